@@ -1,0 +1,329 @@
+#include "base/FormasTexto.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <system_error>
+
+namespace ralvenix {
+namespace {
+
+bool esBlanco(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+std::string_view recortar(std::string_view t) {
+    while (!t.empty() && esBlanco(t.front())) t.remove_prefix(1);
+    while (!t.empty() && esBlanco(t.back())) t.remove_suffix(1);
+    return t;
+}
+
+bool esDigito(char c) { return c >= '0' && c <= '9'; }
+
+std::string dosDigitos(int v) {
+    std::array<char, 8> b{};
+    std::snprintf(b.data(), b.size(), "%02d", v);
+    return b.data();
+}
+
+std::string textoAnio(int anio) {
+    std::array<char, 16> b{};
+    if (anio >= 0 && anio <= 9999)
+        std::snprintf(b.data(), b.size(), "%04d", anio);
+    else
+        std::snprintf(b.data(), b.size(), "%c%06d", anio < 0 ? '-' : '+', anio < 0 ? -anio : anio);
+    return b.data();
+}
+
+std::string textoFechaCon(const FechaHora& fecha, char separador) {
+    CamposFecha c = fecha.campos();
+    std::array<char, 16> frac{};
+    int milis = c.microsegundo / 1000, micros = c.microsegundo % 1000;
+    if (micros == 0)
+        std::snprintf(frac.data(), frac.size(), "%03d", milis);
+    else
+        std::snprintf(frac.data(), frac.size(), "%03d%03d", milis, micros);
+    std::string s = textoAnio(c.anio) + "-" + dosDigitos(c.mes) + "-" + dosDigitos(c.dia) + separador +
+                    dosDigitos(c.hora) + ":" + dosDigitos(c.minuto) + ":" + dosDigitos(c.segundo) + "." + frac.data();
+    if (fecha.esUtc()) s += "Z";
+    return s;
+}
+
+// The exact decimal expansion of |valor| (finite, below 1e21) rounded to `decimales`
+// places with exact halves going up. Returns the digits with the point in place.
+std::string redondearMitadArriba(double magnitud, int decimales) {
+    // 1100 fractional digits hold the exact value of any double.
+    static constexpr int kExactos = 1100;
+    std::string buf(kExactos + 40, '\0');
+    auto r = std::to_chars(buf.data(), buf.data() + buf.size(), magnitud, std::chars_format::fixed, kExactos);
+    buf.resize(static_cast<std::size_t>(r.ptr - buf.data()));
+    std::size_t punto = buf.find('.');
+    std::string entero = buf.substr(0, punto);
+    std::string fraccion = buf.substr(punto + 1);
+    std::string conservada = fraccion.substr(0, static_cast<std::size_t>(decimales));
+    bool subir = fraccion[static_cast<std::size_t>(decimales)] >= '5';
+    std::string digitos = entero + conservada;
+    if (subir) {
+        int i = static_cast<int>(digitos.size()) - 1;
+        while (i >= 0 && digitos[static_cast<std::size_t>(i)] == '9') digitos[static_cast<std::size_t>(i--)] = '0';
+        if (i < 0)
+            digitos.insert(digitos.begin(), '1');
+        else
+            ++digitos[static_cast<std::size_t>(i)];
+    }
+    std::size_t largoEntero = digitos.size() - static_cast<std::size_t>(decimales);
+    std::string salida = digitos.substr(0, largoEntero);
+    if (decimales > 0) salida += "." + digitos.substr(largoEntero);
+    return salida;
+}
+
+std::string agruparMiles(const std::string& numero) {
+    std::size_t punto = numero.find('.');
+    std::string entero = numero.substr(0, punto);
+    std::string resto = punto == std::string::npos ? "" : numero.substr(punto);
+    std::string agrupado;
+    int cuenta = 0;
+    for (auto it = entero.rbegin(); it != entero.rend(); ++it) {
+        if (cuenta > 0 && cuenta % 3 == 0) agrupado.insert(agrupado.begin(), ',');
+        agrupado.insert(agrupado.begin(), *it);
+        ++cuenta;
+    }
+    return agrupado + resto;
+}
+
+int diasDelMes(int anio, int mes) {
+    static constexpr std::array<int, 12> dias{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    bool bisiesto = (anio % 4 == 0 && anio % 100 != 0) || anio % 400 == 0;
+    return mes == 2 && bisiesto ? 29 : dias[static_cast<std::size_t>(mes - 1)];
+}
+
+// A small cursor over the text being parsed.
+struct Lector {
+    std::string_view t;
+    std::size_t i = 0;
+    bool fin() const { return i >= t.size(); }
+    char ver() const { return fin() ? '\0' : t[i]; }
+    bool tomar(char c) {
+        if (ver() != c) return false;
+        ++i;
+        return true;
+    }
+    // Reads exactly `n` digits, or returns -1.
+    int digitos(int n) {
+        int v = 0;
+        for (int k = 0; k < n; ++k) {
+            if (!esDigito(ver())) return -1;
+            v = v * 10 + (t[i++] - '0');
+        }
+        return v;
+    }
+};
+
+}  // namespace
+
+std::string textoNumero(double valor) {
+    if (std::isnan(valor)) return "NaN";
+    if (std::isinf(valor)) return valor > 0 ? "Infinity" : "-Infinity";
+    if (valor == 0) return std::signbit(valor) ? "-0.0" : "0.0";
+
+    // Shortest digits and decimal exponent, from the scientific form "d.ddde±x".
+    std::array<char, 64> buf{};
+    auto r = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(valor), std::chars_format::scientific);
+    std::string_view sci(buf.data(), static_cast<std::size_t>(r.ptr - buf.data()));
+    std::size_t e = sci.find('e');
+    std::string digitos;
+    for (char c : sci.substr(0, e))
+        if (c != '.') digitos += c;
+    int exponente = 0;
+    std::from_chars(sci.data() + e + 1 + (sci[e + 1] == '+' ? 1 : 0), sci.data() + sci.size(), exponente);
+    int k = static_cast<int>(digitos.size());
+    int n = exponente + 1;  // valor = 0.digitos × 10^n
+
+    std::string s = valor < 0 ? "-" : "";
+    if (k <= n && n <= 21) {
+        s += digitos + std::string(static_cast<std::size_t>(n - k), '0') + ".0";
+    } else if (0 < n && n <= 21) {
+        s += digitos.substr(0, static_cast<std::size_t>(n)) + "." + digitos.substr(static_cast<std::size_t>(n));
+    } else if (-6 < n && n <= 0) {
+        s += "0." + std::string(static_cast<std::size_t>(-n), '0') + digitos;
+    } else {
+        s += digitos.substr(0, 1);
+        if (k > 1) s += "." + digitos.substr(1);
+        s += "e";
+        s += (n - 1 >= 0 ? "+" : "-");
+        s += std::to_string(std::abs(n - 1));
+    }
+    return s;
+}
+
+std::string textoFecha(const FechaHora& fecha) { return textoFechaCon(fecha, ' '); }
+std::string textoFechaIso(const FechaHora& fecha) { return textoFechaCon(fecha, 'T'); }
+
+bool esDecimal(std::string_view texto) {
+    std::string_view t = recortar(texto);
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    std::string_view resto = t.substr(i);
+    if (resto == "NaN" || resto == "Infinity") return true;
+    std::size_t enteros = 0, fraccion = 0;
+    while (i < t.size() && esDigito(t[i])) ++i, ++enteros;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && esDigito(t[i])) ++i, ++fraccion;
+    }
+    if (enteros + fraccion == 0) return false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        std::size_t exp = 0;
+        while (i < t.size() && esDigito(t[i])) ++i, ++exp;
+        if (exp == 0) return false;
+    }
+    return i == t.size();
+}
+
+double parseDecimalEstricto(std::string_view texto) {
+    if (!esDecimal(texto)) throw ErrorFormato("Invalid double: '" + std::string(texto) + "'");
+    std::string_view t = recortar(texto);
+    bool negativo = !t.empty() && t[0] == '-';
+    std::string_view sinSigno = (!t.empty() && (t[0] == '+' || t[0] == '-')) ? t.substr(1) : t;
+    if (sinSigno == "NaN") return std::numeric_limits<double>::quiet_NaN();
+    if (sinSigno == "Infinity")
+        return negativo ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    double v = 0;
+    auto r = std::from_chars(sinSigno.data(), sinSigno.data() + sinSigno.size(), v);
+    if (r.ec == std::errc::result_out_of_range) {
+        // Too large is infinity, too small is zero, as a correctly rounded reader gives.
+        bool grande = false;
+        for (char c : sinSigno) {
+            if (c == 'e' || c == 'E') break;
+            if (c >= '1' && c <= '9') grande = true;
+        }
+        std::size_t e = sinSigno.find_first_of("eE");
+        bool expNegativo = e != std::string_view::npos && e + 1 < sinSigno.size() && sinSigno[e + 1] == '-';
+        v = (grande && !expNegativo) ? std::numeric_limits<double>::infinity() : 0.0;
+    } else if (r.ec != std::errc() || r.ptr != sinSigno.data() + sinSigno.size()) {
+        throw ErrorFormato("Invalid double: '" + std::string(texto) + "'");
+    }
+    return negativo ? -v : v;
+}
+
+std::int64_t parseEnteroEstricto(std::string_view texto) {
+    std::string_view t = recortar(texto);
+    auto error = [&] { return ErrorFormato("Invalid radix-10 number: '" + std::string(texto) + "'"); };
+    bool negativo = false;
+    if (!t.empty() && (t[0] == '+' || t[0] == '-')) {
+        negativo = t[0] == '-';
+        t.remove_prefix(1);
+    }
+    int base = 10;
+    if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
+        base = 16;
+        t.remove_prefix(2);
+    }
+    if (t.empty() || t[0] == '+' || t[0] == '-') throw error();
+    std::uint64_t magnitud = 0;
+    auto r = std::from_chars(t.data(), t.data() + t.size(), magnitud, base);
+    if (r.ec != std::errc() || r.ptr != t.data() + t.size()) throw error();
+    constexpr std::uint64_t kMaxPositivo = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    if (negativo) {
+        if (magnitud > kMaxPositivo + 1) throw error();
+        return magnitud == kMaxPositivo + 1 ? std::numeric_limits<std::int64_t>::min()
+                                            : -static_cast<std::int64_t>(magnitud);
+    }
+    if (magnitud > kMaxPositivo) throw error();
+    return static_cast<std::int64_t>(magnitud);
+}
+
+FechaHora parseFecha(std::string_view texto) {
+    auto error = [&] { return ErrorFormato("Invalid date format: '" + std::string(texto) + "'"); };
+    Lector l{recortar(texto)};
+    int anio;
+    if (l.ver() == '+' || l.ver() == '-') {
+        bool negativo = l.ver() == '-';
+        ++l.i;
+        anio = l.digitos(6);
+        if (anio < 0) throw error();
+        if (negativo) anio = -anio;
+    } else {
+        anio = l.digitos(4);
+        if (anio < 0) throw error();
+    }
+    if (!l.tomar('-')) throw error();
+    int mes = l.digitos(2);
+    if (!l.tomar('-')) throw error();
+    int dia = l.digitos(2);
+    if (mes < 1 || mes > 12 || dia < 1 || dia > diasDelMes(anio, mes)) throw error();
+
+    int hora = 0, minuto = 0, segundo = 0, micro = 0;
+    bool utc = false;
+    std::int64_t desfaseMinutos = 0;
+    if (!l.fin()) {
+        if (!(l.tomar(' ') || l.tomar('T') || l.tomar('t'))) throw error();
+        hora = l.digitos(2);
+        if (hora < 0 || hora > 23 || !l.tomar(':')) throw error();
+        minuto = l.digitos(2);
+        if (minuto < 0 || minuto > 59) throw error();
+        if (l.tomar(':')) {
+            segundo = l.digitos(2);
+            if (segundo < 0 || segundo > 59) throw error();
+            if (l.tomar('.') || l.tomar(',')) {
+                int cuenta = 0;
+                while (esDigito(l.ver())) {
+                    if (cuenta < 6) micro = micro * 10 + (l.t[l.i] - '0');
+                    ++cuenta;
+                    ++l.i;
+                }
+                if (cuenta == 0) throw error();
+                for (int k = cuenta; k < 6; ++k) micro *= 10;
+            }
+        }
+        if (l.tomar('Z') || l.tomar('z')) {
+            utc = true;
+        } else if (l.ver() == '+' || l.ver() == '-') {
+            int signo = l.ver() == '-' ? -1 : 1;
+            ++l.i;
+            int dh = l.digitos(2);
+            l.tomar(':');
+            int dm = l.fin() ? 0 : l.digitos(2);
+            if (dh < 0 || dm < 0 || dh > 23 || dm > 59) throw error();
+            utc = true;
+            desfaseMinutos = signo * (dh * 60 + dm);
+        }
+        if (!l.fin()) throw error();
+    }
+    if (!utc) return FechaHora::local(anio, mes, dia, hora, minuto, segundo, micro);
+    FechaHora f = FechaHora::utc(anio, mes, dia, hora, minuto, segundo, micro);
+    return FechaHora::desdeMicrosegundos(f.microsegundosDesdeEpoca() - desfaseMinutos * 60'000'000, true);
+}
+
+std::string textoDecimalesFijos(double valor, int decimales) {
+    if (std::isnan(valor)) return "NaN";
+    if (std::isinf(valor)) return valor > 0 ? "Infinity" : "-Infinity";
+    if (std::fabs(valor) >= 1e21) return textoNumero(valor);
+    std::string magnitud = redondearMitadArriba(std::fabs(valor), decimales);
+    return (std::signbit(valor) ? "-" : "") + magnitud;
+}
+
+std::string textoConMiles(double valor, int decimales) {
+    if (std::isnan(valor)) return "NaN";
+    if (std::isinf(valor)) return valor > 0 ? "∞" : "-∞";
+    std::string magnitud = std::fabs(valor) >= 1e21 ? textoNumero(std::fabs(valor))
+                                                    : agruparMiles(redondearMitadArriba(std::fabs(valor), decimales));
+    return (valor < 0 ? "-" : "") + magnitud;
+}
+
+std::string textoMoneda(double valor) {
+    if (std::isnan(valor)) return "NaN";
+    std::string sinSigno = textoConMiles(std::fabs(valor), 2);
+    return (valor < 0 ? "-$" : "$") + sinSigno;
+}
+
+std::string textoFechaLarga(const FechaHora& fecha) {
+    static constexpr std::array<const char*, 12> meses{"enero", "febrero", "marzo",     "abril",   "mayo",      "junio",
+                                                       "julio", "agosto",  "septiembre", "octubre", "noviembre", "diciembre"};
+    CamposFecha c = fecha.campos();
+    return std::to_string(c.dia) + " de " + meses[static_cast<std::size_t>(c.mes - 1)] + " de " + std::to_string(c.anio);
+}
+
+}  // namespace ralvenix

@@ -1,0 +1,213 @@
+#include "base/Valor.h"
+
+#include "base/FormasTexto.h"
+
+namespace ralvenix {
+
+// ---- MarcaTiempo ----
+
+MarcaTiempo MarcaTiempo::desdeMicrosegundos(std::int64_t micros) {
+    std::int64_t segundos = micros / 1'000'000;
+    std::int64_t resto = micros % 1'000'000;
+    if (resto < 0) {
+        resto += 1'000'000;
+        --segundos;
+    }
+    return MarcaTiempo{segundos, static_cast<std::int32_t>(resto * 1000)};
+}
+
+std::int64_t MarcaTiempo::microsegundos() const { return segundos * 1'000'000 + nanosegundos / 1000; }
+
+FechaHora MarcaTiempo::aFechaHora() const { return FechaHora::desdeMicrosegundos(microsegundos(), true); }
+
+// ---- Mapa ----
+
+Mapa::Mapa(std::initializer_list<Entrada> entradas) {
+    for (const auto& e : entradas) poner(e.first, e.second);
+}
+
+Valor& Mapa::poner(std::string clave, Valor valor) {
+    if (Valor* v = buscar(clave)) {
+        *v = std::move(valor);
+        return *v;
+    }
+    entradas_.emplace_back(std::move(clave), std::move(valor));
+    return entradas_.back().second;
+}
+
+Valor& Mapa::operator[](std::string_view clave) {
+    if (Valor* v = buscar(clave)) return *v;
+    entradas_.emplace_back(std::string(clave), Valor());
+    return entradas_.back().second;
+}
+
+const Valor* Mapa::buscar(std::string_view clave) const {
+    for (const auto& e : entradas_)
+        if (e.first == clave) return &e.second;
+    return nullptr;
+}
+
+Valor* Mapa::buscar(std::string_view clave) {
+    for (auto& e : entradas_)
+        if (e.first == clave) return &e.second;
+    return nullptr;
+}
+
+bool Mapa::quitar(std::string_view clave) {
+    for (auto it = entradas_.begin(); it != entradas_.end(); ++it) {
+        if (it->first == clave) {
+            entradas_.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Mapa::operator==(const Mapa& otro) const { return entradas_ == otro.entradas_; }
+
+// ---- Valor ----
+
+Valor::Valor(const Valor& otro) { *this = otro; }
+
+Valor& Valor::operator=(const Valor& otro) {
+    if (this == &otro) return *this;
+    // Lists and maps are values: a copy never shares its children with the original.
+    if (otro.esLista())
+        dato_ = std::make_shared<Lista>(otro.comoLista());
+    else if (otro.esMapa())
+        dato_ = std::make_shared<Mapa>(otro.comoMapa());
+    else
+        dato_ = otro.dato_;
+    return *this;
+}
+
+const char* Valor::nombreTipo(Tipo t) {
+    switch (t) {
+        case Tipo::nulo: return "null";
+        case Tipo::booleano: return "bool";
+        case Tipo::entero: return "int";
+        case Tipo::decimal: return "double";
+        case Tipo::texto: return "String";
+        case Tipo::marcaTiempo: return "Timestamp";
+        case Tipo::marcaTiempoServidor: return "FieldValue";
+        case Tipo::fechaHora: return "DateTime";
+        case Tipo::lista: return "List";
+        case Tipo::mapa: return "Map";
+    }
+    return "?";
+}
+
+namespace {
+[[noreturn]] void errorTipo(Valor::Tipo tiene, const char* pedido) {
+    throw ErrorTipoValor(std::string("type '") + Valor::nombreTipo(tiene) + "' is not a subtype of type '" + pedido +
+                         "'");
+}
+}  // namespace
+
+bool Valor::comoBooleano() const {
+    if (!esBooleano()) errorTipo(tipo(), "bool");
+    return std::get<bool>(dato_);
+}
+
+std::int64_t Valor::comoEntero() const {
+    if (!esEntero()) errorTipo(tipo(), "int");
+    return std::get<std::int64_t>(dato_);
+}
+
+double Valor::comoDecimal() const {
+    if (!esDecimal()) errorTipo(tipo(), "double");
+    return std::get<double>(dato_);
+}
+
+double Valor::comoNumero() const {
+    if (esEntero()) return static_cast<double>(std::get<std::int64_t>(dato_));
+    if (!esDecimal()) errorTipo(tipo(), "num");
+    return std::get<double>(dato_);
+}
+
+const std::string& Valor::comoTexto() const {
+    if (!esTexto()) errorTipo(tipo(), "String");
+    return std::get<std::string>(dato_);
+}
+
+MarcaTiempo Valor::comoMarcaTiempo() const {
+    if (!esMarcaTiempo()) errorTipo(tipo(), "Timestamp");
+    return std::get<MarcaTiempo>(dato_);
+}
+
+FechaHora Valor::comoFechaHora() const {
+    if (!esFechaHora()) errorTipo(tipo(), "DateTime");
+    return std::get<FechaHora>(dato_);
+}
+
+const Lista& Valor::comoLista() const {
+    if (!esLista()) errorTipo(tipo(), "List");
+    return *std::get<std::shared_ptr<Lista>>(dato_);
+}
+
+Lista& Valor::comoLista() {
+    if (!esLista()) errorTipo(tipo(), "List");
+    return *std::get<std::shared_ptr<Lista>>(dato_);
+}
+
+const Mapa& Valor::comoMapa() const {
+    if (!esMapa()) errorTipo(tipo(), "Map");
+    return *std::get<std::shared_ptr<Mapa>>(dato_);
+}
+
+Mapa& Valor::comoMapa() {
+    if (!esMapa()) errorTipo(tipo(), "Map");
+    return *std::get<std::shared_ptr<Mapa>>(dato_);
+}
+
+std::string Valor::aTexto() const {
+    switch (tipo()) {
+        case Tipo::nulo: return "null";
+        case Tipo::booleano: return comoBooleano() ? "true" : "false";
+        case Tipo::entero: return std::to_string(comoEntero());
+        case Tipo::decimal: return textoNumero(comoDecimal());
+        case Tipo::texto: return comoTexto();
+        case Tipo::marcaTiempo: {
+            auto m = comoMarcaTiempo();
+            return "Timestamp(seconds=" + std::to_string(m.segundos) + ", nanoseconds=" +
+                   std::to_string(m.nanosegundos) + ")";
+        }
+        case Tipo::marcaTiempoServidor: return "FieldValue(serverTimestamp)";
+        case Tipo::fechaHora: return textoFecha(comoFechaHora());
+        case Tipo::lista: {
+            std::string s = "[";
+            bool primero = true;
+            for (const auto& v : comoLista()) {
+                if (!primero) s += ", ";
+                primero = false;
+                s += v.aTexto();
+            }
+            return s + "]";
+        }
+        case Tipo::mapa: {
+            std::string s = "{";
+            bool primero = true;
+            for (const auto& [k, v] : comoMapa()) {
+                if (!primero) s += ", ";
+                primero = false;
+                s += k + ": " + v.aTexto();
+            }
+            return s + "}";
+        }
+    }
+    return {};
+}
+
+bool Valor::operator==(const Valor& otro) const {
+    if (tipo() != otro.tipo()) return false;
+    if (esLista()) return comoLista() == otro.comoLista();
+    if (esMapa()) return comoMapa() == otro.comoMapa();
+    if (esDecimal()) {
+        // Bitwise-equal NaNs count as equal so that round trips compare equal.
+        double a = comoDecimal(), b = otro.comoDecimal();
+        return a == b || (a != a && b != b);
+    }
+    return dato_ == otro.dato_;
+}
+
+}  // namespace ralvenix

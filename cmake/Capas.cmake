@@ -1,0 +1,65 @@
+# A layer is a static library made of every .cpp below its folders, so that adding a
+# file to the obvious folder is all a new piece of code needs.
+function(_ralvenix_fuentes salida patron)
+  set(fuentes "")
+  foreach(carpeta IN LISTS ARGN)
+    file(GLOB_RECURSE encontradas CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${carpeta}/${patron})
+    list(APPEND fuentes ${encontradas})
+  endforeach()
+  set(${salida} ${fuentes} PARENT_SCOPE)
+endfunction()
+
+function(ralvenix_capa nombre)
+  cmake_parse_arguments(C "" "" "CARPETAS;ENLAZA" ${ARGN})
+  _ralvenix_fuentes(fuentes "*.cpp" ${C_CARPETAS})
+  if(NOT fuentes)
+    # A layer whose folders hold no code yet still links.
+    set(vacio ${CMAKE_BINARY_DIR}/vacio_${nombre}.cpp)
+    file(WRITE ${vacio} "// no sources yet\n")
+    set(fuentes ${vacio})
+  endif()
+  add_library(${nombre} STATIC ${fuentes})
+  target_include_directories(${nombre} PUBLIC ${CMAKE_SOURCE_DIR}/app)
+  target_link_libraries(${nombre} PUBLIC ${C_ENLAZA})
+endfunction()
+
+# One test program per layer: every *_test.cpp (and *_apoyo.cpp helper) below its folders.
+function(ralvenix_pruebas nombre)
+  cmake_parse_arguments(P "QT" "" "CARPETAS;ENLAZA" ${ARGN})
+  _ralvenix_fuentes(pruebas "*_test.cpp" ${P_CARPETAS})
+  if(NOT pruebas)
+    return()
+  endif()
+  _ralvenix_fuentes(apoyos "*_apoyo.cpp" ${P_CARPETAS})
+  # Programs that test Qt code run inside a QApplication (tests/apoyo/main_qt.cpp).
+  if(P_QT)
+    add_executable(${nombre} ${pruebas} ${apoyos} ${CMAKE_SOURCE_DIR}/tests/apoyo/main_qt.cpp)
+    target_link_libraries(${nombre} PRIVATE Qt6::Widgets Qt6::Test)
+  else()
+    add_executable(${nombre} ${pruebas} ${apoyos})
+    target_link_libraries(${nombre} PRIVATE GTest::gtest_main)
+  endif()
+  target_include_directories(${nombre} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(${nombre} PRIVATE ${P_ENLAZA} GTest::gtest GTest::gmock)
+  target_compile_definitions(${nombre} PRIVATE RALVENIX_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
+  gtest_discover_tests(${nombre} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp")
+endfunction()
+
+# One benchmark program per file below bench/.
+function(ralvenix_benchmark nombre fuente)
+  cmake_parse_arguments(B "" "" "ENLAZA" ${ARGN})
+  add_executable(${nombre} ${fuente})
+  target_link_libraries(${nombre} PRIVATE ${B_ENLAZA} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
+
+# A plug-in: a static library of every .cpp in the calling folder, its headers reached as
+# "<folder>/<header>" from plugins/. The host and the plug-in tests link every plug-in.
+function(ralvenix_plugin nombre)
+  cmake_parse_arguments(P "" "" "ENLAZA" ${ARGN})
+  file(GLOB_RECURSE fuentes CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${nombre} STATIC ${fuentes})
+  target_include_directories(${nombre} PUBLIC ${CMAKE_SOURCE_DIR}/plugins ${CMAKE_SOURCE_DIR}/app)
+  target_link_libraries(${nombre} PUBLIC ${P_ENLAZA})
+  set_property(GLOBAL APPEND PROPERTY RALVENIX_PLUGINS ${nombre})
+endfunction()

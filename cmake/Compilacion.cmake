@@ -1,0 +1,13 @@
+# Compiler settings shared by every target.
+add_compile_options(-Wall -Wextra)
+if(RALVENIX_WERROR)
+  add_compile_options(-Werror)
+endif()
+if(RALVENIX_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+endif()

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Configures and builds one flavour into build/<name>: `release` for running the
+# program, `test` (sanitizers, warnings as errors) for the test suite.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+flavour=${1:-release}
+case "$flavour" in
+  release) flags=(-DCMAKE_BUILD_TYPE=Release -DRALVENIX_TESTS=OFF -DRALVENIX_BENCH=OFF) ;;
+  test) flags=(-DCMAKE_BUILD_TYPE=Debug -DRALVENIX_SANITIZE=ON -DRALVENIX_WERROR=ON -DRALVENIX_BENCH=ON) ;;
+  bench) flags=(-DCMAKE_BUILD_TYPE=Release -DRALVENIX_TESTS=OFF -DRALVENIX_BENCH=ON) ;;
+  *) echo "unknown flavour: $flavour" >&2; exit 2 ;;
+esac
+cmake -S . -B "build/$flavour" -G Ninja "${flags[@]}" >/dev/null
+cmake --build "build/$flavour"

@@ -1,0 +1,131 @@
+#include "base/FormasTexto.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace ralvenix;
+
+namespace {
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+}  // namespace
+
+TEST(TextoNumero, FormasDeLaTabla) {
+    struct Caso {
+        double valor;
+        const char* texto;
+    } casos[] = {
+        {1.0, "1.0"},          {0.0, "0.0"},
+        {-0.0, "-0.0"},        {12.5, "12.5"},
+        {0.1, "0.1"},          {-3.0, "-3.0"},
+        {433 * 0.025, "10.825000000000001"},
+        {1e20, "100000000000000000000.0"},
+        {1e21, "1e+21"},       {1.5e22, "1.5e+22"},
+        {123456789012345680000.0, "123456789012345680000.0"},
+        {0.000001, "0.000001"}, {1e-7, "1e-7"},
+        {1.5e-7, "1.5e-7"},    {-2.5e-10, "-2.5e-10"},
+        {kNaN, "NaN"},         {kInf, "Infinity"},
+        {-kInf, "-Infinity"},  {5e-324, "5e-324"},
+        {1.7976931348623157e308, "1.7976931348623157e+308"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(textoNumero(c.valor), c.texto) << c.texto;
+}
+
+TEST(TextoNumero, VuelveAlMismoValor) {
+    for (double v : {0.1, 1.0 / 3.0, 2.0 / 3.0 * 1e-5, 9007199254740993.0, 1e-6, 123.456e-9})
+        EXPECT_EQ(parseDecimalEstricto(textoNumero(v)), v);
+}
+
+TEST(ParseDecimalEstricto, Acepta) {
+    struct Caso {
+        const char* texto;
+        double valor;
+    } casos[] = {
+        {"1", 1.0},      {" 2.5 ", 2.5}, {"-3", -3.0},   {"+4.0", 4.0}, {".5", 0.5}, {"5.", 5.0},
+        {"1e3", 1000.0}, {"1E-2", 0.01}, {"\t7\n", 7.0}, {"-0", -0.0},  {"1e400", kInf},
+    };
+    for (const auto& c : casos) EXPECT_EQ(parseDecimalEstricto(c.texto), c.valor) << c.texto;
+    EXPECT_TRUE(std::isnan(parseDecimalEstricto("NaN")));
+    EXPECT_EQ(parseDecimalEstricto("Infinity"), kInf);
+    EXPECT_EQ(parseDecimalEstricto("-Infinity"), -kInf);
+    EXPECT_TRUE(std::signbit(parseDecimalEstricto("-0.0")));
+}
+
+TEST(ParseDecimalEstricto, Rechaza) {
+    for (const char* t : {"", " ", "2,5", "abc", "1e", "1.2.3", "--1", "+", ".", "0x10", "nan", "inf", "1 2", "e5"}) {
+        EXPECT_THROW(parseDecimalEstricto(t), ErrorFormato) << '"' << t << '"';
+        EXPECT_FALSE(esDecimal(t)) << t;
+    }
+}
+
+TEST(ParseEnteroEstricto, AceptaYRechaza) {
+    EXPECT_EQ(parseEnteroEstricto("50"), 50);
+    EXPECT_EQ(parseEnteroEstricto(" -7 "), -7);
+    EXPECT_EQ(parseEnteroEstricto("+8"), 8);
+    EXPECT_EQ(parseEnteroEstricto("0x1F"), 31);
+    EXPECT_EQ(parseEnteroEstricto("-0x10"), -16);
+    EXPECT_EQ(parseEnteroEstricto("-9223372036854775808"), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(parseEnteroEstricto("9223372036854775807"), std::numeric_limits<std::int64_t>::max());
+    for (const char* t : {"50.0", "", "1e3", "abc", "0x", "9223372036854775808", "- 5", "--5", "0xG", "5 5"})
+        EXPECT_THROW(parseEnteroEstricto(t), ErrorFormato) << '"' << t << '"';
+}
+
+TEST(TextoDecimalesFijos, MitadesSeAlejanDelCero) {
+    struct Caso {
+        double valor;
+        int decimales;
+        const char* texto;
+    } casos[] = {
+        {1.0625, 3, "1.063"},  {-1.0625, 3, "-1.063"}, {2.5, 0, "3"},      {0.125, 2, "0.13"},
+        {1.005, 2, "1.00"},  // 1.005 is really 1.00499999999999989…
+        {-0.0, 2, "-0.00"},    {-0.001, 2, "-0.00"},   {0.0, 2, "0.00"},   {9.995, 2, "9.99"},
+        {99.9999, 2, "100.00"}, {12.0, 1, "12.0"},     {kNaN, 2, "NaN"},   {kInf, 2, "Infinity"},
+        {-kInf, 2, "-Infinity"}, {1e21, 2, "1e+21"},   {0.5, 3, "0.500"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(textoDecimalesFijos(c.valor, c.decimales), c.texto) << c.texto;
+}
+
+TEST(TextoMoneda, Formas) {
+    EXPECT_EQ(textoMoneda(1234.5), "$1,234.50");
+    EXPECT_EQ(textoMoneda(-12.0), "-$12.00");
+    EXPECT_EQ(textoMoneda(0.0), "$0.00");
+    EXPECT_EQ(textoMoneda(1234567.125), "$1,234,567.13");
+    EXPECT_EQ(textoMoneda(999.999), "$1,000.00");
+    EXPECT_EQ(textoMoneda(kNaN), "NaN");
+    EXPECT_EQ(textoMoneda(kInf), "$∞");
+    EXPECT_EQ(textoConMiles(12345.6, 1), "12,345.6");
+}
+
+TEST(TextoFecha, UtcYLocal) {
+    FechaHora utc = FechaHora::utc(2025, 3, 7, 14, 5, 9, 123000);
+    EXPECT_EQ(textoFecha(utc), "2025-03-07 14:05:09.123Z");
+    EXPECT_EQ(textoFechaIso(utc), "2025-03-07T14:05:09.123Z");
+    EXPECT_EQ(textoFecha(FechaHora::utc(2025, 3, 7, 14, 5, 9, 123456)), "2025-03-07 14:05:09.123456Z");
+    EXPECT_EQ(textoFecha(FechaHora::utc(2000, 1, 1)), "2000-01-01 00:00:00.000Z");
+    EXPECT_EQ(textoFecha(FechaHora::utc(1969, 12, 31, 23, 59, 59, 999999)), "1969-12-31 23:59:59.999999Z");
+    FechaHora local = FechaHora::local(2025, 3, 7, 8, 30);
+    EXPECT_EQ(textoFecha(local), "2025-03-07 08:30:00.000");
+    EXPECT_EQ(textoFechaLarga(utc), "7 de marzo de 2025");
+    EXPECT_EQ(textoFechaLarga(FechaHora::utc(2024, 12, 31)), "31 de diciembre de 2024");
+}
+
+TEST(ParseFecha, LeeLoQueSeEscribe) {
+    for (FechaHora f : {FechaHora::utc(2025, 3, 7, 14, 5, 9, 123456), FechaHora::utc(1999, 12, 31),
+                        FechaHora::local(2025, 7, 1, 23, 59, 59, 1000)}) {
+        EXPECT_EQ(parseFecha(textoFecha(f)), f) << textoFecha(f);
+        EXPECT_EQ(parseFecha(textoFechaIso(f)), f) << textoFechaIso(f);
+    }
+    EXPECT_EQ(parseFecha("2025-03-07"), FechaHora::local(2025, 3, 7));
+    EXPECT_EQ(parseFecha("2025-03-07T10:00:00+02:00"), FechaHora::utc(2025, 3, 7, 8));
+    EXPECT_EQ(parseFecha("2025-03-07 10:00"), FechaHora::local(2025, 3, 7, 10));
+    EXPECT_TRUE(parseFecha("2025-03-07T10:00:00Z").esUtc());
+    EXPECT_FALSE(parseFecha("2025-03-07T10:00:00").esUtc());
+}
+
+TEST(ParseFecha, Rechaza) {
+    for (const char* t : {"", "hoy", "2025-13-01", "2025-02-30", "2025-3-7", "2025-03-07X", "2025-03-07 25:00",
+                          "07/03/2025", "2025-03-07 10:00:00.", "null"})
+        EXPECT_THROW(parseFecha(t), ErrorFormato) << t;
+}

@@ -1,0 +1,98 @@
+#include "base/Valor.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "base/Json.h"
+
+using namespace ralvenix;
+
+TEST(Valor, EnterosYDecimalesSonDistintos) {
+    EXPECT_NE(Valor(5), Valor(5.0));
+    EXPECT_TRUE(Valor(5).esEntero());
+    EXPECT_TRUE(Valor(5.0).esDecimal());
+    EXPECT_THROW(Valor(5).comoDecimal(), ErrorTipoValor);
+    EXPECT_THROW(Valor(5.0).comoEntero(), ErrorTipoValor);
+    EXPECT_EQ(Valor(5).comoNumero(), 5.0);
+    EXPECT_THROW(Valor("5").comoNumero(), ErrorTipoValor);
+}
+
+TEST(Valor, MapaGuardaElOrdenYReemplazaEnSuLugar) {
+    Mapa m{{"z", 1}, {"a", 2}};
+    m.poner("m", 3);
+    m.poner("z", 9);
+    std::vector<std::string> claves;
+    for (const auto& [k, v] : m) claves.push_back(k);
+    EXPECT_EQ(claves, (std::vector<std::string>{"z", "a", "m"}));
+    EXPECT_EQ(m.buscar("z")->comoEntero(), 9);
+    EXPECT_TRUE(m.quitar("a"));
+    EXPECT_FALSE(m.contiene("a"));
+}
+
+TEST(Valor, CopiaNoCompartida) {
+    Valor original(Mapa{{"lista", Lista{1, 2}}});
+    Valor copia = original;
+    copia.comoMapa()["lista"].comoLista().push_back(3);
+    EXPECT_EQ(original.comoMapa().buscar("lista")->comoLista().size(), 2u);
+    EXPECT_EQ(copia.comoMapa().buscar("lista")->comoLista().size(), 3u);
+}
+
+TEST(Valor, TextoComoLoImprimeElLenguaje) {
+    EXPECT_EQ(Valor().aTexto(), "null");
+    EXPECT_EQ(Valor(true).aTexto(), "true");
+    EXPECT_EQ(Valor(50).aTexto(), "50");
+    EXPECT_EQ(Valor(50.0).aTexto(), "50.0");
+    EXPECT_EQ(Valor(Lista{1, "a"}).aTexto(), "[1, a]");
+    EXPECT_EQ(Valor(Mapa{{"k", 1.5}}).aTexto(), "{k: 1.5}");
+}
+
+TEST(Json, IdaYVueltaConservaOrdenYTipos) {
+    const char* casos[] = {
+        R"({"b":5,"a":5.0,"c":[1,2.5,"x",null,true,false],"d":{"z":{},"y":[]}})",
+        R"([])",
+        R"("texto con \"comillas\" y \\ y \n")",
+        R"({"grande":1e+21,"chico":1e-7,"neg":-0.0,"entero":-9223372036854775808})",
+        R"({"acentos":"Nutrición ñandú €"})",
+    };
+    for (const char* c : casos) EXPECT_EQ(escribirJson(leerJson(c)), c);
+}
+
+TEST(Json, LecturaDeFormas) {
+    EXPECT_TRUE(leerJson("5").esEntero());
+    EXPECT_TRUE(leerJson("5.0").esDecimal());
+    EXPECT_TRUE(leerJson("5e2").esDecimal());
+    EXPECT_TRUE(leerJson("18446744073709551616").esDecimal());
+    EXPECT_EQ(leerJson(R"("\u00e9\ud83d\ude00")").comoTexto(), "é😀");
+    EXPECT_EQ(leerJson(" \n{ \"a\" : 1 } ").comoMapa().buscar("a")->comoEntero(), 1);
+}
+
+TEST(Json, Rechaza) {
+    for (const char* t : {"", "{", "[1,]", "{\"a\":}", "01", "1.", ".5", "nul", "[1] x", "{'a':1}", "\"\x01\"",
+                          "NaN", "+1", "{\"a\" 1}"})
+        EXPECT_THROW(leerJson(t), ErrorFormato) << t;
+    std::string profundo(10000, '[');
+    EXPECT_THROW(leerJson(profundo), ErrorFormato);
+}
+
+TEST(Json, ValoresQueJsonNoAdmite) {
+    Mapa m{{"nan", std::numeric_limits<double>::quiet_NaN()},
+           {"inf", std::numeric_limits<double>::infinity()},
+           {"ts", MarcaTiempo{1741356309, 123000000}},
+           {"srv", MarcaTiempoServidor{}}};
+    EXPECT_EQ(escribirJson(Valor(m)), R"({"nan":null,"inf":null,"ts":"2025-03-07T14:05:09.123Z","srv":null})");
+}
+
+TEST(Json, Sangria) {
+    EXPECT_EQ(escribirJson(leerJson(R"({"a":[1,2],"b":{}})"), 2), "{\n  \"a\": [\n    1,\n    2\n  ],\n  \"b\": {}\n}");
+}
+
+TEST(MarcaTiempo, Microsegundos) {
+    auto m = MarcaTiempo::desdeMicrosegundos(-1);
+    EXPECT_EQ(m.segundos, -1);
+    EXPECT_EQ(m.nanosegundos, 999999000);
+    EXPECT_EQ(m.microsegundos(), -1);
+    EXPECT_EQ(MarcaTiempo::desdeMicrosegundos(1741356309123456).aFechaHora(),
+              FechaHora::utc(2025, 3, 7, 14, 5, 9, 123456));
+}
