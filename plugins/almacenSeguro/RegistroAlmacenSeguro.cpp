@@ -1,0 +1,7 @@
+#include "almacenSeguro/RegistroAlmacenSeguro.h"
+
+namespace ralvenix::plugins {
+
+void registrarPluginAlmacenSeguro(RegistradorPlugin& /*registrador*/) {}
+
+}  // namespace ralvenix::plugins

@@ -1,0 +1,7 @@
+#include "baseDatosLocal/RegistroBaseDatosLocal.h"
+
+namespace ralvenix::plugins {
+
+void registrarPluginBaseDatosLocal(RegistradorPlugin& /*registrador*/) {}
+
+}  // namespace ralvenix::plugins

@@ -1,0 +1,7 @@
+#include "compartir/RegistroCompartir.h"
+
+namespace ralvenix::plugins {
+
+void registrarPluginCompartir(RegistradorPlugin& /*registrador*/) {}
+
+}  // namespace ralvenix::plugins

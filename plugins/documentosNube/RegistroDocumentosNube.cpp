@@ -1,0 +1,7 @@
+#include "documentosNube/RegistroDocumentosNube.h"
+
+namespace ralvenix::plugins {
+
+void registrarPluginDocumentosNube(RegistradorPlugin& /*registrador*/) {}
+
+}  // namespace ralvenix::plugins

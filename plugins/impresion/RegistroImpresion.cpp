@@ -1,0 +1,7 @@
+#include "impresion/RegistroImpresion.h"
+
+namespace ralvenix::plugins {
+
+void registrarPluginImpresion(RegistradorPlugin& /*registrador*/) {}
+
+}  // namespace ralvenix::plugins

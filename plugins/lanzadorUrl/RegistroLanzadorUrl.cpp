@@ -1,0 +1,7 @@
+#include "lanzadorUrl/RegistroLanzadorUrl.h"
+
+namespace ralvenix::plugins {
+
+void registrarPluginLanzadorUrl(RegistradorPlugin& /*registrador*/) {}
+
+}  // namespace ralvenix::plugins

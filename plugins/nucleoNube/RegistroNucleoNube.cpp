@@ -1,0 +1,7 @@
+#include "nucleoNube/RegistroNucleoNube.h"
+
+namespace ralvenix::plugins {
+
+void registrarPluginNucleoNube(RegistradorPlugin& /*registrador*/) {}
+
+}  // namespace ralvenix::plugins
