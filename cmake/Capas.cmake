@@ -31,10 +31,12 @@ function(ralvenix_pruebas nombre)
     return()
   endif()
   _ralvenix_fuentes(apoyos "*_apoyo.cpp" ${P_CARPETAS})
-  # Programs that test Qt code run inside a QApplication (tests/apoyo/main_qt.cpp).
+  # Programs that test Qt code run inside a QApplication (tests/apoyo/main_qt.cpp) and
+  # get the shared test helpers of tests/apoyo/ (a scripted HTTP peer, …).
   if(P_QT)
-    add_executable(${nombre} ${pruebas} ${apoyos} ${CMAKE_SOURCE_DIR}/tests/apoyo/main_qt.cpp)
-    target_link_libraries(${nombre} PRIVATE Qt6::Widgets Qt6::Test)
+    file(GLOB apoyo_qt CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/apoyo/*.cpp)
+    add_executable(${nombre} ${pruebas} ${apoyos} ${apoyo_qt})
+    target_link_libraries(${nombre} PRIVATE Qt6::Widgets Qt6::Network Qt6::Test)
   else()
     add_executable(${nombre} ${pruebas} ${apoyos})
     target_link_libraries(${nombre} PRIVATE GTest::gtest_main)
