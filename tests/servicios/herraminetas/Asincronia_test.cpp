@@ -6,10 +6,13 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include "apoyo/EsperarTarea.h"
+
 #include <stdexcept>
 #include <vector>
 
 using namespace ralvenix;
+using ralvenix::pruebas::esperarTarea;
 using namespace std::chrono_literals;
 
 namespace {
@@ -51,7 +54,7 @@ void procesarEventosHasta(const std::function<bool()>& listo) {
 
 TEST(Asincronia, EsperaLoBloqueanteYNoEsperaLoIniciado) {
     Bitacora b;
-    EXPECT_EQ(QCoro::waitFor(guardar(b, false)), 42);
+    EXPECT_EQ(esperarTarea(guardar(b, false)), 42);
     EXPECT_EQ(b.pasos, (std::vector<std::string>{"escrito", "devuelto"}));
     procesarEventosHasta([&] { return b.pasos.size() == 3; });
     EXPECT_EQ(b.pasos.back(), "subido");
@@ -60,7 +63,7 @@ TEST(Asincronia, EsperaLoBloqueanteYNoEsperaLoIniciado) {
 
 TEST(Asincronia, FalloDeLoIniciadoSinEsperarSeInformaYNoTumbaNada) {
     Bitacora b;
-    EXPECT_EQ(QCoro::waitFor(guardar(b, true)), 42);
+    EXPECT_EQ(esperarTarea(guardar(b, true)), 42);
     procesarEventosHasta([&] { return !b.fallos.empty(); });
     EXPECT_EQ(b.fallos, (std::vector<std::string>{"sin conexión"}));
     EXPECT_EQ(b.pasos, (std::vector<std::string>{"escrito", "devuelto"}));
@@ -75,5 +78,5 @@ TEST(Asincronia, ElErrorDeTrabajoFueraDelHiloLlegaAlQueEspera) {
         }
         co_return "sin error";
     };
-    EXPECT_EQ(QCoro::waitFor(tarea()), "disco lleno");
+    EXPECT_EQ(esperarTarea(tarea()), "disco lleno");
 }

@@ -4,8 +4,11 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <gtest/gtest.h>
+
+#include "apoyo/EsperarTarea.h"
 #include <qcoro/qcoronetworkreply.h>
 
+using ralvenix::pruebas::esperarTarea;
 using ralvenix::pruebas::PeerHttp;
 using ralvenix::pruebas::RespuestaGuionada;
 
@@ -28,7 +31,7 @@ TEST(PeerHttp, ResponderSegunGuionYCortar) {
     peer.encolar(cortar);
     QNetworkAccessManager red;
 
-    auto [estado, cuerpo] = QCoro::waitFor(enviar(red, peer.url("/x"), R"({"a":1})"));
+    auto [estado, cuerpo] = esperarTarea(enviar(red, peer.url("/x"), R"({"a":1})"));
     EXPECT_EQ(estado, 200);
     EXPECT_EQ(cuerpo, R"({"status":"Optimal"})");
     ASSERT_EQ(peer.peticiones().size(), 1u);
@@ -37,11 +40,11 @@ TEST(PeerHttp, ResponderSegunGuionYCortar) {
     EXPECT_EQ(peer.peticiones()[0].cuerpo, R"({"a":1})");
     EXPECT_EQ(peer.peticiones()[0].cabeceras.at("content-type"), "application/json");
 
-    auto [estado2, cuerpo2] = QCoro::waitFor(enviar(red, peer.url("/x"), "{}"));
+    auto [estado2, cuerpo2] = esperarTarea(enviar(red, peer.url("/x"), "{}"));
     EXPECT_EQ(estado2, 500);
     EXPECT_EQ(cuerpo2, "fallo interno");
 
-    auto [estado3, cuerpo3] = QCoro::waitFor(enviar(red, peer.url("/x"), "{}"));
+    auto [estado3, cuerpo3] = esperarTarea(enviar(red, peer.url("/x"), "{}"));
     EXPECT_EQ(estado3, 0);  // no HTTP answer at all
     EXPECT_TRUE(cuerpo3.isEmpty());
 }
