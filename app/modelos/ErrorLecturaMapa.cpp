@@ -14,7 +14,10 @@ std::string unirRuta(std::string_view contenedor, const std::string& clave) {
 }  // namespace
 
 ErrorLecturaMapa::ErrorLecturaMapa(std::string clave, Causa causa, std::string detalle)
-    : std::runtime_error(clave + ": " + detalle), clave_(std::move(clave)), causa_(causa), detalle_(std::move(detalle)) {}
+    : std::runtime_error(clave + ": " + detalle),
+      clave_(std::move(clave)),
+      causa_(causa),
+      detalle_(std::move(detalle)) {}
 
 ErrorLecturaMapa ErrorLecturaMapa::dentroDe(std::string_view contenedor) const {
     return ErrorLecturaMapa(unirRuta(contenedor, clave_), causa_, detalle_);

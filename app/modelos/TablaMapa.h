@@ -40,8 +40,8 @@ template <class R, class B>
 void anadirTabla(TablaMapa<R>& tabla, const TablaMapa<B>& parte) {
     static_assert(std::is_base_of_v<B, R>, "the part must be a base of the record");
     for (const auto& c : parte)
-        tabla.push_back({c.clave, [e = c.escribir](const R& r) { return e(r); },
-                         [l = c.leer](R& r, const Valor* v) { l(r, v); }});
+        tabla.push_back(
+            {c.clave, [e = c.escribir](const R& r) { return e(r); }, [l = c.leer](R& r, const Valor* v) { l(r, v); }});
 }
 
 template <class R>

@@ -15,8 +15,8 @@ Mapa toCopyFirestore(const UserDieta& dieta, const std::vector<AlimentosDietas>&
 
 UserDietaResult fromCopyFirestore(const Mapa& copia, std::optional<std::int64_t> idProductor) {
     // Both containers are checked before anything is read.
-    const Mapa& requerimientoMapa =
-        enClave("Requerimiento", [&]() -> const Mapa& { return reglas::oNulo(copia.buscar("Requerimiento")).comoMapa(); });
+    const Mapa& requerimientoMapa = enClave(
+        "Requerimiento", [&]() -> const Mapa& { return reglas::oNulo(copia.buscar("Requerimiento")).comoMapa(); });
     const Valor& alimentosLista = reglas::oNulo(copia.buscar("Alimentos"));
     enClave("Alimentos", [&] { (void)alimentosLista.comoLista(); });
 

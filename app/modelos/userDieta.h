@@ -28,9 +28,9 @@ public:
     std::optional<std::string> descripcion;
     double pesoVivo = 0;
     double promedioLitros = 0;
-    double CMS = 0;  // estimated dry-matter intake, kg per animal and day
+    double CMS = 0;                     // estimated dry-matter intake, kg per animal and day
     std::optional<FechaHora> fechaMod;  // every creator sets it
-    std::string tipo;  // livestock-type code (codigosGanado.h)
+    std::string tipo;                   // livestock-type code (codigosGanado.h)
     std::string nota;
     bool enRevision = false;
     std::string idDeRevision;

@@ -2,12 +2,12 @@
 // Table-driven reader tests: a valid map with one value changed (or one key removed)
 // and the error that the reader must give, naming the key.
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "base/Valor.h"
 #include "modelos/ErrorLecturaMapa.h"
@@ -20,9 +20,9 @@ inline constexpr auto kFormato = ErrorLecturaMapa::Causa::formato;
 inline const std::optional<Valor> kQuitar = std::nullopt;
 
 struct CasoFallo {
-    std::string ruta;             // the value changed, e.g. "Alimentos[2].MS"
-    std::optional<Valor> valor;   // kQuitar removes the key
-    std::string claveError;       // the key the error must name
+    std::string ruta;            // the value changed, e.g. "Alimentos[2].MS"
+    std::optional<Valor> valor;  // kQuitar removes the key
+    std::string claveError;      // the key the error must name
     ErrorLecturaMapa::Causa causa;
 };
 

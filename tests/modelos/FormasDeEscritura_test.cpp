@@ -2,8 +2,9 @@
 // order, each value's kind, and the forms written for absent values ("null", null, the
 // empty text, "0", "TMR 2013"), which other accounts and older versions rely on.
 
-#include <functional>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "base/Json.h"
 #include "modelos/Productores/copiaProductor.h"
@@ -29,23 +30,23 @@ UserDieta dietaNueva() {
     return d;
 }
 
-#define CEROS_ALIMENTO                                                                                  \
+#define CEROS_ALIMENTO                                                                                 \
     R"("Forraje":"0.0","MS":"0.0","FDN":"0.0","PC":"0.0","Almidon":"0.0","Azucar":"0.0","FAD":"0.0",)" \
-    R"("CNF":"0.0","Grasa":"0.0","ENL_Mcal_kg":"0.0","Eng_Mcal_kg":"0.0","EM_Mcal_kg":"0.0",)"          \
+    R"("CNF":"0.0","Grasa":"0.0","ENL_Mcal_kg":"0.0","Eng_Mcal_kg":"0.0","EM_Mcal_kg":"0.0",)"         \
     R"("Enm_Mcal_kg":"0.0","Ca":"0.0","P":"0.0","PNDR":"0.0","PS":"0.0")"
 
 #define COMUNES_NUEVOS R"("uid":"","uidProductor":"","fechaActualizacion":"2025-03-07T14:05:09.000Z","eliminado":false)"
 
-#define DIETA_NUEVA                                                                                             \
-    R"("nombre":"null","descripcion":"null","pesoVivo":"0.0","promedioLitros":"0.0","CMS":"0.0",)"             \
-    R"("fechaMod":"2025-03-07 14:05:09.000Z","tipo":"","nota":"","enRevision":"false","idDeRevision":"",)"     \
-    R"("kilogramosMateriaSeca":"0.0","kilogramosBaseHumeda":"0.0","porcentajeDeForrage":"0.0",)"               \
-    R"("MateriaSecaDeLaRacion":"0.0","costoDeLaRacion":"0.0","costoPorKGenBaseHumeda":"0.0",)"                 \
-    R"("ajusteDeLaDieta":"0.0","EM_Mcal_kg":"0.0","ENL_Mcal_kg":"0.0","Eng_Mcal_kg":"0.0",)"                   \
-    R"("Enm_Mcal_kg":"0.0","almidon":"0.0","azucar":"0.0","CNF":"0.0","PC":"0.0","PS":"0.0","PNDR":"0.0",)"    \
-    R"("FDN":"0.0","FDA":"0.0","Grasa":"0.0","Ca":"0.0","P":"0.0","precioKgCompra":"0.0",)"                    \
-    R"("precioKgVenta":"0.0","NumeroAnimales":"0","pesoVivoDeEntrada":"0.0","gananciaPesoEsp":"0.0",)"         \
-    R"("DiasEnFase":"0","ubicacion":"","precioLeche":"0.0","mermaVenta":"0.0","mermaCompra":"0.0",)"           \
+#define DIETA_NUEVA                                                                                         \
+    R"("nombre":"null","descripcion":"null","pesoVivo":"0.0","promedioLitros":"0.0","CMS":"0.0",)"          \
+    R"("fechaMod":"2025-03-07 14:05:09.000Z","tipo":"","nota":"","enRevision":"false","idDeRevision":"",)"  \
+    R"("kilogramosMateriaSeca":"0.0","kilogramosBaseHumeda":"0.0","porcentajeDeForrage":"0.0",)"            \
+    R"("MateriaSecaDeLaRacion":"0.0","costoDeLaRacion":"0.0","costoPorKGenBaseHumeda":"0.0",)"              \
+    R"("ajusteDeLaDieta":"0.0","EM_Mcal_kg":"0.0","ENL_Mcal_kg":"0.0","Eng_Mcal_kg":"0.0",)"                \
+    R"("Enm_Mcal_kg":"0.0","almidon":"0.0","azucar":"0.0","CNF":"0.0","PC":"0.0","PS":"0.0","PNDR":"0.0",)" \
+    R"("FDN":"0.0","FDA":"0.0","Grasa":"0.0","Ca":"0.0","P":"0.0","precioKgCompra":"0.0",)"                 \
+    R"("precioKgVenta":"0.0","NumeroAnimales":"0","pesoVivoDeEntrada":"0.0","gananciaPesoEsp":"0.0",)"      \
+    R"("DiasEnFase":"0","ubicacion":"","precioLeche":"0.0","mermaVenta":"0.0","mermaCompra":"0.0",)"        \
     R"("agregarBS":false)"
 
 struct CasoEscritura {
@@ -62,8 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
     Registros, FormaDeEscritura,
     testing::Values(
         CasoEscritura{"UserDieta", [] { return dietaNueva().toMapNoAlimOrReq(); }, "{" DIETA_NUEVA "}"},
-        CasoEscritura{"CopiaUserDieta",
-                      [] { return CopiaUserDieta::toCopyFirestore(dietaNueva(), {}, std::nullopt); },
+        CasoEscritura{"CopiaUserDieta", [] { return CopiaUserDieta::toCopyFirestore(dietaNueva(), {}, std::nullopt); },
                       R"({"Alimentos":[],"Requerimiento":{},)" DIETA_NUEVA "}"},
         CasoEscritura{"AlimentosDietas", [] { return AlimentosDietas{}.toMap(); },
                       R"({"precioKg":"0.0","materiaSecaAlim":"0.0","BH_kg":"0.0","BH_p":"0.0","nombre":"null",)"

@@ -1,8 +1,9 @@
 // Every map that travels to other accounts reads into its records and writes back to
 // exactly the same JSON text: keys, order, value kinds and number and date forms.
 
-#include <functional>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "base/Json.h"
 #include "modelos/MapasDePrueba.h"
@@ -30,7 +31,7 @@ Mapa copiaDietaIdaYVuelta(const UserDietaResult& leida) {
 }
 
 Mapa copiaProductorIdaYVuelta(const Mapa& mapa) {
-    const auto leida = CopiaProductor::fromFirestore(mapa);
+    const auto leida = CopiaProductor::leer(mapa);
     std::vector<Mapa> dietas;
     for (const auto& d : leida.dietas) dietas.push_back(copiaDietaIdaYVuelta(d));
     return CopiaProductor::toFirestore(leida.productor, dietas, leida.registros);
@@ -46,24 +47,25 @@ TEST_P(IdaYVuelta, reescribeElMismoTexto) {
 
 INSTANTIATE_TEST_SUITE_P(
     Mapas, IdaYVuelta,
-    testing::Values(
-        CasoIdaYVuelta{"copiaUserDieta.json",
-                       [](const Mapa& m) { return copiaDietaIdaYVuelta(CopiaUserDieta::fromCopyFirestore(m, 7)); }},
-        CasoIdaYVuelta{"copiaProductor.json", copiaProductorIdaYVuelta},
-        CasoIdaYVuelta{"alimentos.json", registroIdaYVuelta<Alimentos>},
-        CasoIdaYVuelta{"analisisDeDigestion.json", registroIdaYVuelta<AnalisisDeDigestion>},
-        CasoIdaYVuelta{"separadorDeParticulas3.json", registroIdaYVuelta<SeparadorDeParticulas3>},
-        CasoIdaYVuelta{"separadorDeParticulas4.json", registroIdaYVuelta<SeparadorDeParticulas4>},
-        CasoIdaYVuelta{"rumia.json", registroIdaYVuelta<Rumia>},
-        CasoIdaYVuelta{"scoreHeces.json", registroIdaYVuelta<ScoreHeces>},
-        CasoIdaYVuelta{"condicionCorporal.json", registroIdaYVuelta<CondicionCorporal>}),
+    testing::Values(CasoIdaYVuelta{"copiaUserDieta.json",
+                                   [](const Mapa& m) {
+                                       return copiaDietaIdaYVuelta(CopiaUserDieta::fromCopyFirestore(m, 7));
+                                   }},
+                    CasoIdaYVuelta{"copiaProductor.json", copiaProductorIdaYVuelta},
+                    CasoIdaYVuelta{"alimentos.json", registroIdaYVuelta<Alimentos>},
+                    CasoIdaYVuelta{"analisisDeDigestion.json", registroIdaYVuelta<AnalisisDeDigestion>},
+                    CasoIdaYVuelta{"separadorDeParticulas3.json", registroIdaYVuelta<SeparadorDeParticulas3>},
+                    CasoIdaYVuelta{"separadorDeParticulas4.json", registroIdaYVuelta<SeparadorDeParticulas4>},
+                    CasoIdaYVuelta{"rumia.json", registroIdaYVuelta<Rumia>},
+                    CasoIdaYVuelta{"scoreHeces.json", registroIdaYVuelta<ScoreHeces>},
+                    CasoIdaYVuelta{"condicionCorporal.json", registroIdaYVuelta<CondicionCorporal>}),
     [](const testing::TestParamInfo<CasoIdaYVuelta>& info) {
         std::string nombre = info.param.fixture;
         return nombre.substr(0, nombre.find('.'));
     });
 
 TEST(CopiaProductorLeida, guardaLoQueLaCopiaDice) {
-    const auto leida = CopiaProductor::fromFirestore(pruebas::mapaFixture("modelos/copiaProductor.json"));
+    const auto leida = CopiaProductor::leer(pruebas::mapaFixture("modelos/copiaProductor.json"));
     EXPECT_EQ(leida.productor.nombre, "Rancho El Sauz");
     EXPECT_EQ(leida.productor.imagen, "");
     EXPECT_EQ(leida.productor.uid, std::nullopt);

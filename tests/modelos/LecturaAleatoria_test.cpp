@@ -2,12 +2,13 @@
 // succeeds (and the record then writes its map again) or stops with ErrorLecturaMapa.
 // Nothing else may escape and nothing may crash (the tests run under the sanitizers).
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <random>
 #include <set>
-#include <gtest/gtest.h>
 
 #include "modelos/MapasDePrueba.h"
 #include "modelos/Productores/copiaProductor.h"
@@ -25,10 +26,24 @@ void anadirClaves(std::set<std::string>& claves, const TablaMapa<R>& tabla) {
 
 // Every key some reader looks up, so that random maps often hit real keys.
 std::vector<std::string> clavesConocidas() {
-    std::set<std::string> claves{"Alimentos", "Requerimiento", "dietas",      "separadorP3", "separadorP4",
-                                 "rumia",     "scoreDeHeces",  "digestion",   "condicionCorporal", "nombre",
-                                 "imagen",    "noTelefono",    "correo",      "uid",         "corrales",
-                                 "fecha",     "",              "clave rara"};
+    std::set<std::string> claves{"Alimentos",
+                                 "Requerimiento",
+                                 "dietas",
+                                 "separadorP3",
+                                 "separadorP4",
+                                 "rumia",
+                                 "scoreDeHeces",
+                                 "digestion",
+                                 "condicionCorporal",
+                                 "nombre",
+                                 "imagen",
+                                 "noTelefono",
+                                 "correo",
+                                 "uid",
+                                 "corrales",
+                                 "fecha",
+                                 "",
+                                 "clave rara"};
     anadirClaves(claves, UserDieta::tablaMapa());
     anadirClaves(claves, AlimentosDietas::tablaMapa());
     anadirClaves(claves, Alimentos::tablaMapa());
@@ -48,17 +63,45 @@ public:
     std::size_t hasta(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(gen_); }
 
     Valor valor(int profundidad) {
-        static const std::vector<std::string> textos{
-            "", "null", "true", "false", "True", "0", "50", "50.0", "0x1F", "0x", "-", " 2.5 ", "12,5", "1e400",
-            "-1e-400", "NaN", "-Infinity", "Infinity", "9223372036854775808", "-9223372036854775808",
-            "2024-03-01 10:00:00.000", "2024-03-01T10:00:00.000Z", "2024-02-30", "2024-03-01", "+275760-09-13",
-            "-271821-04-20T00:00:00Z", "9999-12-31T23:59:59.999999Z", "2024-03-01T10:00:00+25:00", "\xff\xfe",
-            std::string(4096, '9'), "TMR 2013", "\0x"};
+        static const std::vector<std::string> textos{"",
+                                                     "null",
+                                                     "true",
+                                                     "false",
+                                                     "True",
+                                                     "0",
+                                                     "50",
+                                                     "50.0",
+                                                     "0x1F",
+                                                     "0x",
+                                                     "-",
+                                                     " 2.5 ",
+                                                     "12,5",
+                                                     "1e400",
+                                                     "-1e-400",
+                                                     "NaN",
+                                                     "-Infinity",
+                                                     "Infinity",
+                                                     "9223372036854775808",
+                                                     "-9223372036854775808",
+                                                     "2024-03-01 10:00:00.000",
+                                                     "2024-03-01T10:00:00.000Z",
+                                                     "2024-02-30",
+                                                     "2024-03-01",
+                                                     "+275760-09-13",
+                                                     "-271821-04-20T00:00:00Z",
+                                                     "9999-12-31T23:59:59.999999Z",
+                                                     "2024-03-01T10:00:00+25:00",
+                                                     "\xff\xfe",
+                                                     std::string(4096, '9'),
+                                                     "TMR 2013",
+                                                     "\0x"};
         constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
         constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
         switch (hasta(profundidad > 0 ? 11 : 9)) {
-            case 0: return Valor();
-            case 1: return Valor(hasta(2) == 0);
+            case 0:
+                return Valor();
+            case 1:
+                return Valor(hasta(2) == 0);
             case 2: {
                 const std::int64_t enteros[] = {0, 1, -1, 25, kMin, kMax};
                 return Valor(enteros[hasta(6)]);
@@ -68,18 +111,23 @@ public:
                 return Valor(decimales[hasta(8)]);
             }
             case 4:
-            case 5: return Valor(textos[hasta(textos.size())]);
-            case 6: return Valor(MarcaTiempo{static_cast<std::int64_t>(gen_()), static_cast<std::int32_t>(gen_())});
-            case 7: return Valor(MarcaTiempoServidor{});
-            case 8: return Valor(FechaHora::desdeMicrosegundos(static_cast<std::int64_t>(gen_() % 400'000'000'000'000'000ULL) -
-                                                                   200'000'000'000'000'000LL,
-                                                               hasta(2) == 0));
+            case 5:
+                return Valor(textos[hasta(textos.size())]);
+            case 6:
+                return Valor(MarcaTiempo{static_cast<std::int64_t>(gen_()), static_cast<std::int32_t>(gen_())});
+            case 7:
+                return Valor(MarcaTiempoServidor{});
+            case 8:
+                return Valor(FechaHora::desdeMicrosegundos(
+                    static_cast<std::int64_t>(gen_() % 400'000'000'000'000'000ULL) - 200'000'000'000'000'000LL,
+                    hasta(2) == 0));
             case 9: {
                 Lista lista;
                 for (std::size_t i = hasta(5); i > 0; --i) lista.push_back(valor(profundidad - 1));
                 return Valor(std::move(lista));
             }
-            default: return Valor(mapa(profundidad - 1));
+            default:
+                return Valor(mapa(profundidad - 1));
         }
     }
 
@@ -112,8 +160,7 @@ private:
             recogerValor(v, nodos, claves);
         }
     }
-    static void recogerValor(Valor& v, std::vector<Valor*>& nodos,
-                             std::vector<std::pair<Mapa*, std::string>>& claves) {
+    static void recogerValor(Valor& v, std::vector<Valor*>& nodos, std::vector<std::pair<Mapa*, std::string>>& claves) {
         nodos.push_back(&v);
         if (v.esLista())
             for (auto& e : v.comoLista()) recogerValor(e, nodos, claves);
@@ -152,7 +199,7 @@ const std::vector<Lector>& lectores() {
          }},
         {"CopiaProductor", "modelos/copiaProductor.json",
          [](const Mapa& m) {
-             const auto r = CopiaProductor::fromFirestore(m);
+             const auto r = CopiaProductor::leer(m);
              (void)CopiaProductor::toFirestore(r.productor, {}, r.registros);
          }},
         {"UserDieta", nullptr,

@@ -1,10 +1,9 @@
-#include "modelos/MapasDePrueba.h"
-
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 #include "base/Json.h"
+#include "modelos/MapasDePrueba.h"
 
 namespace ralvenix::pruebas {
 

@@ -1,7 +1,8 @@
 #include "modelos/copiaUserDieta.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "modelos/CasosDeLectura.h"
 

@@ -1,7 +1,8 @@
 // The classic feed, requirement and feed-line readers on their own maps.
 
-#include <cmath>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "modelos/CasosDeLectura.h"
 #include "modelos/alimentos.h"
@@ -63,7 +64,7 @@ TEST(AlimentosDietasLectura, idaYVueltaYAusencias) {
     AlimentosDietas leida;
     leida.idDieta = 9;
     leida.FromMap(linea.toMap());
-    EXPECT_EQ(leida.idDieta, 9);  // the map never carries it
+    EXPECT_EQ(leida.idDieta, 9);      // the map never carries it
     EXPECT_EQ(leida.nombre, "null");  // an absent name comes back as the text "null"
     EXPECT_EQ(leida.databaseVersion, 0);
     leida.nombre = std::nullopt;

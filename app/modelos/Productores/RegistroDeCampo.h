@@ -19,7 +19,7 @@ struct RegistroDeCampo {
     std::string uid;           // id of the cloud document; empty until one is drawn
     std::string uidProductor;  // cloud uid of the owning producer
     FechaHora fechaActualizacion = FechaHora::ahoraUtc();
-    bool eliminado = false;  // deletion mark of the cloud copy
+    bool eliminado = false;                   // deletion mark of the cloud copy
     std::optional<std::int64_t> idProductor;  // local id of the owning producer
     std::optional<FechaHora> fecha;           // date of the measurement
 

@@ -51,9 +51,10 @@ Mapa toFirestore(const Productor& productor, const std::vector<Mapa>& dietas, co
     return copia;
 }
 
-Leida fromFirestore(const Mapa& copia) {
+Leida leer(const Mapa& copia) {
     // A copy missing any list is refused before anything else is read.
-    for (const char* clave : {kDietas, kSeparadorP3, kSeparadorP4, kRumia, kScoreDeHeces, kDigestion, kCondicionCorporal})
+    for (const char* clave :
+         {kDietas, kSeparadorP3, kSeparadorP4, kRumia, kScoreDeHeces, kDigestion, kCondicionCorporal})
         enClave(clave, [&] { (void)reglas::oNulo(copia.buscar(clave)).comoLista(); });
 
     Leida leida;

@@ -36,10 +36,11 @@ struct Leida {
     RegistrosDeCampo registros;
 };
 
-// Every list must be present and be a list, every element a map that its reader
+// Meant to run before a restore stores anything, so that a bad copy leaves nothing half
+// restored. Every list must be present and be a list, every element a map that its reader
 // accepts, and "nombre", "imagen", "noTelefono", "correo" and "uid" text, null or
 // absent. Everything is checked before this returns: ErrorLecturaMapa names the first
 // bad value ("rumia[1].corrales[0].masticando").
-Leida fromFirestore(const Mapa& copia);
+Leida leer(const Mapa& copia);
 
 }  // namespace ralvenix::CopiaProductor

@@ -1,11 +1,13 @@
 // The readers of the six farm record kinds: each kind's own keys, and the rule that
 // all of them share for "uid", "uidProductor", "fechaActualizacion" and "eliminado".
 
-#include <cmath>
+#include "modelos/Productores/RegistrosDeCampo.h"
+
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "modelos/CasosDeLectura.h"
-#include "modelos/Productores/RegistrosDeCampo.h"
 
 namespace ralvenix {
 namespace {
@@ -51,14 +53,10 @@ TEST(AnalisisDeDigestionLectura, ausenciasQueAcepta) {
 
 TEST(SeparadorDeParticulasLectura, fallaEnLaPrimeraClaveMala) {
     const std::vector<CasoFallo> comunes{
-        {"fecha", Valor(""), "fecha", kFormato},
-        {"fecha", Valor(1), "fecha", kTipo},
-        {"mallaAlta", kQuitar, "mallaAlta", kTipo},
-        {"mallaBaja", Valor(""), "mallaBaja", kFormato},
-        {"noAnimales", Valor(40), "noAnimales", kTipo},
-        {"noAnimales", Valor("40.0"), "noAnimales", kFormato},
-        {"noAnimales", Valor(""), "noAnimales", kFormato},
-        {"corral", Valor(Lista{}), "corral", kTipo},
+        {"fecha", Valor(""), "fecha", kFormato},           {"fecha", Valor(1), "fecha", kTipo},
+        {"mallaAlta", kQuitar, "mallaAlta", kTipo},        {"mallaBaja", Valor(""), "mallaBaja", kFormato},
+        {"noAnimales", Valor(40), "noAnimales", kTipo},    {"noAnimales", Valor("40.0"), "noAnimales", kFormato},
+        {"noAnimales", Valor(""), "noAnimales", kFormato}, {"corral", Valor(Lista{}), "corral", kTipo},
     };
     comprobarFallos(mapaFixture("modelos/separadorDeParticulas3.json"), lectorDe<SeparadorDeParticulas3>(), comunes);
     auto cuatro = comunes;
@@ -92,15 +90,15 @@ void comprobarFallosPorCorrales(const char* fixture, std::vector<CasoFallo> dePe
 }
 
 TEST(RumiaLectura, fallaEnLaPrimeraClaveMala) {
-    comprobarFallosPorCorrales<Rumia>("modelos/rumia.json",
-                                      {
-                                          {"corrales[0].siRumia", Valor("34"), "corrales[0].siRumia", kTipo},
-                                          {"corrales[0].noRumia", Valor(6.0), "corrales[0].noRumia", kTipo},
-                                          {"corrales[0].masticando", Valor(), "corrales[0].masticando", kTipo},
-                                          {"corrales[0].masticando", kQuitar, "corrales[0].masticando", kTipo},
-                                          {"corrales[0].masticando", Valor(Lista{Valor(1), Valor("2")}),
-                                           "corrales[0].masticando[1]", kTipo},
-                                      });
+    comprobarFallosPorCorrales<Rumia>(
+        "modelos/rumia.json",
+        {
+            {"corrales[0].siRumia", Valor("34"), "corrales[0].siRumia", kTipo},
+            {"corrales[0].noRumia", Valor(6.0), "corrales[0].noRumia", kTipo},
+            {"corrales[0].masticando", Valor(), "corrales[0].masticando", kTipo},
+            {"corrales[0].masticando", kQuitar, "corrales[0].masticando", kTipo},
+            {"corrales[0].masticando", Valor(Lista{Valor(1), Valor("2")}), "corrales[0].masticando[1]", kTipo},
+        });
 }
 
 TEST(ScoreHecesLectura, fallaEnLaPrimeraClaveMala) {
@@ -135,7 +133,8 @@ TEST(RegistroPorCorralesLectura, ausenciasYFormasQueAcepta) {
     EXPECT_EQ(leido<Rumia>(con(rumia, "corrales", Valor(Lista{}))).corral, std::vector<CorralRumia>{});
 
     const Mapa score = mapaFixture("modelos/scoreHeces.json");
-    const auto s = leido<ScoreHeces>(con(con(score, "corrales[0].min", Valor(" 2.5 ")), "corrales[0].correcto", Valor("3")));
+    const auto s =
+        leido<ScoreHeces>(con(con(score, "corrales[0].min", Valor(" 2.5 ")), "corrales[0].correcto", Valor("3")));
     EXPECT_EQ((*s.corral)[0].min, 2.5);
     EXPECT_EQ((*s.corral)[0].correcto, 3.0);
     EXPECT_TRUE(std::isnan(*(*s.corral)[1].max));

@@ -12,7 +12,7 @@ using namespace pruebas;
 Mapa copiaValida() { return mapaFixture("modelos/copiaProductor.json"); }
 
 TEST(CopiaProductorLectura, fallaEnLaPrimeraClaveMala) {
-    comprobarFallos(copiaValida(), [](const Mapa& m) { CopiaProductor::fromFirestore(m); },
+    comprobarFallos(copiaValida(), [](const Mapa& m) { CopiaProductor::leer(m); },
                     {
                         {"rumia", kQuitar, "rumia", kTipo},
                         {"dietas", Valor("x"), "dietas", kTipo},
@@ -35,7 +35,7 @@ TEST(CopiaProductorLectura, fallaEnLaPrimeraClaveMala) {
 TEST(CopiaProductorLectura, lasListasSeCompruebanAntesQueTodo) {
     Mapa m = con(con(copiaValida(), "nombre", Valor(5)), "digestion", kQuitar);
     try {
-        CopiaProductor::fromFirestore(m);
+        CopiaProductor::leer(m);
         FAIL();
     } catch (const ErrorLecturaMapa& e) {
         EXPECT_EQ(e.clave(), "digestion");
@@ -44,11 +44,11 @@ TEST(CopiaProductorLectura, lasListasSeCompruebanAntesQueTodo) {
 
 TEST(CopiaProductorLectura, textosDelProductor) {
     const Mapa v = copiaValida();
-    EXPECT_EQ(CopiaProductor::fromFirestore(con(v, "uid", Valor("abc"))).productor.uid, "abc");
-    EXPECT_EQ(CopiaProductor::fromFirestore(con(v, "uid", Valor())).productor.uid, std::nullopt);
-    EXPECT_EQ(CopiaProductor::fromFirestore(con(v, "nombre", Valor())).productor.nombre, std::nullopt);
-    EXPECT_EQ(CopiaProductor::fromFirestore(con(v, "imagen", kQuitar)).productor.imagen, std::nullopt);
-    EXPECT_EQ(CopiaProductor::fromFirestore(v).productor.noTelefono, "+52 444 123 4567");
+    EXPECT_EQ(CopiaProductor::leer(con(v, "uid", Valor("abc"))).productor.uid, "abc");
+    EXPECT_EQ(CopiaProductor::leer(con(v, "uid", Valor())).productor.uid, std::nullopt);
+    EXPECT_EQ(CopiaProductor::leer(con(v, "nombre", Valor())).productor.nombre, std::nullopt);
+    EXPECT_EQ(CopiaProductor::leer(con(v, "imagen", kQuitar)).productor.imagen, std::nullopt);
+    EXPECT_EQ(CopiaProductor::leer(v).productor.noTelefono, "+52 444 123 4567");
 }
 
 TEST(CopiaProductorEscritura, noLlevaUidNiFecha) {

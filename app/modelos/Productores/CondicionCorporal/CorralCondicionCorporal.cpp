@@ -3,7 +3,8 @@
 namespace ralvenix {
 
 const TablaMapa<CorralCondicionCorporal>& CorralCondicionCorporal::tablaMapa() {
-    static const auto tabla = tablaCorralConMeta<CorralCondicionCorporal>("vacaValor", &CorralCondicionCorporal::vacaValor);
+    static const auto tabla =
+        tablaCorralConMeta<CorralCondicionCorporal>("vacaValor", &CorralCondicionCorporal::vacaValor);
     return tabla;
 }
 

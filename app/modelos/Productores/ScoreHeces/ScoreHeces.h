@@ -1,8 +1,8 @@
 #pragma once
 // A faecal-score reading of a producer's herd on one date, pen by pen.
 
-#include "modelos/Productores/ScoreHeces/CorralScoreHeces.h"
 #include "modelos/Productores/RegistroPorCorrales.h"
+#include "modelos/Productores/ScoreHeces/CorralScoreHeces.h"
 
 namespace ralvenix {
 
