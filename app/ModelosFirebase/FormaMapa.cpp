@@ -4,13 +4,6 @@
 
 namespace ralvenix {
 
-ErrorLecturaMapa::ErrorLecturaMapa(std::string clave, std::string detalle)
-    : ErrorTipoValor(clave + ": " + detalle), clave_(std::move(clave)), detalle_(std::move(detalle)) {}
-
-ErrorLecturaMapa ErrorLecturaMapa::dentroDe(std::string_view contenedor) const {
-    return ErrorLecturaMapa(std::string(contenedor) + "." + clave_, detalle_);
-}
-
 namespace formaMapa {
 namespace {
 

@@ -11,26 +11,10 @@
 #include <vector>
 
 #include "ModelosFirebase/Enums/Enums.h"
+#include "base/ErrorLecturaMapa.h"
 #include "base/Valor.h"
 
 namespace ralvenix {
-
-// A map value that breaks its key's rule: a missing required key, a value of the wrong
-// kind. It is a type error, so callers that catch ErrorTipoValor catch it too.
-class ErrorLecturaMapa : public ErrorTipoValor {
-public:
-    ErrorLecturaMapa(std::string clave, std::string detalle);
-
-    const std::string& clave() const { return clave_; }
-    const std::string& detalle() const { return detalle_; }
-
-    // The same error seen from the map that holds this one under `contenedor`.
-    ErrorLecturaMapa dentroDe(std::string_view contenedor) const;
-
-private:
-    std::string clave_;
-    std::string detalle_;
-};
 
 namespace formaMapa {
 

@@ -14,7 +14,7 @@
 #include "base/FechaHora.h"
 #include "base/FormasTexto.h"
 #include "base/Valor.h"
-#include "modelos/ErrorLecturaMapa.h"
+#include "base/ErrorLecturaMapa.h"
 
 namespace ralvenix::reglas {
 

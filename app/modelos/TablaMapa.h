@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "base/Valor.h"
-#include "modelos/ErrorLecturaMapa.h"
+#include "base/ErrorLecturaMapa.h"
 
 namespace ralvenix {
 

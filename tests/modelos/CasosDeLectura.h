@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/Valor.h"
-#include "modelos/ErrorLecturaMapa.h"
+#include "base/ErrorLecturaMapa.h"
 #include "modelos/MapasDePrueba.h"
 
 namespace ralvenix::pruebas {

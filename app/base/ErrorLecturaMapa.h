@@ -1,15 +1,18 @@
 #pragma once
-// The error of every map reader of the classic and farm records: which key held the
-// wrong value and why. Maps come from other accounts (chat, backups, the cloud), so a
-// reader never trusts them; it stops at the first bad value and says where it was.
+// The error of every map reader: which key held the wrong value and why. Maps come from
+// other accounts (chat, backups, the cloud), so a reader never trusts them; it stops at
+// the first bad value and says where it was. It is a type error, so callers that catch
+// ErrorTipoValor catch it too.
 
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "base/Valor.h"
+
 namespace ralvenix {
 
-class ErrorLecturaMapa : public std::runtime_error {
+class ErrorLecturaMapa : public ErrorTipoValor {
 public:
     enum class Causa {
         tipo,     // a value of the wrong kind (or missing where one is required)
@@ -18,6 +21,8 @@ public:
 
     // `clave` is the path of the key: "MS", "Alimentos[2].MS", "corrales[0].min".
     ErrorLecturaMapa(std::string clave, Causa causa, std::string detalle);
+    ErrorLecturaMapa(std::string clave, std::string detalle)
+        : ErrorLecturaMapa(std::move(clave), Causa::tipo, std::move(detalle)) {}
 
     const std::string& clave() const { return clave_; }
     Causa causa() const { return causa_; }

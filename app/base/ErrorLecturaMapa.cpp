@@ -1,7 +1,6 @@
-#include "modelos/ErrorLecturaMapa.h"
+#include "base/ErrorLecturaMapa.h"
 
 #include "base/FormasTexto.h"
-#include "base/Valor.h"
 
 namespace ralvenix {
 
@@ -14,7 +13,7 @@ std::string unirRuta(std::string_view contenedor, const std::string& clave) {
 }  // namespace
 
 ErrorLecturaMapa::ErrorLecturaMapa(std::string clave, Causa causa, std::string detalle)
-    : std::runtime_error(clave + ": " + detalle),
+    : ErrorTipoValor(clave + ": " + detalle),
       clave_(std::move(clave)),
       causa_(causa),
       detalle_(std::move(detalle)) {}
