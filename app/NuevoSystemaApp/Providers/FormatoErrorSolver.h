@@ -1,0 +1,16 @@
+#pragma once
+// The message shown when the optimisation service gives no solution. Its infeasibility
+// form is cut into sections again by the diet editor's diagnosis card, which relies on:
+// the text starts with "No se encontr"; sections start at "No hay alimentos fuente
+// para:", "Restricciones que bloquean" and "Sugerencia:" and run to the next blank line;
+// each blocking item is a line starting with "• ", and "• Y n más." counts the rest.
+
+#include <string>
+#include <string_view>
+
+namespace ralvenix {
+
+// `codigo` is the HTTP status, `cuerpo` the answer body as received.
+std::string formatearErrorSolver(int codigo, std::string_view cuerpo);
+
+}  // namespace ralvenix
