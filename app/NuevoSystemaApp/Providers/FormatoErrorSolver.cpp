@@ -28,12 +28,6 @@ std::optional<std::string> textoNoVacio(const Mapa& mapa, std::string_view clave
     return recortado;
 }
 
-std::string minusculasAscii(std::string texto) {
-    for (char& c : texto)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return texto;
-}
-
 const Lista* lista(const Mapa& mapa, std::string_view clave) {
     const Valor* v = mapa.buscar(clave);
     return v && v->esLista() ? &v->comoLista() : nullptr;
@@ -102,7 +96,7 @@ std::string formatearErrorSolver(int codigo, std::string_view cuerpo) {
     const Mapa& respuesta = leido->comoMapa();
 
     auto estado = textoDe(respuesta, "status");
-    bool inviable = estado && minusculasAscii(*estado) == "infeasible";
+    bool inviable = estado && minusculasUnicode(*estado) == "infeasible";
     static const Mapa kVacio;
     const Valor* diag = respuesta.buscar("diagnostico");
     const Mapa& diagMapa = diag && diag->esMapa() ? diag->comoMapa() : kVacio;
