@@ -2,31 +2,18 @@
 
 #include <QClipboard>
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 
 #include "compartir/RegistroCompartir.h"
+#include "plugins/ArchivosPrueba.h"
 
 using namespace ralvenix::plugins;
 using Estado = ResultadoCompartir::Estado;
-
-namespace {
-
-void escribir(const QString& ruta, const QByteArray& bytes) {
-    QFile archivo(ruta);
-    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
-    archivo.write(bytes);
-}
-
-QByteArray leer(const QString& ruta) {
-    QFile archivo(ruta);
-    return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray();
-}
-
-}  // namespace
+using prueba::escribirArchivo;
+using prueba::leerArchivo;
 
 TEST(CompartirQt, ElTextoVaAlCorreoConSuAsunto) {
     QUrl abierta;
@@ -53,15 +40,15 @@ TEST(CompartirQt, SinProgramaDeCorreoElTextoQuedaEnElPortapapeles) {
 
 TEST(CompartirQt, LosArchivosSeCopianEnLaCarpetaElegida) {
     QTemporaryDir origen, destino;
-    escribir(origen.filePath("dieta_vaca.pdf"), "nuevo");
-    escribir(destino.filePath("dieta_vaca.pdf"), "viejo");
+    ASSERT_TRUE(escribirArchivo(origen.filePath("dieta_vaca.pdf"), "nuevo"));
+    ASSERT_TRUE(escribirArchivo(destino.filePath("dieta_vaca.pdf"), "viejo"));
     CompartirQt compartir({}, [&] { return destino.path(); });
 
     const auto resultado = compartir.compartirArchivos({origen.filePath("dieta_vaca.pdf")});
     EXPECT_EQ(resultado.estado, Estado::compartido);
     EXPECT_EQ(resultado.detalle, destino.path());
-    EXPECT_EQ(leer(destino.filePath("dieta_vaca.pdf")), "nuevo") << "a file of that name is replaced";
-    EXPECT_EQ(leer(origen.filePath("dieta_vaca.pdf")), "nuevo");
+    EXPECT_EQ(leerArchivo(destino.filePath("dieta_vaca.pdf")), "nuevo") << "a file of that name is replaced";
+    EXPECT_EQ(leerArchivo(origen.filePath("dieta_vaca.pdf")), "nuevo");
 
     const auto faltante = compartir.compartirArchivos({origen.filePath("no_existe.pdf")});
     EXPECT_EQ(faltante.estado, Estado::fallido);
@@ -73,12 +60,12 @@ TEST(CompartirQt, LosDatosLleganComoUnArchivoDeSuTipo) {
     const auto resultado = compartir.compartirDatos("%PDF-1.4 bytes", "application/pdf");
     EXPECT_EQ(resultado.estado, Estado::compartido);
     EXPECT_EQ(QDir(destino.path()).entryList(QDir::Files), QStringList{"compartido.pdf"});
-    EXPECT_EQ(leer(destino.filePath("compartido.pdf")), "%PDF-1.4 bytes");
+    EXPECT_EQ(leerArchivo(destino.filePath("compartido.pdf")), "%PDF-1.4 bytes");
 }
 
 TEST(CompartirQt, CancelarNoCopiaNada) {
     QTemporaryDir origen;
-    escribir(origen.filePath("carro.pdf"), "x");
+    ASSERT_TRUE(escribirArchivo(origen.filePath("carro.pdf"), "x"));
     CompartirQt compartir({}, [] { return QString(); });
     EXPECT_EQ(compartir.compartirArchivos({origen.filePath("carro.pdf")}).estado, Estado::cancelado);
     EXPECT_EQ(compartir.compartirDatos("x", "application/pdf").estado, Estado::cancelado);

@@ -1,10 +1,10 @@
 #include "impresion/ImpresionQt.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "impresion/RegistroImpresion.h"
+#include "plugins/ArchivosPrueba.h"
 #include "plugins/PdfPrueba.h"
 #include "renderizadorPdf/RenderizadorPdfQt.h"
 
@@ -32,11 +32,6 @@ struct ImpresoraArchivo {
     }
 };
 
-QByteArray leer(const QString& ruta) {
-    QFile archivo(ruta);
-    return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray();
-}
-
 }  // namespace
 
 TEST(ImpresionQt, ImprimeCadaPaginaConElNombreDelTrabajoYA4Propuesto) {
@@ -51,7 +46,7 @@ TEST(ImpresionQt, ImprimeCadaPaginaConElNombreDelTrabajoYA4Propuesto) {
     EXPECT_EQ(impresora.papel, QPageSize::A4);
     EXPECT_EQ(impresora.orientacion, QPageLayout::Landscape) << "a landscape document is proposed in landscape";
 
-    const auto impreso = RenderizadorPdfQt().abrir(leer(impresora.archivo));
+    const auto impreso = RenderizadorPdfQt().abrir(prueba::leerArchivo(impresora.archivo));
     ASSERT_NE(impreso, nullptr);
     ASSERT_EQ(impreso->numeroPaginas(), 3);
     // Printing may shift a colour by a step; the page is still the blue one.
