@@ -31,9 +31,15 @@ struct ArranqueApp {
 
 }  // namespace ralvenix
 
+#ifdef _WIN32
+#define RALVENIX_EXPORTA __declspec(dllexport)
+#else
+#define RALVENIX_EXPORTA __attribute__((visibility("default")))
+#endif
+
 extern "C" {
 using RalvenixPuntoEntrada = void (*)(const ralvenix::ArranqueApp& arranque);
-__attribute__((visibility("default"))) void ralvenix_app_main(const ralvenix::ArranqueApp& arranque);
+RALVENIX_EXPORTA void ralvenix_app_main(const ralvenix::ArranqueApp& arranque);
 }
 
 inline constexpr const char* kNombrePuntoEntrada = "ralvenix_app_main";

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -16,11 +17,13 @@ struct Ejecucion {
 };
 
 Ejecucion ejecutar(const QProcessEnvironment& entorno, const QString& carpetaTrabajo,
-                   const QStringList& argumentos = {}) {
+                   const QStringList& argumentos = {}, const QStringList& antes = {}) {
     QProcess programa;
     programa.setProcessEnvironment(entorno);
     programa.setWorkingDirectory(carpetaTrabajo);
-    programa.start(QStringLiteral(RALVENIX_PROGRAMA), argumentos);
+    // `antes` runs the program through another one (a display server for it).
+    QStringList orden = antes + QStringList{QStringLiteral(RALVENIX_PROGRAMA)} + argumentos;
+    programa.start(orden.takeFirst(), orden);
     // Only a guard against a program that hangs; a normal run takes a fraction of it.
     if (!programa.waitForFinished(60000)) {
         programa.kill();
@@ -51,6 +54,16 @@ TEST(Programa, MuestraLaAppYTerminaConCeroAlCerrarDesdeCualquierCarpeta) {
         EXPECT_EQ(e.codigo, 0) << carpeta.toStdString() << "\n" << e.errores.toStdString();
         EXPECT_TRUE(e.salida.contains("Inicio main")) << "the app library was found from " << carpeta.toStdString();
     }
+}
+
+TEST(Programa, EnUnServidorXAbreLaVentanaYTerminaConCeroAlCerrar) {
+    const QString xvfb = QStandardPaths::findExecutable("xvfb-run");
+    if (xvfb.isEmpty()) GTEST_SKIP() << "xvfb-run is not installed";
+    QProcessEnvironment entorno = entornoSinPantalla("xcb");
+    entorno.insert("RALVENIX_CERRAR_TRAS_PRIMER_CUADRO", "1");
+    const Ejecucion e = ejecutar(entorno, QDir::tempPath(), {}, {xvfb, "-a", "-s", "-screen 0 1400x800x24"});
+    EXPECT_EQ(e.codigo, 0) << e.errores.toStdString();
+    EXPECT_TRUE(e.salida.contains("Inicio main"));
 }
 
 TEST(Programa, SinPantallaTerminaConUnoYLoDice) {
