@@ -1,4 +1,6 @@
 // Whether an X11 or Wayland display can be reached before Qt tries and aborts.
+#include <QDir>
+#include <QLibraryInfo>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -27,6 +29,10 @@ std::optional<std::string> motivoNoDisponible(const std::string& plataforma) {
     }
     if (plataforma.rfind("wayland", 0) == 0) {
         if (variable("WAYLAND_DISPLAY").empty()) return "WAYLAND_DISPLAY sin definir";
+        // Not installed with Qt's base packages; without it Qt would abort.
+        const QDir plataformas(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
+        if (plataformas.entryList({QStringLiteral("libqwayland*")}, QDir::Files).isEmpty())
+            return "falta el complemento de Qt para Wayland";
         return std::nullopt;
     }
     return std::nullopt;  // offscreen, vnc, eglfs…: they need no display server
