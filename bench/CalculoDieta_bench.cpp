@@ -21,8 +21,8 @@ ModeloAlimentoBase alimentoCompleto(const std::string& uid, int semilla) {
     a.uid = uid;
     a.nombre = uid;
     for (const auto& fila : CatalogoComponentesNutricionales::lista())
-        a.componentesNutricionales.push_back(
-            ValorComponenteNutricional{fila.id, fila.id == 1 ? 30.0 + semilla % 60 : 1.0 + (fila.id * 7 + semilla) % 50});
+        a.componentesNutricionales.push_back(ValorComponenteNutricional{
+            fila.id, fila.id == 1 ? 30.0 + semilla % 60 : 1.0 + (fila.id * 7 + semilla) % 50});
     return a;
 }
 
@@ -43,7 +43,8 @@ DietaGrande dietaGrande() {
     d.dieta.precioLeche = 8;
     for (int i = 0; i < 40; ++i) {
         auto e = std::make_shared<AlimentoCompuesto>();
-        e->ingrediente = std::make_shared<IngredienteDieta>(IngredienteDieta{"a" + std::to_string(i), 1.0 + i % 7, 2.5, 0});
+        e->ingrediente =
+            std::make_shared<IngredienteDieta>(IngredienteDieta{"a" + std::to_string(i), 1.0 + i % 7, 2.5, 0});
         if (i < 2) {
             e->esConcentrado = true;
             e->alimento = alimentoCompleto(e->ingrediente->uidAlimento, i);
@@ -65,7 +66,8 @@ DietaGrande dietaGrande() {
         RestriccionNutricional r;
         r.idNutriente = filas[static_cast<std::size_t>(i * 2)].id;
         r.condicion = EnumCondicionRestriccion::rango;
-        r.rango = ConfiguracionRango{{1, EnumTipoRestriccion::dura, std::nullopt}, {50, EnumTipoRestriccion::flexible, 2.0}};
+        r.rango =
+            ConfiguracionRango{{1, EnumTipoRestriccion::dura, std::nullopt}, {50, EnumTipoRestriccion::flexible, 2.0}};
         d.requerimiento.restricciones.push_back(r);
     }
     return d;

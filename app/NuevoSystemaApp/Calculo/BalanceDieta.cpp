@@ -15,9 +15,9 @@ namespace {
 using indiceCatalogo::kLimiteIds;
 using indiceCatalogo::kSinFila;
 
-constexpr std::int64_t kMS = 1, kForraje = 2, kPeFdn = 3, kDNdf = 109, kPc = 202, kMet = 203,
-                       kLys = 204, kB1 = 205, kDLys = 208, kDMet = 209, kHis = 210, kDHis = 211, kFdn = 214,
-                       kEE = 216, kPrimerAcidoGraso = 220, kUltimoAcidoGraso = 229;
+constexpr std::int64_t kMS = 1, kForraje = 2, kPeFdn = 3, kDNdf = 109, kPc = 202, kMet = 203, kLys = 204, kB1 = 205,
+                       kDLys = 208, kDMet = 209, kHis = 210, kDHis = 211, kFdn = 214, kEE = 216,
+                       kPrimerAcidoGraso = 220, kUltimoAcidoGraso = 229;
 
 // One feed's values by id, as the formulas look them up: the first entry with the id, 0
 // when it has none. One table serves every line of a calculation; loading a feed clears
@@ -56,13 +56,20 @@ private:
 double aporte(std::int64_t id, const ValoresAlimento& v, double kgMS, double T) {
     const double x = v(id);
     switch (id) {
-        case kDNdf: return kgMS * (x * v(kFdn)) / 10 / T;
-        case kMet: return x * (v(kPc) / 100) * kgMS;
-        case kLys: return x * (v(kPc) / 100) * kgMS * 10;
-        case kDLys: return x * (v(kLys) * (v(kPc) / 100) * kgMS * 10 / 10 / 100) * 10 / T;
-        case kDMet: return x * (v(kMet) * (v(kPc) / 100) * kgMS / 100) * 10 / T;
-        case kHis: return x * (v(kPc) / 100) * kgMS;
-        case kDHis: return x * (v(kHis) * (v(kPc) / 100) * kgMS / 100) * 10 / T;
+        case kDNdf:
+            return kgMS * (x * v(kFdn)) / 10 / T;
+        case kMet:
+            return x * (v(kPc) / 100) * kgMS;
+        case kLys:
+            return x * (v(kPc) / 100) * kgMS * 10;
+        case kDLys:
+            return x * (v(kLys) * (v(kPc) / 100) * kgMS * 10 / 10 / 100) * 10 / T;
+        case kDMet:
+            return x * (v(kMet) * (v(kPc) / 100) * kgMS / 100) * 10 / T;
+        case kHis:
+            return x * (v(kPc) / 100) * kgMS;
+        case kDHis:
+            return x * (v(kHis) * (v(kPc) / 100) * kgMS / 100) * 10 / T;
         default:
             if (id >= kPrimerAcidoGraso && id <= kUltimoAcidoGraso) return x * v(kEE) * kgMS / 10;
             return kgMS * x / T;  // the dry-matter-weighted mean
@@ -113,7 +120,8 @@ void calcularBalanceDieta(const ListaAlimentosCompuestos& alimentos, ResultadosD
     for (std::size_t i = 0; i < filas.size(); ++i) r.balance.poner(filas[i].id, valores[i]);
 
     r.acidosGrasosTotales = 0;
-    for (std::int64_t id = kPrimerAcidoGraso; id <= kUltimoAcidoGraso; ++id) r.acidosGrasosTotales += r.balance.valor(id);
+    for (std::int64_t id = kPrimerAcidoGraso; id <= kUltimoAcidoGraso; ++id)
+        r.acidosGrasosTotales += r.balance.valor(id);
     // The weighted peFDN factor becomes peFDN in percent of dry matter.
     r.balance.poner(kPeFdn, r.balance.valor(kPeFdn) * r.balance.valor(kFdn) / 100);
     r.fdnForrajePorcentaje = fdnForraje / 100 / (r.balance.valor(kFdn) * T) * 100;

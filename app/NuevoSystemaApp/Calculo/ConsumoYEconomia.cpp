@@ -48,8 +48,8 @@ void calcularProteinaMetabolizable(ResultadosDieta& r) {
     r.kgPdr = B.valor(202) * B.valor(105) / 100 * T / 100;
     r.factorTopePdr = 12;
     const double tope = r.porcentajeMS * 12 / 100;
-    r.kgPdrUtil = (std::isnan(r.kgPdr) || std::isnan(tope)) ? std::numeric_limits<double>::quiet_NaN()
-                                                             : std::min(r.kgPdr, tope);
+    r.kgPdrUtil =
+        (std::isnan(r.kgPdr) || std::isnan(tope)) ? std::numeric_limits<double>::quiet_NaN() : std::min(r.kgPdr, tope);
     r.nMicrobianoBase = r.kgPdrUtil * 81.56 + 100.8;
     r.nMicrobiano = r.nMicrobianoBase / (0.0939 / r.kgFdnDigerida + 1 + 0.0274 / r.kgAlmidonDigerido);
     r.kgPcMicrobiana = r.nMicrobiano * 6.25 / 1000;
@@ -66,9 +66,15 @@ void calcularProteinaMetabolizable(ResultadosDieta& r) {
 
 void calcularCms(const ModeloDieta& d, ResultadosDieta& r) {
     switch (d.tipoGanado) {
-        case EnumTipoGanado::GanadoEngorda: r.cms = d.pesoVivo * 0.025; break;
-        case EnumTipoGanado::GanadoLechero: r.cms = d.pesoVivo / 100 * 2 + d.promedioLitrosAnimalLeche * 0.33; break;
-        case EnumTipoGanado::Ovinos: r.cms = d.pesoVivo * 0.04; break;
+        case EnumTipoGanado::GanadoEngorda:
+            r.cms = d.pesoVivo * 0.025;
+            break;
+        case EnumTipoGanado::GanadoLechero:
+            r.cms = d.pesoVivo / 100 * 2 + d.promedioLitrosAnimalLeche * 0.33;
+            break;
+        case EnumTipoGanado::Ovinos:
+            r.cms = d.pesoVivo * 0.04;
+            break;
     }
 }
 

@@ -57,7 +57,8 @@ bool moverAConcentrado(ModeloDieta& dieta, ListaAlimentosCompuestos& alimentos,
                        const std::shared_ptr<AlimentoCompuesto>& P, const std::shared_ptr<AlimentoCompuesto>& C) {
     if (P->esConcentrado || !C->esConcentrado) return false;
     if (P->restriccionIngrediente)
-        throw ErrorEstadoDieta("Quita primero la restricción de " + P->alimento.nombre + " para moverlo al concentrado.");
+        throw ErrorEstadoDieta("Quita primero la restricción de " + P->alimento.nombre +
+                               " para moverlo al concentrado.");
     const auto& receta = C->alimento.ingredientesConcentrado;
     if (std::any_of(receta.begin(), receta.end(), [&](const auto& l) { return l.uidAlimento == P->alimento.uid; }))
         throw ErrorEstadoDieta("Ese alimento ya pertenece al concentrado.");
@@ -99,7 +100,8 @@ ResultadoSacarIngrediente sacarDeConcentrado(ModeloDieta& dieta, ListaAlimentosC
     const double r = a - k;                          // the kg that stay in it
     std::vector<IngredienteConcentrado> resto;
     for (auto it = receta.begin(); it != receta.end(); ++it)
-        if (it != linea) resto.push_back({it->uidAlimento, r > 0 ? a * it->porcentajeBH / 100 * 100 / r : 0.0, it->costoKg});
+        if (it != linea)
+            resto.push_back({it->uidAlimento, r > 0 ? a * it->porcentajeBH / 100 * 100 / r : 0.0, it->costoKg});
 
     auto existente = std::find_if(alimentos.begin(), alimentos.end(),
                                   [&](const auto& e) { return !e->esConcentrado && e->alimento.uid == uid; });
@@ -113,7 +115,8 @@ ResultadoSacarIngrediente sacarDeConcentrado(ModeloDieta& dieta, ListaAlimentosC
         auto nueva = std::make_shared<AlimentoCompuesto>();
         nueva->esConcentrado = false;
         nueva->alimento = *cargado;
-        nueva->ingrediente = std::make_shared<IngredienteDieta>(IngredienteDieta{std::string(uid), k, sacado.costoKg, 0});
+        nueva->ingrediente =
+            std::make_shared<IngredienteDieta>(IngredienteDieta{std::string(uid), k, sacado.costoKg, 0});
         agregarLineaADieta(dieta, nueva->ingrediente);
         auto posC = std::find(alimentos.begin(), alimentos.end(), C);
         alimentos.insert(posC == alimentos.end() ? alimentos.begin() : posC + 1, nueva);

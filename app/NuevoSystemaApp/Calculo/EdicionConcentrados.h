@@ -31,9 +31,9 @@ bool moverAConcentrado(ModeloDieta& dieta, ListaAlimentosCompuestos& alimentos,
                        const std::shared_ptr<AlimentoCompuesto>& concentrado);
 
 enum class ResultadoSacarIngrediente {
-    sinCambios,       // not a concentrate, or the feed is not in its recipe
-    actualizado,      // the concentrate keeps the other ingredients: store it
-    disuelto,         // nothing left: its line is gone and its feed is marked deleted
+    sinCambios,   // not a concentrate, or the feed is not in its recipe
+    actualizado,  // the concentrate keeps the other ingredients: store it
+    disuelto,     // nothing left: its line is gone and its feed is marked deleted
 };
 
 // Gives the ingredient's kg back to the diet, onto the first plain line of that feed or a

@@ -36,18 +36,20 @@ std::optional<std::vector<double>> kgReescalados(const ListaAlimentosCompuestos&
     for (const auto& entrada : alimentos) {
         double nuevo = entrada->ingrediente->kgBH / kgBHTotales * total;
         if (!cantidadValida(nuevo))
-            throw ErrorEstadoDieta("No se ajustó la dieta: la cantidad total debe ser un número mayor o igual a cero "
-                                   "y cada alimento debe tener una cantidad válida.");
+            throw ErrorEstadoDieta(
+                "No se ajustó la dieta: la cantidad total debe ser un número mayor o igual a cero "
+                "y cada alimento debe tener una cantidad válida.");
         kg.push_back(nuevo);
     }
     return kg;
 }
 
-std::optional<std::string> lineaConCantidadInvalida(const ModeloDieta& dieta, const ListaAlimentosCompuestos& alimentos) {
+std::optional<std::string> lineaConCantidadInvalida(const ModeloDieta& dieta,
+                                                    const ListaAlimentosCompuestos& alimentos) {
     for (const auto& linea : dieta.ingredientes) {
         if (cantidadValida(linea->kgBH)) continue;
-        auto entrada = std::find_if(alimentos.begin(), alimentos.end(),
-                                    [&](const auto& e) { return e->ingrediente == linea; });
+        auto entrada =
+            std::find_if(alimentos.begin(), alimentos.end(), [&](const auto& e) { return e->ingrediente == linea; });
         return entrada != alimentos.end() ? (*entrada)->alimento.nombre : linea->uidAlimento;
     }
     return std::nullopt;

@@ -35,6 +35,7 @@ std::optional<std::vector<double>> kgReescalados(const ListaAlimentosCompuestos&
 
 // The first diet line whose kg as fed cannot be stored, described for the user (the
 // feed's name when an entry holds the line, else its uid); none when all are valid.
-std::optional<std::string> lineaConCantidadInvalida(const ModeloDieta& dieta, const ListaAlimentosCompuestos& alimentos);
+std::optional<std::string> lineaConCantidadInvalida(const ModeloDieta& dieta,
+                                                    const ListaAlimentosCompuestos& alimentos);
 
 }  // namespace ralvenix

@@ -24,13 +24,18 @@ std::span<const std::int64_t> basesDelPeso(std::int64_t id) {
     static constexpr std::int64_t fdn[] = {214}, pc[] = {202}, pcLys[] = {202, 204}, pcMet[] = {202, 203},
                                   pcHis[] = {202, 210}, ee[] = {216};
     switch (id) {
-        case 109: return fdn;
+        case 109:
+            return fdn;
         case 203:
         case 204:
-        case 210: return pc;
-        case 208: return pcLys;
-        case 209: return pcMet;
-        case 211: return pcHis;
+        case 210:
+            return pc;
+        case 208:
+            return pcLys;
+        case 209:
+            return pcMet;
+        case 211:
+            return pcHis;
         default:
             if (id >= 220 && id <= 229) return ee;
             return {};

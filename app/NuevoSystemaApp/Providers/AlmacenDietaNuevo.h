@@ -3,12 +3,12 @@
 // storing the diet and concentrate feeds. The local store service implements it; tests
 // use an in-memory one.
 
+#include <qcoro/qcorotask.h>
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <qcoro/qcorotask.h>
 
 #include "ModelosFirebase/ModeloAlimentoBase.h"
 #include "ModelosFirebase/ModeloDieta.h"

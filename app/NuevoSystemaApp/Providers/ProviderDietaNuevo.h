@@ -12,13 +12,13 @@
 // Create it with std::make_shared: an operation that is still waiting for the store then
 // keeps the state alive until it ends, even when the screen has gone.
 
+#include <qcoro/qcorotask.h>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <qcoro/qcorotask.h>
 
 #include "ModelosFirebase/ModeloDieta.h"
 #include "ModelosFirebase/ModeloRequerimiento.h"

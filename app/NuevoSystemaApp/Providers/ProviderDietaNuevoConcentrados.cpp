@@ -34,8 +34,11 @@ QCoro::Task<> ProviderDietaNuevo::sacarIngredienteDeConcentrado(std::shared_ptr<
                                                                 std::string uidAlimento) {
     auto vida = weak_from_this().lock();
     switch (sacarDeConcentrado(*dieta_, alimentos, concentrado, uidAlimento)) {
-        case ResultadoSacarIngrediente::sinCambios: break;
-        case ResultadoSacarIngrediente::actualizado: co_await _guardarCambiosConcentrado(concentrado); break;
+        case ResultadoSacarIngrediente::sinCambios:
+            break;
+        case ResultadoSacarIngrediente::actualizado:
+            co_await _guardarCambiosConcentrado(concentrado);
+            break;
         case ResultadoSacarIngrediente::disuelto:
             if (!co_await almacen_->guardarAlimentoBase(concentrado->alimento))
                 throw ErrorEstadoDieta("No se pudo eliminar el concentrado.");

@@ -124,8 +124,7 @@ void ProviderDietaNuevo::ajustarBS(double total) {
 QCoro::Task<std::optional<std::string>> ProviderDietaNuevo::almacenarDieta() {
     auto vida = weak_from_this().lock();
     if (auto nombre = lineaConCantidadInvalida(*dieta_, alimentos))
-        co_return "No se guardó la dieta: la cantidad de " + *nombre +
-            " debe ser un número mayor o igual a cero.";
+        co_return "No se guardó la dieta: la cantidad de " + *nombre + " debe ser un número mayor o igual a cero.";
     co_return co_await almacen_->guardarModeloDieta(*dieta_);
 }
 

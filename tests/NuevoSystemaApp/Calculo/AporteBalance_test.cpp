@@ -8,7 +8,9 @@ using namespace ralvenix;
 
 namespace {
 
-ConfiguracionRestriccionSimple cota(double cantidad, EnumTipoRestriccion tipo) { return {cantidad, tipo, std::nullopt}; }
+ConfiguracionRestriccionSimple cota(double cantidad, EnumTipoRestriccion tipo) {
+    return {cantidad, tipo, std::nullopt};
+}
 
 RestriccionNutricional restriccion(std::int64_t id, EnumCondicionRestriccion condicion) {
     RestriccionNutricional r;
@@ -29,7 +31,8 @@ ModeloRequerimiento requerimiento() {
     auto rango = restriccion(202, C::rango);
     rango.rango = ConfiguracionRango{cota(16, T::dura), cota(18, T::flexible)};
     auto zona = restriccion(214, C::rangoLimite);
-    zona.rangoLimite = ConfiguracionRangoLimite{{20, 24, std::nullopt, std::nullopt}, ConfiguracionLimiteDuro{18}, std::nullopt};
+    zona.rangoLimite =
+        ConfiguracionRangoLimite{{20, 24, std::nullopt, std::nullopt}, ConfiguracionLimiteDuro{18}, std::nullopt};
     auto sinCota = restriccion(200, C::maximo);
     req.restricciones = {maximo, minimo, rango, zona, sinCota, restriccion(100, C::maximo)};
     return req;
@@ -59,8 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoFila{100, 71.234, {"NDT", "71.23 %", "70.0/D -"}},
                     CasoFila{202, 17, {"PC", "17.00 %", "16.0/D - 18.0/F"}},
                     CasoFila{214, 22, {"FDN", "22.00 %", "L18.0 [20.0-24.0] L-"}},
-                    CasoFila{200, 1, {"Almidón", "1.00 %", "-"}},
-                    CasoFila{101, 2.6, {"EM", "2.60 mcal/kg", "-"}},
+                    CasoFila{200, 1, {"Almidón", "1.00 %", "-"}}, CasoFila{101, 2.6, {"EM", "2.60 mcal/kg", "-"}},
                     CasoFila{237, std::numeric_limits<double>::quiet_NaN(), {"Fe", "NaN ppm", "-"}},
                     CasoFila{999, 5, {"-", "0.00 ", "-"}}));
 

@@ -46,7 +46,8 @@ class ReglasPorNutriente : public testing::TestWithParam<CasoBalance> {};
 TEST_P(ReglasPorNutriente, AporteDeCadaLinea) {
     ListaAlimentosCompuestos dieta;
     int n = 0;
-    for (const auto& [valores, kg] : GetParam().lineas) dieta.push_back(entrada(alimento(std::to_string(n++), valores), kg));
+    for (const auto& [valores, kg] : GetParam().lineas)
+        dieta.push_back(entrada(alimento(std::to_string(n++), valores), kg));
     ResultadosDieta r = calcular(dieta);
     for (auto [id, valor] : GetParam().esperado) EXPECT_NEAR(r.balance.valor(id), valor, 1e-9) << "id " << id;
 }
@@ -55,9 +56,13 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, ReglasPorNutriente,
     testing::Values(
         // Two lines of 5 kg of dry matter: the mean weighted by dry matter.
-        CasoBalance{"MediaPonderada", {{{{1, 50}, {214, 40}}, 10}, {{{1, 100}, {214, 20}}, 5}}, {{214, 30}, {1, 100.0 * 10 / 15}}},
+        CasoBalance{"MediaPonderada",
+                    {{{{1, 50}, {214, 40}}, 10}, {{{1, 100}, {214, 20}}, 5}},
+                    {{214, 30}, {1, 100.0 * 10 / 15}}},
         // Amino acids add up amounts; lysine carries a factor of 10.
-        CasoBalance{"Aminoacidos", {{{{1, 100}, {202, 16}, {204, 6}, {203, 2}, {210, 1}}, 20}}, {{204, 192}, {203, 6.4}, {210, 3.2}}},
+        CasoBalance{"Aminoacidos",
+                    {{{{1, 100}, {202, 16}, {204, 6}, {203, 2}, {210, 1}}, 20}},
+                    {{204, 192}, {203, 6.4}, {210, 3.2}}},
         CasoBalance{"AcidoGraso", {{{{1, 100}, {216, 4}, {222, 20}}, 20}}, {{222, 160}}},
         CasoBalance{"PeFdnEnPorcentajeDeMS", {{{{1, 100}, {3, 80}, {214, 40}}, 10}}, {{3, 32}}},
         CasoBalance{"FdnDigestible", {{{{1, 100}, {109, 50}, {214, 40}}, 10}}, {{109, 200}}},
@@ -92,7 +97,8 @@ TEST(BalanceDieta, ElBalanceTieneExactamenteElCatalogoEnSuOrden) {
 }
 
 TEST(BalanceDieta, UnIdRepetidoCuentaUnaVezConSuPrimerValor) {
-    ListaAlimentosCompuestos dieta{entrada(alimento("a", {{1, 100}, {214, 40}, {214, 10}, {202, 16}, {204, 6}, {204, 1}}), 20)};
+    ListaAlimentosCompuestos dieta{
+        entrada(alimento("a", {{1, 100}, {214, 40}, {214, 10}, {202, 16}, {204, 6}, {204, 1}}), 20)};
     ResultadosDieta r = calcular(dieta);
     EXPECT_DOUBLE_EQ(r.balance.valor(214), 40);
     EXPECT_DOUBLE_EQ(r.balance.valor(204), 192);
@@ -109,8 +115,9 @@ TEST(BalanceDieta, DietaVacia) {
 }
 
 TEST(BalanceDieta, LineasEnCeroKg) {
-    ListaAlimentosCompuestos dieta{
-        entrada(alimento("a", {{1, 50}, {3, 80}, {202, 16}, {203, 2}, {204, 6}, {210, 1}, {214, 40}, {216, 4}, {222, 20}}), 0, 3)};
+    ListaAlimentosCompuestos dieta{entrada(
+        alimento("a", {{1, 50}, {3, 80}, {202, 16}, {203, 2}, {204, 6}, {210, 1}, {214, 40}, {216, 4}, {222, 20}}), 0,
+        3)};
     ResultadosDieta r = calcular(dieta);
     EXPECT_EQ(r.balance.valor(1), 0);
     for (std::int64_t id : {3, 202, 214}) EXPECT_TRUE(std::isnan(r.balance.valor(id))) << "id " << id;

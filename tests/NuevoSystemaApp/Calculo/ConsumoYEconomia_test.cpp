@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "NuevoSystemaApp/Calculo/CalculoDieta.h"
 #include "NuevoSystemaApp/Calculo/AlimentosPrueba_apoyo.h"
+#include "NuevoSystemaApp/Calculo/CalculoDieta.h"
 
 using namespace ralvenix;
 

@@ -153,21 +153,29 @@ TEST_P(RechazosDeMover, NoCambianNada) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, RechazosDeMover,
-    testing::Values(
-        CasoRechazo{"ConRestriccion", [](auto& t) { t.M->restriccionIngrediente = RestriccionIngrediente{}; },
-                    "Quita primero la restricción de Alimento M para moverlo al concentrado."},
-        CasoRechazo{"YaEnLaReceta", [](auto& t) { t.C->alimento.ingredientesConcentrado.push_back({"M", 0, 0}); },
-                    "Ese alimento ya pertenece al concentrado."},
-        CasoRechazo{"AmbosSinKg",
-                    [](auto& t) {
-                        t.M->ingrediente->kgBH = 0;
-                        t.C->ingrediente->kgBH = 0;
-                    },
-                    "El alimento debe tener una cantidad mayor a cero."},
-        CasoRechazo{"CantidadNegativa", [](auto& t) { t.M->ingrediente->kgBH = -2; },
-                    "El alimento debe tener una cantidad mayor a cero."},
-        CasoRechazo{"FueraDeLaDieta", [](auto& t) { t.alimentos.pop_back(); t.alimentos.push_back(entrada(alimento("Y"), 1)); t.M = entrada(alimento("M"), 5); },
-                    "El alimento no pertenece a esta dieta."}),
+    testing::Values(CasoRechazo{"ConRestriccion",
+                                [](auto& t) { t.M->restriccionIngrediente = RestriccionIngrediente{}; },
+                                "Quita primero la restricción de Alimento M para moverlo al concentrado."},
+                    CasoRechazo{"YaEnLaReceta",
+                                [](auto& t) {
+                                    t.C->alimento.ingredientesConcentrado.push_back({"M", 0, 0});
+                                },
+                                "Ese alimento ya pertenece al concentrado."},
+                    CasoRechazo{"AmbosSinKg",
+                                [](auto& t) {
+                                    t.M->ingrediente->kgBH = 0;
+                                    t.C->ingrediente->kgBH = 0;
+                                },
+                                "El alimento debe tener una cantidad mayor a cero."},
+                    CasoRechazo{"CantidadNegativa", [](auto& t) { t.M->ingrediente->kgBH = -2; },
+                                "El alimento debe tener una cantidad mayor a cero."},
+                    CasoRechazo{"FueraDeLaDieta",
+                                [](auto& t) {
+                                    t.alimentos.pop_back();
+                                    t.alimentos.push_back(entrada(alimento("Y"), 1));
+                                    t.M = entrada(alimento("M"), 5);
+                                },
+                                "El alimento no pertenece a esta dieta."}),
     [](const auto& info) { return info.param.nombre; });
 
 TEST_F(DietaConConcentrado, MoverEntreTiposEquivocadosNoHaceNada) {

@@ -42,8 +42,8 @@ TEST(ResumenConcentrado, LasPartesCuentanRelativasASuSuma) {
     actualizarResumenConcentrado(*entera);
     actualizarResumenConcentrado(*media);
     for (std::size_t i = 0; i < entera->alimento.componentesNutricionales.size(); ++i)
-        EXPECT_NEAR(media->alimento.componentesNutricionales[i].valor, entera->alimento.componentesNutricionales[i].valor,
-                    1e-9);
+        EXPECT_NEAR(media->alimento.componentesNutricionales[i].valor,
+                    entera->alimento.componentesNutricionales[i].valor, 1e-9);
     EXPECT_NEAR(media->ingrediente->costoKg, 2.8, 1e-12);
 }
 
@@ -62,11 +62,12 @@ TEST_P(ResumenSinPartes, TodoEnCeroYElPrecioSeQueda) {
     EXPECT_EQ(c->ingrediente->costoKg, 9);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, ResumenSinPartes,
-                         testing::Values(CasoSinPartes{"PorcentajesEnCero", {{"A", 0, 2}, {"B", 0, 4}}, {alimentoA(), alimentoB()}},
-                                         CasoSinPartes{"AlimentosNoCargados", {{"A", 60, 2}, {"B", 40, 4}}, {}},
-                                         CasoSinPartes{"RecetaVacia", {}, {alimentoA()}}),
-                         [](const auto& info) { return info.param.nombre; });
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ResumenSinPartes,
+    testing::Values(CasoSinPartes{"PorcentajesEnCero", {{"A", 0, 2}, {"B", 0, 4}}, {alimentoA(), alimentoB()}},
+                    CasoSinPartes{"AlimentosNoCargados", {{"A", 60, 2}, {"B", 40, 4}}, {}},
+                    CasoSinPartes{"RecetaVacia", {}, {alimentoA()}}),
+    [](const auto& info) { return info.param.nombre; });
 
 TEST(ResumenConcentrado, PrecioManual) {
     auto c = mezcla(60, 40);

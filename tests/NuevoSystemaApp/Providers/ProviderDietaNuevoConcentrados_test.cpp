@@ -59,7 +59,8 @@ TEST_F(Concentrados, MoverYSacarUnAlimento) {
     EXPECT_NEAR(receta[2].porcentajeBH, 33.333, 1e-3);
     EXPECT_EQ(p->alimentos, ListaAlimentosCompuestos{C});
     EXPECT_DOUBLE_EQ(p->kgBHTotales, 15);
-    EXPECT_EQ(tomarDiario(), (Diario{"guardarAlimentoBase C", "guardarModeloDieta", "notificar", "notificar", "notificar"}));
+    EXPECT_EQ(tomarDiario(),
+              (Diario{"guardarAlimentoBase C", "guardarModeloDieta", "notificar", "notificar", "notificar"}));
     EXPECT_EQ(almacen->alimentosGuardados.back().ingredientesConcentrado.size(), 3u);
 
     esperar(p->sacarIngredienteDeConcentrado(C, "M"));
@@ -70,7 +71,8 @@ TEST_F(Concentrados, MoverYSacarUnAlimento) {
     EXPECT_EQ(p->alimentos[1]->alimento.uid, "M");
     EXPECT_NEAR(p->alimentos[1]->ingrediente->kgBH, 5, 1e-9);
     EXPECT_NEAR(p->kgBHTotales, 15, 1e-9);
-    EXPECT_EQ(tomarDiario(), (Diario{"guardarAlimentoBase C", "guardarModeloDieta", "notificar", "notificar", "notificar"}));
+    EXPECT_EQ(tomarDiario(),
+              (Diario{"guardarAlimentoBase C", "guardarModeloDieta", "notificar", "notificar", "notificar"}));
 }
 
 TEST_F(Concentrados, UnRechazoNoGuardaNada) {
@@ -88,7 +90,8 @@ TEST_F(Concentrados, SacarElUltimoIngredienteDisuelveYMarcaBorrado) {
     EXPECT_TRUE(almacen->alimentosGuardados[0].eliminado);
     EXPECT_EQ(p->alimentos.size(), 2u);
     EXPECT_EQ(p->alimentos[0]->alimento.uid, "A");
-    EXPECT_EQ(tomarDiario(), (Diario{"guardarAlimentoBase C", "guardarModeloDieta", "notificar", "notificar", "notificar"}));
+    EXPECT_EQ(tomarDiario(),
+              (Diario{"guardarAlimentoBase C", "guardarModeloDieta", "notificar", "notificar", "notificar"}));
 
     C->alimento.ingredientesConcentrado = {{"A", 100, 2}};
     almacen->guardaAlimentos = false;
@@ -106,7 +109,8 @@ TEST_F(Concentrados, UnFalloAlGuardarLaDietaSeLevantaConSuTexto) {
 TEST_F(Concentrados, PrecioManualYPrecioDeReceta) {
     esperar(p->establecerPrecioConcentrado(C, true, 7.5));
     EXPECT_EQ(C->ingrediente->costoKg, 7.5);
-    EXPECT_EQ(tomarDiario(), (Diario{"guardarAlimentoBase C", "guardarModeloDieta", "notificar", "notificar", "notificar"}));
+    EXPECT_EQ(tomarDiario(),
+              (Diario{"guardarAlimentoBase C", "guardarModeloDieta", "notificar", "notificar", "notificar"}));
     esperar(p->establecerPrecioConcentrado(C, false, std::nullopt));
     EXPECT_NEAR(C->ingrediente->costoKg, 2.8, 1e-12);
     EXPECT_EQ(C->alimento.precioManualConcentrado, 7.5);

@@ -91,7 +91,8 @@ TEST_F(Lineas, AjustarBHReparteElTotalYGuardaUnaVezPorLinea) {
     EXPECT_DOUBLE_EQ(l2->kgBH, 100);
     EXPECT_DOUBLE_EQ(estado.kgBHTotales, 300);
     // The stores come after the recalculation, so each writes the final diet.
-    while (almacen->dietasGuardadas.size() < 2) QCoreApplication::processEvents();
+    for (int i = 0; i < 100 && almacen->dietasGuardadas.size() < 2; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_EQ(tomarDiario(), (Diario{"notificar", "notificar", "guardarModeloDieta", "guardarModeloDieta",
                                      "fin guardarModeloDieta", "fin guardarModeloDieta"}));
     for (const auto& guardada : almacen->dietasGuardadas) {
@@ -145,7 +146,8 @@ TEST_P(AjusteRechazado, NoCambiaNiGuarda) {
 INSTANTIATE_TEST_SUITE_P(Casos, AjusteRechazado,
                          testing::Values(CasoAjusteRechazado{"TotalNegativo", 50, 10, false, -5},
                                          CasoAjusteRechazado{"TotalNoNumero", 50, 10, false, kNaN},
-                                         CasoAjusteRechazado{"TotalInfinito", 50, 10, false, std::numeric_limits<double>::infinity()},
+                                         CasoAjusteRechazado{"TotalInfinito", 50, 10, false,
+                                                             std::numeric_limits<double>::infinity()},
                                          CasoAjusteRechazado{"BaseSecaNegativa", 50, 10, true, -5},
                                          CasoAjusteRechazado{"BaseSecaSinMateriaSeca", 0, 10, true, 100}),
                          [](const auto& info) { return info.param.nombre; });

@@ -61,7 +61,8 @@ TEST_F(Carga, UneCadaLineaConSuAlimentoYCalcula) {
     for (const auto& e : estado.alimentos) {
         const auto& v = e->alimento.componentesNutricionales;
         EXPECT_EQ(v.size(), CatalogoComponentesNutricionales::lista().size());
-        EXPECT_TRUE(std::is_sorted(v.begin(), v.end(), [](auto& a, auto& b) { return a.idComponente < b.idComponente; }));
+        EXPECT_TRUE(
+            std::is_sorted(v.begin(), v.end(), [](auto& a, auto& b) { return a.idComponente < b.idComponente; }));
     }
     EXPECT_DOUBLE_EQ(estado.kgBHTotales, 14);
     EXPECT_DOUBLE_EQ(lA->materiaSecaAlimento, 5);
