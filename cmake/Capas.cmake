@@ -44,8 +44,10 @@ function(ralvenix_pruebas nombre)
   target_include_directories(${nombre} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${nombre} PRIVATE ${P_ENLAZA} GTest::gtest GTest::gmock)
   target_compile_definitions(${nombre} PRIVATE RALVENIX_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
+  # One variable only: gtest_discover_tests splits a list of them into separate properties.
+  # Qt programs pick the offscreen platform themselves (tests/apoyo/main_qt.cpp).
   gtest_discover_tests(${nombre} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp")
+    PROPERTIES ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp")
 endfunction()
 
 # One benchmark program per file below bench/.

@@ -243,7 +243,8 @@ FechaHora parseFecha(std::string_view texto) {
         bool negativo = l.ver() == '-';
         ++l.i;
         anio = l.digitos(6);
-        if (anio < 0) throw error();
+        // Calendar arithmetic holds years up to ±32767; a farther year is no date we write.
+        if (anio < 0 || anio > 32767) throw error();
         if (negativo) anio = -anio;
     } else {
         anio = l.digitos(4);

@@ -5,12 +5,13 @@
 
 #include "main/PuntoEntrada.h"
 
-// Start-up of the application logic. It draws the first screen into the host's view.
-int ralvenix_app_main(int /*argc*/, const char* const* /*argv*/, QWidget* vista) {
+// Start-up of the application logic. It draws the first screen into the host's view and
+// says so, which lets the host show the window.
+void ralvenix_app_main(const ralvenix::ArranqueApp& arranque) {
     std::cout << "Inicio main" << std::endl;
-    auto* disposicion = new QVBoxLayout(vista);
-    auto* etiqueta = new QLabel(QStringLiteral("Ralvenix"), vista);
+    auto* disposicion = new QVBoxLayout(arranque.vista);
+    auto* etiqueta = new QLabel(QStringLiteral("Ralvenix"), arranque.vista);
     etiqueta->setAlignment(Qt::AlignCenter);
     disposicion->addWidget(etiqueta);
-    return 0;
+    arranque.primeraPantallaLista();
 }

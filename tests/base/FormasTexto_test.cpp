@@ -121,11 +121,12 @@ TEST(ParseFecha, LeeLoQueSeEscribe) {
     EXPECT_EQ(parseFecha("2025-03-07T10:00:00+02:00"), FechaHora::utc(2025, 3, 7, 8));
     EXPECT_EQ(parseFecha("2025-03-07 10:00"), FechaHora::local(2025, 3, 7, 10));
     EXPECT_TRUE(parseFecha("2025-03-07T10:00:00Z").esUtc());
+    EXPECT_EQ(parseFecha("+012025-03-07T10:00:00Z"), FechaHora::utc(12025, 3, 7, 10));
     EXPECT_FALSE(parseFecha("2025-03-07T10:00:00").esUtc());
 }
 
 TEST(ParseFecha, Rechaza) {
     for (const char* t : {"", "hoy", "2025-13-01", "2025-02-30", "2025-3-7", "2025-03-07X", "2025-03-07 25:00",
-                          "07/03/2025", "2025-03-07 10:00:00.", "null"})
+                          "07/03/2025", "2025-03-07 10:00:00.", "null", "+040000-01-01"})
         EXPECT_THROW(parseFecha(t), ErrorFormato) << t;
 }

@@ -1,0 +1,39 @@
+#pragma once
+// One diet line joined with its feed and, for a concentrate, the feeds of its recipe: the
+// working list of the diet calculation state.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "ModelosFirebase/ModeloAlimentoBase.h"
+#include "ModelosFirebase/ModeloDieta.h"
+#include "ModelosFirebase/RestriccionIngrediente.h"
+
+namespace ralvenix {
+
+struct AlimentoCompuesto {
+    bool esConcentrado = false;
+    ModeloAlimentoBase alimento;
+    // The very line object held by the diet, so a change made through either is seen by
+    // both.
+    std::shared_ptr<IngredienteDieta> ingrediente;
+    // The recipe's feeds found locally, in recipe order; empty for a plain feed.
+    std::vector<ModeloAlimentoBase> ingredientesConcentrado;
+    // Bound on the line's kg for the optimisation; memory only.
+    std::optional<RestriccionIngrediente> restriccionIngrediente;
+};
+
+// Entries are shared so that the screens and the asynchronous operations can hold one
+// across edits that insert or remove other entries.
+using ListaAlimentosCompuestos = std::vector<std::shared_ptr<AlimentoCompuesto>>;
+
+// The value of the feed's first nutrient entry with that id; 0 when there is none.
+double obtenerValorNutriente(const ModeloAlimentoBase& alimento, std::int64_t idComponente);
+
+// Gives every feed a value for each catalogue id (0 for the missing ones) and sorts its
+// list by id. Entries outside the catalogue and repeated ids stay. Memory only.
+void normalizarAlimentosCompuestos(ListaAlimentosCompuestos& alimentos);
+
+}  // namespace ralvenix

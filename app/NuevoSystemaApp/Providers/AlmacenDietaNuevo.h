@@ -1,0 +1,42 @@
+#pragma once
+// What the diet calculation state needs of the local store: reading a diet's feeds and
+// storing the diet and concentrate feeds. The local store service implements it; tests
+// use an in-memory one.
+
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ModelosFirebase/ModeloAlimentoBase.h"
+#include "ModelosFirebase/ModeloDieta.h"
+
+namespace ralvenix {
+
+class AlmacenDietaNuevo {
+public:
+    virtual ~AlmacenDietaNuevo() = default;
+
+    // The local feeds of the lines' `uidAlimento`, in line order: a uid that is not stored
+    // gives nothing, a uid given twice gives its feed twice. Database errors are raised.
+    virtual QCoro::Task<std::vector<ModeloAlimentoBase>> obtenerAllAlimentosDeDieta(
+        std::vector<std::shared_ptr<IngredienteDieta>> lineas) = 0;
+
+    // The first local feed with that uid (case-sensitive), or none.
+    virtual QCoro::Task<std::optional<ModeloAlimentoBase>> obtenerAlimentoPorUid(std::string uid) = 0;
+
+    // Stamps the diet's `fechaActualizacion` (now, UTC), stores it over the record with
+    // the same uid (taking that record's local id) and starts its upload without waiting.
+    // None on success; on failure the text "Error guardar alimento: " + the error, never
+    // raised. The diet must outlive the call.
+    virtual QCoro::Task<std::optional<std::string>> guardarModeloDieta(ModeloDieta& dieta) = 0;
+
+    // Stores the feed over the record with the same uid (taking its local id); a user's
+    // own feed (`creacionUsuario`) is stamped first and uploaded, and the upload is waited
+    // for. False on any failure, never raised. The feed must outlive the call.
+    virtual QCoro::Task<bool> guardarAlimentoBase(ModeloAlimentoBase& alimento) = 0;
+};
+
+}  // namespace ralvenix

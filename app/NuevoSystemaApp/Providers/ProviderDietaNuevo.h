@@ -1,0 +1,143 @@
+#pragma once
+// The calculation and editing state of one open diet of the current system. Screens read
+// its members directly and rebuild when it notifies. It changes the diet and requirement
+// objects it was given in place and stores the diet, and concentrate feeds, through the
+// local store.
+//
+// Reporting: a failed diet store in the line operations and the missing-feed notice of
+// the load become the pending `mensajeError`; refusals and failed stores of the
+// concentrate operations, and refused rescalings, are raised as ErrorEstadoDieta whose
+// what() is the text for the user.
+//
+// Create it with std::make_shared: an operation that is still waiting for the store then
+// keeps the state alive until it ends, even when the screen has gone.
+
+#include <qcoro/qcorotask.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ModelosFirebase/ModeloDieta.h"
+#include "ModelosFirebase/ModeloRequerimiento.h"
+#include "NuevoSystemaApp/Calculo/AlimentoCompuesto.h"
+#include "NuevoSystemaApp/Calculo/AporteBalance.h"
+#include "NuevoSystemaApp/Calculo/ErrorEstadoDieta.h"
+#include "NuevoSystemaApp/Calculo/GeneradorUidConcentrado.h"
+#include "NuevoSystemaApp/Calculo/ResultadosDieta.h"
+#include "NuevoSystemaApp/Providers/AlmacenDietaNuevo.h"
+#include "NuevoSystemaApp/Providers/MostrarError.h"
+#include "base/Notificador.h"
+
+namespace ralvenix {
+
+// The results of the last calculation (balance, totals, intake, economics, protein) are
+// the members of ResultadosDieta, read directly: `balance`, `kgMSTotales`, `cms`, …
+class ProviderDietaNuevo : public Notificador,
+                           public ResultadosDieta,
+                           public std::enable_shared_from_this<ProviderDietaNuevo> {
+public:
+    // Loads and calculates nothing; keeps a deep copy of the requirement set as it is now.
+    ProviderDietaNuevo(std::shared_ptr<ModeloDieta> dieta, std::shared_ptr<ModeloRequerimiento> requerimiento,
+                       std::shared_ptr<AlmacenDietaNuevo> almacen,
+                       GeneradorUidConcentrado generadorUid = GeneradorUidConcentrado());
+
+    // ---- State the screens read and write ----
+    double kgTotales = 0;              // target of the last optimisation request
+    std::string baseKgTotales = "bh";  // "bh" (as fed) or "ms" (dry matter)
+    std::optional<MostrarError> mensajeError;
+    bool ajusteBS = false;  // the diet editor's amount basis; never read here
+    bool ocupado = false;   // an optimisation exchange is running
+    // One entry per loaded diet line. A feed whose record is missing locally has a line in
+    // the diet but no entry here.
+    ListaAlimentosCompuestos alimentos;
+
+    ModeloDieta& dietaActual() const { return *dieta_; }
+    // Callers may replace it as a whole or change single restrictions; nothing stores it.
+    ModeloRequerimiento& requerimiento() const { return *requerimiento_; }
+    const ModeloRequerimiento& requerimientoOriginalCopia() const { return requerimientoOriginalCopia_; }
+
+    // Sets the pending message and notifies.
+    void mostrarMensaje(std::string texto);
+
+    // ---- Calculation (synchronous) ----
+    // Recomputes every result from the lines and feeds and notifies (twice: after the
+    // economics and at the end).
+    void calcularDieta();
+    void calcularCms();
+    // Economics and protein; notifies.
+    void calcularAnalisisEconomico();
+
+    static double obtenerValorNutriente(const ModeloAlimentoBase& alimento, std::int64_t id);
+    static void normalizarAlimentosCompuestos(ListaAlimentosCompuestos& entradas);
+    static void actualizarResumenConcentrado(AlimentoCompuesto& entrada);
+    AporteValance obtenerAporteBalance(std::int64_t id) const;
+    bool obtenerActivoRestriccion(std::int64_t id) const;
+
+    // ---- Loading ----
+    // Joins every diet line with its local feed and a concentrate with its recipe feeds,
+    // normalises, calculates. Lines whose feed is missing stay in the diet (and in what is
+    // stored) but out of the calculation, and the pending message lists them.
+    QCoro::Task<> cargarValoresIniciales();
+
+    // ---- Lines ----
+    // Appends a line at 0 kg (a concentrate at its recipe price), stores, recalculates.
+    QCoro::Task<std::shared_ptr<AlimentoCompuesto>> agregarAlimento(ModeloAlimentoBase alimento);
+    // Removes that entry and its line (not another line of the same feed), stores,
+    // recalculates. Raises ErrorEstadoDieta, changing nothing, for an entry not in the diet.
+    QCoro::Task<> eliminarAlimento(std::shared_ptr<AlimentoCompuesto> entrada);
+    // Rescales every line to a total in kg as fed, recalculates, then starts one store per
+    // line. Does nothing without a positive total to scale from; raises ErrorEstadoDieta,
+    // changing nothing, when a line would get a quantity that cannot be stored.
+    void ajustarBH(double total);
+    // The same to a total in kg of dry matter. Raises ErrorEstadoDieta, changing nothing,
+    // when the diet has kg but no dry matter.
+    void ajustarBS(double total);
+    // Stores the diet; a failure becomes the pending message. A line whose kg is not a
+    // finite number of at least 0 stores nothing and is reported the same way.
+    QCoro::Task<> guardarDieta();
+
+    // ---- Concentrates (each raises ErrorEstadoDieta with the text for the user) ----
+    QCoro::Task<std::shared_ptr<AlimentoCompuesto>> crearConcentradoEnDieta(std::string nombre);
+    QCoro::Task<> moverAlimentoAConcentrado(std::shared_ptr<AlimentoCompuesto> alimento,
+                                            std::shared_ptr<AlimentoCompuesto> concentrado);
+    QCoro::Task<> sacarIngredienteDeConcentrado(std::shared_ptr<AlimentoCompuesto> concentrado,
+                                                std::string uidAlimento);
+    // `precio` is used only with `usarManual` (none counts as 0); the recipe price
+    // otherwise, the stored manual price staying as it was.
+    QCoro::Task<> establecerPrecioConcentrado(std::shared_ptr<AlimentoCompuesto> concentrado, bool usarManual,
+                                              std::optional<double> precio);
+    // Keeps the concentrate among the user's own feeds; the diet is not stored.
+    QCoro::Task<> guardarConcentradoEnAlimentos(std::shared_ptr<AlimentoCompuesto> concentrado);
+
+    // ---- Optimisation ----
+    // `enviarDietaSolver` joins here. It uses `alimentos` (one request entry per entry, and
+    // an answer applied to the entry it was sent for), `dietaActual()`, `requerimiento()`,
+    // `kgTotales`, `baseKgTotales`, `ocupado`, `actualizarResumenConcentrado`,
+    // `guardarDieta`, `calcularDieta` and `mostrarMensaje`.
+
+protected:
+    AlmacenDietaNuevo& almacen() const { return *almacen_; }
+
+private:
+    // The recipe feeds of a concentrate found locally, in recipe order (all looked up at
+    // once); empty for a plain feed.
+    QCoro::Task<std::vector<ModeloAlimentoBase>> _cargarIngredientesConcentrado(ModeloAlimentoBase alimento);
+    // Stores the diet unless a line's kg cannot be stored; the failure text, or none.
+    QCoro::Task<std::optional<std::string>> almacenarDieta();
+    // Stores the diet; raises ErrorEstadoDieta with the failure text.
+    QCoro::Task<> _guardarDietaActual();
+    // Stores the concentrate's feed, then the diet; recalculates and notifies.
+    QCoro::Task<> _guardarCambiosConcentrado(std::shared_ptr<AlimentoCompuesto> concentrado);
+    void aplicarKg(const std::vector<double>& kg);
+
+    std::shared_ptr<ModeloDieta> dieta_;
+    std::shared_ptr<ModeloRequerimiento> requerimiento_;
+    ModeloRequerimiento requerimientoOriginalCopia_;
+    std::shared_ptr<AlmacenDietaNuevo> almacen_;
+    GeneradorUidConcentrado generadorUid_;
+};
+
+}  // namespace ralvenix
