@@ -29,6 +29,7 @@
 #include "NuevoSystemaApp/Calculo/ResultadosDieta.h"
 #include "NuevoSystemaApp/Providers/AlmacenDietaNuevo.h"
 #include "NuevoSystemaApp/Providers/MostrarError.h"
+#include "NuevoSystemaApp/Providers/ServicioSolver.h"
 #include "base/Notificador.h"
 
 namespace ralvenix {
@@ -113,10 +114,15 @@ public:
     QCoro::Task<> guardarConcentradoEnAlimentos(std::shared_ptr<AlimentoCompuesto> concentrado);
 
     // ---- Optimisation ----
-    // `enviarDietaSolver` joins here. It uses `alimentos` (one request entry per entry, and
-    // an answer applied to the entry it was sent for), `dietaActual()`, `requerimiento()`,
-    // `kgTotales`, `baseKgTotales`, `ocupado`, `actualizarResumenConcentrado`,
-    // `guardarDieta`, `calcularDieta` and `mostrarMensaje`.
+    // The optimisation service to use; until it is given, optimising reports that the
+    // service is not configured.
+    void usarServicioSolver(ServicioSolver servicio) { servicioSolver_ = std::move(servicio); }
+    // Refreshes the concentrate summaries, sends the diet with the target `kgObjetivo`
+    // (basis `baseKgTotales`) and, on a solution, sets every line sent to its amount (0
+    // when the answer does not name it), recalculates and starts storing the diet. Any
+    // other outcome becomes the pending message and changes no line. `ocupado` is set
+    // while the exchange runs. Completes in every case; nothing is raised.
+    QCoro::Task<> enviarDietaSolver(double kgObjetivo);
 
 protected:
     AlmacenDietaNuevo& almacen() const { return *almacen_; }
@@ -132,12 +138,15 @@ private:
     // Stores the concentrate's feed, then the diet; recalculates and notifies.
     QCoro::Task<> _guardarCambiosConcentrado(std::shared_ptr<AlimentoCompuesto> concentrado);
     void aplicarKg(const std::vector<double>& kg);
+    // The request for the diet as it is now: one entry per entry of `alimentos`.
+    SolicitudSolver _solicitudSolver(double kgObjetivo) const;
 
     std::shared_ptr<ModeloDieta> dieta_;
     std::shared_ptr<ModeloRequerimiento> requerimiento_;
     ModeloRequerimiento requerimientoOriginalCopia_;
     std::shared_ptr<AlmacenDietaNuevo> almacen_;
     GeneradorUidConcentrado generadorUid_;
+    ServicioSolver servicioSolver_;
 };
 
 }  // namespace ralvenix

@@ -18,6 +18,8 @@ namespace ralvenix {
 
 class ServicioSolver {
 public:
+    // Not configured: every optimisation ends with the message that says so.
+    ServicioSolver() = default;
     ServicioSolver(std::shared_ptr<ClienteHttp> cliente, std::string url, std::chrono::milliseconds espera);
     // The address and time-out of the deployment settings.
     static ServicioSolver desdeAjustes(const AjustesDespliegue& ajustes, std::shared_ptr<ClienteHttp> cliente);
@@ -31,7 +33,7 @@ public:
 private:
     std::shared_ptr<ClienteHttp> cliente_;
     std::string url_;
-    std::chrono::milliseconds espera_;
+    std::chrono::milliseconds espera_{0};
 };
 
 }  // namespace ralvenix
