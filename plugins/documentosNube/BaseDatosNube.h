@@ -214,6 +214,8 @@ public:
     // Runs `funcion(Transaccion&)` (a coroutine) and commits its writes atomically. When a
     // document it read changed before the commit, it runs again, up to `intentos` times,
     // then fails with "aborted". Its result is the function's result.
+    // Inside a coroutine, pass a named lambda (std::move(f)): GCC 12 copies a lambda
+    // temporary of a co_await expression bytewise and destroys both copies.
     template <class F>
     auto ejecutarTransaccion(F funcion, int intentos = 5) -> std::invoke_result_t<F, Transaccion&> {
         using R = typename std::invoke_result_t<F, Transaccion&>::value_type;

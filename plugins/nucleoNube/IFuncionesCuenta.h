@@ -67,7 +67,8 @@ private:
     QCoro::Task<RespuestaFuncion> conToken(std::string funcion, Mapa cuerpo) const {
         auto puerto = puerto_;
         std::string token = co_await autenticacion_->tokenIdentidad();
-        co_return co_await puerto->llamar(std::move(funcion), std::move(cuerpo), std::move(token));
+        auto resultado = co_await puerto->llamar(std::move(funcion), std::move(cuerpo), std::move(token));
+        co_return resultado;
     }
 
     std::shared_ptr<IFuncionesCuenta> puerto_;

@@ -94,7 +94,8 @@ QCoro::Task<std::string> AutenticacionEmbebida::tokenIdentidad() {
             co_return std::string();
         }
     }
-    co_return sesion_->tokenId;
+    std::string token = sesion_->tokenId;  // a copy: GCC 12 moves from a co_return'ed member
+    co_return token;
 }
 
 QCoro::Task<> AutenticacionEmbebida::enviarCorreoRestablecimiento(std::string correo) {

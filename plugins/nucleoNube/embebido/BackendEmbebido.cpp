@@ -87,20 +87,22 @@ std::string BackendEmbebido::llamante(const std::string& token) {
 QCoro::Task<InstantaneaDocumento> BackendEmbebido::leer(std::string token, std::string ruta) {
     auto yo = shared_from_this();
     rutaNube::exigirRuta(ruta, true);
-    co_return co_await hilo_.ejecutar([this, token, ruta] {
+    auto trabajo1 = [this, token, ruta] {
         const std::string uid = llamante(token);
         InstantaneaDocumento d = almacen_->leer(ruta);
         const DecisionLectura decision = reglas_->lectura(uid, d, false);
         if (decision == DecisionLectura::denegada) throw denegado("leer " + ruta);
         if (decision == DecisionLectura::perfilReducido) ReglasAcceso::reducirPerfil(d);
         return d;
-    });
+    };
+    auto resultado = co_await hilo_.ejecutar(std::move(trabajo1));
+    co_return resultado;
 }
 
 QCoro::Task<std::vector<InstantaneaDocumento>> BackendEmbebido::consultar(std::string token, Consulta consulta) {
     auto yo = shared_from_this();
     rutaNube::exigirRuta(consulta.coleccion, false);
-    co_return co_await hilo_.ejecutar([this, token, consulta] {
+    auto trabajo2 = [this, token, consulta] {
         const std::string uid = llamante(token);
         if (!reglas_->consultaAdmisible(uid, consulta)) throw denegado("consultar " + consulta.coleccion);
         std::vector<InstantaneaDocumento> resultado;
@@ -114,14 +116,16 @@ QCoro::Task<std::vector<InstantaneaDocumento>> BackendEmbebido::consultar(std::s
             if (decision == DecisionLectura::perfilReducido) ReglasAcceso::reducirPerfil(d);
         }
         return resultado;
-    });
+    };
+    auto resultado = co_await hilo_.ejecutar(std::move(trabajo2));
+    co_return resultado;
 }
 
 QCoro::Task<> BackendEmbebido::escribir(std::string token, std::vector<Escritura> escrituras,
                                         std::vector<VersionLeida> lecturas) {
     auto yo = shared_from_this();
     for (const auto& e : escrituras) rutaNube::exigirRuta(e.ruta, true);
-    co_await hilo_.ejecutar([this, token, escrituras = std::move(escrituras), lecturas = std::move(lecturas)] {
+    auto trabajo3 = [this, token, escrituras = std::move(escrituras), lecturas = std::move(lecturas)] {
         const std::string uid = llamante(token);
         const std::int64_t instante = ahora();
         const MarcaTiempo marca = MarcaTiempo::desdeMicrosegundos(instante);
@@ -159,7 +163,8 @@ QCoro::Task<> BackendEmbebido::escribir(std::string token, std::vector<Escritura
                     throw denegado("escribir " + s.ruta);
         });
         escuchas_->procesarCambios();
-    });
+    };
+    co_await hilo_.ejecutar(std::move(trabajo3));
 }
 
 Suscripcion BackendEmbebido::escuchar(std::string token, std::shared_ptr<Escucha> escucha) {
@@ -212,15 +217,19 @@ Suscripcion BackendEmbebido::escucharConsulta(std::string token, Consulta consul
 QCoro::Task<CuentaGuardada> BackendEmbebido::verificarCredencial(std::string correo, std::string contrasena) {
     auto yo = shared_from_this();
     const std::string normal = CuentasEmbebidas::normalizarCorreo(correo);
-    const auto cuenta = co_await hilo_.ejecutar([this, normal] {
+    auto trabajo4 = [this, normal] {
         cuentas_->exigirIntentosDisponibles(normal);
         return cuentas_->porCorreo(normal);
-    });
+    };
+    const auto cuenta = co_await hilo_.ejecutar(std::move(trabajo4));
     // The slow hash check runs off the backend thread, so other callers are not held up.
-    const bool valida =
-        cuenta && co_await hiloHash_.ejecutar([h = cuenta->hash, contrasena] { return verificarContrasena(h, contrasena); });
+    // Named copies, not init-captures: GCC 12 mislays texts init-captured in a coroutine.
+    const std::string hash = cuenta ? cuenta->hash : std::string();
+    auto trabajo5 = [hash, contrasena] { return verificarContrasena(hash, contrasena); };
+    const bool valida = cuenta && co_await hiloHash_.ejecutar(std::move(trabajo5));
     if (!valida) {
-        co_await hilo_.ejecutar([this, normal] { cuentas_->anotarFallo(normal); });
+        auto trabajo6 = [this, normal] { cuentas_->anotarFallo(normal); };
+        co_await hilo_.ejecutar(std::move(trabajo6));
         throw ErrorNube(codigoNube::kCredencialInvalida, "correo o contraseña incorrectos");
     }
     co_return *cuenta;
@@ -229,7 +238,9 @@ QCoro::Task<CuentaGuardada> BackendEmbebido::verificarCredencial(std::string cor
 QCoro::Task<SesionEmitida> BackendEmbebido::iniciarSesion(std::string correo, std::string contrasena) {
     auto yo = shared_from_this();
     const CuentaGuardada cuenta = co_await verificarCredencial(std::move(correo), std::move(contrasena));
-    co_return co_await hilo_.ejecutar([this, cuenta] { return cuentas_->abrirSesion(cuenta); });
+    auto trabajo7 = [this, cuenta] { return cuentas_->abrirSesion(cuenta); };
+    auto resultado = co_await hilo_.ejecutar(std::move(trabajo7));
+    co_return resultado;
 }
 
 QCoro::Task<SesionEmitida> BackendEmbebido::reautenticar(std::string tokenRefresco, std::string correo,
@@ -239,26 +250,31 @@ QCoro::Task<SesionEmitida> BackendEmbebido::reautenticar(std::string tokenRefres
     const CuentaGuardada cuenta = co_await verificarCredencial(std::move(correo), std::move(contrasena));
     if (cuenta.uid != actual.usuario.uid)
         throw ErrorNube("user-mismatch", "las credenciales son de otra cuenta");
-    co_return co_await hilo_.ejecutar([this, cuenta, tokenRefresco] {
+    auto trabajo8 = [this, cuenta, tokenRefresco] {
         cuentas_->cerrarSesion(tokenRefresco);
         return cuentas_->abrirSesion(cuenta);
-    });
+    };
+    auto resultado = co_await hilo_.ejecutar(std::move(trabajo8));
+    co_return resultado;
 }
 
 QCoro::Task<SesionEmitida> BackendEmbebido::renovar(std::string tokenRefresco) {
     auto yo = shared_from_this();
-    co_return co_await hilo_.ejecutar([this, tokenRefresco] { return cuentas_->renovar(tokenRefresco); });
+    auto trabajo9 = [this, tokenRefresco] { return cuentas_->renovar(tokenRefresco); };
+    auto resultado = co_await hilo_.ejecutar(std::move(trabajo9));
+    co_return resultado;
 }
 
 QCoro::Task<> BackendEmbebido::cerrarSesion(std::string tokenRefresco) {
     auto yo = shared_from_this();
-    co_await hilo_.ejecutar([this, tokenRefresco] { cuentas_->cerrarSesion(tokenRefresco); });
+    auto trabajo10 = [this, tokenRefresco] { cuentas_->cerrarSesion(tokenRefresco); };
+    co_await hilo_.ejecutar(std::move(trabajo10));
 }
 
 QCoro::Task<> BackendEmbebido::enviarCorreoRestablecimiento(std::string correo) {
     auto yo = shared_from_this();
     const std::string normal = CuentasEmbebidas::normalizarCorreo(correo);
-    co_await hilo_.ejecutar([this, normal] {
+    auto trabajo11 = [this, normal] {
         const auto cuenta = cuentas_->porCorreo(normal);
         if (!cuenta) return;  // not told apart from a known address
         const std::string codigo = cuentas_->nuevoCodigoRestablecimiento(cuenta->uid);
@@ -266,34 +282,40 @@ QCoro::Task<> BackendEmbebido::enviarCorreoRestablecimiento(std::string correo) 
                        "Hola:\n\nAlguien pidió restablecer la contraseña de tu cuenta de Ralvenix.\n"
                        "Tu código de restablecimiento (vale una hora) es:\n\n    " +
                            codigo + "\n\nSi no fuiste tú, ignora este correo.\n");
-    });
+    };
+    co_await hilo_.ejecutar(std::move(trabajo11));
 }
 
 QCoro::Task<> BackendEmbebido::restablecerContrasena(std::string codigo, std::string nueva) {
     auto yo = shared_from_this();
     CuentasEmbebidas::exigirContrasenaValida(nueva);
+    auto trabajo12 = [nueva, coste = opciones_.costeHash] { return hashContrasena(nueva, coste); };
     const std::string hash =
-        co_await hiloHash_.ejecutar([nueva, coste = opciones_.costeHash] { return hashContrasena(nueva, coste); });
-    co_await hilo_.ejecutar([this, codigo, hash] {
+        co_await hiloHash_.ejecutar(std::move(trabajo12));
+    auto trabajo13 = [this, codigo, hash] {
         db_->enTransaccion([&] {
             const auto uid = cuentas_->canjearCodigoRestablecimiento(codigo);
             if (!uid) throw ErrorNube(codigoNube::kArgumentoInvalido, "el código no es válido o ya venció");
             cuentas_->cambiarHash(*uid, hash);
             cuentas_->cerrarSesionesDe(*uid);
         });
-    });
+    };
+    co_await hilo_.ejecutar(std::move(trabajo13));
 }
 
 QCoro::Task<SesionEmitida> BackendEmbebido::cambiarContrasena(std::string tokenId, std::string nueva) {
     auto yo = shared_from_this();
     CuentasEmbebidas::exigirContrasenaValida(nueva);
-    const auto identidad = co_await hilo_.ejecutar([this, tokenId] { return cuentas_->verificarToken(tokenId); });
+    auto trabajo14 = [this, tokenId] { return cuentas_->verificarToken(tokenId); };
+    const auto identidad = co_await hilo_.ejecutar(std::move(trabajo14));
     if (!identidad) throw ErrorNube(codigoNube::kNoAutenticado, "inicia sesión de nuevo");
     if (ahora() - identidad->inicioMicros > CuentasEmbebidas::kInicioRecienteMicros)
         throw ErrorNube(codigoNube::kRequiereInicioReciente, "vuelve a iniciar sesión para cambiar la contraseña");
+    auto trabajo15 = [nueva, coste = opciones_.costeHash] { return hashContrasena(nueva, coste); };
     const std::string hash =
-        co_await hiloHash_.ejecutar([nueva, coste = opciones_.costeHash] { return hashContrasena(nueva, coste); });
-    co_return co_await hilo_.ejecutar([this, uid = identidad->uid, hash] {
+        co_await hiloHash_.ejecutar(std::move(trabajo15));
+    const std::string uid = identidad->uid;
+    auto trabajo16 = [this, uid, hash] {
         return db_->enTransaccion([&] {
             const auto cuenta = cuentas_->porUid(uid);
             if (!cuenta) throw ErrorNube(codigoNube::kNoAutenticado, "la cuenta ya no existe");
@@ -302,18 +324,21 @@ QCoro::Task<SesionEmitida> BackendEmbebido::cambiarContrasena(std::string tokenI
             cuentas_->cerrarSesionesDe(uid);
             return cuentas_->abrirSesion(*cuenta);
         });
-    });
+    };
+    auto resultado = co_await hilo_.ejecutar(std::move(trabajo16));
+    co_return resultado;
 }
 
 QCoro::Task<> BackendEmbebido::eliminarCuenta(std::string tokenId) {
     auto yo = shared_from_this();
-    co_await hilo_.ejecutar([this, tokenId] {
+    auto trabajo17 = [this, tokenId] {
         const auto identidad = cuentas_->verificarToken(tokenId);
         if (!identidad) throw ErrorNube(codigoNube::kNoAutenticado, "inicia sesión de nuevo");
         if (ahora() - identidad->inicioMicros > CuentasEmbebidas::kInicioRecienteMicros)
             throw ErrorNube(codigoNube::kRequiereInicioReciente, "vuelve a iniciar sesión para eliminar la cuenta");
         db_->enTransaccion([&] { cuentas_->eliminar(identidad->uid); });
-    });
+    };
+    co_await hilo_.ejecutar(std::move(trabajo17));
 }
 
 void BackendEmbebido::escribirCorreo(const std::string& para, const std::string& asunto, const std::string& cuerpo) {
@@ -333,7 +358,7 @@ void BackendEmbebido::escribirCorreo(const std::string& para, const std::string&
 
 QCoro::Task<> BackendEmbebido::asignarTipoUsuario(std::string uid, std::string tipo) {
     auto yo = shared_from_this();
-    co_await hilo_.ejecutar([this, uid, tipo] {
+    auto trabajo18 = [this, uid, tipo] {
         db_->enTransaccion([&] {
             InstantaneaDocumento perfil = almacen_->leer("user/" + uid);
             if (!perfil.existe) throw ErrorNube(codigoNube::kNoEncontrado, "no existe el perfil de " + uid);
@@ -341,7 +366,8 @@ QCoro::Task<> BackendEmbebido::asignarTipoUsuario(std::string uid, std::string t
             almacen_->guardar(perfil.ruta, perfil.datos, ahora());
         });
         escuchas_->procesarCambios();
-    });
+    };
+    co_await hilo_.ejecutar(std::move(trabajo18));
 }
 
 }  // namespace ralvenix::plugins::embebido

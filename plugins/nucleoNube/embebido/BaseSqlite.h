@@ -8,12 +8,21 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace ralvenix::plugins::embebido {
 
+// A use of a kept statement; it is reset when the use ends, so no read transaction
+// stays open (which would hide other connections' commits).
 class Sentencia {
 public:
     explicit Sentencia(sqlite3_stmt* s) : s_(s) {}
+    Sentencia(const Sentencia&) = delete;
+    Sentencia& operator=(const Sentencia&) = delete;
+    Sentencia(Sentencia&& o) noexcept : s_(std::exchange(o.s_, nullptr)) {}
+    ~Sentencia() {
+        if (s_) sqlite3_reset(s_);
+    }
 
     Sentencia& enlazar(int indice, std::int64_t v);
     Sentencia& enlazar(int indice, std::string_view texto);

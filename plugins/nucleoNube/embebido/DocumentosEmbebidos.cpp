@@ -18,13 +18,15 @@ std::string DocumentosEmbebidos::idAutomatico() { return idAlfanumerico(20); }
 QCoro::Task<InstantaneaDocumento> DocumentosEmbebidos::leer(std::string ruta) {
     auto backend = backend_;
     std::string token = co_await autenticacion_->tokenIdentidad();
-    co_return co_await backend->leer(std::move(token), std::move(ruta));
+    auto resultado = co_await backend->leer(std::move(token), std::move(ruta));
+    co_return resultado;
 }
 
 QCoro::Task<std::vector<InstantaneaDocumento>> DocumentosEmbebidos::consultar(Consulta consulta) {
     auto backend = backend_;
     std::string token = co_await autenticacion_->tokenIdentidad();
-    co_return co_await backend->consultar(std::move(token), std::move(consulta));
+    auto resultado = co_await backend->consultar(std::move(token), std::move(consulta));
+    co_return resultado;
 }
 
 QCoro::Task<> DocumentosEmbebidos::escribir(std::vector<Escritura> escrituras, std::vector<VersionLeida> lecturas) {

@@ -52,15 +52,20 @@ QCoro::Task<RespuestaFuncion> BackendEmbebido::llamarFuncion(std::string tokenId
     std::string hashNuevo;
     if (funcion == "createUser" && cuerpo) {
         const Valor* pass = cuerpo->buscar("pass");
-        if (pass && pass->esTexto() && pass->comoTexto().size() >= 6)
-            hashNuevo = co_await hiloHash_.ejecutar(
-                [p = pass->comoTexto(), coste = opciones_.costeHash] { return hashContrasena(p, coste); });
+        if (pass && pass->esTexto() && pass->comoTexto().size() >= 6) {
+            const std::string clave = pass->comoTexto();
+            const CosteHash coste = opciones_.costeHash;
+            auto trabajo1 = [clave, coste] { return hashContrasena(clave, coste); };
+            hashNuevo = co_await hiloHash_.ejecutar(std::move(trabajo1));
+        }
     }
-    co_return co_await hilo_.ejecutar([this, tokenId, funcion, cuerpo, hashNuevo] {
+    auto trabajo2 = [this, tokenId, funcion, cuerpo, hashNuevo] {
         RespuestaFuncion r = ejecutarFuncion(tokenId, funcion, cuerpo ? &*cuerpo : nullptr, hashNuevo);
         escuchas_->procesarCambios();
         return r;
-    });
+    };
+    auto resultado = co_await hilo_.ejecutar(std::move(trabajo2));
+    co_return resultado;
 }
 
 RespuestaFuncion BackendEmbebido::ejecutarFuncion(const std::string& tokenId, const std::string& funcion,

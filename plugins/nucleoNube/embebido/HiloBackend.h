@@ -26,18 +26,17 @@ public:
     ~HiloBackend() { hilo_.waitForDone(); }
 
     // Runs `trabajo` on the backend thread; an exception it raises is raised again here.
+    // Callers inside a coroutine pass a named lambda (std::move(trabajo)), never a
+    // temporary one: GCC 12 relocates a closure temporary of a co_await expression
+    // bytewise, which breaks the texts it captures.
     template <class F>
-    auto ejecutar(F trabajo) -> QCoro::Task<std::invoke_result_t<F>> {
-        using T = std::invoke_result_t<F>;
-        struct Resultado {
-            std::conditional_t<std::is_void_v<T>, bool, std::optional<T>> valor{};
-            std::exception_ptr error;
-        };
-        auto promesa = std::make_shared<QPromise<std::shared_ptr<Resultado>>>();
-        QFuture<std::shared_ptr<Resultado>> futuro = promesa->future();
+    auto ejecutar(F&& trabajo) -> QCoro::Task<std::invoke_result_t<std::decay_t<F>&>> {
+        using T = std::invoke_result_t<std::decay_t<F>&>;
+        auto promesa = std::make_shared<QPromise<std::shared_ptr<Resultado<T>>>>();
+        QFuture<std::shared_ptr<Resultado<T>>> futuro = promesa->future();
         promesa->start();
-        hilo_.start([promesa, trabajo = std::move(trabajo)]() mutable {
-            auto r = std::make_shared<Resultado>();
+        hilo_.start(std::function<void()>([promesa, trabajo = std::decay_t<F>(std::forward<F>(trabajo))]() mutable {
+            auto r = std::make_shared<Resultado<T>>();
             try {
                 if constexpr (std::is_void_v<T>)
                     trabajo();
@@ -48,16 +47,27 @@ public:
             }
             promesa->addResult(r);
             promesa->finish();
-        });
-        std::shared_ptr<Resultado> r = co_await futuro;
-        if (r->error) std::rethrow_exception(r->error);
-        if constexpr (!std::is_void_v<T>) co_return std::move(*r->valor);
+        }));
+        return esperarResultado<T>(std::move(futuro));
     }
 
     // Queues `trabajo` without waiting for it.
     void enviar(std::function<void()> trabajo) { hilo_.start(std::move(trabajo)); }
 
 private:
+    template <class T>
+    struct Resultado {
+        std::conditional_t<std::is_void_v<T>, bool, std::optional<T>> valor{};
+        std::exception_ptr error;
+    };
+
+    template <class T>
+    static QCoro::Task<T> esperarResultado(QFuture<std::shared_ptr<Resultado<T>>> futuro) {
+        std::shared_ptr<Resultado<T>> r = co_await futuro;
+        if (r->error) std::rethrow_exception(r->error);
+        if constexpr (!std::is_void_v<T>) co_return std::move(*r->valor);
+    }
+
     QThreadPool hilo_;
 };
 

@@ -86,14 +86,44 @@ DecisionLectura ReglasAcceso::lectura(const std::string& uid, const InstantaneaD
 }
 
 bool ReglasAcceso::consultaAdmisible(const std::string& uid, const Consulta& c) {
+    // Judged on the query, not on what the collection holds now: a query that could
+    // return a forbidden document is refused even while there is none.
     if (uid.empty()) return false;
-    if (c.coleccion == "contenidosCompartidos") return false;
-    if (c.coleccion == "user") {
-        // Hidden profile fields must not be reachable through filters or order either.
-        for (const auto& campo : camposDeConsultaSinId(c))
-            if (campo != "correo-electronico") return false;
+    const auto s = rutaNube::segmentos(c.coleccion);
+    if (s.size() == 1) {
+        if (esCatalogo(s[0])) return true;
+        if (s[0] == "user") {
+            // Hidden profile fields must not be reachable through filters or order either.
+            for (const auto& campo : camposDeConsultaSinId(c))
+                if (campo != "correo-electronico") return false;
+            return true;
+        }
+        if (s[0] == "chats") return consultaSoloDeSusChats(uid, c);
+        return false;  // contenidosCompartidos is read by code only
     }
-    return true;
+    if (s[0] == "user") {
+        if (s[1] == uid) return true;
+        const bool sincronizadoAjeno =
+            s.size() == 5 && s[2] == "datosSincronizados" && (s[3] == "dietas" || s[3] == "alimentos") && s[4] == "registros";
+        return sincronizadoAjeno && esSuperAdministrador(uid);
+    }
+    if (s[0] == "chats" && s.size() == 3 && s[2] == "mensajes") {
+        const InstantaneaDocumento chat = almacen_.leer(s[0] + "/" + s[1]);
+        return chat.existe && participa(uid, &chat.datos);
+    }
+    return false;
+}
+
+bool ReglasAcceso::consultaSoloDeSusChats(const std::string& uid, const Consulta& c) {
+    for (const auto& f : c.filtros) {
+        if (f.campo != "participantes") continue;
+        if (f.operador == Operador::contieneEnLista && f.valor.esTexto() && f.valor.comoTexto() == uid) return true;
+        if (f.operador == Operador::igual && f.valor.esLista()) {
+            Mapa conLista{{"participantes", f.valor}};
+            if (participa(uid, &conLista)) return true;
+        }
+    }
+    return false;
 }
 
 std::vector<std::string> ReglasAcceso::camposDeConsultaSinId(const Consulta& c) {

@@ -54,6 +54,7 @@ public:
 
 private:
     static std::vector<std::string> camposDeConsultaSinId(const Consulta& consulta);
+    bool consultaSoloDeSusChats(const std::string& uid, const Consulta& consulta);
     std::string tipoUsuario(const std::string& uid);
     bool participa(const std::string& uid, const Mapa* chat);
 
