@@ -163,6 +163,12 @@ QCoro::Task<> BackendEmbebido::escribir(std::string token, std::vector<Escritura
                     throw denegado("escribir " + s.ruta);
         });
         escuchas_->procesarCambios();
+        // The change log only has to reach listeners that are a little behind; one that
+        // falls further behind evaluates everything again.
+        if (++escriturasDesdePoda_ >= 1000) {
+            escriturasDesdePoda_ = 0;
+            almacen_->podarCambios(10'000);
+        }
     };
     co_await hilo_.ejecutar(std::move(trabajo3));
 }

@@ -102,6 +102,7 @@ private:
     std::unique_ptr<QTimer> sondeo_;
     std::atomic<std::uint64_t> siguienteEscucha_{1};
     std::int64_t versionDatos_ = -1;  // PRAGMA data_version last seen (backend thread)
+    int escriturasDesdePoda_ = 0;     // backend thread
     HiloBackend hiloHash_{2};
     // Declared last: destroyed first, so no job outlives what it uses.
     HiloBackend hilo_{1};

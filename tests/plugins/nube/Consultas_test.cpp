@@ -6,14 +6,11 @@ namespace {
 
 MarcaTiempo t(std::int64_t s) { return MarcaTiempo{s, 0}; }
 
-class Consultas : public ContratoNube {
+class Consultas : public ContratoConAna {
 protected:
     void SetUp() override {
-        ContratoNube::SetUp();
-        cliente = fabrica->cliente();
-        const Cuenta c = crearYEntrar(cliente, "ana");
-        db = std::make_unique<BaseDatosNube>(cliente.baseDatos());
-        coleccion = std::make_unique<RefColeccion>(db->coleccion("user/" + c.uid + "/datosSincronizados/alimentos/registros"));
+        ContratoConAna::SetUp();
+        coleccion = std::make_unique<RefColeccion>(db->coleccion(areaSincronizada("alimentos")));
         const std::pair<const char*, Mapa> docs[] = {
             {"a", {{"nombre", "alfalfa"}, {"kg", 10}, {"precio", 2.5}, {"tipos", Lista{"forraje", "heno"}}, {"fecha", t(100)}, {"activo", true}}},
             {"b", {{"nombre", "maiz"}, {"kg", 20}, {"precio", 3.0}, {"tipos", Lista{"grano"}}, {"fecha", t(200)}, {"activo", false}}},
@@ -32,8 +29,6 @@ protected:
         return r;
     }
 
-    ClienteNube cliente;
-    std::unique_ptr<BaseDatosNube> db;
     std::unique_ptr<RefColeccion> coleccion;
 };
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include <qcoro/qcorotask.h>
@@ -41,6 +42,8 @@ struct HacerFabrica {
     std::string nombre;
     std::function<std::unique_ptr<FabricaNube>()> hacer;
 };
+inline void PrintTo(const HacerFabrica& f, std::ostream* os) { *os << f.nombre; }
+
 std::unique_ptr<FabricaNube> fabricaEmbebida();
 // The backends the contract suite runs on.
 std::vector<HacerFabrica> fabricasNube();
@@ -98,6 +101,26 @@ protected:
     Cuenta crearCuenta(const std::string& nombre);
 
     std::unique_ptr<FabricaNube> fabrica;
+};
+
+// A fixture with a new account "ana" signed in on `cliente`, ready to read and write.
+class ContratoConAna : public ContratoNube {
+protected:
+    void SetUp() override {
+        ContratoNube::SetUp();
+        cliente = fabrica->cliente();
+        cuenta = crearYEntrar(cliente, "ana");
+        db = std::make_unique<BaseDatosNube>(cliente.baseDatos());
+    }
+
+    // user/{uid}/datosSincronizados/{tipo}/registros of ana.
+    std::string areaSincronizada(const std::string& tipo) const {
+        return "user/" + cuenta.uid + "/datosSincronizados/" + tipo + "/registros";
+    }
+
+    ClienteNube cliente;
+    Cuenta cuenta;
+    std::unique_ptr<BaseDatosNube> db;
 };
 
 std::string nombreFabrica(const ::testing::TestParamInfo<HacerFabrica>& info);

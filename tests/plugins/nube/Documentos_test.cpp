@@ -10,22 +10,16 @@
 namespace ralvenix::plugins::pruebas {
 namespace {
 
-class Documentos : public ContratoNube {
+class Documentos : public ContratoConAna {
 protected:
     void SetUp() override {
-        ContratoNube::SetUp();
-        cliente = fabrica->cliente();
-        cuenta = crearYEntrar(cliente, "ana");
-        db = std::make_unique<BaseDatosNube>(cliente.baseDatos());
-        raiz = "user/" + cuenta.uid + "/datosSincronizados/dietas/registros";
+        ContratoConAna::SetUp();
+        raiz = areaSincronizada("dietas");
     }
 
     RefDocumento doc(const std::string& id) const { return db->documento(raiz + "/" + id); }
     Mapa leer(const std::string& id) const { return esperar(doc(id).obtener()).datos; }
 
-    ClienteNube cliente;
-    Cuenta cuenta;
-    std::unique_ptr<BaseDatosNube> db;
     std::string raiz;
 };
 

@@ -5,19 +5,13 @@
 namespace ralvenix::plugins::pruebas {
 namespace {
 
-class Escuchas : public ContratoNube {
+class Escuchas : public ContratoConAna {
 protected:
     void SetUp() override {
-        ContratoNube::SetUp();
-        cliente = fabrica->cliente();
-        cuenta = crearYEntrar(cliente, "ana");
-        db = std::make_unique<BaseDatosNube>(cliente.baseDatos());
-        raiz = "user/" + cuenta.uid + "/datosSincronizados/productores/registros";
+        ContratoConAna::SetUp();
+        raiz = areaSincronizada("productores");
     }
 
-    ClienteNube cliente;
-    Cuenta cuenta;
-    std::unique_ptr<BaseDatosNube> db;
     std::string raiz;
 };
 

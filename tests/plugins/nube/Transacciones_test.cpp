@@ -6,22 +6,16 @@
 namespace ralvenix::plugins::pruebas {
 namespace {
 
-class Transacciones : public ContratoNube {
+class Transacciones : public ContratoConAna {
 protected:
     void SetUp() override {
-        ContratoNube::SetUp();
-        cliente = fabrica->cliente();
-        cuenta = crearYEntrar(cliente, "ana");
-        db = std::make_unique<BaseDatosNube>(cliente.baseDatos());
-        contador = std::make_unique<RefDocumento>(db->documento("user/" + cuenta.uid + "/datosSincronizados/c/registros/n"));
+        ContratoConAna::SetUp();
+        contador = std::make_unique<RefDocumento>(db->documento(areaSincronizada("contadores") + "/n"));
         esperar(contador->establecer({{"n", 0}}));
     }
 
     std::int64_t valor() { return esperar(contador->obtener()).datos.buscar("n")->comoEntero(); }
 
-    ClienteNube cliente;
-    Cuenta cuenta;
-    std::unique_ptr<BaseDatosNube> db;
     std::unique_ptr<RefDocumento> contador;
 };
 
