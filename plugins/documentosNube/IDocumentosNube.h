@@ -28,7 +28,9 @@ enum class TipoEscritura {
 };
 
 // One write. A value MarcaTiempoServidor becomes the commit time; FechaHora values are
-// stored as MarcaTiempo (the cloud has one kind of instant).
+// stored as MarcaTiempo (the cloud has one kind of instant). Snapshots never hold
+// MarcaTiempoServidor: a client that shows its own writes before their commit reads such
+// a field as null until then (the embedded client reports only committed states).
 struct Escritura {
     TipoEscritura tipo = TipoEscritura::establecer;
     std::string ruta;
