@@ -32,8 +32,12 @@ void comprobarDocumento(const EsquemaColeccion& esquema, const Mapa& documento) 
 }
 
 void completarAusentes(const EsquemaObjeto& esquema, Mapa& documento) {
-    for (const EsquemaPropiedad& p : esquema.propiedades) {
-        Valor* valor = documento.buscar(p.nombre);
+    // Documents are written in schema order: the property is most often where it is expected.
+    for (std::size_t i = 0; i < esquema.propiedades.size(); ++i) {
+        const EsquemaPropiedad& p = esquema.propiedades[i];
+        Valor* valor = i < documento.size() && (documento.begin() + i)->first == p.nombre
+                           ? &(documento.begin() + i)->second
+                           : documento.buscar(p.nombre);
         if (!valor) {
             documento.poner(p.nombre, p.valorAusente);
         } else if (p.tipo == TipoPropiedad::objeto && valor->esMapa()) {

@@ -10,7 +10,12 @@ namespace ralvenix::plugins {
 namespace {
 
 void crearTabla(ConexionSqlite& conexion, const TablaColeccion& t) {
-    conexion.ejecutar("CREATE TABLE IF NOT EXISTS " + t.tabla + " (id INTEGER PRIMARY KEY, documento TEXT NOT NULL)");
+    // The columns go before the document, so that filters and sorts read only the first
+    // page of a row. Untyped, so that SQLite keeps each value as given.
+    std::string columnas;
+    for (const EsquemaPropiedad* p : t.enColumna) columnas += columna(*p) + ", ";
+    conexion.ejecutar("CREATE TABLE IF NOT EXISTS " + t.tabla + " (id INTEGER PRIMARY KEY, " + columnas +
+                      "documento TEXT NOT NULL)");
     std::set<std::string> existentes;
     {
         auto s = conexion.preparar("SELECT name FROM pragma_table_info(?)");
@@ -20,7 +25,7 @@ void crearTabla(ConexionSqlite& conexion, const TablaColeccion& t) {
     for (const EsquemaPropiedad* p : t.enColumna) {
         const std::string nombre = columna(*p);
         if (existentes.contains(nombre.substr(1, nombre.size() - 2))) continue;
-        // Untyped, so that SQLite keeps each value as given.
+        // A property added since the table was made.
         conexion.ejecutar("ALTER TABLE " + t.tabla + " ADD COLUMN " + nombre);
         auto s = conexion.preparar("UPDATE " + t.tabla + " SET " + nombre +
                                    " = (CASE WHEN json_type(documento, ?1) IS NULL THEN ?2"

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 #include "base/IdLocal.h"
 #include "baseDatosLocal/AjusteAlEsquema.h"
 #include "baseDatosLocal/FormatoDocumento.h"
@@ -26,8 +28,16 @@ const EsquemaPropiedad& propiedadEnColumna(const TablaColeccion& t, const std::s
     return *p;
 }
 
+// The rows that hold to the filters: "id, [sort key,] documento", by id. Only a single row
+// is sorted in SQL: for a list, the sorter would copy every document, so the caller sorts
+// by the key instead.
 SqlConParametros consultaSql(const TablaColeccion& t, const Consulta& consulta, bool soloUno) {
-    SqlConParametros c{"SELECT id, documento FROM " + t.tabla + " WHERE 1", {}};
+    std::string orden;
+    if (!consulta.ordenarPor.empty()) orden = columna(propiedadEnColumna(t, consulta.ordenarPor, false));
+    const bool ordenEnSql = soloUno && !orden.empty();
+    SqlConParametros c{"SELECT id, " + (orden.empty() || ordenEnSql ? "" : orden + ", ") + "documento FROM " + t.tabla +
+                           " WHERE 1",
+                       {}};
     for (const Filtro& f : consulta.filtros) {
         const EsquemaPropiedad& p = propiedadEnColumna(t, f.propiedad, true);
         if (!valorDeTipo(p.tipo, f.valor))
@@ -36,9 +46,7 @@ SqlConParametros consultaSql(const TablaColeccion& t, const Consulta& consulta, 
         c.sql += " AND " + columna(p) + " IS ?";
         c.parametros.push_back(f.valor);
     }
-    c.sql += " ORDER BY ";
-    if (!consulta.ordenarPor.empty()) c.sql += columna(propiedadEnColumna(t, consulta.ordenarPor, false)) + ", ";
-    c.sql += "id";
+    c.sql += " ORDER BY " + (ordenEnSql ? orden + ", " : "") + "id";
     if (soloUno) c.sql += " LIMIT 1";
     return c;
 }
@@ -83,15 +91,39 @@ void ColeccionesSql::seleccionar(const TablaColeccion& t, const Consulta& consul
     const SqlConParametros c = consultaSql(t, consulta, soloUno);
     Sentencia s = conexion_.preparar(c.sql);
     for (std::size_t i = 0; i < c.parametros.size(); ++i) s.valor(static_cast<int>(i + 1), c.parametros[i]);
-    while (s.paso()) alLeer(documentoLeido(t, s.columnaEntero(0), s.columnaTexto(1)));
+    if (consulta.ordenarPor.empty() || soloUno) {
+        while (s.paso()) alLeer(documentoLeido(t, s.columnaEntero(0), s.columnaTexto(1)));
+        return;
+    }
+    // The stored texts wait in one buffer while their keys are sorted as SQLite sorts
+    // texts (by bytes, null first), ties in id order.
+    struct Fila {
+        std::optional<std::string> clave;
+        std::int64_t id;
+        std::size_t desde, largo;
+    };
+    std::vector<Fila> filas;
+    std::string textos;
+    while (s.paso()) {
+        std::optional<std::string> clave;
+        if (!s.columnaNula(1)) clave.emplace(s.columnaTexto(1));
+        const std::string_view texto = s.columnaTexto(2);
+        filas.push_back({std::move(clave), s.columnaEntero(0), textos.size(), texto.size()});
+        textos += texto;
+    }
+    std::stable_sort(filas.begin(), filas.end(), [](const Fila& a, const Fila& b) { return a.clave < b.clave; });
+    for (const Fila& f : filas) alLeer(documentoLeido(t, f.id, std::string_view(textos).substr(f.desde, f.largo)));
 }
 
-std::optional<Mapa> ColeccionesSql::obtener(std::string_view coleccion, std::int64_t id) {
-    const TablaColeccion& t = catalogo_.coleccion(coleccion);
+std::optional<Mapa> ColeccionesSql::porId(const TablaColeccion& t, std::int64_t id) {
     Sentencia s = conexion_.preparar("SELECT documento FROM " + t.tabla + " WHERE id = ?");
     s.entero(1, id);
     if (!s.paso()) return std::nullopt;
     return documentoLeido(t, id, s.columnaTexto(0));
+}
+
+std::optional<Mapa> ColeccionesSql::obtener(std::string_view coleccion, std::int64_t id) {
+    return porId(catalogo_.coleccion(coleccion), id);
 }
 
 void ColeccionesSql::recorrer(std::string_view coleccion, const Consulta& consulta,
@@ -123,22 +155,9 @@ std::vector<std::optional<Mapa>> ColeccionesSql::obtenerPorUids(std::string_view
     const TablaColeccion& t = catalogo_.coleccion(coleccion);
     std::vector<std::optional<Mapa>> documentos;
     documentos.reserve(uids.size());
-    auto leerTodos = [&] {
+    conexion_.lecturaConsistente([&] {
         for (const std::string& uid : uids) documentos.push_back(porUid(t, uid));
-    };
-    // One snapshot for all of them; inside a write transaction that is the transaction's.
-    if (conexion_.enTransaccion()) {
-        leerTodos();
-    } else {
-        conexion_.ejecutar("BEGIN");
-        try {
-            leerTodos();
-        } catch (...) {
-            conexion_.ejecutar("ROLLBACK");
-            throw;
-        }
-        conexion_.ejecutar("COMMIT");
-    }
+    });
     return documentos;
 }
 

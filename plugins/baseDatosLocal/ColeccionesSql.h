@@ -30,6 +30,7 @@ public:
 private:
     void seleccionar(const TablaColeccion& t, const Consulta& consulta, bool soloUno,
                      const std::function<void(Mapa&&)>& alLeer);
+    std::optional<Mapa> porId(const TablaColeccion& t, std::int64_t id);
     std::optional<Mapa> porUid(const TablaColeccion& t, std::string_view uid);
     void exigirTransaccion() const;
 

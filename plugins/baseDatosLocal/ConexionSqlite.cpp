@@ -20,6 +20,8 @@ ConexionSqlite::ConexionSqlite(const std::string& ruta) {
         // committed transaction across a crash of the program without a sync per commit.
         ejecutar("PRAGMA journal_mode = WAL");
         ejecutar("PRAGMA synchronous = NORMAL");
+        // Reads straight from the mapped file instead of copying page by page.
+        ejecutar("PRAGMA mmap_size = 1073741824");
     } catch (...) {
         sqlite3_close(bd_);
         throw;
@@ -72,6 +74,21 @@ void ConexionSqlite::transaccion(const std::function<void()>& trabajo) {
         if (enTransaccion()) sqlite3_exec(bd_, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+void ConexionSqlite::lecturaConsistente(const std::function<void()>& lectura) {
+    if (enTransaccion()) {
+        lectura();
+        return;
+    }
+    ejecutar("BEGIN");
+    try {
+        lectura();
+    } catch (...) {
+        sqlite3_exec(bd_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    ejecutar("COMMIT");
 }
 
 std::int64_t ConexionSqlite::ultimoIdInsertado() const { return sqlite3_last_insert_rowid(bd_); }
@@ -129,6 +146,10 @@ bool ConexionSqlite::Sentencia::paso() {
 
 std::int64_t ConexionSqlite::Sentencia::columnaEntero(int indice) const {
     return sqlite3_column_int64(sentencia_, indice);
+}
+
+bool ConexionSqlite::Sentencia::columnaNula(int indice) const {
+    return sqlite3_column_type(sentencia_, indice) == SQLITE_NULL;
 }
 
 std::string_view ConexionSqlite::Sentencia::columnaTexto(int indice) const {

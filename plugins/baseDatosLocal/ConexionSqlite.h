@@ -52,6 +52,7 @@ public:
         bool paso();  // true while there is a row
         std::int64_t columnaEntero(int indice) const;
         std::string_view columnaTexto(int indice) const;
+        bool columnaNula(int indice) const;
 
     private:
         void comprobar(int resultado) const;
@@ -66,6 +67,10 @@ public:
     // Runs `trabajo` in a write transaction: committed when it returns, rolled back when it
     // raises (the error goes on).
     void transaccion(const std::function<void()>& trabajo);
+
+    // Runs `lectura` on one snapshot of the data: its own read transaction, or the
+    // transaction already in progress on this connection.
+    void lecturaConsistente(const std::function<void()>& lectura);
 
     std::int64_t ultimoIdInsertado() const;
     std::int64_t cambios() const;

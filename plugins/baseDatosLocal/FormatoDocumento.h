@@ -5,7 +5,10 @@
 //   a date-time               {"$fechaHora": <microseconds since 1970, UTC>}
 //   a cloud timestamp         {"$marcaTiempo": [<seconds>, <nanoseconds>]}
 //   a map that looks like one of these (one key starting with "$")  {"$mapa": {...}}
-// Date-times are stored as their instant and read back in UTC.
+// Date-times are stored as their instant and read back in UTC. A list of two or more maps
+// with the same keys in the same order (a record's embedded rows) is stored as a table,
+// its keys once and then every row's values, which reads several times faster:
+//   {"$tabla": [["idComponente", "valor"], [1, 0.5, 2, 0.25]]}
 
 #include <string>
 #include <string_view>

@@ -68,10 +68,17 @@ public:
     // Sets every declared property of `registro` from `m`; a value of another kind raises
     // ErrorBaseDatos naming the property.
     void leer(const Mapa& m, T& registro) const {
-        for (const PropiedadLocal<T>& p : datos_->propiedades) {
+        // Stored documents keep the declaration order, after the id when they have one.
+        const std::size_t desplazamiento = !m.empty() && m.begin()->first == plugins::kClaveId ? 1 : 0;
+        for (std::size_t i = 0; i < datos_->propiedades.size(); ++i) {
+            const PropiedadLocal<T>& p = datos_->propiedades[i];
             if (!p.leer) continue;
+            const std::size_t pista = i + desplazamiento;
+            const Valor* v = pista < m.size() && (m.begin() + pista)->first == p.esquema.nombre
+                                 ? &(m.begin() + pista)->second
+                                 : m.buscar(p.esquema.nombre);
             try {
-                p.leer(registro, m.buscar(p.esquema.nombre));
+                p.leer(registro, v);
             } catch (const std::exception& e) {
                 throw plugins::ErrorBaseDatos(nombre() + "." + p.esquema.nombre + ": " + e.what());
             }

@@ -141,6 +141,18 @@ TEST_F(BaseDatosSqliteTest, FiltrosDeIgualdadYOrdenPorTexto) {
     }
 }
 
+TEST_F(BaseDatosSqliteTest, UnTextoAusenteSeFiltraComoNuloYVaPrimeroAlOrdenar) {
+    guardar("Granja", Mapa{{"nombre", "Zarza"}});
+    guardar("Granja", Mapa{{"nombre", Valor()}});
+    guardar("Granja", Mapa{{"uid", "sin nombre"}});
+    guardar("Granja", Mapa{{"nombre", "Alamo"}});
+    std::vector<std::int64_t> ids;
+    for (const Mapa& g : bd->buscar("Granja", {{}, "nombre"})) ids.push_back(g.buscar("id")->comoEntero());
+    EXPECT_EQ(ids, (std::vector<std::int64_t>{2, 3, 4, 1}));
+    EXPECT_EQ(bd->buscar("Granja", {{{"nombre", Valor()}}, ""}).size(), 2u);
+    EXPECT_EQ(*bd->buscarPrimero("Granja", {{}, "nombre"})->buscar("id"), Valor(2));
+}
+
 TEST_F(BaseDatosSqliteTest, ConsultasMalFormadasDanUnErrorClaro) {
     const Consulta casos[] = {
         {{{"color", "rojo"}}, ""},         // no such property

@@ -58,6 +58,29 @@ TEST(FormatoDocumento, ValoresQueVuelvenIguales) {
     }
 }
 
+TEST(FormatoDocumento, ListasDeMapasVuelvenIgualesGuardadasComoTablaONo) {
+    const Valor fila1(Mapa{{"idComponente", 1}, {"valor", 0.5}});
+    const Valor fila2(Mapa{{"idComponente", 2}, {"valor", 2.5}});
+    const Lista casos[] = {
+        Lista{fila1, fila2, fila1},                                           // same keys: a table
+        Lista{fila1},                                                         // one row
+        Lista{fila1, Valor(Mapa{{"valor", 1.0}, {"idComponente", 3}})},     // keys in another order
+        Lista{fila1, Valor(Mapa{{"idComponente", 3}})},                      // fewer keys
+        Lista{fila1, Valor()},                                                // a null row
+        Lista{Valor(Mapa{}), Valor(Mapa{})},                                  // empty maps
+        Lista{Valor(Mapa{{"$decimal", "NaN"}}), Valor(Mapa{{"$decimal", "x"}})},  // rows that look like tags
+        Lista{Valor(Mapa{{"f", FechaHora::utc(2024, 1, 2)}, {"l", Lista{fila1, fila2}}}),
+              Valor(Mapa{{"f", FechaHora::utc(2025, 3, 4)}, {"l", Lista{}}})},  // tables inside tables
+    };
+    for (const Lista& l : casos) EXPECT_EQ(idaYVuelta(l), Valor(l)) << Valor(l).aTexto();
+    // Non-finite cells survive too.
+    const Lista conNan{Valor(Mapa{{"v", std::nan("")}}), Valor(Mapa{{"v", -HUGE_VAL}})};
+    EXPECT_EQ(escribirDocumento(Mapa{{"l", idaYVuelta(conNan)}}), escribirDocumento(Mapa{{"l", conNan}}));
+    // A table names its keys once.
+    const std::string texto = escribirDocumento(Mapa{{"l", Lista{fila1, fila2, fila1}}});
+    EXPECT_EQ(texto.find("idComponente"), texto.rfind("idComponente")) << texto;
+}
+
 TEST(FormatoDocumento, FechasGuardanElInstanteConMicrosegundosYVuelvenEnUtc) {
     const FechaHora local = FechaHora::local(2024, 2, 29, 23, 59, 58, 123456);
     Valor leido = idaYVuelta(local);
@@ -74,7 +97,17 @@ TEST(FormatoDocumento, ElIdLocalNoSeGuardaEnElTexto) {
 
 TEST(FormatoDocumento, RechazaLoQueNoPuedeGuardarOLeer) {
     EXPECT_THROW(escribirDocumento(Mapa{{"f", MarcaTiempoServidor{}}}), ErrorBaseDatos);
-    const char* textos[] = {"", "[1]", "{\"a\":", "{\"a\":{\"$decimal\":\"uno\"}}", "{\"a\":{\"$otro\":1}}",
-                            "{\"a\":{\"$fechaHora\":\"2024\"}}", "{\"a\":{\"$marcaTiempo\":[1]}}"};
+    const char* textos[] = {"",
+                            "[1]",
+                            "{\"a\":",
+                            "{\"a\":{\"$decimal\":\"uno\"}}",
+                            "{\"a\":{\"$otro\":1}}",
+                            "{\"a\":{\"$fechaHora\":\"2024\"}}",
+                            "{\"a\":{\"$marcaTiempo\":[1]}}",
+                            "{\"a\":{\"$tabla\":[[\"x\"]]}}",
+                            "{\"a\":{\"$tabla\":[[],[]]}}",
+                            "{\"a\":{\"$tabla\":[[\"x\",\"y\"],[1,2,3]]}}",
+                            "{\"a\":{\"$tabla\":[[\"x\",5],[1,2]]}}",
+                            "{\"a\":{\"$tabla\":[[\"x\"],{}]}}"};
     for (const char* t : textos) EXPECT_THROW(leerDocumento(t), ErrorBaseDatos) << t;
 }
