@@ -6,6 +6,7 @@
 
 #include "base/IdLocal.h"
 #include "baseDatosLocal/AjusteAlEsquema.h"
+#include "baseDatosLocal/DecodificacionParalela.h"
 #include "baseDatosLocal/FormatoDocumento.h"
 
 namespace ralvenix::plugins {
@@ -29,8 +30,8 @@ const EsquemaPropiedad& propiedadEnColumna(const TablaColeccion& t, const std::s
 }
 
 // The rows that hold to the filters: "id, [sort key,] documento", by id. Only a single row
-// is sorted in SQL: for a list, the sorter would copy every document, so the caller sorts
-// by the key instead.
+// is sorted in SQL: for a list, SQLite's sorter would copy every document, so the list is
+// sorted afterwards by its keys alone.
 SqlConParametros consultaSql(const TablaColeccion& t, const Consulta& consulta, bool soloUno) {
     std::string orden;
     if (!consulta.ordenarPor.empty()) orden = columna(propiedadEnColumna(t, consulta.ordenarPor, false));
@@ -62,6 +63,7 @@ Mapa documentoLeido(const TablaColeccion& t, std::int64_t id, std::string_view t
     }
     completarAusentes(t.esquema, guardado);
     Mapa documento;
+    documento.reserve(guardado.size() + 1);
     documento.poner(std::string(kClaveId), id);
     for (auto& [clave, valor] : guardado) documento.poner(std::move(clave), std::move(valor));
     return documento;
@@ -91,28 +93,35 @@ void ColeccionesSql::seleccionar(const TablaColeccion& t, const Consulta& consul
     const SqlConParametros c = consultaSql(t, consulta, soloUno);
     Sentencia s = conexion_.preparar(c.sql);
     for (std::size_t i = 0; i < c.parametros.size(); ++i) s.valor(static_cast<int>(i + 1), c.parametros[i]);
-    if (consulta.ordenarPor.empty() || soloUno) {
-        while (s.paso()) alLeer(documentoLeido(t, s.columnaEntero(0), s.columnaTexto(1)));
+    if (soloUno) {
+        if (s.paso()) alLeer(documentoLeido(t, s.columnaEntero(0), s.columnaTexto(1)));
         return;
     }
-    // The stored texts wait in one buffer while their keys are sorted as SQLite sorts
-    // texts (by bytes, null first), ties in id order.
+    // The stored texts wait in one buffer while they are sorted by their keys as SQLite
+    // sorts texts (by bytes, null first; ties in id order), and while they are read.
     struct Fila {
         std::optional<std::string> clave;
         std::int64_t id;
         std::size_t desde, largo;
     };
+    const bool ordenar = !consulta.ordenarPor.empty();
     std::vector<Fila> filas;
     std::string textos;
     while (s.paso()) {
         std::optional<std::string> clave;
-        if (!s.columnaNula(1)) clave.emplace(s.columnaTexto(1));
-        const std::string_view texto = s.columnaTexto(2);
+        if (ordenar && !s.columnaNula(1)) clave.emplace(s.columnaTexto(1));
+        const std::string_view texto = s.columnaTexto(ordenar ? 2 : 1);
         filas.push_back({std::move(clave), s.columnaEntero(0), textos.size(), texto.size()});
         textos += texto;
     }
-    std::stable_sort(filas.begin(), filas.end(), [](const Fila& a, const Fila& b) { return a.clave < b.clave; });
-    for (const Fila& f : filas) alLeer(documentoLeido(t, f.id, std::string_view(textos).substr(f.desde, f.largo)));
+    if (ordenar)
+        std::stable_sort(filas.begin(), filas.end(), [](const Fila& a, const Fila& b) { return a.clave < b.clave; });
+    producirEnOrden(
+        filas.size(),
+        [&](std::size_t i) {
+            return documentoLeido(t, filas[i].id, std::string_view(textos).substr(filas[i].desde, filas[i].largo));
+        },
+        alLeer);
 }
 
 std::optional<Mapa> ColeccionesSql::porId(const TablaColeccion& t, std::int64_t id) {

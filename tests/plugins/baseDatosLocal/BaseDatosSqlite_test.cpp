@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "apoyo/CarpetaTemporal.h"
@@ -151,6 +152,26 @@ TEST_F(BaseDatosSqliteTest, UnTextoAusenteSeFiltraComoNuloYVaPrimeroAlOrdenar) {
     EXPECT_EQ(ids, (std::vector<std::int64_t>{2, 3, 4, 1}));
     EXPECT_EQ(bd->buscar("Granja", {{{"nombre", Valor()}}, ""}).size(), 2u);
     EXPECT_EQ(*bd->buscarPrimero("Granja", {{}, "nombre"})->buscar("id"), Valor(2));
+}
+
+TEST_F(BaseDatosSqliteTest, UnaListaLargaLlegaEnteraYEnOrden) {
+    constexpr int kCuantas = 700;  // enough to be read on several threads
+    bd->escribir([](IEscritura& e) {
+        for (int i = 0; i < kCuantas; ++i) {
+            Mapa p = pienso("u" + std::to_string(i), "n" + std::to_string((i * 37) % kCuantas), i % 7 == 0);
+            p.poner("valores", Lista{Valor(Mapa{{"idComponente", i}, {"valor", 0.5}}),
+                                     Valor(Mapa{{"idComponente", i + 1}, {"valor", std::nan("")}})});
+            e.poner("Pienso", p);
+        }
+    });
+    std::vector<Mapa> porId = bd->buscar("Pienso", {});
+    ASSERT_EQ(porId.size(), static_cast<std::size_t>(kCuantas));
+    for (int i = 0; i < kCuantas; ++i) EXPECT_EQ(*porId[i].buscar("id"), Valor(i + 1));
+    std::vector<std::string> esperados;
+    for (int i = 0; i < kCuantas; ++i)
+        if (i % 7 != 0) esperados.push_back("n" + std::to_string((i * 37) % kCuantas));
+    std::sort(esperados.begin(), esperados.end());
+    EXPECT_EQ(nombres(bd->buscar("Pienso", {{{"eliminado", false}}, "nombre"})), esperados);
 }
 
 TEST_F(BaseDatosSqliteTest, ConsultasMalFormadasDanUnErrorClaro) {
