@@ -57,6 +57,7 @@ public:
 
     std::size_t size() const { return entradas_.size(); }
     bool empty() const { return entradas_.empty(); }
+    void reserve(std::size_t n) { entradas_.reserve(n); }
     auto begin() const { return entradas_.begin(); }
     auto end() const { return entradas_.end(); }
     auto begin() { return entradas_.begin(); }
