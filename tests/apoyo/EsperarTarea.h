@@ -37,3 +37,6 @@ T esperarTarea(QCoro::Task<T> tarea) {
 }
 
 }  // namespace ralvenix::pruebas
+
+// Tests call it unqualified.
+using ralvenix::pruebas::esperarTarea;

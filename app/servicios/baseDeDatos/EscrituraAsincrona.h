@@ -1,0 +1,48 @@
+#pragma once
+// An asynchronous write transaction as a QCoro task: it runs on the database's writer
+// thread, after the ones queued before it, and the caller resumes on its own thread with
+// what `trabajo` returned, or with its failure (and nothing stored).
+
+#include <QPromise>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <type_traits>
+
+#include <qcoro/qcorofuture.h>
+#include <qcoro/qcorotask.h>
+
+#include "baseDatosLocal/IBaseDatosLocal.h"
+
+namespace ralvenix {
+
+template <class F>
+auto escribirAsincrono(plugins::IBaseDatos& bd, F trabajo)
+    -> QCoro::Task<std::invoke_result_t<F&, plugins::IEscritura&>> {
+    using R = std::invoke_result_t<F&, plugins::IEscritura&>;
+    auto promesa = std::make_shared<QPromise<R>>();
+    promesa->start();
+    QFuture<R> futuro = promesa->future();
+    if constexpr (std::is_void_v<R>) {
+        bd.escribirAsincrono([trabajo = std::move(trabajo)](plugins::IEscritura& e) mutable { trabajo(e); },
+                             [promesa](std::exception_ptr fallo) {
+                                 if (fallo) promesa->setException(fallo);
+                                 promesa->finish();
+                             });
+        co_await futuro;
+    } else {
+        auto resultado = std::make_shared<std::optional<R>>();
+        bd.escribirAsincrono(
+            [trabajo = std::move(trabajo), resultado](plugins::IEscritura& e) mutable { resultado->emplace(trabajo(e)); },
+            [promesa, resultado](std::exception_ptr fallo) {
+                if (fallo)
+                    promesa->setException(fallo);
+                else
+                    promesa->addResult(std::move(**resultado));
+                promesa->finish();
+            });
+        co_return co_await futuro;
+    }
+}
+
+}  // namespace ralvenix

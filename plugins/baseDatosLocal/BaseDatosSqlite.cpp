@@ -1,0 +1,124 @@
+#include "baseDatosLocal/BaseDatosSqlite.h"
+
+namespace ralvenix::plugins {
+
+BaseDatosSqlite::BaseDatosSqlite(std::string ruta, const std::vector<EsquemaColeccion>& colecciones)
+    : ruta_(std::move(ruta)),
+      catalogo_(colecciones),
+      conexionEscritura_(ruta_),
+      conexionLectura_(ruta_),
+      escritura_(conexionEscritura_, catalogo_),
+      lectura_(conexionLectura_, catalogo_) {
+    catalogo_.crearTablas(conexionEscritura_);
+    conexionLectura_.ejecutar("PRAGMA query_only = 1");
+    escritor_ = std::thread([this] { bucleEscritor(); });
+}
+
+BaseDatosSqlite::~BaseDatosSqlite() {
+    {
+        std::lock_guard cola(mutexCola_);
+        cerrando_ = true;
+    }
+    hayTrabajo_.notify_one();
+    escritor_.join();
+}
+
+template <class F>
+auto BaseDatosSqlite::leyendo(F lectura) {
+    std::lock_guard bloqueo(mutexLectura_);
+    return lectura(lectura_);
+}
+
+std::optional<Mapa> BaseDatosSqlite::obtener(std::string_view coleccion, std::int64_t id) {
+    return leyendo([&](ColeccionesSql& l) { return l.obtener(coleccion, id); });
+}
+
+void BaseDatosSqlite::recorrer(std::string_view coleccion, const Consulta& consulta,
+                               const std::function<void(Mapa&&)>& alLeer) {
+    leyendo([&](ColeccionesSql& l) { l.recorrer(coleccion, consulta, alLeer); });
+}
+
+std::optional<Mapa> BaseDatosSqlite::buscarPrimero(std::string_view coleccion, const Consulta& consulta) {
+    return leyendo([&](ColeccionesSql& l) { return l.buscarPrimero(coleccion, consulta); });
+}
+
+std::optional<Mapa> BaseDatosSqlite::obtenerPorUid(std::string_view coleccion, std::string_view uid) {
+    return leyendo([&](ColeccionesSql& l) { return l.obtenerPorUid(coleccion, uid); });
+}
+
+std::vector<std::optional<Mapa>> BaseDatosSqlite::obtenerPorUids(std::string_view coleccion,
+                                                                 const std::vector<std::string>& uids) {
+    return leyendo([&](ColeccionesSql& l) { return l.obtenerPorUids(coleccion, uids); });
+}
+
+std::int64_t BaseDatosSqlite::contar(std::string_view coleccion) {
+    return leyendo([&](ColeccionesSql& l) { return l.contar(coleccion); });
+}
+
+void BaseDatosSqlite::transaccion(const std::function<void(IEscritura&)>& trabajo) {
+    std::lock_guard bloqueo(mutexEscritura_);
+    hiloEnTransaccion_ = std::this_thread::get_id();
+    try {
+        conexionEscritura_.transaccion([&] { trabajo(escritura_); });
+    } catch (...) {
+        hiloEnTransaccion_ = std::thread::id();
+        throw;
+    }
+    hiloEnTransaccion_ = std::thread::id();
+}
+
+void BaseDatosSqlite::escribir(const std::function<void(IEscritura&)>& trabajo) {
+    if (hiloEnTransaccion_ == std::this_thread::get_id())
+        throw ErrorBaseDatos("A write transaction cannot begin inside another one");
+    {
+        std::lock_guard cola(mutexCola_);
+        if (asincronasPendientes_ > 0)
+            throw ErrorBaseDatos(
+                "A synchronous write transaction cannot begin while an asynchronous one is in progress");
+    }
+    transaccion(trabajo);
+}
+
+void BaseDatosSqlite::escribirAsincrono(std::function<void(IEscritura&)> trabajo,
+                                        std::function<void(std::exception_ptr)> alTerminar) {
+    {
+        std::lock_guard cola(mutexCola_);
+        cola_.push_back({std::move(trabajo), std::move(alTerminar)});
+        ++asincronasPendientes_;
+    }
+    hayTrabajo_.notify_one();
+}
+
+void BaseDatosSqlite::bucleEscritor() {
+    while (true) {
+        Pendiente pendiente;
+        {
+            std::unique_lock cola(mutexCola_);
+            hayTrabajo_.wait(cola, [this] { return cerrando_ || !cola_.empty(); });
+            if (cola_.empty()) return;
+            pendiente = std::move(cola_.front());
+            cola_.pop_front();
+        }
+        std::exception_ptr fallo;
+        try {
+            transaccion(pendiente.trabajo);
+        } catch (...) {
+            fallo = std::current_exception();
+        }
+        {
+            // Finished before the caller hears of it, so that its continuation may begin a
+            // synchronous transaction at once.
+            std::lock_guard cola(mutexCola_);
+            --asincronasPendientes_;
+        }
+        if (pendiente.alTerminar) {
+            try {
+                pendiente.alTerminar(fallo);
+            } catch (...) {
+                // The caller's notification must not end the writer thread.
+            }
+        }
+    }
+}
+
+}  // namespace ralvenix::plugins

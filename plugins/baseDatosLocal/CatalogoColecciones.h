@@ -1,0 +1,48 @@
+#pragma once
+// The collections of one database and the tables that hold them. A document is one row:
+// its id, its stored text (FormatoDocumento.h), and a column of its own for every
+// top-level text, boolean, integer and enumeration property, which filters and sorts read
+// (and the unique uid index covers) without opening the text.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "baseDatosLocal/EsquemaColeccion.h"
+
+namespace ralvenix::plugins {
+
+class ConexionSqlite;
+
+struct TablaColeccion {
+    EsquemaColeccion esquema;
+    std::string tabla;                                   // its name as it goes into SQL
+    std::vector<const EsquemaPropiedad*> enColumna;      // in schema order
+};
+
+// Whether a property of this kind has a column of its own.
+bool vaEnColumna(TipoPropiedad tipo);
+
+// A property's column name as it goes into SQL.
+std::string columna(const EsquemaPropiedad& propiedad);
+
+class CatalogoColecciones {
+public:
+    // Raises ErrorBaseDatos for a faulty schema or two collections whose names differ only
+    // in letter case (SQLite's table names do not tell them apart).
+    explicit CatalogoColecciones(const std::vector<EsquemaColeccion>& colecciones);
+    CatalogoColecciones(const CatalogoColecciones&) = delete;
+    CatalogoColecciones& operator=(const CatalogoColecciones&) = delete;
+
+    const TablaColeccion& coleccion(std::string_view nombre) const;  // ErrorBaseDatos when unknown
+    bool mismasColecciones(const std::vector<EsquemaColeccion>& colecciones) const;
+
+    // Creates the missing tables and columns (a new column takes each stored document's
+    // value, or the property's absent value) and brings the uid indexes in line.
+    void crearTablas(ConexionSqlite& conexion) const;
+
+private:
+    std::vector<TablaColeccion> tablas_;
+};
+
+}  // namespace ralvenix::plugins

@@ -1,0 +1,202 @@
+#include "baseDatosLocal/ColeccionesSql.h"
+
+#include <sqlite3.h>
+
+#include "base/IdLocal.h"
+#include "baseDatosLocal/AjusteAlEsquema.h"
+#include "baseDatosLocal/FormatoDocumento.h"
+
+namespace ralvenix::plugins {
+namespace {
+
+using Sentencia = ConexionSqlite::Sentencia;
+
+struct SqlConParametros {
+    std::string sql;
+    std::vector<Valor> parametros;
+};
+
+const EsquemaPropiedad& propiedadEnColumna(const TablaColeccion& t, const std::string& nombre, bool esFiltro) {
+    const EsquemaPropiedad* p = t.esquema.propiedad(nombre);
+    const std::string donde = t.esquema.nombre + "." + nombre;
+    if (!p) throw ErrorBaseDatos(donde + ": unknown property");
+    if (esFiltro && !vaEnColumna(p->tipo))
+        throw ErrorBaseDatos(donde + ": cannot filter on a " + std::string(nombreTipoPropiedad(p->tipo)));
+    if (!esFiltro && p->tipo != TipoPropiedad::texto) throw ErrorBaseDatos(donde + ": only text properties sort");
+    return *p;
+}
+
+SqlConParametros consultaSql(const TablaColeccion& t, const Consulta& consulta, bool soloUno) {
+    SqlConParametros c{"SELECT id, documento FROM " + t.tabla + " WHERE 1", {}};
+    for (const Filtro& f : consulta.filtros) {
+        const EsquemaPropiedad& p = propiedadEnColumna(t, f.propiedad, true);
+        if (!valorDeTipo(p.tipo, f.valor))
+            throw ErrorBaseDatos(t.esquema.nombre + "." + p.nombre + ": filter value is not " +
+                                 nombreTipoPropiedad(p.tipo));
+        c.sql += " AND " + columna(p) + " IS ?";
+        c.parametros.push_back(f.valor);
+    }
+    c.sql += " ORDER BY ";
+    if (!consulta.ordenarPor.empty()) c.sql += columna(propiedadEnColumna(t, consulta.ordenarPor, false)) + ", ";
+    c.sql += "id";
+    if (soloUno) c.sql += " LIMIT 1";
+    return c;
+}
+
+// A stored row as the document callers see: "id" first, then the stored properties, then
+// the absent values of the properties it lacks.
+Mapa documentoLeido(const TablaColeccion& t, std::int64_t id, std::string_view texto) {
+    Mapa guardado;
+    try {
+        guardado = leerDocumento(texto);
+    } catch (const ErrorBaseDatos& e) {
+        throw ErrorBaseDatos(t.esquema.nombre + " " + std::to_string(id) + ": " + e.what());
+    }
+    completarAusentes(t.esquema, guardado);
+    Mapa documento;
+    documento.poner(std::string(kClaveId), id);
+    for (auto& [clave, valor] : guardado) documento.poner(std::move(clave), std::move(valor));
+    return documento;
+}
+
+// INSERT of a whole row; with `conId` it replaces the row with that id, and only that one:
+// a uid held under another id is refused by its index.
+std::string sqlPoner(const TablaColeccion& t, bool conId) {
+    std::string columnas = conId ? "id, documento" : "documento";
+    std::string valores = conId ? "?, ?" : "?";
+    std::string reemplazos = "documento = excluded.documento";
+    for (const EsquemaPropiedad* p : t.enColumna) {
+        const std::string c = columna(*p);
+        columnas += ", " + c;
+        valores += ", ?";
+        reemplazos += ", " + c + " = excluded." + c;
+    }
+    std::string sql = "INSERT INTO " + t.tabla + " (" + columnas + ") VALUES (" + valores + ")";
+    if (conId) sql += " ON CONFLICT (id) DO UPDATE SET " + reemplazos;
+    return sql;
+}
+
+}  // namespace
+
+void ColeccionesSql::seleccionar(const TablaColeccion& t, const Consulta& consulta, bool soloUno,
+                                 const std::function<void(Mapa&&)>& alLeer) {
+    const SqlConParametros c = consultaSql(t, consulta, soloUno);
+    Sentencia s = conexion_.preparar(c.sql);
+    for (std::size_t i = 0; i < c.parametros.size(); ++i) s.valor(static_cast<int>(i + 1), c.parametros[i]);
+    while (s.paso()) alLeer(documentoLeido(t, s.columnaEntero(0), s.columnaTexto(1)));
+}
+
+std::optional<Mapa> ColeccionesSql::obtener(std::string_view coleccion, std::int64_t id) {
+    const TablaColeccion& t = catalogo_.coleccion(coleccion);
+    Sentencia s = conexion_.preparar("SELECT documento FROM " + t.tabla + " WHERE id = ?");
+    s.entero(1, id);
+    if (!s.paso()) return std::nullopt;
+    return documentoLeido(t, id, s.columnaTexto(0));
+}
+
+void ColeccionesSql::recorrer(std::string_view coleccion, const Consulta& consulta,
+                              const std::function<void(Mapa&&)>& alLeer) {
+    seleccionar(catalogo_.coleccion(coleccion), consulta, false, alLeer);
+}
+
+std::optional<Mapa> ColeccionesSql::buscarPrimero(std::string_view coleccion, const Consulta& consulta) {
+    std::optional<Mapa> primero;
+    seleccionar(catalogo_.coleccion(coleccion), consulta, true, [&](Mapa&& d) { primero = std::move(d); });
+    return primero;
+}
+
+std::optional<Mapa> ColeccionesSql::porUid(const TablaColeccion& t, std::string_view uid) {
+    if (!t.esquema.indiceUnicoUid) throw ErrorBaseDatos(t.esquema.nombre + " has no uid index");
+    Sentencia s = conexion_.preparar("SELECT id, documento FROM " + t.tabla + " WHERE " +
+                                     columna(*t.esquema.propiedad("uid")) + " = ?");
+    s.texto(1, uid);
+    if (!s.paso()) return std::nullopt;
+    return documentoLeido(t, s.columnaEntero(0), s.columnaTexto(1));
+}
+
+std::optional<Mapa> ColeccionesSql::obtenerPorUid(std::string_view coleccion, std::string_view uid) {
+    return porUid(catalogo_.coleccion(coleccion), uid);
+}
+
+std::vector<std::optional<Mapa>> ColeccionesSql::obtenerPorUids(std::string_view coleccion,
+                                                                const std::vector<std::string>& uids) {
+    const TablaColeccion& t = catalogo_.coleccion(coleccion);
+    std::vector<std::optional<Mapa>> documentos;
+    documentos.reserve(uids.size());
+    auto leerTodos = [&] {
+        for (const std::string& uid : uids) documentos.push_back(porUid(t, uid));
+    };
+    // One snapshot for all of them; inside a write transaction that is the transaction's.
+    if (conexion_.enTransaccion()) {
+        leerTodos();
+    } else {
+        conexion_.ejecutar("BEGIN");
+        try {
+            leerTodos();
+        } catch (...) {
+            conexion_.ejecutar("ROLLBACK");
+            throw;
+        }
+        conexion_.ejecutar("COMMIT");
+    }
+    return documentos;
+}
+
+std::int64_t ColeccionesSql::contar(std::string_view coleccion) {
+    Sentencia s = conexion_.preparar("SELECT count(*) FROM " + catalogo_.coleccion(coleccion).tabla);
+    s.paso();
+    return s.columnaEntero(0);
+}
+
+void ColeccionesSql::exigirTransaccion() const {
+    if (!conexion_.enTransaccion())
+        throw ErrorBaseDatos("Changes to the local database go inside a write transaction");
+}
+
+std::int64_t ColeccionesSql::poner(std::string_view coleccion, Mapa& documento) {
+    exigirTransaccion();
+    const TablaColeccion& t = catalogo_.coleccion(coleccion);
+    std::int64_t id = kIdAutomatico;
+    if (const Valor* v = documento.buscar(kClaveId)) {
+        if (!v->esEntero()) throw ErrorBaseDatos(t.esquema.nombre + ".id: expected integer");
+        id = v->comoEntero();
+    }
+    comprobarDocumento(t.esquema, documento);
+    const bool conId = id != kIdAutomatico;
+    Sentencia s = conexion_.preparar(sqlPoner(t, conId));
+    int indice = 1;
+    if (conId) s.entero(indice++, id);
+    s.texto(indice++, escribirDocumento(documento));
+    for (const EsquemaPropiedad* p : t.enColumna) {
+        const Valor* v = documento.buscar(p->nombre);
+        s.valor(indice++, v ? *v : p->valorAusente);
+    }
+    try {
+        s.paso();
+    } catch (const ErrorSqlite& e) {
+        if (e.codigo() != SQLITE_CONSTRAINT_UNIQUE) throw;
+        const Valor* uid = documento.buscar("uid");
+        throw ErrorUidDuplicado(t.esquema.nombre + ": another record already holds uid \"" +
+                                (uid ? uid->aTexto() : std::string()) + "\"");
+    }
+    if (!conId) id = conexion_.ultimoIdInsertado();
+    documento.poner(std::string(kClaveId), id);
+    return id;
+}
+
+bool ColeccionesSql::eliminar(std::string_view coleccion, std::int64_t id) {
+    exigirTransaccion();
+    Sentencia s = conexion_.preparar("DELETE FROM " + catalogo_.coleccion(coleccion).tabla + " WHERE id = ?");
+    s.entero(1, id);
+    s.paso();
+    return conexion_.cambios() > 0;
+}
+
+std::int64_t ColeccionesSql::vaciar(std::string_view coleccion) {
+    exigirTransaccion();
+    Sentencia s = conexion_.preparar("DELETE FROM " + catalogo_.coleccion(coleccion).tabla);
+    s.paso();
+    return conexion_.cambios();
+}
+
+}  // namespace ralvenix::plugins

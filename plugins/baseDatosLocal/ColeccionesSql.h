@@ -1,0 +1,40 @@
+#pragma once
+// The reads and writes of the local database on one SQLite connection, on the tables of
+// CatalogoColecciones.h.
+
+#include "baseDatosLocal/CatalogoColecciones.h"
+#include "baseDatosLocal/ConexionSqlite.h"
+#include "baseDatosLocal/IBaseDatosLocal.h"
+
+namespace ralvenix::plugins {
+
+class ColeccionesSql : public IEscritura {
+public:
+    ColeccionesSql(ConexionSqlite& conexion, const CatalogoColecciones& catalogo)
+        : conexion_(conexion), catalogo_(catalogo) {}
+
+    std::optional<Mapa> obtener(std::string_view coleccion, std::int64_t id) override;
+    void recorrer(std::string_view coleccion, const Consulta& consulta,
+                  const std::function<void(Mapa&&)>& alLeer) override;
+    std::optional<Mapa> buscarPrimero(std::string_view coleccion, const Consulta& consulta) override;
+    std::optional<Mapa> obtenerPorUid(std::string_view coleccion, std::string_view uid) override;
+    std::vector<std::optional<Mapa>> obtenerPorUids(std::string_view coleccion,
+                                                    const std::vector<std::string>& uids) override;
+    std::int64_t contar(std::string_view coleccion) override;
+
+    // Only inside a transaction of this connection (ErrorBaseDatos otherwise).
+    std::int64_t poner(std::string_view coleccion, Mapa& documento) override;
+    bool eliminar(std::string_view coleccion, std::int64_t id) override;
+    std::int64_t vaciar(std::string_view coleccion) override;
+
+private:
+    void seleccionar(const TablaColeccion& t, const Consulta& consulta, bool soloUno,
+                     const std::function<void(Mapa&&)>& alLeer);
+    std::optional<Mapa> porUid(const TablaColeccion& t, std::string_view uid);
+    void exigirTransaccion() const;
+
+    ConexionSqlite& conexion_;
+    const CatalogoColecciones& catalogo_;
+};
+
+}  // namespace ralvenix::plugins

@@ -1,0 +1,96 @@
+#pragma once
+// The local database as the app sees it: collections of map documents, each with a 64-bit
+// local id under "id", declared by schemas (EsquemaColeccion.h). Reads see committed
+// data; every change happens inside a write transaction, which stores all of its changes
+// or none. Failures raise ErrorBaseDatos (ErrorBaseDatos.h).
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Valor.h"
+#include "baseDatosLocal/EsquemaColeccion.h"
+#include "baseDatosLocal/ErrorBaseDatos.h"
+
+namespace ralvenix::plugins {
+
+// Equality on one text, boolean, integer or enumeration property (an enumeration by its
+// position). A document that lacks the property compares with the property's absent value.
+struct Filtro {
+    std::string propiedad;
+    Valor valor;
+};
+
+struct Consulta {
+    std::vector<Filtro> filtros;  // all must hold
+    std::string ordenarPor;       // a text property, ascending; empty: by id
+};
+
+class ILectura {
+public:
+    virtual ~ILectura() = default;
+
+    virtual std::optional<Mapa> obtener(std::string_view coleccion, std::int64_t id) = 0;
+    // Hands each matching document to `alLeer` in order without keeping it: a long list
+    // is converted as it is read.
+    virtual void recorrer(std::string_view coleccion, const Consulta& consulta,
+                          const std::function<void(Mapa&&)>& alLeer) = 0;
+    std::vector<Mapa> buscar(std::string_view coleccion, const Consulta& consulta) {
+        std::vector<Mapa> documentos;
+        recorrer(coleccion, consulta, [&](Mapa&& d) { documentos.push_back(std::move(d)); });
+        return documentos;
+    }
+    virtual std::optional<Mapa> buscarPrimero(std::string_view coleccion, const Consulta& consulta) = 0;
+    // Through the unique `uid` index (case-sensitive); a collection without it refuses.
+    virtual std::optional<Mapa> obtenerPorUid(std::string_view coleccion, std::string_view uid) = 0;
+    // One entry per given uid, in the given order; empty for a uid that is not stored.
+    virtual std::vector<std::optional<Mapa>> obtenerPorUids(std::string_view coleccion,
+                                                            const std::vector<std::string>& uids) = 0;
+    virtual std::int64_t contar(std::string_view coleccion) = 0;
+};
+
+// What a write transaction works with; it also reads its own uncommitted changes.
+class IEscritura : public ILectura {
+public:
+    // Inserts or replaces by "id". A document whose "id" is kIdAutomatico (or missing) gets
+    // the next free id of its collection, written back into `documento` and returned.
+    // Keys must be declared properties holding values of their kinds.
+    virtual std::int64_t poner(std::string_view coleccion, Mapa& documento) = 0;
+    virtual bool eliminar(std::string_view coleccion, std::int64_t id) = 0;  // whether it was stored
+    virtual std::int64_t vaciar(std::string_view coleccion) = 0;             // how many were removed
+};
+
+class IBaseDatos : public ILectura {
+public:
+    // Runs `trabajo` in a write transaction on the calling thread and commits; when it
+    // raises, nothing it did is stored and the error goes on to the caller. Refused while
+    // an asynchronous write transaction is queued or running, and inside another one.
+    virtual void escribir(const std::function<void(IEscritura&)>& trabajo) = 0;
+
+    // Queues `trabajo` as a write transaction for the database's writer thread; queued
+    // transactions run one after another in the order queued. `alTerminar` is then called
+    // on that thread with null or the failure (nothing stored).
+    virtual void escribirAsincrono(std::function<void(IEscritura&)> trabajo,
+                                   std::function<void(std::exception_ptr)> alTerminar) = 0;
+
+    virtual const std::string& ruta() const = 0;
+};
+
+// The plug-in's published interface.
+class IBaseDatosLocal {
+public:
+    virtual ~IBaseDatosLocal() = default;
+
+    // Opens the database file at `ruta` (created when missing; its folder must exist) with
+    // these collections, creating their tables. A file already open in this process gives
+    // the same database (the collections must then be the same).
+    virtual std::shared_ptr<IBaseDatos> abrir(const std::string& ruta,
+                                              const std::vector<EsquemaColeccion>& colecciones) = 0;
+};
+
+}  // namespace ralvenix::plugins

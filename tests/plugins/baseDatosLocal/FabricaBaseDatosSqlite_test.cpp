@@ -1,0 +1,99 @@
+// Opening: one database per file in the process, data kept across a restart, and old
+// documents read with properties added since.
+#include "baseDatosLocal/FabricaBaseDatosSqlite.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "apoyo/CarpetaTemporal.h"
+#include "baseDatosLocal/RegistroBaseDatosLocal.h"
+#include "plugins/baseDatosLocal/EsquemasPrueba.h"
+
+using namespace pruebas;
+
+namespace {
+
+class FabricaTest : public ::testing::Test {
+protected:
+    CarpetaTemporal carpeta;
+    std::string ruta = carpeta.archivo("default.sqlite");
+    FabricaBaseDatosSqlite fabrica;
+};
+
+}  // namespace
+
+TEST_F(FabricaTest, ElPluginPublicaLaFabrica) {
+    TablaPlugins tabla;
+    RegistradorPlugin registrador(tabla, kIdPluginBaseDatosLocal);
+    registrarPluginBaseDatosLocal(registrador);
+    auto publicada = tabla.obtener<IBaseDatosLocal>(kIdPluginBaseDatosLocal);
+    ASSERT_TRUE(publicada);
+    EXPECT_EQ(publicada->abrir(ruta, coleccionesPrueba())->contar("Pienso"), 0);
+}
+
+TEST_F(FabricaTest, AbrirElMismoArchivoDaLaMismaBaseDeDatos) {
+    auto primera = fabrica.abrir(ruta, coleccionesPrueba());
+    EXPECT_EQ(FabricaBaseDatosSqlite().abrir(carpeta.archivo("./default.sqlite"), coleccionesPrueba()), primera);
+    EXPECT_THROW(fabrica.abrir(ruta, {esquemaGranja()}), ErrorBaseDatos);
+    EXPECT_NE(fabrica.abrir(carpeta.archivo("otra.sqlite"), coleccionesPrueba()), primera);
+}
+
+TEST_F(FabricaTest, AperturasSimultaneasDanUnaSola) {
+    std::shared_ptr<IBaseDatos> a, b;
+    std::thread h1([&] { a = fabrica.abrir(ruta, coleccionesPrueba()); });
+    std::thread h2([&] { b = fabrica.abrir(ruta, coleccionesPrueba()); });
+    h1.join();
+    h2.join();
+    EXPECT_EQ(a, b);
+}
+
+TEST_F(FabricaTest, LosDatosSobrevivenAUnReinicio) {
+    {
+        auto bd = fabrica.abrir(ruta, coleccionesPrueba());
+        bd->escribir([](IEscritura& e) {
+            for (const char* uid : {"a", "b", "c"}) {
+                Mapa p = pienso(uid, uid);
+                e.poner("Pienso", p);
+            }
+            e.eliminar("Pienso", 2);
+        });
+    }
+    auto bd = fabrica.abrir(ruta, coleccionesPrueba());
+    EXPECT_EQ(bd->contar("Pienso"), 2);
+    EXPECT_EQ(*bd->obtenerPorUid("Pienso", "c")->buscar("id"), Valor(3));
+    // Ids go on from the largest stored, and the uid index still refuses.
+    Mapa d = pienso("d", "d");
+    bd->escribir([&](IEscritura& e) { EXPECT_EQ(e.poner("Pienso", d), 4); });
+    Mapa repetido = pienso("a", "a");
+    EXPECT_THROW(bd->escribir([&](IEscritura& e) { e.poner("Pienso", repetido); }), ErrorUidDuplicado);
+}
+
+TEST_F(FabricaTest, UnaPropiedadNuevaSeLeeConSuValorAusenteEnLosDocumentosViejos) {
+    EsquemaColeccion antigua = esquemaGranja();
+    {
+        auto bd = fabrica.abrir(ruta, {antigua});
+        bd->escribir([](IEscritura& e) {
+            Mapa g{{"uid", "g1"}, {"nombre", "La Loma"}};
+            e.poner("Granja", g);
+        });
+    }
+    EsquemaColeccion nueva = antigua;
+    nueva.propiedades.push_back({"hectareas", TipoPropiedad::decimal, std::nan(""), nullptr});
+    nueva.propiedades.push_back({"activa", TipoPropiedad::booleano, true, nullptr});
+    nueva.indiceUnicoUid = true;  // an index added later covers the old documents too
+    auto bd = fabrica.abrir(ruta, {nueva});
+    Mapa leida = *bd->obtenerPorUid("Granja", "g1");
+    EXPECT_TRUE(std::isnan(leida.buscar("hectareas")->comoDecimal()));
+    EXPECT_EQ(*leida.buscar("activa"), Valor(true));
+    EXPECT_EQ(bd->buscar("Granja", {{{"activa", true}}, ""}).size(), 1u);
+}
+
+TEST_F(FabricaTest, NoAbreSinCarpetaNiConEsquemasDefectuosos) {
+    EXPECT_THROW(fabrica.abrir(carpeta.archivo("falta/default.sqlite"), coleccionesPrueba()), ErrorBaseDatos);
+    EXPECT_THROW(fabrica.abrir("", coleccionesPrueba()), ErrorBaseDatos);
+    EsquemaColeccion mala = esquemaGranja();
+    mala.nombre = "Granja\"; DROP TABLE x; --";
+    EXPECT_THROW(fabrica.abrir(ruta, {mala}), ErrorBaseDatos);
+    EXPECT_THROW(fabrica.abrir(ruta, {esquemaGranja(), esquemaGranja()}), ErrorBaseDatos);
+}
