@@ -4,13 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QThreadPool>
 #include <memory>
 #include <string>
 
 #include "apoyo/CarpetaTemporal.h"
 #include "apoyo/EsperarTarea.h"
+#include "apoyo/TerminarPendientes.h"
 #include "baseDatosLocal/FabricaBaseDatosSqlite.h"
 #include "servicios/baseDeDatos/AperturaCompartida.h"
 #include "servicios/baseDeDatos/IsarService.h"
@@ -41,13 +40,7 @@ protected:
     }
 
     // Every construction starts an opening; they must end before their opening object goes.
-    static void esperarAperturas() {
-        for (int vuelta = 0; vuelta < 10; ++vuelta) {
-            QThreadPool::globalInstance()->waitForDone();
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::processEvents();
-        }
-    }
+    static void esperarAperturas() { terminarPendientes(); }
 
     IsarService servicio() { return IsarService(*apertura); }
 

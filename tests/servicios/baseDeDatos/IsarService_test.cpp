@@ -90,3 +90,19 @@ TEST_F(IsarServiceTest, UnRegistroSinIdRecibeElSiguienteLibreYGuardadoOtraVezSeR
 }
 
 }  // namespace
+
+namespace {
+
+// The documents folder may come from a function that holds state of its own (a path text):
+// the opening must keep that function intact while it runs.
+TEST_F(IsarServiceTest, LaCarpetaDeDocumentosPuedeVenirDeUnaFuncionConEstado) {
+    AperturaCompartida propia;
+    propia.configurar({std::make_shared<plugins::FabricaBaseDatosSqlite>(), coleccionesLocales(),
+                       [ruta = documentos + "/con un nombre largo que no cabe en el objeto"] { return ruta; }});
+    auto base = esperarTarea(IsarService(propia).openDB());
+    EXPECT_EQ(base->ruta(), documentos + "/con un nombre largo que no cabe en el objeto/Ralvenix/default.sqlite");
+    base.reset();
+    terminarPendientes();
+}
+
+}  // namespace
