@@ -1,7 +1,16 @@
 #include "almacenSeguro/RegistroAlmacenSeguro.h"
 
+#include "almacenSeguro/AlmacenSeguroArchivo.h"
+
 namespace ralvenix::plugins {
 
-void registrarPluginAlmacenSeguro(RegistradorPlugin& /*registrador*/) {}
+std::shared_ptr<IAlmacenSeguro> almacenSeguroPredeterminado() {
+    static const auto almacen = std::make_shared<AlmacenSeguroArchivo>(AlmacenSeguroArchivo::rutaPredeterminada());
+    return almacen;
+}
+
+void registrarPluginAlmacenSeguro(RegistradorPlugin& registrador) {
+    registrador.publicar<IAlmacenSeguro>(almacenSeguroPredeterminado());
+}
 
 }  // namespace ralvenix::plugins

@@ -5,7 +5,7 @@ namespace ralvenix::plugins {
 
 inline constexpr const char* kIdPluginAutenticacion = "PluginAutenticacion";
 
-// Publishes sign-in's interfaces.
+// Publishes IAutenticacion: the default client's sign-in, bound at start-up.
 void registrarPluginAutenticacion(RegistradorPlugin& registrador);
 
 }  // namespace ralvenix::plugins

@@ -5,7 +5,8 @@ namespace ralvenix::plugins {
 
 inline constexpr const char* kIdPluginDocumentosNube = "PluginDocumentosNube";
 
-// Publishes the cloud document database's interfaces.
+// Publishes IDocumentosNube: the default client's documents, bound at start-up
+// (wrap it in BaseDatosNube to use it).
 void registrarPluginDocumentosNube(RegistradorPlugin& registrador);
 
 }  // namespace ralvenix::plugins

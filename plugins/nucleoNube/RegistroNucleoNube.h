@@ -5,7 +5,8 @@ namespace ralvenix::plugins {
 
 inline constexpr const char* kIdPluginNucleoNube = "PluginNucleoNube";
 
-// Publishes the cloud core (project initialisation)'s interfaces.
+// Publishes INucleoNube (start-up initialises the cloud with it) and IFuncionesCuenta
+// (the default client's account functions, bound by that initialisation).
 void registrarPluginNucleoNube(RegistradorPlugin& registrador);
 
 }  // namespace ralvenix::plugins

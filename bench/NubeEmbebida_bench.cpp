@@ -1,0 +1,127 @@
+// The embedded cloud backend: writing many small documents, and how soon a listener on a
+// 1,000-document collection hears of a commit (target: within 20 ms).
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <optional>
+
+#include "almacenSeguro/AlmacenSeguroMemoria.h"
+#include "nucleoNube/ClienteEmbebido.h"
+
+using namespace ralvenix;
+using namespace ralvenix::plugins;
+
+namespace {
+
+QCoreApplication& aplicacion() {
+    static int argc = 1;
+    static char nombre[] = "NubeEmbebida_bench";
+    static char* argv[] = {nombre, nullptr};
+    static QCoreApplication app(argc, argv);
+    return app;
+}
+
+template <class T>
+T esperar(QCoro::Task<T>&& tarea) {
+    if constexpr (std::is_void_v<T>) {
+        QCoro::waitFor(std::move(tarea));
+    } else {
+        std::optional<T> r;
+        QCoro::waitFor([&]() -> QCoro::Task<> { r.emplace(co_await std::move(tarea)); }());
+        return std::move(*r);
+    }
+}
+
+// One backend in a temporary folder with one signed-in client.
+struct Banco {
+    QTemporaryDir carpeta;
+    std::shared_ptr<embebido::BackendEmbebido> backend;
+    ClienteNube cliente;
+    std::string coleccion;
+
+    Banco() {
+        aplicacion();
+        embebido::OpcionesBackend o;
+        o.archivo = carpeta.filePath("nube.sqlite").toStdString();
+        o.costeHash = embebido::CosteHash::minimo();
+        backend = embebido::BackendEmbebido::abrir(o);
+        cliente = esperar(crearClienteEmbebido(backend, std::make_shared<AlmacenSeguroMemoria>()));
+        const FuncionesCuenta f = cliente.funcionesCuenta();
+        esperar(f.createUser("banco@ejemplo.com", "secreto", "Banco", "1", "Bovino"));
+        const UsuarioNube u = esperar(cliente.autenticacion->iniciarSesion("banco@ejemplo.com", "secreto"));
+        coleccion = "user/" + u.uid + "/datosSincronizados/dietas/registros";
+    }
+
+    Mapa documento(int i) const {
+        return {{"nombre", "Dieta " + std::to_string(i)}, {"kg", i}, {"eliminado", false},
+                {"fechaActualizacion", MarcaTiempoServidor{}}};
+    }
+};
+
+void BM_EscribirDiezMilDocumentos(benchmark::State& estado) {
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        Banco banco;
+        const BaseDatosNube db = banco.cliente.baseDatos();
+        estado.ResumeTiming();
+        for (int i = 0; i < 10'000; ++i)
+            esperar(db.documento(banco.coleccion + "/d" + std::to_string(i)).establecer(banco.documento(i)));
+    }
+    estado.counters["documentos/s"] = benchmark::Counter(10'000.0 * estado.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_EscribirDiezMilDocumentos)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_EscribirDiezMilDocumentosEnLotes(benchmark::State& estado) {
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        Banco banco;
+        const BaseDatosNube db = banco.cliente.baseDatos();
+        estado.ResumeTiming();
+        for (int lote = 0; lote < 20; ++lote) {
+            LoteEscritura escritura = db.lote();
+            for (int i = lote * 500; i < (lote + 1) * 500; ++i)
+                escritura.establecer(db.documento(banco.coleccion + "/d" + std::to_string(i)), banco.documento(i));
+            esperar(escritura.confirmar());
+        }
+    }
+    estado.counters["documentos/s"] = benchmark::Counter(10'000.0 * estado.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_EscribirDiezMilDocumentosEnLotes)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// From the start of a write to the listener's event, with 1,000 documents listened to.
+void BM_AvisoAUnaEscuchaDeMilDocumentos(benchmark::State& estado) {
+    Banco banco;
+    const BaseDatosNube db = banco.cliente.baseDatos();
+    LoteEscritura carga = db.lote();
+    for (int i = 0; i < 1'000; ++i) carga.establecer(db.documento(banco.coleccion + "/d" + std::to_string(i)), banco.documento(i));
+    esperar(carga.confirmar());
+
+    int eventos = 0;
+    std::size_t ultimoTamano = 0;
+    Suscripcion s = db.coleccion(banco.coleccion).escuchar([&](const InstantaneaConsulta& i) {
+        ++eventos;
+        ultimoTamano = i.documentos.size();
+    });
+    while (eventos == 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+
+    int n = 0;
+    double peor = 0;
+    for (auto _ : estado) {
+        const int antes = eventos;
+        QElapsedTimer reloj;
+        reloj.start();
+        auto escritura = db.documento(banco.coleccion + "/d" + std::to_string(n++ % 1'000)).actualizar({{"kg", n}});
+        while (eventos == antes) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const double segundos = static_cast<double>(reloj.nsecsElapsed()) / 1e9;
+        estado.SetIterationTime(segundos);
+        peor = std::max(peor, segundos);
+        esperar(std::move(escritura));
+    }
+    estado.counters["peor_ms"] = peor * 1000;
+    estado.counters["documentos"] = static_cast<double>(ultimoTamano);
+}
+BENCHMARK(BM_AvisoAUnaEscuchaDeMilDocumentos)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+
+}  // namespace

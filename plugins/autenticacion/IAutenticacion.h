@@ -1,0 +1,53 @@
+#pragma once
+// The sign-in service as the program uses it. One user is signed in at a time per client;
+// the session outlives the program (kept in secure storage) until signed out or replaced.
+// Refusals raise ErrorNube with the service's code: "invalid-credential" (wrong e-mail or
+// password), "too-many-requests" (too many failed tries), "invalid-email",
+// "weak-password", "requires-recent-login", "no-current-user", "unavailable".
+
+#include <optional>
+#include <string>
+
+#include <qcoro/qcorotask.h>
+
+#include "nucleoNube/ErrorNube.h"
+
+namespace ralvenix::plugins {
+
+struct UsuarioNube {
+    std::string uid;
+    std::string correo;
+    bool operator==(const UsuarioNube&) const = default;
+};
+
+class IAutenticacion {
+public:
+    virtual ~IAutenticacion() = default;
+
+    // Signs in and makes that user the current one (replacing any other).
+    virtual QCoro::Task<UsuarioNube> iniciarSesion(std::string correo, std::string contrasena) = 0;
+
+    // Checks the current user's own password again without switching accounts; raises
+    // "invalid-credential" for a wrong password or another account's e-mail.
+    virtual QCoro::Task<UsuarioNube> reautenticar(std::string correo, std::string contrasena) = 0;
+
+    virtual std::optional<UsuarioNube> usuarioActual() const = 0;
+
+    // The current user's identity token for other services (account functions); empty
+    // when nobody is signed in. Renewed before it expires.
+    virtual QCoro::Task<std::string> tokenIdentidad() = 0;
+
+    // Sends the password-reset e-mail. An unknown address is not reported.
+    virtual QCoro::Task<> enviarCorreoRestablecimiento(std::string correo) = 0;
+
+    // Both act on the current user and need a sign-in or re-authentication in the last
+    // five minutes ("requires-recent-login").
+    virtual QCoro::Task<> cambiarContrasena(std::string nueva) = 0;
+    // Deletes the sign-in account and signs out. Returns the deleted account's last
+    // identity token: the proof the account service's deleteUser asks for.
+    virtual QCoro::Task<std::string> eliminarUsuario() = 0;
+
+    virtual QCoro::Task<> cerrarSesion() = 0;
+};
+
+}  // namespace ralvenix::plugins

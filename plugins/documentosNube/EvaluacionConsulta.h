@@ -1,0 +1,23 @@
+#pragma once
+// How a backend answers a query from the documents of one collection: the cloud's order
+// of values across kinds, filter matching, order, cursors and limit.
+
+#include <vector>
+
+#include "base/Valor.h"
+#include "documentosNube/Consulta.h"
+#include "documentosNube/Instantaneas.h"
+
+namespace ralvenix::plugins {
+
+// Total order of values: null < booleans < numbers (integers and decimals together)
+// < instants < texts (by UTF-8 bytes) < lists < maps. Negative, zero or positive.
+int compararValores(const Valor& a, const Valor& b);
+
+// Whether the document passes every filter and holds every order field.
+bool cumpleConsulta(const InstantaneaDocumento& documento, const Consulta& consulta);
+
+// Orders documents that passed cumpleConsulta, then applies the cursors and the limit.
+void ordenarYRecortar(std::vector<InstantaneaDocumento>& documentos, const Consulta& consulta);
+
+}  // namespace ralvenix::plugins

@@ -1,0 +1,21 @@
+#pragma once
+// The cloud core: start-up hands it the deployment settings once; it then binds the
+// program's default cloud client behind the published sign-in (IAutenticacion), documents
+// (IDocumentosNube) and account functions (IFuncionesCuenta). Without a cloud project in
+// the settings, the client is the embedded backend's, in its file on this machine.
+
+#include <qcoro/qcorotask.h>
+
+#include "base/AjustesDespliegue.h"
+
+namespace ralvenix::plugins {
+
+class INucleoNube {
+public:
+    virtual ~INucleoNube() = default;
+    // Raises ErrorNube when the cloud cannot be set up (start-up stops there).
+    virtual QCoro::Task<> inicializar(AjustesDespliegue ajustes) = 0;
+    virtual bool inicializado() const = 0;
+};
+
+}  // namespace ralvenix::plugins

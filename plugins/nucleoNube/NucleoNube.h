@@ -1,0 +1,30 @@
+#pragma once
+// INucleoNube as the program uses it: opens the embedded backend (or, with
+// "urlFuncionesCuenta" set, uses the hosted account functions over HTTP) and binds the
+// default client behind the published interfaces.
+
+#include <memory>
+
+#include "almacenSeguro/IAlmacenSeguro.h"
+#include "nucleoNube/ClienteNube.h"
+#include "nucleoNube/FuncionesCuentaPredeterminadas.h"
+#include "nucleoNube/INucleoNube.h"
+
+namespace ralvenix::plugins {
+
+class NucleoNube : public INucleoNube {
+public:
+    explicit NucleoNube(std::shared_ptr<IAlmacenSeguro> almacen) : almacen_(std::move(almacen)) {}
+
+    QCoro::Task<> inicializar(AjustesDespliegue ajustes) override;
+    bool inicializado() const override { return inicializado_; }
+
+private:
+    std::shared_ptr<IAlmacenSeguro> almacen_;
+    bool inicializado_ = false;
+};
+
+// The account functions the plug-in publishes and start-up binds.
+std::shared_ptr<FuncionesCuentaPredeterminadas> funcionesCuentaPredeterminadas();
+
+}  // namespace ralvenix::plugins

@@ -1,0 +1,42 @@
+#pragma once
+// The sign-in client of an embedded backend. Its session (the refresh token, never the
+// password) is kept in secure storage, so it survives a restart of the program.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "almacenSeguro/IAlmacenSeguro.h"
+#include "autenticacion/IAutenticacion.h"
+#include "nucleoNube/embebido/BackendEmbebido.h"
+
+namespace ralvenix::plugins::embebido {
+
+class AutenticacionEmbebida : public IAutenticacion {
+public:
+    AutenticacionEmbebida(std::shared_ptr<BackendEmbebido> backend, std::shared_ptr<IAlmacenSeguro> almacen);
+
+    // Takes up the session kept in secure storage, when it is still valid.
+    QCoro::Task<> restaurarSesion();
+
+    QCoro::Task<UsuarioNube> iniciarSesion(std::string correo, std::string contrasena) override;
+    QCoro::Task<UsuarioNube> reautenticar(std::string correo, std::string contrasena) override;
+    std::optional<UsuarioNube> usuarioActual() const override;
+    QCoro::Task<std::string> tokenIdentidad() override;
+    QCoro::Task<> enviarCorreoRestablecimiento(std::string correo) override;
+    QCoro::Task<> cambiarContrasena(std::string nueva) override;
+    QCoro::Task<std::string> eliminarUsuario() override;
+    QCoro::Task<> cerrarSesion() override;
+
+private:
+    const SesionEmitida& exigirSesion() const;
+    QCoro::Task<> tomar(SesionEmitida sesion);  // holds it and keeps it in storage
+    QCoro::Task<> olvidar();
+
+    std::shared_ptr<BackendEmbebido> backend_;
+    std::shared_ptr<IAlmacenSeguro> almacen_;
+    std::string clave_;  // the storage key, one per backend file
+    std::optional<SesionEmitida> sesion_;
+};
+
+}  // namespace ralvenix::plugins::embebido

@@ -1,0 +1,99 @@
+#pragma once
+// The embedded backend's sign-in accounts: e-mail and an Argon2id password hash (never
+// the password), sessions held by refresh tokens (only their hashes are stored), signed
+// identity tokens, failed sign-ins counted per e-mail, password-reset codes. Runs on the
+// backend thread, except the hashing helpers, which are slow on purpose and run elsewhere.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "autenticacion/IAutenticacion.h"
+#include "nucleoNube/embebido/BaseSqlite.h"
+
+namespace ralvenix::plugins::embebido {
+
+// Argon2id cost: the library's interactive limits, or its minimum for tests.
+struct CosteHash {
+    unsigned long long operaciones;
+    std::size_t memoria;
+    static CosteHash interactivo();
+    static CosteHash minimo();
+};
+
+std::string hashContrasena(const std::string& contrasena, const CosteHash& coste);
+bool verificarContrasena(const std::string& hash, const std::string& contrasena);
+
+struct SesionEmitida {
+    UsuarioNube usuario;
+    std::string tokenId;
+    std::string tokenRefresco;
+    std::int64_t venceMicros = 0;  // of tokenId
+};
+
+// What a valid identity token says.
+struct Identidad {
+    std::string uid;
+    std::int64_t inicioMicros = 0;  // when the user last proved the password
+};
+
+struct CuentaGuardada {
+    std::string uid;
+    std::string correo;
+    std::string hash;
+};
+
+class CuentasEmbebidas {
+public:
+    static constexpr int kFallosPermitidos = 5;
+    static constexpr std::int64_t kVentanaFallosMicros = 15LL * 60 * 1'000'000;
+    static constexpr std::int64_t kVidaTokenMicros = 60LL * 60 * 1'000'000;
+    static constexpr std::int64_t kInicioRecienteMicros = 5LL * 60 * 1'000'000;
+    static constexpr std::int64_t kVidaRestablecimientoMicros = 60LL * 60 * 1'000'000;
+
+    CuentasEmbebidas(BaseSqlite& db, std::function<std::int64_t()> relojMicros);
+
+    // E-mails are compared trimmed and lower-cased; raises invalid-email when malformed.
+    static std::string normalizarCorreo(const std::string& correo);
+    static void exigirContrasenaValida(const std::string& contrasena);  // weak-password
+
+    std::optional<CuentaGuardada> porCorreo(const std::string& correo);
+    std::optional<CuentaGuardada> porUid(const std::string& uid);
+
+    // Raises too-many-requests while the e-mail has too many recent failures.
+    void exigirIntentosDisponibles(const std::string& correo);
+    void anotarFallo(const std::string& correo);
+
+    // A new session for an account whose password was just checked.
+    SesionEmitida abrirSesion(const CuentaGuardada& cuenta);
+    // A fresh identity token for a live session; raises unauthenticated when revoked.
+    SesionEmitida renovar(const std::string& tokenRefresco);
+    void cerrarSesion(const std::string& tokenRefresco);
+    void cerrarSesionesDe(const std::string& uid);
+
+    // The identity in a token, or nullopt for a missing, forged or expired one.
+    std::optional<Identidad> verificarToken(const std::string& tokenId);
+
+    // Creates an account; raises email-already-in-use. Returns its uid.
+    std::string crear(const std::string& correo, const std::string& hash, const std::string& uid);
+    void cambiarHash(const std::string& uid, const std::string& hash);
+    void cambiarCorreo(const std::string& uid, const std::string& correo);
+    void eliminar(const std::string& uid);
+    bool hayCuentas();
+
+    // A one-time code for the reset e-mail (only its hash is kept).
+    std::string nuevoCodigoRestablecimiento(const std::string& uid);
+    // The account a valid code belongs to; the code is used up.
+    std::optional<std::string> canjearCodigoRestablecimiento(const std::string& codigo);
+
+private:
+    std::string firmar(const std::string& carga);
+    std::string emitirToken(const std::string& uid, std::int64_t inicioMicros, std::int64_t vence);
+
+    BaseSqlite& db_;
+    std::function<std::int64_t()> reloj_;
+    std::string clave_;  // signs identity tokens; made at random with the backend's file
+};
+
+}  // namespace ralvenix::plugins::embebido

@@ -1,0 +1,65 @@
+#pragma once
+// Who may do what in the embedded backend: the same rules as the hosted deployment's
+// rules file (plugins/documentosNube/reglas/firestore.rules). Evaluated on the backend
+// thread; writes are judged inside their transaction, on the state after the batch.
+//
+// - user/{uid}: the profile is written by the account functions only; its owner reads it
+//   whole, any other signed-in account sees "nombre" and "correo-electronico" alone and
+//   may search profiles only by "correo-electronico". Everything below user/{uid} is its
+//   owner's; the super administrator may also read the synchronised diets and feeds of
+//   others; at most seven documents in user/{uid}/CopiaSeguridad.
+// - databaseAlimentos, databaseRequerimientos: read by signed-in accounts, written by
+//   administrators ("tipoUsuario" of the profile).
+// - chats/{id} and chats/{id}/mensajes/{m}: participants only; a new chat lists its
+//   creator in "participantes"; a message's "remitenteId" is the caller; never changed
+//   or deleted.
+// - contenidosCompartidos/{code}: read by code only (never listed) and not once expired
+//   ("expiraEn"); created with "creadoPor" = the caller; never overwritten or deleted.
+// - Anything else, and anything for a caller who is not signed in: refused.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "documentosNube/Consulta.h"
+#include "documentosNube/Instantaneas.h"
+#include "nucleoNube/embebido/AlmacenDocumentos.h"
+
+namespace ralvenix::plugins::embebido {
+
+enum class DecisionLectura { denegada, completa, perfilReducido };
+
+class ReglasAcceso {
+public:
+    static constexpr std::int64_t kMaximoCopiasSeguridad = 7;
+
+    ReglasAcceso(AlmacenDocumentos& almacen, std::function<std::int64_t()> relojMicros)
+        : almacen_(almacen), reloj_(std::move(relojMicros)) {}
+
+    // A document read by get (`listado` false) or as a query result.
+    DecisionLectura lectura(const std::string& uid, const InstantaneaDocumento& documento, bool listado);
+
+    // Whether a query may run at all, before its results are judged one by one.
+    bool consultaAdmisible(const std::string& uid, const Consulta& consulta);
+
+    // A write of `ruta` from `antes` to `despues` (null: absent), judged after the batch.
+    bool escritura(const std::string& uid, const std::string& ruta, const Mapa* antes, const Mapa* despues);
+
+    // Leaves only what any signed-in account may see of a profile.
+    static void reducirPerfil(InstantaneaDocumento& perfil);
+
+    bool esAdministrador(const std::string& uid);
+    bool esSuperAdministrador(const std::string& uid);
+
+private:
+    static std::vector<std::string> camposDeConsultaSinId(const Consulta& consulta);
+    bool consultaSoloDeSusChats(const std::string& uid, const Consulta& consulta);
+    std::string tipoUsuario(const std::string& uid);
+    bool participa(const std::string& uid, const Mapa* chat);
+
+    AlmacenDocumentos& almacen_;
+    std::function<std::int64_t()> reloj_;
+};
+
+}  // namespace ralvenix::plugins::embebido

@@ -1,0 +1,137 @@
+// Sign-in: accounts, refusals with their codes, the brake on failed tries, reset e-mails,
+// password change, deletion, re-authentication and the session kept between runs.
+#include "almacenSeguro/AlmacenSeguroMemoria.h"
+#include "plugins/nube/ContratoNube_apoyo.h"
+
+namespace ralvenix::plugins::pruebas {
+namespace {
+
+constexpr std::int64_t kMinuto = 60LL * 1'000'000;
+
+class Autenticacion : public ContratoNube {
+protected:
+    void SetUp() override {
+        ContratoNube::SetUp();
+        ana = crearCuenta("ana");
+        cliente = fabrica->cliente();
+    }
+
+    IAutenticacion& auth() { return *cliente.autenticacion; }
+    std::string entrar(const std::string& correo, const std::string& contrasena) {
+        return codigoDe(auth().iniciarSesion(correo, contrasena));
+    }
+
+    Cuenta ana;
+    ClienteNube cliente;
+};
+
+TEST_P(Autenticacion, EntraConCorreoYContrasena) {
+    EXPECT_FALSE(auth().usuarioActual());
+    EXPECT_EQ(esperar(auth().tokenIdentidad()), "");
+    const UsuarioNube u = esperar(auth().iniciarSesion("  ANA@ejemplo.com ", ana.contrasena));
+    EXPECT_EQ(u, (UsuarioNube{ana.uid, "ana@ejemplo.com"}));
+    EXPECT_EQ(auth().usuarioActual(), u);
+    EXPECT_FALSE(esperar(auth().tokenIdentidad()).empty());
+}
+
+TEST_P(Autenticacion, RechazosConSuCodigo) {
+    const struct {
+        const char* correo;
+        const char* contrasena;
+        const char* codigo;
+    } casos[] = {
+        {"ana@ejemplo.com", "otra-clave", "invalid-credential"},
+        {"nadie@ejemplo.com", "clave-ana", "invalid-credential"},
+        {"no-es-correo", "clave-ana", "invalid-email"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.correo);
+        EXPECT_EQ(entrar(c.correo, c.contrasena), c.codigo);
+        EXPECT_FALSE(auth().usuarioActual());
+    }
+}
+
+TEST_P(Autenticacion, DemasiadosIntentosFrenanAunConLaClaveBuena) {
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(entrar(ana.correo, "mala"), "invalid-credential");
+    EXPECT_EQ(entrar(ana.correo, ana.contrasena), "too-many-requests");
+    EXPECT_EQ(crearCuenta("beto").correo, "beto@ejemplo.com");  // other accounts are not held up
+    fabrica->adelantarReloj(16 * kMinuto);
+    EXPECT_EQ(entrar(ana.correo, ana.contrasena), "");
+}
+
+TEST_P(Autenticacion, CorreoDeRestablecimiento) {
+    esperar(auth().enviarCorreoRestablecimiento(" Ana@Ejemplo.com"));
+    esperar(auth().enviarCorreoRestablecimiento("nadie@ejemplo.com"));  // not told apart
+    const auto correos = fabrica->correosEnviados();
+    ASSERT_EQ(correos.size(), 1u);
+    EXPECT_NE(correos[0].find("To: ana@ejemplo.com"), std::string::npos);
+    EXPECT_EQ(correos[0].find(ana.contrasena), std::string::npos);
+}
+
+TEST_P(Autenticacion, CambioDeContrasena) {
+    EXPECT_EQ(codigoDe(auth().cambiarContrasena("nueva-clave")), "no-current-user");
+    ASSERT_EQ(entrar(ana.correo, ana.contrasena), "");
+    EXPECT_EQ(codigoDe(auth().cambiarContrasena("corta")), "weak-password");
+    esperar(auth().cambiarContrasena("nueva-clave"));
+    EXPECT_EQ(auth().usuarioActual()->uid, ana.uid);  // still signed in
+    ClienteNube otro = fabrica->cliente();
+    EXPECT_EQ(codigoDe(otro.autenticacion->iniciarSesion(ana.correo, ana.contrasena)), "invalid-credential");
+    EXPECT_EQ(codigoDe(otro.autenticacion->iniciarSesion(ana.correo, "nueva-clave")), "");
+}
+
+TEST_P(Autenticacion, LoDelicadoPideHaberEntradoHacePoco) {
+    ASSERT_EQ(entrar(ana.correo, ana.contrasena), "");
+    fabrica->adelantarReloj(6 * kMinuto);
+    EXPECT_EQ(codigoDe(auth().cambiarContrasena("nueva-clave")), "requires-recent-login");
+    EXPECT_EQ(codigoDe(auth().eliminarUsuario()), "requires-recent-login");
+    esperar(auth().reautenticar(ana.correo, ana.contrasena));
+    esperar(auth().cambiarContrasena("nueva-clave"));
+}
+
+TEST_P(Autenticacion, ReautenticarNoCambiaDeCuenta) {
+    const Cuenta beto = crearCuenta("beto");
+    ASSERT_EQ(entrar(ana.correo, ana.contrasena), "");
+    EXPECT_EQ(codigoDe(auth().reautenticar(beto.correo, beto.contrasena)), "user-mismatch");
+    EXPECT_EQ(codigoDe(auth().reautenticar(ana.correo, "mala")), "invalid-credential");
+    EXPECT_EQ(auth().usuarioActual()->uid, ana.uid);
+    EXPECT_EQ(esperar(auth().reautenticar(ana.correo, ana.contrasena)).uid, ana.uid);
+}
+
+TEST_P(Autenticacion, EliminarLaCuenta) {
+    ASSERT_EQ(entrar(ana.correo, ana.contrasena), "");
+    EXPECT_FALSE(esperar(auth().eliminarUsuario()).empty());
+    EXPECT_FALSE(auth().usuarioActual());
+    EXPECT_EQ(entrar(ana.correo, ana.contrasena), "invalid-credential");
+}
+
+TEST_P(Autenticacion, LaSesionSeGuardaHastaCerrarla) {
+    auto almacen = std::make_shared<AlmacenSeguroMemoria>();
+    ClienteNube primero = fabrica->clienteCon(almacen);
+    esperar(primero.autenticacion->iniciarSesion(ana.correo, ana.contrasena));
+    EXPECT_EQ(fabrica->clienteCon(almacen).autenticacion->usuarioActual()->uid, ana.uid);
+
+    ClienteNube segundo = fabrica->clienteCon(almacen);
+    esperar(segundo.autenticacion->cerrarSesion());
+    EXPECT_FALSE(segundo.autenticacion->usuarioActual());
+    EXPECT_FALSE(fabrica->clienteCon(almacen).autenticacion->usuarioActual());
+}
+
+TEST_P(Autenticacion, ElTokenSeRenuevaSolo) {
+    ASSERT_EQ(entrar(ana.correo, ana.contrasena), "");
+    const RefDocumento propio = cliente.baseDatos().documento("user/" + ana.uid);
+    fabrica->adelantarReloj(3 * 60 * kMinuto);  // past the identity token's life
+    EXPECT_TRUE(esperar(propio.obtener()).existe);
+}
+
+TEST_P(Autenticacion, UnCambioDeContrasenaCierraLasOtrasSesiones) {
+    auto almacen = std::make_shared<AlmacenSeguroMemoria>();
+    esperar(fabrica->clienteCon(almacen).autenticacion->iniciarSesion(ana.correo, ana.contrasena));
+    ASSERT_EQ(entrar(ana.correo, ana.contrasena), "");
+    esperar(auth().cambiarContrasena("nueva-clave"));
+    EXPECT_FALSE(fabrica->clienteCon(almacen).autenticacion->usuarioActual());
+}
+
+INSTANTIATE_TEST_SUITE_P(Nube, Autenticacion, ::testing::ValuesIn(fabricasNube()), nombreFabrica);
+
+}  // namespace
+}  // namespace ralvenix::plugins::pruebas

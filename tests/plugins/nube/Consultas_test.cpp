@@ -1,0 +1,100 @@
+// Queries: every filter kind, order, limit and cursors, over one small collection.
+#include "plugins/nube/ContratoNube_apoyo.h"
+
+namespace ralvenix::plugins::pruebas {
+namespace {
+
+MarcaTiempo t(std::int64_t s) { return MarcaTiempo{s, 0}; }
+
+class Consultas : public ContratoConAna {
+protected:
+    void SetUp() override {
+        ContratoConAna::SetUp();
+        coleccion = std::make_unique<RefColeccion>(db->coleccion(areaSincronizada("alimentos")));
+        const std::pair<const char*, Mapa> docs[] = {
+            {"a", {{"nombre", "alfalfa"}, {"kg", 10}, {"precio", 2.5}, {"tipos", Lista{"forraje", "heno"}}, {"fecha", t(100)}, {"activo", true}}},
+            {"b", {{"nombre", "maiz"}, {"kg", 20}, {"precio", 3.0}, {"tipos", Lista{"grano"}}, {"fecha", t(200)}, {"activo", false}}},
+            {"c", {{"nombre", "maizena"}, {"kg", 20.0}, {"precio", 1.0}, {"tipos", Lista{"grano", "harina"}}, {"fecha", t(300)}, {"activo", true}}},
+            {"d", {{"nombre", "soya"}, {"kg", 5}, {"tipos", Lista{"grano"}}, {"fecha", t(400)}, {"activo", true}}},
+            {"e", {{"nombre", "urea"}, {"kg", "n/a"}, {"fecha", t(50)}}},
+        };
+        auto lote = db->lote();
+        for (const auto& [id, datos] : docs) lote.establecer(coleccion->documento(id), datos);
+        esperar(lote.confirmar());
+    }
+
+    std::vector<std::string> ids(const ConsultaNube& q) {
+        std::vector<std::string> r;
+        for (const auto& d : esperar(q.obtener()).documentos) r.push_back(d.id);
+        return r;
+    }
+
+    std::unique_ptr<RefColeccion> coleccion;
+};
+
+using V = std::vector<std::string>;
+
+TEST_P(Consultas, CadaTipoDeFiltroOrdenYCursor) {
+    const RefColeccion& c = *coleccion;
+    const InstantaneaDocumento b = esperar(c.documento("b").obtener());
+    const struct {
+        const char* nombre;
+        ConsultaNube consulta;
+        V esperado;
+    } casos[] = {
+        {"sin nada: por id", c, V{"a", "b", "c", "d", "e"}},
+        {"== texto", c.donde("nombre", Operador::igual, "maiz"), V{"b"}},
+        {"== número: 20 y 20.0 son iguales", c.donde("kg", Operador::igual, 20), V{"b", "c"}},
+        {"< no mezcla tipos", c.donde("kg", Operador::menor, 20), V{"a", "d"}},
+        {"<=", c.donde("kg", Operador::menorIgual, 10), V{"a", "d"}},
+        {"> marca de tiempo", c.donde("fecha", Operador::mayor, t(200)).ordenarPor("fecha"), V{"c", "d"}},
+        {">= descendente", c.donde("fecha", Operador::mayorIgual, t(200)).ordenarPor("fecha", true), V{"d", "c", "b"}},
+        {"!= excluye a quien no tiene el campo", c.donde("activo", Operador::distinto, true), V{"b"}},
+        {"array-contains", c.donde("tipos", Operador::contieneEnLista, "grano"), V{"b", "c", "d"}},
+        {"array-contains-any", c.donde("tipos", Operador::contieneAlguno, Lista{"heno", "harina"}), V{"a", "c"}},
+        {"in", c.donde("nombre", Operador::en, Lista{"soya", "alfalfa", "zzz"}), V{"a", "d"}},
+        {"not-in", c.donde("nombre", Operador::noEn, Lista{"maiz", "soya"}), V{"a", "c", "e"}},
+        {"== sobre una lista entera", c.donde("tipos", Operador::igual, Lista{"grano", "harina"}), V{"c"}},
+        {"in sobre el id", c.donde(kCampoIdDocumento, Operador::en, Lista{"c", "a", "x"}), V{"a", "c"}},
+        {"orden: sin el campo no entra", c.ordenarPor("precio"), V{"c", "a", "b"}},
+        {"orden desc, empate por id, límite", c.ordenarPor("kg", true).limitar(2), V{"e", "c"}},
+        {"filtro y orden por otro campo", c.donde("activo", Operador::igual, true).ordenarPor("kg"), V{"d", "a", "c"}},
+        {"prefijo con startAt/endAt", c.ordenarPor("nombre").empezarEn({"maiz"}).terminarEn({"maiz\xef\xa3\xbf"}), V{"b", "c"}},
+        {"startAfter un valor", c.ordenarPor("nombre").empezarDespues(Lista{"maiz"}), V{"c", "d", "e"}},
+        {"startAfter un documento, página de 2", c.ordenarPor("fecha").empezarDespues(b).limitar(2), V{"c", "d"}},
+        {"endBefore", c.ordenarPor("fecha").terminarAntes({t(300)}), V{"e", "a", "b"}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        EXPECT_EQ(ids(caso.consulta), caso.esperado);
+    }
+}
+
+TEST_P(Consultas, PaginasSinSaltosNiRepeticiones) {
+    std::vector<std::string> vistos;
+    ConsultaNube pagina = coleccion->ordenarPor("kg").limitar(2);
+    for (int i = 0; i < 5; ++i) {
+        const auto r = esperar(pagina.obtener());
+        for (const auto& d : r.documentos) vistos.push_back(d.id);
+        if (r.documentos.size() < 2) break;
+        pagina = coleccion->ordenarPor("kg").limitar(2).empezarDespues(r.documentos.back());
+    }
+    EXPECT_EQ(vistos, (V{"d", "a", "b", "c", "e"}));
+}
+
+TEST_P(Consultas, ElResultadoTraeLosDatos) {
+    const auto r = esperar(coleccion->donde("nombre", Operador::igual, "soya").obtener());
+    ASSERT_EQ(r.documentos.size(), 1u);
+    EXPECT_EQ(r.documentos[0].datos.buscar("kg")->comoEntero(), 5);
+    ASSERT_EQ(r.cambios.size(), 1u);
+    EXPECT_EQ(r.cambios[0].tipo, TipoCambio::agregado);
+}
+
+TEST_P(Consultas, UnFiltroMalFormadoEsUnError) {
+    EXPECT_EQ(codigoDe(coleccion->donde("nombre", Operador::en, "no-es-lista").obtener()), "invalid-argument");
+}
+
+INSTANTIATE_TEST_SUITE_P(Nube, Consultas, ::testing::ValuesIn(fabricasNube()), nombreFabrica);
+
+}  // namespace
+}  // namespace ralvenix::plugins::pruebas

@@ -1,0 +1,128 @@
+#pragma once
+// The cloud contract suite runs against a backend made by a FabricaNube: the embedded
+// backend here; a hosted project (with its admin access) could supply another factory.
+
+#include <QCoreApplication>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include <qcoro/qcorotask.h>
+
+#include "almacenSeguro/IAlmacenSeguro.h"
+#include "nucleoNube/ClienteNube.h"
+
+namespace ralvenix::plugins::pruebas {
+
+class FabricaNube {
+public:
+    virtual ~FabricaNube() = default;
+    // A new client with a session store of its own (nobody signed in).
+    virtual ClienteNube cliente() = 0;
+    // A client whose session lives in `almacen` (taken up at once).
+    virtual ClienteNube clienteCon(std::shared_ptr<IAlmacenSeguro> almacen) = 0;
+    // A client that reaches the same data by another way (another process on the same
+    // file, another machine on the same project).
+    virtual ClienteNube clienteRemoto() = 0;
+    // Stops the backend and starts it again from what it kept; earlier clients are gone.
+    virtual void reiniciar() = 0;
+    // Operator actions the program cannot take.
+    virtual void asignarTipoUsuario(const std::string& uid, const std::string& tipo) = 0;
+    virtual void adelantarReloj(std::int64_t microsegundos) = 0;
+    // The texts of the e-mails sent so far.
+    virtual std::vector<std::string> correosEnviados() = 0;
+};
+
+struct HacerFabrica {
+    std::string nombre;
+    std::function<std::unique_ptr<FabricaNube>()> hacer;
+};
+inline void PrintTo(const HacerFabrica& f, std::ostream* os) { *os << f.nombre; }
+
+std::unique_ptr<FabricaNube> fabricaEmbebida();
+// The backends the contract suite runs on.
+std::vector<HacerFabrica> fabricasNube();
+
+// Runs a task to its end in a local event loop; what it raises is raised here (a bare
+// QCoro::waitFor would wait forever for a task that raises).
+template <class T>
+T esperar(QCoro::Task<T>&& tarea) {
+    std::conditional_t<std::is_void_v<T>, bool, std::optional<T>> resultado{};
+    std::exception_ptr error;
+    QCoro::waitFor([&]() -> QCoro::Task<> {
+        try {
+            if constexpr (std::is_void_v<T>)
+                co_await std::move(tarea);
+            else
+                resultado.emplace(co_await std::move(tarea));
+        } catch (...) {
+            error = std::current_exception();
+        }
+    }());
+    if (error) std::rethrow_exception(error);
+    if constexpr (!std::is_void_v<T>) return std::move(*resultado);
+}
+
+// The error code a task ends with, "" when it succeeds.
+template <class T>
+std::string codigoDe(QCoro::Task<T>&& tarea) {
+    try {
+        esperar(std::move(tarea));
+        return "";
+    } catch (const ErrorNube& e) {
+        return e.codigo();
+    }
+}
+
+// Lets events arrive until `condicion` holds (gives up after a few seconds).
+inline bool esperarQue(const std::function<bool()>& condicion) { return QTest::qWaitFor(condicion, 5000); }
+
+// Lets pending events arrive (for checking that nothing more comes).
+inline void dejarPasar() { QTest::qWait(150); }
+
+struct Cuenta {
+    std::string uid;
+    std::string correo;
+    std::string contrasena;
+};
+
+class ContratoNube : public ::testing::TestWithParam<HacerFabrica> {
+protected:
+    void SetUp() override { fabrica = GetParam().hacer(); }
+
+    // Creates an account through the account functions and signs `c` in with it.
+    Cuenta crearYEntrar(ClienteNube& c, const std::string& nombre);
+    // Creates an account without signing anyone in.
+    Cuenta crearCuenta(const std::string& nombre);
+
+    std::unique_ptr<FabricaNube> fabrica;
+};
+
+// A fixture with a new account "ana" signed in on `cliente`, ready to read and write.
+class ContratoConAna : public ContratoNube {
+protected:
+    void SetUp() override {
+        ContratoNube::SetUp();
+        cliente = fabrica->cliente();
+        cuenta = crearYEntrar(cliente, "ana");
+        db = std::make_unique<BaseDatosNube>(cliente.baseDatos());
+    }
+
+    // user/{uid}/datosSincronizados/{tipo}/registros of ana.
+    std::string areaSincronizada(const std::string& tipo) const {
+        return "user/" + cuenta.uid + "/datosSincronizados/" + tipo + "/registros";
+    }
+
+    ClienteNube cliente;
+    Cuenta cuenta;
+    std::unique_ptr<BaseDatosNube> db;
+};
+
+std::string nombreFabrica(const ::testing::TestParamInfo<HacerFabrica>& info);
+
+}  // namespace ralvenix::plugins::pruebas

@@ -1,0 +1,173 @@
+// Access rules: each attempt from the wrong account is refused and changes nothing; the
+// matching rightful use goes through.
+#include "plugins/nube/ContratoNube_apoyo.h"
+
+namespace ralvenix::plugins::pruebas {
+namespace {
+
+constexpr std::int64_t kDia = 24LL * 3600 * 1'000'000;
+
+class ReglasAcceso : public ContratoNube {
+protected:
+    void SetUp() override {
+        ContratoNube::SetUp();
+        jefaC = fabrica->cliente();
+        jefa = crearYEntrar(jefaC, "jefa");
+        fabrica->asignarTipoUsuario(jefa.uid, "superAdmin");
+        anaC = fabrica->cliente();
+        ana = crearYEntrar(anaC, "ana");
+        betoC = fabrica->cliente();
+        beto = crearYEntrar(betoC, "beto");
+        nadieC = fabrica->cliente();
+
+        // What ana and jefa own or share.
+        dietaAna = "user/" + ana.uid + "/datosSincronizados/dietas/registros/d1";
+        alimentoAna = "user/" + ana.uid + "/datosSincronizados/alimentos/registros/f1";
+        productorAna = "user/" + ana.uid + "/datosSincronizados/productores/registros/p1";
+        esperar(db(anaC).documento(dietaAna).establecer({{"nombre", "Dieta de Ana"}}));
+        esperar(db(anaC).documento(alimentoAna).establecer({{"nombre", "Alimento de Ana"}}));
+        esperar(db(anaC).documento(productorAna).establecer({{"nombre", "Rancho"}}));
+        esperar(db(jefaC).documento("databaseAlimentos/a1").establecer({{"nombre", "Maíz"}}));
+        chat = "chats/c1";
+        esperar(db(anaC).documento(chat).establecer({{"participantes", Lista{ana.uid, jefa.uid}}, {"tipo", "chat"}}));
+        mensaje = chat + "/mensajes/m1";
+        esperar(db(anaC).documento(mensaje).establecer({{"contenido", "hola"}, {"remitenteId", ana.uid}}));
+        codigo = "contenidosCompartidos/ABCDEFGH23";
+        esperar(db(anaC).documento(codigo).establecer(compartido(ana.uid, 7 * kDia)));
+    }
+
+    static BaseDatosNube db(const ClienteNube& c) { return c.baseDatos(); }
+
+    Mapa compartido(const std::string& creador, std::int64_t vida) {
+        const auto ahora = FechaHora::ahoraUtc().microsegundosDesdeEpoca();
+        return {{"version", 1}, {"tipo", "dieta"}, {"creadoPor", creador}, {"creadoEn", MarcaTiempoServidor{}},
+                {"expiraEn", MarcaTiempo::desdeMicrosegundos(ahora + vida)}, {"dieta", Mapa{}}};
+    }
+
+    // Everything the rules protect, as the owners see it.
+    std::vector<InstantaneaDocumento> estado() {
+        std::vector<InstantaneaDocumento> r;
+        for (const auto& ruta : {dietaAna, alimentoAna, productorAna, std::string("user/") + ana.uid, chat, mensaje, codigo,
+                                 std::string("databaseAlimentos/a1")})
+            r.push_back(esperar(db(ruta.starts_with("user/" + jefa.uid) ? jefaC : anaC).documento(ruta).obtener()));
+        r.push_back(esperar(db(jefaC).documento("user/" + jefa.uid).obtener()));
+        return r;
+    }
+
+    ClienteNube jefaC, anaC, betoC, nadieC;
+    Cuenta jefa, ana, beto;
+    std::string dietaAna, alimentoAna, productorAna, chat, mensaje, codigo;
+};
+
+bool mismos(const std::vector<InstantaneaDocumento>& a, const std::vector<InstantaneaDocumento>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].existe != b[i].existe || !(a[i].datos == b[i].datos)) return false;
+    return true;
+}
+
+TEST_P(ReglasAcceso, IntentosDesdeLaCuentaEquivocada) {
+    const auto antes = estado();
+    const BaseDatosNube b = db(betoC), a = db(anaC), n = db(nadieC);
+    const auto listar = [](const ConsultaNube& q) -> QCoro::Task<> { co_await q.obtener(); };
+    const auto leer = [](const RefDocumento& r) -> QCoro::Task<> { co_await r.obtener(); };
+    const struct {
+        const char* nombre;
+        std::function<QCoro::Task<>()> intento;
+    } intentos[] = {
+        {"leer la dieta de otra", [&] { return leer(b.documento(dietaAna)); }},
+        {"listar las dietas de otra", [&] { return listar(b.coleccion(rutaNube::padre(dietaAna))); }},
+        {"escribir en el área de otra", [&] { return b.documento(productorAna).establecer({{"nombre", "mío"}}); }},
+        {"borrar en el área de otra", [&] { return b.documento(productorAna).eliminar(); }},
+        {"leer los alimentos de otra sin ser superadmin", [&] { return leer(b.documento(alimentoAna)); }},
+        {"ni el superadmin escribe en el área de otra", [&] { return db(jefaC).documento(dietaAna).eliminar(); }},
+        {"escribir el perfil de otra", [&] { return b.documento("user/" + ana.uid).fusionar({{"nombre", "x"}}); }},
+        {"darse el tipo de usuario", [&] { return a.documento("user/" + ana.uid).fusionar({{"tipoUsuario", "superAdmin"}}); }},
+        {"buscar perfiles por un campo oculto",
+         [&] { return listar(b.coleccion("user").donde("tipoUsuario", Operador::igual, "superAdmin")); }},
+        {"escribir el catálogo sin ser administradora", [&] { return b.documento("databaseAlimentos/a1").eliminar(); }},
+        {"escribir requerimientos sin ser administradora",
+         [&] { return b.documento("databaseRequerimientos/r1").establecer({{"nombre", "x"}}); }},
+        {"leer el catálogo sin sesión", [&] { return leer(n.documento("databaseAlimentos/a1")); }},
+        {"leer un chat ajeno", [&] { return leer(b.documento(chat)); }},
+        {"listar todos los chats", [&] { return listar(b.coleccion("chats")); }},
+        {"leer mensajes de un chat ajeno", [&] { return listar(b.coleccion(chat + "/mensajes")); }},
+        {"escribir en un chat ajeno",
+         [&] { return b.documento(chat + "/mensajes/m2").establecer({{"contenido", "x"}, {"remitenteId", beto.uid}}); }},
+        {"crear un chat sin estar en él",
+         [&] { return b.documento("chats/c2").establecer({{"participantes", Lista{ana.uid, jefa.uid}}}); }},
+        {"firmar como otra", [&] { return a.documento(chat + "/mensajes/m3").establecer({{"remitenteId", jefa.uid}}); }},
+        {"cambiar un chat", [&] { return a.documento(chat).fusionar({{"participantes", Lista{ana.uid, beto.uid}}}); }},
+        {"borrar un chat", [&] { return a.documento(chat).eliminar(); }},
+        {"cambiar un mensaje", [&] { return a.documento(mensaje).fusionar({{"contenido", "otro"}}); }},
+        {"borrar un mensaje", [&] { return a.documento(mensaje).eliminar(); }},
+        {"listar lo compartido", [&] { return listar(b.coleccion("contenidosCompartidos")); }},
+        {"compartir a nombre de otra",
+         [&] { return b.documento("contenidosCompartidos/ZZZZZZZZZZ").establecer(compartido(ana.uid, kDia)); }},
+        {"sobrescribir un código ajeno", [&] { return b.documento(codigo).establecer(compartido(beto.uid, kDia)); }},
+        {"sobrescribir el propio código", [&] { return a.documento(codigo).establecer(compartido(ana.uid, kDia)); }},
+        {"borrar un código", [&] { return a.documento(codigo).eliminar(); }},
+        {"escribir fuera de las colecciones conocidas", [&] { return a.documento("otra/x").establecer({{"x", 1}}); }},
+        {"leer fuera de las colecciones conocidas", [&] { return leer(a.documento("otra/x")); }},
+        {"escribir sin sesión", [&] { return n.documento(chat + "/mensajes/m4").establecer({{"remitenteId", ""}}); }},
+    };
+    for (const auto& i : intentos) {
+        SCOPED_TRACE(i.nombre);
+        EXPECT_EQ(codigoDe(i.intento()), "permission-denied");
+    }
+    EXPECT_TRUE(mismos(estado(), antes));
+}
+
+TEST_P(ReglasAcceso, DeUnPerfilAjenoSoloNombreYCorreo) {
+    const Mapa soloPublico{{"nombre", "ana"}, {"correo-electronico", "ana@ejemplo.com"}};
+    EXPECT_EQ(esperar(db(betoC).documento("user/" + ana.uid).obtener()).datos, soloPublico);
+    const auto hallados = esperar(db(betoC)
+                                      .coleccion("user")
+                                      .ordenarPor("correo-electronico")
+                                      .empezarEn({"an"})
+                                      .terminarEn({"an\xef\xa3\xbf"})
+                                      .limitar(20)
+                                      .obtener());
+    ASSERT_EQ(hallados.documentos.size(), 1u);
+    EXPECT_EQ(hallados.documentos[0].id, ana.uid);
+    EXPECT_EQ(hallados.documentos[0].datos, soloPublico);
+    EXPECT_GT(esperar(db(anaC).documento("user/" + ana.uid).obtener()).datos.size(), 2u);  // the owner sees it all
+}
+
+TEST_P(ReglasAcceso, ElSuperadminLeeDietasYAlimentosSincronizadosDeOtros) {
+    EXPECT_EQ(esperar(db(jefaC).coleccion(rutaNube::padre(dietaAna)).obtener()).documentos.size(), 1u);
+    EXPECT_TRUE(esperar(db(jefaC).documento(alimentoAna).obtener()).existe);
+    EXPECT_EQ(codigoDe(db(jefaC).documento(productorAna).obtener()), "permission-denied");
+}
+
+TEST_P(ReglasAcceso, UsosLegitimos) {
+    EXPECT_TRUE(esperar(db(betoC).documento("databaseAlimentos/a1").obtener()).existe);
+    EXPECT_TRUE(esperar(db(jefaC).documento(chat).obtener()).existe);
+    const auto chatsDeJefa =
+        esperar(db(jefaC).coleccion("chats").donde("participantes", Operador::contieneEnLista, jefa.uid).obtener());
+    EXPECT_EQ(chatsDeJefa.documentos.size(), 1u);
+    esperar(db(jefaC).coleccion(chat + "/mensajes").agregar({{"contenido", "hola"}, {"remitenteId", jefa.uid}}));
+    EXPECT_EQ(esperar(db(anaC).coleccion(chat + "/mensajes").obtener()).documentos.size(), 2u);
+    EXPECT_EQ(esperar(db(betoC).documento(codigo).obtener()).datos.buscar("creadoPor")->comoTexto(), ana.uid);
+    esperar(db(betoC).documento("contenidosCompartidos/BETOBETO22").establecer(compartido(beto.uid, kDia)));
+}
+
+TEST_P(ReglasAcceso, UnCodigoVencidoNoSeLee) {
+    fabrica->adelantarReloj(8 * kDia);
+    EXPECT_EQ(codigoDe(db(betoC).documento(codigo).obtener()), "permission-denied");
+}
+
+TEST_P(ReglasAcceso, HastaSieteCopiasDeSeguridad) {
+    const RefColeccion copias = db(anaC).coleccion("user/" + ana.uid + "/CopiaSeguridad");
+    for (int i = 0; i < 7; ++i) esperar(copias.agregar({{"version", 1}, {"FechaCarga", MarcaTiempoServidor{}}}));
+    EXPECT_EQ(codigoDe(copias.agregar({{"version", 1}})), "permission-denied");
+    EXPECT_EQ(esperar(copias.obtener()).documentos.size(), 7u);
+    // Deleting one makes room again.
+    esperar(db(anaC).documento(esperar(copias.obtener()).documentos[0].ruta).eliminar());
+    esperar(copias.agregar({{"version", 1}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Nube, ReglasAcceso, ::testing::ValuesIn(fabricasNube()), nombreFabrica);
+
+}  // namespace
+}  // namespace ralvenix::plugins::pruebas
