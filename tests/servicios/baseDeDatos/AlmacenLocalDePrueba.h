@@ -29,13 +29,16 @@ inline plugins::EsquemaColeccion esquemaSesionDePrueba() {
     e.nombre = "UserConfig";
     e.propiedades = {
         {"isLogin", TipoPropiedad::booleano, false, nullptr},
-        {"name", TipoPropiedad::texto, "", nullptr},
-        {"idFirebase", TipoPropiedad::texto, "", nullptr},
-        {"status", TipoPropiedad::texto, "", nullptr},
         {"themeSelect", TipoPropiedad::booleano, false, nullptr},
+        {"appUpdateRequered", TipoPropiedad::booleano, false, nullptr},
+        {"appUpdated", TipoPropiedad::booleano, false, nullptr},
+        {"databaseUpdated", TipoPropiedad::booleano, false, nullptr},
         {"databaseVersion", TipoPropiedad::entero, std::int64_t{0}, nullptr},
         {"fechaActualizacionAlimentos", TipoPropiedad::fechaHora, Valor(), nullptr},
+        {"fechaActualizacionRequerimientos", TipoPropiedad::fechaHora, Valor(), nullptr},
     };
+    for (const char* texto : {"name", "mail", "phone", "espInteres", "idFirebase", "status", "tipoUsuario"})
+        e.propiedades.push_back({texto, TipoPropiedad::texto, "", nullptr});
     return e;
 }
 

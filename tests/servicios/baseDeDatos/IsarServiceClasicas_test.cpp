@@ -117,7 +117,7 @@ TEST_F(IsarServiceClasicasTest, AnadirAlimentoSellaLaDietaYUsaLaVersionDeBaseDeD
         EXPECT_EQ(lineas[0].databaseVersion, caso.guardada);
         EXPECT_EQ(lineas[0].MS, 88);
         EXPECT_EQ(lineas[0].tipo, a.tipo);
-        EXPECT_GT(*esperar(s.getDieta(d.id))->fechaMod, *d.fechaMod);
+        EXPECT_TRUE(*d.fechaMod < *esperar(s.getDieta(d.id))->fechaMod);
     }
 }
 
@@ -139,7 +139,7 @@ TEST_F(IsarServiceClasicasTest, DuplicarCopiaLaDietaSinMermasNiTiposDeLinea) {
     EXPECT_EQ(copia.mermaVenta, 0.0);
     EXPECT_EQ(copia.mermaCompra, 0.0);
     EXPECT_EQ(copia.agregarBS, false);
-    EXPECT_GT(*copia.fechaMod, *fuente.fechaMod);
+    EXPECT_TRUE(*fuente.fechaMod < *copia.fechaMod);
     const auto lineas = esperar(s.getAllAlimentosDieta(copia.id));
     ASSERT_EQ(lineas.size(), 1u);
     EXPECT_TRUE(lineas[0].tipo.empty());

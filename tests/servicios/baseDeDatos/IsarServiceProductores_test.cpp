@@ -40,7 +40,7 @@ TEST_F(IsarServiceProductoresTest, CrearProductorLoSellaAhoraYLoSubeSinEsperar) 
     const FechaHora antes = FechaHora::ahoraUtc();
     const Productor guardado = esperar(s.createProductor(p));
     EXPECT_NE(guardado.id, kIdAutomatico);
-    EXPECT_GE(guardado.fechaActualizacion, antes);
+    EXPECT_FALSE(guardado.fechaActualizacion < antes);
     EXPECT_EQ(esperar(s.getProductorByID(guardado.id))->nombre, "Granja");
     EXPECT_EQ(subidas(), (std::vector<Subida>{{"subirProductor", "p1"}}));
 }
@@ -90,7 +90,7 @@ TEST_F(IsarServiceProductoresTest, UnRegistroDeProductorConUidSeVinculaSellaYSub
     EXPECT_EQ(r.uidProductor, "p1");
     EXPECT_EQ(r.uid.size(), 20u);
     EXPECT_FALSE(r.eliminado);
-    EXPECT_GE(r.fechaActualizacion, antes);
+    EXPECT_FALSE(r.fechaActualizacion < antes);
 
     // Saving it edited keeps its uid and local id and stamps it again.
     const std::string uid = r.uid;

@@ -30,7 +30,7 @@ protected:
         return *c.obtener(*bd, id);
     }
     template <class T>
-    T guardarYLeer(const ColeccionLocal<T>& c, T registro) {
+    T guardarYLeer(const ColeccionLocal<T>& c, T& registro) {
         bd->escribir([&](plugins::IEscritura& e) { c.poner(e, registro); });
         return *c.obtener(*bd, registro.id);
     }
