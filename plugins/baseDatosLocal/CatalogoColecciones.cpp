@@ -36,9 +36,11 @@ void crearTabla(ConexionSqlite& conexion, const TablaColeccion& t) {
     }
     // "." keeps the index name apart from every collection name.
     const std::string indice = "\"" + t.esquema.nombre + ".uid\"";
+    // Records not yet given a uid all hold the empty one: their local ids tell them apart.
+    const std::string uid = t.esquema.indiceUnicoUid ? columna(*t.esquema.propiedad("uid")) : "";
     if (t.esquema.indiceUnicoUid)
-        conexion.ejecutar("CREATE UNIQUE INDEX IF NOT EXISTS " + indice + " ON " + t.tabla + " (" +
-                          columna(*t.esquema.propiedad("uid")) + ")");
+        conexion.ejecutar("CREATE UNIQUE INDEX IF NOT EXISTS " + indice + " ON " + t.tabla + " (" + uid + ") WHERE " +
+                          uid + " <> ''");
     else
         conexion.ejecutar("DROP INDEX IF EXISTS " + indice);
 }

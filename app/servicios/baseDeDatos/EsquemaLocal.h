@@ -29,6 +29,13 @@
 
 namespace ralvenix {
 
+// How a record read back is first constructed, before its properties are set. Specialise
+// it for a record without a default constructor.
+template <class T>
+struct RegistroNuevo {
+    static T crear() { return T{}; }
+};
+
 template <class T>
 struct PropiedadLocal {
     plugins::EsquemaPropiedad esquema;              // stored name, kind, absent value
@@ -86,9 +93,9 @@ public:
         if (datos_->alLeer) datos_->alLeer(registro);
     }
 
-    // A record is constructed with its defaults, then every property is set.
+    // A record is constructed (RegistroNuevo), then every property is set.
     T leer(const Mapa& m) const {
-        T registro{};
+        T registro = RegistroNuevo<T>::crear();
         leer(m, registro);
         return registro;
     }
@@ -174,24 +181,44 @@ PropiedadLocal<T> objeto(std::string nombre, std::optional<S> T::*miembro, const
             }};
 }
 
+template <class S>
+Valor escribirObjetos(const std::vector<S>& objetos, const EsquemaLocal<S>& esquema) {
+    Lista l;
+    l.reserve(objetos.size());
+    for (const S& e : objetos) l.push_back(esquema.escribir(e));
+    return Valor(std::move(l));
+}
+
+// An element stored as null reads as a newly constructed one.
+template <class S>
+std::vector<S> leerObjetos(const Valor& lista, const EsquemaLocal<S>& esquema) {
+    std::vector<S> leidos;
+    leidos.reserve(lista.comoLista().size());
+    for (const Valor& e : lista.comoLista()) leidos.push_back(e.esNulo() ? S{} : esquema.leer(e.comoMapa()));
+    return leidos;
+}
+
 // ... or a list of them (empty when the record lacks it; an element stored as null reads
 // as a newly constructed one).
 template <class T, class S>
 PropiedadLocal<T> objeto(std::string nombre, std::vector<S> T::*miembro, const EsquemaLocal<S>& esquema) {
     return {{std::move(nombre), TipoPropiedad::listaObjetos, Lista{}, esquema.esquemaObjeto()},
-            [miembro, esquema](const T& r) {
-                Lista l;
-                l.reserve((r.*miembro).size());
-                for (const S& e : r.*miembro) l.push_back(esquema.escribir(e));
-                return Valor(std::move(l));
-            },
+            [miembro, esquema](const T& r) { return escribirObjetos(r.*miembro, esquema); },
             [miembro, esquema](T& r, const Valor* v) {
-                std::vector<S> leidos;
-                if (v && !v->esNulo()) {
-                    leidos.reserve(v->comoLista().size());
-                    for (const Valor& e : v->comoLista()) leidos.push_back(e.esNulo() ? S{} : esquema.leer(e.comoMapa()));
-                }
-                r.*miembro = std::move(leidos);
+                r.*miembro = v && !v->esNulo() ? leerObjetos(*v, esquema) : std::vector<S>{};
+            }};
+}
+
+// ... or a list of them that may be absent (none when the record lacks it or holds null).
+template <class T, class S>
+PropiedadLocal<T> objeto(std::string nombre, std::optional<std::vector<S>> T::*miembro, const EsquemaLocal<S>& esquema) {
+    return {{std::move(nombre), TipoPropiedad::listaObjetos, Valor(), esquema.esquemaObjeto()},
+            [miembro, esquema](const T& r) { return r.*miembro ? escribirObjetos(*(r.*miembro), esquema) : Valor(); },
+            [miembro, esquema](T& r, const Valor* v) {
+                if (v && !v->esNulo())
+                    r.*miembro = leerObjetos(*v, esquema);
+                else
+                    r.*miembro = std::nullopt;
             }};
 }
 

@@ -18,7 +18,15 @@
 #include "ModelosFirebase/ModeloRequerimiento.h"
 #include "NuevoSystemaApp/Providers/AlmacenDietaNuevo.h"
 #include "baseDatosLocal/IBaseDatosLocal.h"
+#include "modelos/Mensajes/UserDietaResult.h"
+#include "modelos/Productores/RegistrosDeCampo.h"
+#include "modelos/Productores/productor.h"
+#include "modelos/alimentos.h"
+#include "modelos/alimentosDietas.h"
+#include "modelos/requeriments.h"
+#include "modelos/requerimentsDietas.h"
 #include "modelos/userConfig.h"
+#include "modelos/userDieta.h"
 #include "servicios/baseDeDatos/AperturaCompartida.h"
 
 namespace ralvenix {
@@ -90,7 +98,7 @@ public:
     QCoro::Task<std::vector<ModeloRequerimiento>> obtenerModeloRequerimientoPorTipo(EnumTipoGanado tipoGanado);
 
     // ---- classic diets, producers, farm records, logout ----
-
+#include "servicios/baseDeDatos/IsarServiceClasicasProductores.inc"
     // ---- end of classic diets, producers, farm records, logout ----
 
 private:

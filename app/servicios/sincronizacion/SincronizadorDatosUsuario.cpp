@@ -28,6 +28,7 @@ QCoro::Task<> SincronizadorDatosUsuario::subirAnalisisDigestion(const AnalisisDe
 QCoro::Task<> SincronizadorDatosUsuario::subirCondicionCorporal(const CondicionCorporal& r) {
     return anotar("subirCondicionCorporal", r.uid);
 }
+QCoro::Task<> SincronizadorDatosUsuario::detener() { return anotar("detener", ""); }
 QCoro::Task<> SincronizadorDatosUsuario::subirEliminacion(std::string tipo, std::string uid) {
     return anotar("subirEliminacion:" + tipo, std::move(uid));
 }

@@ -43,6 +43,9 @@ public:
     // Merges the delete mark into the document `uid` of the kind `tipo` ("dietas", …).
     static QCoro::Task<> subirEliminacion(std::string tipo, std::string uid);
 
+    // Cancels every live listener of the mirror (logout).
+    static QCoro::Task<> detener();
+
     // Journal of the pushes made so far (until the mirror exists).
     static std::vector<Subida>& registroDeSubidas();
 };

@@ -1,0 +1,162 @@
+// The classic diets, their feed lines and requirement copies, classic requirement sets and
+// classic feeds. None of them is mirrored to the cloud.
+#include <stdexcept>
+
+#include "modelos/copiaUserDieta.h"
+#include "servicios/baseDeDatos/DietaClasicaLeida.h"
+#include "servicios/baseDeDatos/IsarService.h"
+#include "servicios/baseDeDatos/OperacionesLocales.h"
+#include "servicios/baseDeDatos/esquemas/EsquemaAlimentos.h"
+#include "servicios/baseDeDatos/esquemas/EsquemaAlimentosDietas.h"
+#include "servicios/baseDeDatos/esquemas/EsquemaRequeriments.h"
+#include "servicios/baseDeDatos/esquemas/EsquemaRequerimentsDietas.h"
+#include "servicios/baseDeDatos/esquemas/EsquemaUserDieta.h"
+
+namespace ralvenix {
+
+using esquemas::coleccionAlimentos;
+using esquemas::coleccionAlimentosDietas;
+using esquemas::coleccionRequeriments;
+using esquemas::coleccionRequerimentsDietas;
+using esquemas::coleccionUserDieta;
+
+namespace {
+
+Valor idDe(std::int64_t id) { return Valor(id); }
+
+RequerimentsDietas copiaDeRequerimiento(const TextosRequerimiento& textos, std::int64_t idDieta) {
+    RequerimentsDietas copia(idDieta);
+    static_cast<TextosRequerimiento&>(copia) = textos;
+    return copia;
+}
+
+}  // namespace
+
+QCoro::Task<std::vector<UserDieta>> IsarService::getAllDietas() { return listarLocal(coleccionUserDieta()); }
+
+QCoro::Task<std::optional<UserDieta>> IsarService::getDieta(std::int64_t idDieta) {
+    return obtenerLocal(coleccionUserDieta(), idDieta);
+}
+
+QCoro::Task<std::vector<UserDieta>> IsarService::getAllDietasByProductorAndFilter(std::int64_t idProductor) {
+    return listarLocal(coleccionUserDieta(), igualA("idProductor", idDe(idProductor)));
+}
+
+QCoro::Task<std::vector<AlimentosDietas>> IsarService::getAllAlimentosDieta(std::int64_t idDieta) {
+    return listarLocal(coleccionAlimentosDietas(), igualA("idDieta", idDe(idDieta)));
+}
+
+QCoro::Task<std::optional<RequerimentsDietas>> IsarService::getReqDietaByID(std::int64_t idDieta) {
+    auto bd = co_await baseDatosAbierta();
+    co_return coleccionRequerimentsDietas().buscarPrimero(*bd, igualA("idDieta", idDe(idDieta)));
+}
+
+QCoro::Task<std::vector<Requeriments>> IsarService::getReqbyTipe(std::string tipo) {
+    return listarLocal(coleccionRequeriments(), igualA("tipo", Valor(std::move(tipo))));
+}
+
+QCoro::Task<std::vector<Alimentos>> IsarService::getAllAlimentos() { return listarLocal(coleccionAlimentos()); }
+
+QCoro::Task<UserDieta> IsarService::createUserDieta(UserDieta dieta) {
+    return guardarLocal(coleccionUserDieta(), std::move(dieta));
+}
+
+QCoro::Task<> IsarService::ActualizarDieta(UserDieta dieta) {
+    co_await guardarLocal(coleccionUserDieta(), std::move(dieta));
+}
+
+QCoro::Task<> IsarService::crearAlimDeDieta(AlimentosDietas linea) {
+    co_await guardarLocal(coleccionAlimentosDietas(), std::move(linea));
+}
+
+QCoro::Task<> IsarService::alimentosDietasSetBHkgv2(AlimentosDietas linea) { return crearAlimDeDieta(std::move(linea)); }
+
+QCoro::Task<> IsarService::ActualizarAlimentoDieta(AlimentosDietas linea) { return crearAlimDeDieta(std::move(linea)); }
+
+QCoro::Task<> IsarService::deleteAlimentoDieta(std::int64_t idLinea) {
+    return eliminarLocal(coleccionAlimentosDietas(), idLinea);
+}
+
+QCoro::Task<> IsarService::createAlimento(Alimentos alimento) {
+    co_await guardarLocal(coleccionAlimentos(), std::move(alimento));
+}
+
+QCoro::Task<> IsarService::createReDieta(Requeriments requerimiento, std::int64_t idDieta) {
+    co_await guardarLocal(coleccionRequerimentsDietas(), copiaDeRequerimiento(requerimiento, idDieta));
+}
+
+QCoro::Task<RequerimentsDietas> IsarService::CambioRequeriment(Requeriments requerimiento,
+                                                               RequerimentsDietas deLaDieta) {
+    static_cast<TextosRequerimiento&>(deLaDieta) = requerimiento;
+    return guardarLocal(coleccionRequerimentsDietas(), std::move(deLaDieta));
+}
+
+QCoro::Task<> IsarService::ActualizarFechaDieta(std::int64_t idDieta) {
+    std::optional<UserDieta> dieta = co_await getDieta(idDieta);
+    if (!dieta) throw std::runtime_error("La dieta clásica no existe: " + std::to_string(idDieta));
+    dieta->fechaMod = FechaHora::ahora();
+    co_await guardarLocal(coleccionUserDieta(), std::move(*dieta));
+}
+
+QCoro::Task<> IsarService::setAlimetoToDieta(Alimentos alimento, std::int64_t idDieta, std::int64_t databaseVersion) {
+    AlimentosDietas linea = alimento.toAlimentosDietas();
+    linea.idDieta = idDieta;
+    linea.BH_kg = linea.precioKg = linea.BH_p = linea.materiaSecaAlim = 0;
+    linea.databaseVersion = databaseVersion == 0 ? 1 : databaseVersion;
+    co_await ActualizarFechaDieta(idDieta);
+    co_await guardarLocal(coleccionAlimentosDietas(), std::move(linea));
+}
+
+QCoro::Task<UserDieta> IsarService::duplicateDieta(std::int64_t idDieta, std::int64_t idProductor) {
+    std::optional<UserDieta> fuente = co_await getDieta(idDieta);
+    if (!fuente) throw std::runtime_error("La dieta clásica que se intentó duplicar no existe.");
+    // Checked before anything is stored, so that a diet without its requirement copy is
+    // never copied half.
+    std::optional<RequerimentsDietas> requerimiento = co_await getReqDietaByID(idDieta);
+    if (!requerimiento) throw std::runtime_error("La dieta clásica que se intentó duplicar no tiene requerimiento.");
+
+    UserDieta copia = *fuente;
+    copia.id = kIdAutomatico;
+    copia.fechaMod = FechaHora::ahora();
+    copia.idProductor = idProductor;
+    copia.mermaVenta = 0.0;
+    copia.mermaCompra = 0.0;
+    copia.agregarBS = false;
+    copia = co_await guardarLocal(coleccionUserDieta(), std::move(copia));
+
+    const std::vector<AlimentosDietas> lineas = co_await getAllAlimentosDieta(idDieta);
+    for (const AlimentosDietas& linea : lineas) {
+        AlimentosDietas nueva = linea;
+        nueva.id = kIdAutomatico;
+        nueva.idDieta = copia.id;
+        nueva.tipo.clear();
+        nueva.databaseVersion.reset();
+        co_await guardarLocal(coleccionAlimentosDietas(), std::move(nueva));
+    }
+    co_await guardarLocal(coleccionRequerimentsDietas(), copiaDeRequerimiento(*requerimiento, copia.id));
+    co_return copia;
+}
+
+QCoro::Task<bool> IsarService::fromCopyFirestore_Bool(Mapa copia, std::optional<std::int64_t> idProductor) {
+    UserDietaResult leida = CopiaUserDieta::fromCopyFirestore(copia, idProductor);
+    auto bd = co_await baseDatosAbierta();
+    auto poner = [leida = std::move(leida)](plugins::IEscritura& e) { ponerDietaClasica(e, leida); };
+    co_await escribirAsincrono(*bd, std::move(poner));
+    co_return true;
+}
+
+QCoro::Task<> IsarService::restaurarAlimentos(Lista mapas) {
+    std::vector<Alimentos> alimentos;
+    for (const Valor& mapa : mapas) {
+        Alimentos a;
+        a.fromMap(mapa.comoMapa());
+        alimentos.push_back(std::move(a));
+    }
+    auto bd = co_await baseDatosAbierta();
+    auto poner = [alimentos = std::move(alimentos)](plugins::IEscritura& e) mutable {
+        for (Alimentos& a : alimentos) coleccionAlimentos().poner(e, a);
+    };
+    co_await escribirAsincrono(*bd, std::move(poner));
+}
+
+}  // namespace ralvenix

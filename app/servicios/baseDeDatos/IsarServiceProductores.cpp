@@ -1,0 +1,188 @@
+// Producers and their farm records: every change is stored locally and handed to the
+// cloud mirror.
+#include <iostream>
+
+#include "modelos/Productores/copiaProductor.h"
+#include "servicios/baseDeDatos/DietaClasicaLeida.h"
+#include "servicios/baseDeDatos/IsarService.h"
+#include "servicios/baseDeDatos/RegistrosDeCampoLocales.h"
+#include "servicios/baseDeDatos/esquemas/EsquemaAlimentosDietas.h"
+#include "servicios/baseDeDatos/esquemas/EsquemaRequerimentsDietas.h"
+#include "servicios/baseDeDatos/esquemas/EsquemaUserDieta.h"
+#include "servicios/herraminetas/Asincronia.h"
+
+namespace ralvenix {
+
+using esquemas::coleccionProductor;
+
+namespace {
+
+// Deletes every record of kind R of the producer in one transaction, after marking the
+// cloud copy of each linked one deleted (without waiting: the local delete goes on).
+template <class R>
+QCoro::Task<> eliminarRegistrosDelProductor(std::int64_t idProductor) {
+    using K = RegistroDeCampoLocal<R>;
+    const std::vector<R> registros = co_await registrosDeCampoDelProductor<R>(idProductor);
+    for (const R& r : registros)
+        if (!r.uid.empty()) iniciarSinEsperar(SincronizadorDatosUsuario::subirEliminacion(K::tipoNube, r.uid));
+    auto bd = co_await baseDatosAbierta();
+    auto eliminar = [registros](plugins::IEscritura& e) {
+        for (const R& r : registros) K::coleccion().eliminar(e, r.id);
+    };
+    co_await escribirAsincrono(*bd, std::move(eliminar));
+}
+
+void eliminarDietasDelProductor(plugins::IEscritura& e, std::int64_t idProductor) {
+    const auto& dietas = esquemas::coleccionUserDieta();
+    for (const UserDieta& dieta : dietas.buscar(e, igualA("idProductor", Valor(idProductor)))) {
+        const plugins::Consulta deLaDieta = igualA("idDieta", Valor(dieta.id));
+        for (const AlimentosDietas& l : esquemas::coleccionAlimentosDietas().buscar(e, deLaDieta))
+            esquemas::coleccionAlimentosDietas().eliminar(e, l.id);
+        for (const RequerimentsDietas& r : esquemas::coleccionRequerimentsDietas().buscar(e, deLaDieta))
+            esquemas::coleccionRequerimentsDietas().eliminar(e, r.id);
+        dietas.eliminar(e, dieta.id);
+    }
+}
+
+template <class R>
+void ponerRegistrosRestaurados(plugins::IEscritura& e, std::vector<R>& registros, const Productor& productor) {
+    for (R& r : registros) {
+        r.id = kIdAutomatico;
+        r.idProductor = productor.id;
+        vincularAlProductor(r, productor);
+        RegistroDeCampoLocal<R>::coleccion().poner(e, r);
+    }
+}
+
+template <class R>
+QCoro::Task<> subirRegistros(const std::vector<R>& registros) {
+    for (const R& r : registros) co_await RegistroDeCampoLocal<R>::subir(r);
+}
+
+}  // namespace
+
+QCoro::Task<std::vector<Productor>> IsarService::getAllProductores() { return listarLocal(coleccionProductor()); }
+
+QCoro::Task<std::optional<Productor>> IsarService::getProductorByID(std::int64_t idProductor) {
+    return obtenerLocal(coleccionProductor(), idProductor);
+}
+
+QCoro::Task<Productor> IsarService::createProductor(Productor productor) {
+    productor.fechaActualizacion = FechaHora::ahoraUtc();
+    Productor guardado = co_await guardarLocal(coleccionProductor(), std::move(productor));
+    iniciarSinEsperar(SincronizadorDatosUsuario::subirProductor(guardado));
+    co_return guardado;
+}
+
+QCoro::Task<> IsarService::editProductor(Productor productor) {
+    if (!productor.uid) {
+        const std::optional<Productor> guardado = co_await getProductorByID(productor.id);
+        if (guardado) productor.uid = guardado->uid;
+    }
+    productor.fechaActualizacion = FechaHora::ahoraUtc();
+    Productor guardado = co_await guardarLocal(coleccionProductor(), std::move(productor));
+    iniciarSinEsperar(SincronizadorDatosUsuario::subirProductor(guardado));
+}
+
+QCoro::Task<> IsarService::deleteProductor(std::int64_t idProductor) {
+    const std::optional<Productor> productor = co_await getProductorByID(idProductor);
+    if (productor && productor->uid) iniciarSinEsperar(SincronizadorDatosUsuario::subirEliminacion("productores", *productor->uid));
+
+    auto bd = co_await baseDatosAbierta();
+    auto dietas = [idProductor](plugins::IEscritura& e) { eliminarDietasDelProductor(e, idProductor); };
+    co_await escribirAsincrono(*bd, std::move(dietas));
+    co_await eliminarRegistrosDelProductor<SeparadorDeParticulas3>(idProductor);
+    co_await eliminarRegistrosDelProductor<SeparadorDeParticulas4>(idProductor);
+    co_await eliminarRegistrosDelProductor<Rumia>(idProductor);
+    co_await eliminarRegistrosDelProductor<ScoreHeces>(idProductor);
+    co_await eliminarRegistrosDelProductor<AnalisisDeDigestion>(idProductor);
+    co_await eliminarRegistrosDelProductor<CondicionCorporal>(idProductor);
+    co_await eliminarLocal(coleccionProductor(), idProductor);
+}
+
+QCoro::Task<> IsarService::comprobarDatosProductor() {
+    const std::vector<Productor> productores = co_await getAllProductores();
+    for (const Productor& p : productores)
+        std::cout << "Productor " << p.id << ": " << p.nombre.value_or("null") << " uid " << p.uid.value_or("null")
+                  << std::endl;
+}
+
+QCoro::Task<bool> IsarService::fromFirestore(Mapa copia) {
+    CopiaProductor::Leida leida = CopiaProductor::leer(copia);
+    leida.productor.fechaActualizacion = FechaHora::ahoraUtc();
+    auto bd = co_await baseDatosAbierta();
+    auto poner = [leida = std::move(leida)](plugins::IEscritura& e) mutable {
+        coleccionProductor().poner(e, leida.productor);
+        for (UserDietaResult& dieta : leida.dietas) {
+            dieta.dieta.idProductor = leida.productor.id;
+            ponerDietaClasica(e, std::move(dieta));
+        }
+        RegistrosDeCampo& r = leida.registros;
+        ponerRegistrosRestaurados(e, r.separadorP3, leida.productor);
+        ponerRegistrosRestaurados(e, r.separadorP4, leida.productor);
+        ponerRegistrosRestaurados(e, r.rumia, leida.productor);
+        ponerRegistrosRestaurados(e, r.scoreDeHeces, leida.productor);
+        ponerRegistrosRestaurados(e, r.digestion, leida.productor);
+        ponerRegistrosRestaurados(e, r.condicionCorporal, leida.productor);
+        return std::move(leida);
+    };
+    const CopiaProductor::Leida guardada = co_await escribirAsincrono(*bd, std::move(poner));
+
+    iniciarSinEsperar(SincronizadorDatosUsuario::subirProductor(guardada.productor));
+    const RegistrosDeCampo& r = guardada.registros;
+    co_await subirRegistros(r.separadorP3);
+    co_await subirRegistros(r.separadorP4);
+    co_await subirRegistros(r.rumia);
+    co_await subirRegistros(r.scoreDeHeces);
+    co_await subirRegistros(r.digestion);
+    co_await subirRegistros(r.condicionCorporal);
+    co_return true;
+}
+
+QCoro::Task<CondicionCorporal> IsarService::createCondicionCorporal(CondicionCorporal r) {
+    return guardarRegistroDeCampo(std::move(r));
+}
+QCoro::Task<std::vector<CondicionCorporal>> IsarService::getAllCondicionCorporal(std::int64_t idProductor) {
+    return registrosDeCampoDelProductor<CondicionCorporal>(idProductor);
+}
+QCoro::Task<> IsarService::deleteAnalisisCondicionCorporal(std::int64_t id) {
+    return eliminarRegistroDeCampo<CondicionCorporal>(id);
+}
+
+QCoro::Task<AnalisisDeDigestion> IsarService::createAnalisisDigestion(AnalisisDeDigestion r) {
+    return guardarRegistroDeCampo(std::move(r));
+}
+QCoro::Task<std::vector<AnalisisDeDigestion>> IsarService::getAllAnalisisDiestionProductor(std::int64_t idProductor) {
+    return registrosDeCampoDelProductor<AnalisisDeDigestion>(idProductor);
+}
+QCoro::Task<> IsarService::deleteAnalisisDeDigestion(std::int64_t id) { return eliminarRegistroDeCampo<AnalisisDeDigestion>(id); }
+
+QCoro::Task<ScoreHeces> IsarService::createScoreHeces(ScoreHeces r) { return guardarRegistroDeCampo(std::move(r)); }
+QCoro::Task<std::vector<ScoreHeces>> IsarService::getAllScoreHeces(std::int64_t idProductor) {
+    return registrosDeCampoDelProductor<ScoreHeces>(idProductor);
+}
+QCoro::Task<> IsarService::deleteScoreDeHeces(std::int64_t id) { return eliminarRegistroDeCampo<ScoreHeces>(id); }
+
+QCoro::Task<Rumia> IsarService::createRumia(Rumia r) { return guardarRegistroDeCampo(std::move(r)); }
+QCoro::Task<std::vector<Rumia>> IsarService::getAllRumiasProductor(std::int64_t idProductor) {
+    return registrosDeCampoDelProductor<Rumia>(idProductor);
+}
+QCoro::Task<> IsarService::deleteRumia(std::int64_t id) { return eliminarRegistroDeCampo<Rumia>(id); }
+
+QCoro::Task<SeparadorDeParticulas3> IsarService::createSeparadorDeParticulas3(SeparadorDeParticulas3 r) {
+    return guardarRegistroDeCampo(std::move(r));
+}
+QCoro::Task<std::vector<SeparadorDeParticulas3>> IsarService::getAllSeparadorDeParticulas3Productor(std::int64_t idProductor) {
+    return registrosDeCampoDelProductor<SeparadorDeParticulas3>(idProductor);
+}
+QCoro::Task<> IsarService::deleteSeparador3(std::int64_t id) { return eliminarRegistroDeCampo<SeparadorDeParticulas3>(id); }
+
+QCoro::Task<SeparadorDeParticulas4> IsarService::createSeparadorDeParticulas4(SeparadorDeParticulas4 r) {
+    return guardarRegistroDeCampo(std::move(r));
+}
+QCoro::Task<std::vector<SeparadorDeParticulas4>> IsarService::getAllSeparadorDeParticulas4Productor(std::int64_t idProductor) {
+    return registrosDeCampoDelProductor<SeparadorDeParticulas4>(idProductor);
+}
+QCoro::Task<> IsarService::deleteSeparador4(std::int64_t id) { return eliminarRegistroDeCampo<SeparadorDeParticulas4>(id); }
+
+}  // namespace ralvenix

@@ -1,0 +1,55 @@
+// Emptying the local collections: at logout, and before a restore that replaces the
+// local data. Neither touches the cloud.
+#include <string>
+#include <vector>
+
+#include "servicios/baseDeDatos/IsarService.h"
+#include "servicios/baseDeDatos/OperacionesLocales.h"
+#include "servicios/sincronizacion/SincronizadorDatosUsuario.h"
+
+namespace ralvenix {
+namespace {
+
+// What a logout empties, in this order; the shared catalogues and the session record stay.
+const std::vector<std::string> kVaciadasAlCerrarSesion = {
+    "Productor",           "UserDieta",          "AlimentosDietas",        "RequerimentsDietas", "Alimentos",
+    "Requeriments",        "AnalisisDeDigestion", "SeparadorDeParticulas3", "SeparadorDeParticulas4",
+    "Rumia",               "ScoreHeces",         "CondicionCorporal",      "ModeloDieta",
+};
+
+// What a backup brings back; the user's own classic feeds go last, on their own.
+const std::vector<std::string> kVaciadasAntesDeRestaurar = {
+    "Productor",  "UserDieta",  "AlimentosDietas",   "RequerimentsDietas",     "AnalisisDeDigestion",
+    "SeparadorDeParticulas3",   "SeparadorDeParticulas4", "Rumia", "ScoreHeces", "CondicionCorporal",
+};
+
+// One transaction per collection: a failure leaves the earlier ones emptied, the later
+// ones as they were.
+QCoro::Task<> vaciar(const std::vector<std::string>& colecciones) {
+    auto bd = co_await baseDatosAbierta();
+    for (const std::string& nombre : colecciones) {
+        auto vaciarUna = [nombre](plugins::IEscritura& e) { e.vaciar(nombre); };
+        co_await escribirAsincrono(*bd, std::move(vaciarUna));
+    }
+}
+
+}  // namespace
+
+QCoro::Task<> IsarService::cerrarSesion() {
+    co_await SincronizadorDatosUsuario::detener();
+    co_await vaciar(kVaciadasAlCerrarSesion);
+    co_await restablecerSesionCerrada();
+}
+
+QCoro::Task<bool> IsarService::deleteData() {
+    co_await vaciar(kVaciadasAntesDeRestaurar);
+    auto bd = co_await baseDatosAbierta();
+    auto propios = [](plugins::IEscritura& e) {
+        for (const Mapa& a : e.buscar("Alimentos", igualA("creadaUsuario", Valor(true))))
+            e.eliminar("Alimentos", a.buscar(plugins::kClaveId)->comoEntero());
+    };
+    co_await escribirAsincrono(*bd, std::move(propios));
+    co_return true;
+}
+
+}  // namespace ralvenix

@@ -1,0 +1,56 @@
+#pragma once
+// The one-record steps of the store operations, each after waiting for the shared opening.
+// Writes run as write transactions queued on the database's writer, so that no two ever
+// meet, and the caller resumes when the record is stored.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <qcoro/qcorotask.h>
+
+#include "servicios/baseDeDatos/AperturaCompartida.h"
+#include "servicios/baseDeDatos/ColeccionLocal.h"
+#include "servicios/baseDeDatos/EscrituraAsincrona.h"
+
+namespace ralvenix {
+
+inline QCoro::Task<std::shared_ptr<plugins::IBaseDatos>> baseDatosAbierta() {
+    return AperturaCompartida::delProceso().baseDatos();
+}
+
+template <class T>
+QCoro::Task<std::vector<T>> listarLocal(const ColeccionLocal<T>& coleccion, plugins::Consulta consulta = {}) {
+    auto bd = co_await baseDatosAbierta();
+    co_return coleccion.buscar(*bd, consulta);
+}
+
+template <class T>
+QCoro::Task<std::optional<T>> obtenerLocal(const ColeccionLocal<T>& coleccion, std::int64_t id) {
+    auto bd = co_await baseDatosAbierta();
+    co_return coleccion.obtener(*bd, id);
+}
+
+// Inserts or replaces by local id; gives the record with its local id.
+template <class T>
+QCoro::Task<T> guardarLocal(const ColeccionLocal<T>& coleccion, T registro) {
+    auto bd = co_await baseDatosAbierta();
+    auto poner = [&coleccion, registro](plugins::IEscritura& e) mutable {
+        coleccion.poner(e, registro);
+        return registro;
+    };
+    T guardado = co_await escribirAsincrono(*bd, std::move(poner));
+    co_return guardado;
+}
+
+template <class T>
+QCoro::Task<> eliminarLocal(const ColeccionLocal<T>& coleccion, std::int64_t id) {
+    auto bd = co_await baseDatosAbierta();
+    auto eliminar = [&coleccion, id](plugins::IEscritura& e) { coleccion.eliminar(e, id); };
+    co_await escribirAsincrono(*bd, std::move(eliminar));
+}
+
+inline plugins::Consulta igualA(std::string propiedad, Valor valor) { return {{{std::move(propiedad), std::move(valor)}}, ""}; }
+
+}  // namespace ralvenix

@@ -1,0 +1,82 @@
+#pragma once
+// The six farm-record kinds as the local store handles them alike: each kind's collection,
+// its cloud push and its cloud kind; and the steps every kind shares (link to the
+// producer, store, list, delete).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <qcoro/qcorotask.h>
+
+#include "modelos/Productores/productor.h"
+#include "servicios/baseDeDatos/OperacionesLocales.h"
+#include "servicios/baseDeDatos/IdDocumentoNube.h"
+#include "servicios/baseDeDatos/esquemas/EsquemaAnalisisDeDigestion.h"
+#include "servicios/baseDeDatos/esquemas/EsquemaCondicionCorporal.h"
+#include "servicios/baseDeDatos/esquemas/EsquemaProductor.h"
+#include "servicios/baseDeDatos/esquemas/EsquemaRumia.h"
+#include "servicios/baseDeDatos/esquemas/EsquemaScoreHeces.h"
+#include "servicios/baseDeDatos/esquemas/EsquemaSeparadorDeParticulas3.h"
+#include "servicios/baseDeDatos/esquemas/EsquemaSeparadorDeParticulas4.h"
+#include "servicios/sincronizacion/SincronizadorDatosUsuario.h"
+
+namespace ralvenix {
+
+template <class R>
+struct RegistroDeCampoLocal;
+
+#define RALVENIX_REGISTRO_DE_CAMPO(R, SUBIR, TIPO)                              \
+    template <>                                                                 \
+    struct RegistroDeCampoLocal<R> {                                            \
+        static const ColeccionLocal<R>& coleccion() { return esquemas::coleccion##R(); } \
+        static QCoro::Task<> subir(const R& r) { return SincronizadorDatosUsuario::SUBIR(r); } \
+        static constexpr const char* tipoNube = TIPO;                           \
+    };
+
+RALVENIX_REGISTRO_DE_CAMPO(CondicionCorporal, subirCondicionCorporal, "mediciones_condicion_corporal")
+RALVENIX_REGISTRO_DE_CAMPO(AnalisisDeDigestion, subirAnalisisDigestion, "mediciones_digestion")
+RALVENIX_REGISTRO_DE_CAMPO(ScoreHeces, subirScoreHeces, "mediciones_score_heces")
+RALVENIX_REGISTRO_DE_CAMPO(Rumia, subirRumia, "mediciones_rumia")
+RALVENIX_REGISTRO_DE_CAMPO(SeparadorDeParticulas3, subirSeparador3, "mediciones_separador3")
+RALVENIX_REGISTRO_DE_CAMPO(SeparadorDeParticulas4, subirSeparador4, "mediciones_separador4")
+#undef RALVENIX_REGISTRO_DE_CAMPO
+
+// A record whose producer has a cloud uid is linked to it and stamped; any other record is
+// left as it is.
+inline void vincularAlProductor(RegistroDeCampo& registro, const std::optional<Productor>& productor) {
+    if (!productor || !productor->uid || productor->uid->empty()) return;
+    registro.uidProductor = *productor->uid;
+    if (registro.uid.empty()) registro.uid = nuevoIdDocumentoNube();
+    registro.fechaActualizacion = FechaHora::ahoraUtc();
+    registro.eliminado = false;
+}
+
+// Links, stores (a uid another record of the kind holds is refused: nothing stored, no
+// push), then pushes and waits for the push.
+template <class R>
+QCoro::Task<R> guardarRegistroDeCampo(R registro) {
+    using K = RegistroDeCampoLocal<R>;
+    if (registro.idProductor)
+        vincularAlProductor(registro, co_await obtenerLocal(esquemas::coleccionProductor(), *registro.idProductor));
+    R guardado = co_await guardarLocal(K::coleccion(), std::move(registro));
+    co_await K::subir(guardado);
+    co_return guardado;
+}
+
+template <class R>
+QCoro::Task<std::vector<R>> registrosDeCampoDelProductor(std::int64_t idProductor) {
+    return listarLocal(RegistroDeCampoLocal<R>::coleccion(), igualA("idProductor", Valor(idProductor)));
+}
+
+// The cloud copy is marked first and waited for; when that fails the local record stays.
+template <class R>
+QCoro::Task<> eliminarRegistroDeCampo(std::int64_t id) {
+    using K = RegistroDeCampoLocal<R>;
+    const std::optional<R> registro = co_await obtenerLocal(K::coleccion(), id);
+    if (registro && !registro->uid.empty()) co_await SincronizadorDatosUsuario::subirEliminacion(K::tipoNube, registro->uid);
+    co_await eliminarLocal(K::coleccion(), id);
+}
+
+}  // namespace ralvenix

@@ -1,0 +1,10 @@
+#pragma once
+#include "modelos/alimentosDietas.h"
+#include "servicios/baseDeDatos/ColeccionLocal.h"
+
+namespace ralvenix::esquemas {
+
+// Feed lines of classic diets.
+const ColeccionLocal<AlimentosDietas>& coleccionAlimentosDietas();
+
+}  // namespace ralvenix::esquemas

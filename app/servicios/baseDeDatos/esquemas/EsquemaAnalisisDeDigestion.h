@@ -1,0 +1,9 @@
+#pragma once
+#include "modelos/Productores/AnalisisDeDigestion/AnalisisDeDigestion.h"
+#include "servicios/baseDeDatos/ColeccionLocal.h"
+
+namespace ralvenix::esquemas {
+
+const ColeccionLocal<AnalisisDeDigestion>& coleccionAnalisisDeDigestion();
+
+}  // namespace ralvenix::esquemas

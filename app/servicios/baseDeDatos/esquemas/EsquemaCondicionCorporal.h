@@ -1,0 +1,9 @@
+#pragma once
+#include "modelos/Productores/CondicionCorporal/CondicionCorporal.h"
+#include "servicios/baseDeDatos/ColeccionLocal.h"
+
+namespace ralvenix::esquemas {
+
+const ColeccionLocal<CondicionCorporal>& coleccionCondicionCorporal();
+
+}  // namespace ralvenix::esquemas

@@ -1,0 +1,10 @@
+#pragma once
+#include "modelos/requeriments.h"
+#include "servicios/baseDeDatos/ColeccionLocal.h"
+
+namespace ralvenix::esquemas {
+
+// Classic requirement sets.
+const ColeccionLocal<Requeriments>& coleccionRequeriments();
+
+}  // namespace ralvenix::esquemas

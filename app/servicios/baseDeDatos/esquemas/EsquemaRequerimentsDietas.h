@@ -1,0 +1,20 @@
+#pragma once
+#include "base/IdLocal.h"
+#include "modelos/requerimentsDietas.h"
+#include "servicios/baseDeDatos/ColeccionLocal.h"
+
+namespace ralvenix {
+
+// A stored copy that lacks `idDieta` reads the absent integer as its number.
+template <>
+struct RegistroNuevo<RequerimentsDietas> {
+    static RequerimentsDietas crear() { return RequerimentsDietas(kEnteroAusente); }
+};
+
+namespace esquemas {
+
+// Classic diets' own requirement copies.
+const ColeccionLocal<RequerimentsDietas>& coleccionRequerimentsDietas();
+
+}  // namespace esquemas
+}  // namespace ralvenix

@@ -1,0 +1,9 @@
+#pragma once
+#include "modelos/Productores/Rumia/Rumia.h"
+#include "servicios/baseDeDatos/ColeccionLocal.h"
+
+namespace ralvenix::esquemas {
+
+const ColeccionLocal<Rumia>& coleccionRumia();
+
+}  // namespace ralvenix::esquemas

@@ -1,0 +1,9 @@
+#pragma once
+#include "modelos/Productores/ScoreHeces/ScoreHeces.h"
+#include "servicios/baseDeDatos/ColeccionLocal.h"
+
+namespace ralvenix::esquemas {
+
+const ColeccionLocal<ScoreHeces>& coleccionScoreHeces();
+
+}  // namespace ralvenix::esquemas

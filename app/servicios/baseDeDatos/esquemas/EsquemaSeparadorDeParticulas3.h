@@ -1,0 +1,9 @@
+#pragma once
+#include "modelos/Productores/SeparadorDeParticulas3/SeparadorDeParticulas3.h"
+#include "servicios/baseDeDatos/ColeccionLocal.h"
+
+namespace ralvenix::esquemas {
+
+const ColeccionLocal<SeparadorDeParticulas3>& coleccionSeparadorDeParticulas3();
+
+}  // namespace ralvenix::esquemas

@@ -1,0 +1,9 @@
+#pragma once
+#include "modelos/Productores/SeparadorDeParticulas4/SeparadorDeParticulas4.h"
+#include "servicios/baseDeDatos/ColeccionLocal.h"
+
+namespace ralvenix::esquemas {
+
+const ColeccionLocal<SeparadorDeParticulas4>& coleccionSeparadorDeParticulas4();
+
+}  // namespace ralvenix::esquemas

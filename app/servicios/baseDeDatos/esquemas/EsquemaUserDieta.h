@@ -1,0 +1,10 @@
+#pragma once
+#include "modelos/userDieta.h"
+#include "servicios/baseDeDatos/ColeccionLocal.h"
+
+namespace ralvenix::esquemas {
+
+// Classic diets. Storing a diet without `fechaMod` raises ErrorCampoSinValor.
+const ColeccionLocal<UserDieta>& coleccionUserDieta();
+
+}  // namespace ralvenix::esquemas
