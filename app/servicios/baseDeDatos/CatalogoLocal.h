@@ -68,8 +68,10 @@ template <class Sesion>
 void reemplazarCatalogo(plugins::IEscritura& e, const ColeccionesCatalogo<Sesion>& c,
                         const std::vector<ModeloAlimentoBase>& alimentos,
                         const std::vector<ModeloRequerimiento>& requerimientos) {
-    for (const ModeloAlimentoBase& a : c.alimentos.buscar(e, {{{"creacionUsuario", false}}, ""}))
-        c.alimentos.eliminar(e, a.id);
+    plugins::Consulta compartidos;
+    compartidos.filtros.push_back({"creacionUsuario", Valor(false)});
+    const std::vector<ModeloAlimentoBase> anteriores = c.alimentos.buscar(e, compartidos);
+    for (const ModeloAlimentoBase& a : anteriores) c.alimentos.eliminar(e, a.id);
     c.requerimientos.vaciar(e);
     for (const ModeloAlimentoBase& a : alimentos)
         if (!a.eliminado) detalle::reemplazarPorUid(e, c.alimentos, a);
