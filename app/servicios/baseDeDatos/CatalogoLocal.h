@@ -68,10 +68,10 @@ template <class Sesion>
 void reemplazarCatalogo(plugins::IEscritura& e, const ColeccionesCatalogo<Sesion>& c,
                         const std::vector<ModeloAlimentoBase>& alimentos,
                         const std::vector<ModeloRequerimiento>& requerimientos) {
-    plugins::Consulta compartidos;
-    compartidos.filtros.push_back({"creacionUsuario", Valor(false)});
-    const std::vector<ModeloAlimentoBase> anteriores = c.alimentos.buscar(e, compartidos);
-    for (const ModeloAlimentoBase& a : anteriores) c.alimentos.eliminar(e, a.id);
+    // Filtered here, not in the query: the local and cloud query types share the name
+    // plugins::Filtro, and a filter list built here would mix their code in one program.
+    for (const ModeloAlimentoBase& a : c.alimentos.buscar(e))
+        if (!a.creacionUsuario) c.alimentos.eliminar(e, a.id);
     c.requerimientos.vaciar(e);
     for (const ModeloAlimentoBase& a : alimentos)
         if (!a.eliminado) detalle::reemplazarPorUid(e, c.alimentos, a);
