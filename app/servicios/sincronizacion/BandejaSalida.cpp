@@ -53,7 +53,8 @@ BandejaSalida::BandejaSalida(std::string archivo) : archivo_(std::move(archivo))
         if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("no se pudo abrir");
         const QByteArray bytes = f.readAll();
         f.close();
-        for (const Valor& e : leerJson(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))).comoLista()) {
+        const Valor leido = leerJson(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        for (const Valor& e : leido.comoLista()) {
             const Mapa& m = e.comoMapa();
             pendientes_.push_back({m.buscar("ruta")->comoTexto(), m.buscar("fusionar")->comoBooleano(),
                                    desdeJson(*m.buscar("datos")).comoMapa()});

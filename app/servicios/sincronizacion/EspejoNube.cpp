@@ -221,7 +221,9 @@ QCoro::Task<> EspejoNube::subirRegistro(R registro) {
     if (!plugins::rutaNube::idValido(uid)) co_return;
     auto datos = contenido(registro);
     if (!datos) co_return;
-    EscrituraPendiente e{coleccion(*usuario, TipoEspejo<R>::tipo) + "/" + uid, false, std::move(*datos)};
+    EscrituraPendiente e;
+    e.ruta = coleccion(*usuario, TipoEspejo<R>::tipo) + "/" + uid;
+    e.datos = std::move(*datos);
     auto resultado = co_await escribir(std::move(e));
     if (resultado == Resultado::eliminadoEnNube) co_await quitarLocal<R>(uid);
 }
@@ -240,8 +242,13 @@ QCoro::Task<> EspejoNube::subirEliminacion(std::string tipo, std::string uid) {
     auto yo = shared_from_this();
     auto usuario = co_await uidUsuario();
     if (!usuario || !plugins::rutaNube::idValido(uid) || !plugins::rutaNube::idValido(tipo)) co_return;
-    Mapa marca{{"eliminado", true}, {"fechaActualizacion", espejo::marcaNube(FechaHora::ahoraUtc())}};
-    co_await escribir({coleccion(*usuario, tipo) + "/" + uid, true, std::move(marca)});
+    // Built key by key: GCC 12 frees an initializer list's array across a suspension.
+    EscrituraPendiente e;
+    e.ruta = coleccion(*usuario, tipo) + "/" + uid;
+    e.fusionar = true;
+    e.datos.poner("eliminado", true);
+    e.datos.poner("fechaActualizacion", espejo::marcaNube(FechaHora::ahoraUtc()));
+    co_await escribir(std::move(e));
 }
 
 // ---- start and stop ----------------------------------------------------------------------
