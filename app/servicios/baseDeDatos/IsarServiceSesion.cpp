@@ -36,7 +36,7 @@ QCoro::Task<> vaciar(const std::vector<std::string>& colecciones) {
 }  // namespace
 
 QCoro::Task<> IsarService::cerrarSesion() {
-    co_await SincronizadorDatosUsuario::detener();
+    SincronizadorDatosUsuario::detener();
     co_await vaciar(kVaciadasAlCerrarSesion);
     co_await restablecerSesionCerrada();
 }

@@ -1,36 +1,73 @@
 #include "servicios/sincronizacion/SincronizadorDatosUsuario.h"
 
+#include "servicios/sincronizacion/EspejoNube.h"
+
 namespace ralvenix {
 namespace {
 
-QCoro::Task<> anotar(std::string operacion, std::string uid) {
+std::shared_ptr<EspejoNube>& instalado() {
+    static std::shared_ptr<EspejoNube> espejo;
+    return espejo;
+}
+
+template <class R>
+QCoro::Task<> subir(std::string operacion, std::string uid, R registro) {
     SincronizadorDatosUsuario::registroDeSubidas().push_back({std::move(operacion), std::move(uid)});
-    co_return;
+    auto espejo = instalado();
+    if (espejo) co_await espejo->subir(std::move(registro));
 }
 
 }  // namespace
+
+void SincronizadorDatosUsuario::instalar(std::shared_ptr<EspejoNube> espejo) {
+    if (instalado()) instalado()->detener();
+    instalado() = std::move(espejo);
+}
+
+std::shared_ptr<EspejoNube> SincronizadorDatosUsuario::espejo() { return instalado(); }
 
 std::vector<SincronizadorDatosUsuario::Subida>& SincronizadorDatosUsuario::registroDeSubidas() {
     static std::vector<Subida> registro;
     return registro;
 }
 
-QCoro::Task<> SincronizadorDatosUsuario::subirDieta(const ModeloDieta& d) { return anotar("subirDieta", d.uid); }
-QCoro::Task<> SincronizadorDatosUsuario::subirProductor(const Productor& p) { return anotar("subirProductor", p.uid.value_or("")); }
-QCoro::Task<> SincronizadorDatosUsuario::subirAlimento(const ModeloAlimentoBase& a) { return anotar("subirAlimento", a.uid); }
-QCoro::Task<> SincronizadorDatosUsuario::subirSeparador3(const SeparadorDeParticulas3& r) { return anotar("subirSeparador3", r.uid); }
-QCoro::Task<> SincronizadorDatosUsuario::subirSeparador4(const SeparadorDeParticulas4& r) { return anotar("subirSeparador4", r.uid); }
-QCoro::Task<> SincronizadorDatosUsuario::subirRumia(const Rumia& r) { return anotar("subirRumia", r.uid); }
-QCoro::Task<> SincronizadorDatosUsuario::subirScoreHeces(const ScoreHeces& r) { return anotar("subirScoreHeces", r.uid); }
+QCoro::Task<> SincronizadorDatosUsuario::iniciar(std::optional<std::string> uidUsuario) {
+    auto espejo = instalado();
+    if (espejo) co_await espejo->iniciar(std::move(uidUsuario));
+}
+
+void SincronizadorDatosUsuario::detener() {
+    registroDeSubidas().push_back({"detener", ""});
+    if (auto espejo = instalado()) espejo->detener();
+}
+
+QCoro::Task<> SincronizadorDatosUsuario::subirDieta(const ModeloDieta& d) { return subir("subirDieta", d.uid, d); }
+QCoro::Task<> SincronizadorDatosUsuario::subirProductor(const Productor& p) {
+    return subir("subirProductor", p.uid.value_or(""), p);
+}
+QCoro::Task<> SincronizadorDatosUsuario::subirAlimento(const ModeloAlimentoBase& a) {
+    return subir("subirAlimento", a.uid, a);
+}
+QCoro::Task<> SincronizadorDatosUsuario::subirSeparador3(const SeparadorDeParticulas3& r) {
+    return subir("subirSeparador3", r.uid, r);
+}
+QCoro::Task<> SincronizadorDatosUsuario::subirSeparador4(const SeparadorDeParticulas4& r) {
+    return subir("subirSeparador4", r.uid, r);
+}
+QCoro::Task<> SincronizadorDatosUsuario::subirRumia(const Rumia& r) { return subir("subirRumia", r.uid, r); }
+QCoro::Task<> SincronizadorDatosUsuario::subirScoreHeces(const ScoreHeces& r) {
+    return subir("subirScoreHeces", r.uid, r);
+}
 QCoro::Task<> SincronizadorDatosUsuario::subirAnalisisDigestion(const AnalisisDeDigestion& r) {
-    return anotar("subirAnalisisDigestion", r.uid);
+    return subir("subirAnalisisDigestion", r.uid, r);
 }
 QCoro::Task<> SincronizadorDatosUsuario::subirCondicionCorporal(const CondicionCorporal& r) {
-    return anotar("subirCondicionCorporal", r.uid);
+    return subir("subirCondicionCorporal", r.uid, r);
 }
-QCoro::Task<> SincronizadorDatosUsuario::detener() { return anotar("detener", ""); }
 QCoro::Task<> SincronizadorDatosUsuario::subirEliminacion(std::string tipo, std::string uid) {
-    return anotar("subirEliminacion:" + tipo, std::move(uid));
+    registroDeSubidas().push_back({"subirEliminacion:" + tipo, uid});
+    auto espejo = instalado();
+    if (espejo) co_await espejo->subirEliminacion(std::move(tipo), std::move(uid));
 }
 
 }  // namespace ralvenix

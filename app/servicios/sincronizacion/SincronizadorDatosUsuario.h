@@ -1,9 +1,10 @@
 #pragma once
-// The cloud mirror's pushes, as the local store calls them right after each local write.
-// Until the mirror itself is built, every push only notes itself in a journal (so the call
-// sites, and whether they wait, are already right and testable); the mirror replaces the
-// bodies, not the calls.
+// The program's cloud mirror, as the local store and the session state call it: static
+// operations over the one EspejoNube that start-up installs. Until one is installed (and
+// in programs that never install one) the pushes do nothing but note themselves.
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,15 +12,12 @@
 
 #include "ModelosFirebase/ModeloAlimentoBase.h"
 #include "ModelosFirebase/ModeloDieta.h"
-#include "modelos/Productores/AnalisisDeDigestion/AnalisisDeDigestion.h"
-#include "modelos/Productores/CondicionCorporal/CondicionCorporal.h"
-#include "modelos/Productores/Rumia/Rumia.h"
-#include "modelos/Productores/ScoreHeces/ScoreHeces.h"
-#include "modelos/Productores/SeparadorDeParticulas3/SeparadorDeParticulas3.h"
-#include "modelos/Productores/SeparadorDeParticulas4/SeparadorDeParticulas4.h"
+#include "modelos/Productores/RegistrosDeCampo.h"
 #include "modelos/Productores/productor.h"
 
 namespace ralvenix {
+
+class EspejoNube;
 
 class SincronizadorDatosUsuario {
 public:
@@ -29,6 +27,14 @@ public:
         std::string uid;
         bool operator==(const Subida&) const = default;
     };
+
+    // Installs the mirror every operation below works on (nullptr: none).
+    static void instalar(std::shared_ptr<EspejoNube> espejo);
+    static std::shared_ptr<EspejoNube> espejo();
+
+    // Stops any earlier listeners; for a non-empty id, reconciles and listens.
+    static QCoro::Task<> iniciar(std::optional<std::string> uidUsuario);
+    static void detener();
 
     static QCoro::Task<> subirDieta(const ModeloDieta& dieta);
     static QCoro::Task<> subirProductor(const Productor& productor);
@@ -43,10 +49,7 @@ public:
     // Merges the delete mark into the document `uid` of the kind `tipo` ("dietas", …).
     static QCoro::Task<> subirEliminacion(std::string tipo, std::string uid);
 
-    // Cancels every live listener of the mirror (logout).
-    static QCoro::Task<> detener();
-
-    // Journal of the pushes made so far (until the mirror exists).
+    // Every push called so far, in order (a hook for the local store's tests).
     static std::vector<Subida>& registroDeSubidas();
 };
 

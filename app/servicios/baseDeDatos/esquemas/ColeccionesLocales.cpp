@@ -1,5 +1,6 @@
 #include "servicios/baseDeDatos/esquemas/ColeccionesLocales.h"
 
+#include "servicios/baseDeDatos/esquemas/ColeccionesClasicasYProductores.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaModeloAlimentoBase.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaModeloDieta.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaModeloRequerimiento.h"
@@ -8,17 +9,12 @@
 namespace ralvenix {
 
 std::vector<plugins::EsquemaColeccion> coleccionesLocales() {
-    return {
-        coleccionUserConfig().esquema(),
-        // ---- classic diets, producers and farm records (collections 2 to 13) ----
-        // UserDieta, Alimentos, AlimentosDietas, Requeriments, RequerimentsDietas, Productor,
-        // AnalisisDeDigestion, SeparadorDeParticulas3, SeparadorDeParticulas4, Rumia,
-        // ScoreHeces, CondicionCorporal
-        // ---- end of classic diets, producers and farm records ----
-        coleccionModeloAlimentoBase().esquema(),
-        coleccionModeloRequerimiento().esquema(),
-        coleccionModeloDieta().esquema(),
-    };
+    std::vector<plugins::EsquemaColeccion> colecciones{coleccionUserConfig().esquema()};
+    for (auto& e : coleccionesClasicasYProductores()) colecciones.push_back(std::move(e));  // collections 2 to 13
+    colecciones.push_back(coleccionModeloAlimentoBase().esquema());
+    colecciones.push_back(coleccionModeloRequerimiento().esquema());
+    colecciones.push_back(coleccionModeloDieta().esquema());
+    return colecciones;
 }
 
 }  // namespace ralvenix

@@ -1,0 +1,105 @@
+#pragma once
+// The two-way mirror of one machine's local records with the signed-in user's area of the
+// cloud (user/{uid}/datosSincronizados/{tipo}/registros): pushes after local writes,
+// the reconciliation that starts it, and the live listeners that bring remote changes in.
+// The program holds one (SincronizadorDatosUsuario); tests make one per simulated machine.
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <qcoro/qcorotask.h>
+
+#include "documentosNube/BaseDatosNube.h"
+#include "servicios/sincronizacion/AlmacenLocalEspejo.h"
+#include "servicios/sincronizacion/BandejaSalida.h"
+
+namespace ralvenix {
+
+class EspejoNube : public std::enable_shared_from_this<EspejoNube> {
+public:
+    struct Opciones {
+        std::string archivoPendientes;  // empty: unsent writes are kept in memory only
+        std::chrono::milliseconds retrasoInicial{1000};  // before retrying or re-listening
+        std::chrono::milliseconds retrasoMaximo{60000};
+    };
+
+    EspejoNube(std::shared_ptr<AlmacenLocalEspejo> almacen, plugins::BaseDatosNube nube, Opciones opciones);
+
+    // Stops earlier listeners; with a user id, sends waiting writes, reconciles, listens.
+    QCoro::Task<> iniciar(std::optional<std::string> uidUsuario);
+    void detener();
+    std::size_t suscripciones() const { return suscripciones_.size(); }
+
+    // The pushes: nothing without a signed-in user or for a record that is not mirrored.
+    // A push never revives a document marked deleted: the local record is removed instead.
+    QCoro::Task<> subir(ModeloDieta registro);
+    QCoro::Task<> subir(Productor registro);
+    QCoro::Task<> subir(ModeloAlimentoBase registro);
+    QCoro::Task<> subir(SeparadorDeParticulas3 registro);
+    QCoro::Task<> subir(SeparadorDeParticulas4 registro);
+    QCoro::Task<> subir(Rumia registro);
+    QCoro::Task<> subir(ScoreHeces registro);
+    QCoro::Task<> subir(AnalisisDeDigestion registro);
+    QCoro::Task<> subir(CondicionCorporal registro);
+    // Merges {eliminado: true, fechaActualizacion: now} into the document.
+    QCoro::Task<> subirEliminacion(std::string tipo, std::string uid);
+
+    // Sends the writes that waited for the cloud, in order; stops at the first that still
+    // cannot reach it.
+    QCoro::Task<> enviarPendientes();
+    const BandejaSalida& bandeja() const { return bandeja_; }
+
+    static std::string coleccion(const std::string& uidUsuario, std::string_view tipo);
+
+private:
+    enum class Resultado { escrito, eliminadoEnNube, pendiente };
+
+    QCoro::Task<std::optional<std::string>> uidUsuario();
+    QCoro::Task<Resultado> escribir(EscrituraPendiente escritura);
+    void programarReintento();
+    QCoro::Task<> reintentarConEspera();
+
+    template <class R>
+    QCoro::Task<> subirRegistro(R registro);
+    template <class R>
+    QCoro::Task<> quitarLocal(std::string uid);
+
+    QCoro::Task<> registrarProductores(std::string uidUsuario);
+    template <class R>
+    QCoro::Task<> registrarFaltantes(std::string uidUsuario);
+    template <class R>
+    QCoro::Task<> migrarRegistros(std::string uidUsuario);
+
+    template <class R>
+    void escuchar(std::string uidUsuario, std::size_t indice, std::chrono::milliseconds retraso);
+    template <class R>
+    QCoro::Task<> reescuchar(std::string uidUsuario, std::size_t indice, std::chrono::milliseconds retraso,
+                             std::uint64_t generacion);
+    template <class R>
+    void recibir(std::size_t indice, std::vector<plugins::InstantaneaDocumento> documentos);
+    template <class R>
+    QCoro::Task<> aplicarEnOrden(std::size_t indice, std::uint64_t generacion);
+    template <class R>
+    QCoro::Task<> aplicar(std::vector<plugins::InstantaneaDocumento> documentos, std::uint64_t generacion);
+
+    struct Escucha {
+        plugins::Suscripcion suscripcion;
+        bool aplicando = false;
+        std::optional<std::vector<plugins::InstantaneaDocumento>> siguiente;  // latest snapshot not yet applied
+    };
+
+    std::shared_ptr<AlmacenLocalEspejo> almacen_;
+    plugins::BaseDatosNube nube_;
+    Opciones opciones_;
+    BandejaSalida bandeja_;
+    bool reintentando_ = false;
+    bool enviando_ = false;
+    std::uint64_t generacion_ = 0;  // changes at every stop: work of an earlier start writes nothing
+    std::vector<std::unique_ptr<Escucha>> suscripciones_;
+};
+
+}  // namespace ralvenix

@@ -1,0 +1,218 @@
+#include "servicios/sincronizacion/MapasEspejo.h"
+
+#include <cmath>
+#include <string>
+
+#include "ModelosFirebase/Enums/Enums.h"
+#include "ModelosFirebase/ModeloAlimentoBase.h"
+#include "base/ErrorLecturaMapa.h"
+#include "base/FormasTexto.h"
+
+namespace ralvenix::espejo {
+namespace {
+
+const Valor* presente(const Mapa& mapa, std::string_view clave) {
+    const Valor* v = mapa.buscar(clave);
+    return v && !v->esNulo() ? v : nullptr;
+}
+
+std::string texto(const Mapa& mapa, std::string_view clave) {
+    const Valor* v = presente(mapa, clave);
+    if (!v) return "";
+    if (!v->esTexto()) throw ErrorLecturaMapa(std::string(clave), "se esperaba un texto");
+    return v->comoTexto();
+}
+
+double real(const Mapa& mapa, std::string_view clave) {
+    const Valor* v = presente(mapa, clave);
+    if (!v) return 0;
+    if (!v->esNumero()) throw ErrorLecturaMapa(std::string(clave), "se esperaba un número");
+    return v->comoNumero();
+}
+
+std::int64_t entero(const Mapa& mapa, std::string_view clave) {
+    const Valor* v = presente(mapa, clave);
+    if (!v) return 0;
+    if (v->esEntero()) return v->comoEntero();
+    if (!v->esDecimal()) throw ErrorLecturaMapa(std::string(clave), "se esperaba un número");
+    const double d = std::trunc(v->comoDecimal());
+    // A cast of a value outside the integer range is undefined: refuse it.
+    if (!std::isfinite(d) || std::fabs(d) >= 9.2e18) throw ErrorLecturaMapa(std::string(clave), "número fuera de rango");
+    return static_cast<std::int64_t>(d);
+}
+
+std::string textoParte(const Valor* v) {
+    if (!v || v->esNulo()) return "";
+    return v->esTexto() ? v->comoTexto() : v->aTexto();
+}
+
+}  // namespace
+
+MarcaTiempo marcaNube(const FechaHora& fecha) {
+    return MarcaTiempo::desdeMicrosegundos(fecha.microsegundosDesdeEpoca());
+}
+
+FechaHora fechaDocumento(const Valor* valor) {
+    if (valor && valor->esMarcaTiempo()) return valor->comoMarcaTiempo().aFechaHora();
+    if (valor && valor->esFechaHora()) return valor->comoFechaHora().aUtc();
+    const std::string t = valor ? (valor->esTexto() ? valor->comoTexto() : valor->aTexto()) : "";
+    try {
+        return parseFecha(t).aUtc();
+    } catch (const ErrorFormato&) {
+        return FechaHora::desdeMicrosegundos(0, true);
+    }
+}
+
+double numeroLenient(const Valor* valor) {
+    if (!valor) return 0;
+    if (valor->esNumero()) return valor->comoNumero();
+    std::string t = valor->esTexto() ? valor->comoTexto() : valor->aTexto();
+    for (char& c : t)
+        if (c == ',') c = '.';
+    try {
+        return parseDecimalEstricto(t);
+    } catch (const ErrorFormato&) {
+        return 0;
+    }
+}
+
+Mapa mapaIngredienteDieta(const IngredienteDieta& l) {
+    return {{"uidAlimento", l.uidAlimento}, {"kgBH", l.kgBH}, {"costoKg", l.costoKg},
+            {"materiaSecaAlimento", l.materiaSecaAlimento}};
+}
+
+Mapa mapaDieta(const ModeloDieta& d) {
+    Lista lineas;
+    for (const auto& l : d.ingredientes) lineas.emplace_back(mapaIngredienteDieta(*l));
+    return {
+        {"nombre", d.nombre},
+        {"descripcion", d.descripcion},
+        {"observaciones", d.observaciones},
+        {"ubicacion", d.ubicacion},
+        {"fechaCreacion", marcaNube(d.fechaCreacion)},
+        {"fechaActualizacion", marcaNube(d.fechaActualizacion)},
+        {"eliminado", d.eliminado},
+        {"uidProductor", d.uidProductor},
+        {"uidRequerimiento", d.uidRequerimiento},
+        {"tipoGanado", std::string(nombreValor(d.tipoGanado))},
+        {"ingredientes", std::move(lineas)},
+        {"pesoVivo", d.pesoVivo},
+        {"promedioLitrosAnimalLeche", d.promedioLitrosAnimalLeche},
+        {"precioLeche", d.precioLeche},
+        {"precioCompraKg", d.precioCompraKg},
+        {"mermaCompra", d.mermaCompra},
+        {"numeroDeAnimales", d.numeroDeAnimales},
+        {"pesoVivoDeEntrada", d.pesoVivoDeEntrada},
+        {"gdpEsperado", d.gdpEsperado},
+        {"diasEnFase", d.diasEnFase},
+        {"precioDeVenta", d.precioDeVenta},
+        {"mermaVenta", d.mermaVenta},
+        {"grasa", d.grasa},
+        {"prot", d.prot},
+        {"lactosa", d.lactosa},
+    };
+}
+
+IngredienteDieta ingredienteDietaDesdeMapa(const Mapa& m) {
+    IngredienteDieta l;
+    l.uidAlimento = texto(m, "uidAlimento");
+    l.kgBH = numeroLenient(m.buscar("kgBH"));
+    l.costoKg = numeroLenient(m.buscar("costoKg"));
+    l.materiaSecaAlimento = numeroLenient(m.buscar("materiaSecaAlimento"));
+    return l;
+}
+
+ModeloDieta dietaDesdeMapa(const Mapa& m, const std::string& id) {
+    ModeloDieta d;
+    d.uid = id;
+    d.nombre = texto(m, "nombre");
+    d.descripcion = texto(m, "descripcion");
+    d.observaciones = texto(m, "observaciones");
+    d.ubicacion = texto(m, "ubicacion");
+    d.fechaCreacion = fechaDocumento(m.buscar("fechaCreacion"));
+    d.fechaActualizacion = fechaDocumento(m.buscar("fechaActualizacion"));
+    const Valor* eliminado = m.buscar("eliminado");
+    d.eliminado = eliminado && eliminado->esBooleano() && eliminado->comoBooleano();
+    d.uidProductor = texto(m, "uidProductor");
+    d.uidRequerimiento = texto(m, "uidRequerimiento");
+    if (presente(m, "tipoGanado")) {
+        auto tipo = enumPorNombre<EnumTipoGanado>(texto(m, "tipoGanado"));
+        if (!tipo) throw ErrorLecturaMapa("tipoGanado", ErrorLecturaMapa::Causa::formato, "tipo de ganado desconocido");
+        d.tipoGanado = *tipo;
+    }
+    if (const Valor* lineas = presente(m, "ingredientes")) {
+        if (!lineas->esLista()) throw ErrorLecturaMapa("ingredientes", "se esperaba una lista");
+        for (const Valor& item : lineas->comoLista())
+            if (item.esMapa())
+                d.ingredientes.push_back(std::make_shared<IngredienteDieta>(ingredienteDietaDesdeMapa(item.comoMapa())));
+    }
+    d.pesoVivo = real(m, "pesoVivo");
+    d.promedioLitrosAnimalLeche = real(m, "promedioLitrosAnimalLeche");
+    d.precioLeche = real(m, "precioLeche");
+    d.precioCompraKg = real(m, "precioCompraKg");
+    d.mermaCompra = real(m, "mermaCompra");
+    d.numeroDeAnimales = entero(m, "numeroDeAnimales");
+    d.pesoVivoDeEntrada = real(m, "pesoVivoDeEntrada");
+    d.gdpEsperado = real(m, "gdpEsperado");
+    d.diasEnFase = entero(m, "diasEnFase");
+    d.precioDeVenta = real(m, "precioDeVenta");
+    d.mermaVenta = real(m, "mermaVenta");
+    d.grasa = real(m, "grasa");
+    d.prot = real(m, "prot");
+    d.lactosa = real(m, "lactosa");
+    return d;
+}
+
+Mapa mapaProductor(const Productor& p) {
+    return {
+        {"nombre", p.nombre.value_or("")},
+        {"imagen", p.imagen.value_or("")},
+        {"noTelefono", p.noTelefono.value_or("")},
+        {"correo", p.correo.value_or("")},
+        {"eliminado", false},
+        {"fechaActualizacion", marcaNube(p.fechaActualizacion)},
+    };
+}
+
+Productor productorDesdeMapa(const Mapa& m, const std::string& id) {
+    Productor p;
+    p.uid = id;
+    p.nombre = texto(m, "nombre");
+    p.imagen = texto(m, "imagen");
+    p.noTelefono = texto(m, "noTelefono");
+    p.correo = texto(m, "correo");
+    p.fechaActualizacion = fechaDocumento(m.buscar("fechaActualizacion"));
+    return p;
+}
+
+namespace {
+std::string huellaDe(std::string_view nombre, std::string_view correo, std::string_view telefono) {
+    return ModeloAlimentoBase::normalizarNombre(nombre) + "|" + ModeloAlimentoBase::normalizarNombre(correo) + "|" +
+           ModeloAlimentoBase::normalizarNombre(telefono);
+}
+}  // namespace
+
+std::string huellaProductor(const Productor& p) {
+    return huellaDe(p.nombre.value_or(""), p.correo.value_or(""), p.noTelefono.value_or(""));
+}
+
+std::string huellaProductorMapa(const Mapa& m) {
+    return huellaDe(textoParte(m.buscar("nombre")), textoParte(m.buscar("correo")), textoParte(m.buscar("noTelefono")));
+}
+
+std::string huellaRegistroMapa(std::string_view uidProductor, const Mapa& mapa,
+                               const std::vector<std::string_view>& claves, bool contarCorrales) {
+    std::string h(uidProductor);
+    for (auto clave : claves) h += "|" + textoParte(mapa.buscar(clave));
+    if (contarCorrales) {
+        std::size_t filas = 0;
+        if (const Valor* corrales = presente(mapa, "corrales")) {
+            if (!corrales->esLista()) throw ErrorLecturaMapa("corrales", "se esperaba una lista");
+            filas = corrales->comoLista().size();
+        }
+        h += "|" + std::to_string(filas);
+    }
+    return h;
+}
+
+}  // namespace ralvenix::espejo
