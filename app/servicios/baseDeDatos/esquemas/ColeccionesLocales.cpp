@@ -10,7 +10,7 @@ namespace ralvenix {
 
 std::vector<plugins::EsquemaColeccion> coleccionesLocales() {
     std::vector<plugins::EsquemaColeccion> colecciones{coleccionUserConfig().esquema()};
-    for (auto& e : coleccionesClasicasYProductores()) colecciones.push_back(std::move(e));  // collections 2 to 13
+    for (auto& e : esquemas::coleccionesClasicasYProductores()) colecciones.push_back(std::move(e));  // collections 2 to 13
     colecciones.push_back(coleccionModeloAlimentoBase().esquema());
     colecciones.push_back(coleccionModeloRequerimiento().esquema());
     colecciones.push_back(coleccionModeloDieta().esquema());
