@@ -49,11 +49,14 @@ QCoro::Task<BaseDatos> AperturaCompartida::baseDatos() const {
 QCoro::Task<BaseDatos> AperturaCompartida::abrirUnaVez() {
     const Ajustes ajustes = ajustes_;
     if (!ajustes.fabrica) throw plugins::ErrorBaseDatos("The local database has no plug-in to open it");
-    const std::string carpeta = co_await fueraDelHilo([buscar = ajustes.carpetaDocumentos] {
+    // Named: a lambda temporary inside co_await is copied bytewise, which its captured
+    // std::function does not survive.
+    auto buscarCarpeta = [buscar = ajustes.carpetaDocumentos] {
         const std::string c = buscar() + "/" + kCarpeta;
         std::filesystem::create_directories(c);
         return c;
-    });
+    };
+    const std::string carpeta = co_await fueraDelHilo(std::move(buscarCarpeta));
     if (abierta_) {
         std::cout << carpeta << std::endl;
         co_return abierta_;

@@ -195,6 +195,28 @@ PropiedadLocal<T> objeto(std::string nombre, std::vector<S> T::*miembro, const E
             }};
 }
 
+// ... or a list of shared ones (records whose elements are held by others too); each
+// element read back is a new object.
+template <class T, class S>
+PropiedadLocal<T> objeto(std::string nombre, std::vector<std::shared_ptr<S>> T::*miembro, const EsquemaLocal<S>& esquema) {
+    return {{std::move(nombre), TipoPropiedad::listaObjetos, Lista{}, esquema.esquemaObjeto()},
+            [miembro, esquema](const T& r) {
+                Lista l;
+                l.reserve((r.*miembro).size());
+                for (const std::shared_ptr<S>& e : r.*miembro) l.push_back(e ? Valor(esquema.escribir(*e)) : Valor());
+                return Valor(std::move(l));
+            },
+            [miembro, esquema](T& r, const Valor* v) {
+                std::vector<std::shared_ptr<S>> leidos;
+                if (v && !v->esNulo()) {
+                    leidos.reserve(v->comoLista().size());
+                    for (const Valor& e : v->comoLista())
+                        leidos.push_back(std::make_shared<S>(e.esNulo() ? S{} : esquema.leer(e.comoMapa())));
+                }
+                r.*miembro = std::move(leidos);
+            }};
+}
+
 // A value computed from the record: stored on every write (filters may use it) and never
 // read back. Give the record type explicitly: derivado<Pienso>("esConcentrado", &Pienso::esConcentrado, false).
 template <class T, class F>

@@ -1,0 +1,158 @@
+// Current-system diets and feeds: local writes first, then the user's cloud copy.
+#include <iostream>
+
+#include "ModelosFirebase/TextoUnicode.h"
+#include "servicios/baseDeDatos/EscrituraAsincrona.h"
+#include "servicios/baseDeDatos/IdDocumentoNube.h"
+#include "servicios/baseDeDatos/IsarService.h"
+#include "servicios/baseDeDatos/esquemas/EsquemaModeloAlimentoBase.h"
+#include "servicios/baseDeDatos/esquemas/EsquemaModeloDieta.h"
+#include "servicios/herraminetas/Asincronia.h"
+#include "servicios/sincronizacion/SincronizadorDatosUsuario.h"
+
+namespace ralvenix {
+namespace {
+
+using BaseDatos = std::shared_ptr<plugins::IBaseDatos>;
+
+// A push that nobody waits for works on its own copy: the caller's record may be gone or
+// changed by the time it runs.
+QCoro::Task<> subirCopiaDieta(ModeloDieta dieta) { co_await SincronizadorDatosUsuario::subirDieta(dieta); }
+
+enum class IdDeLaDieta { delGuardadoConSuUid, propio };
+
+// Stamps, stores and starts the upload of a diet. None, or the error text.
+QCoro::Task<std::optional<std::string>> guardarDieta(QCoro::Task<BaseDatos> pendiente, ModeloDieta& dieta,
+                                                     IdDeLaDieta id) {
+    try {
+        dieta.fechaActualizacion = FechaHora::ahoraUtc();
+        BaseDatos bd = co_await std::move(pendiente);
+        auto guardar = [copia = dieta.copia(), id](plugins::IEscritura& e) mutable {
+            const auto& coleccion = coleccionModeloDieta();
+            if (id == IdDeLaDieta::delGuardadoConSuUid) {
+                const std::optional<ModeloDieta> guardada = coleccion.obtenerPorUid(e, copia.uid);
+                if (guardada) copia.id = guardada->id;
+            }
+            return coleccion.poner(e, copia);
+        };
+        dieta.id = co_await escribirAsincrono(*bd, std::move(guardar));
+    } catch (const std::exception& e) {
+        co_return "Error al actualizar la dieta: " + std::string(e.what());
+    }
+    iniciarSinEsperar(subirCopiaDieta(dieta.copia()));
+    co_return std::nullopt;
+}
+
+}  // namespace
+
+QCoro::Task<std::optional<ModeloAlimentoBase>> IsarService::obtenerAlimentoPorUid(std::string uid) {
+    BaseDatos bd = co_await db();
+    co_return coleccionModeloAlimentoBase().obtenerPorUid(*bd, uid);
+}
+
+QCoro::Task<std::vector<ModeloAlimentoBase>> IsarService::obtenerAllAlimentosDeDieta(
+    std::vector<std::shared_ptr<IngredienteDieta>> lineas) {
+    BaseDatos bd = co_await db();
+    std::vector<std::string> uids;
+    uids.reserve(lineas.size());
+    for (const auto& linea : lineas) uids.push_back(linea->uidAlimento);
+    std::vector<ModeloAlimentoBase> alimentos;
+    for (std::optional<ModeloAlimentoBase>& a : coleccionModeloAlimentoBase().obtenerPorUids(*bd, uids))
+        if (a) alimentos.push_back(std::move(*a));
+    co_return alimentos;
+}
+
+QCoro::Task<bool> IsarService::guardarAlimentoBase(ModeloAlimentoBase& alimento) {
+    std::string fallo;
+    try {
+        // Catalogue feeds keep the date they came with.
+        if (alimento.creacionUsuario) alimento.fechaActualizacion = FechaHora::ahoraUtc();
+        BaseDatos bd = co_await db();
+        auto guardar = [copia = alimento](plugins::IEscritura& e) mutable {
+            const auto& coleccion = coleccionModeloAlimentoBase();
+            if (const auto guardado = coleccion.obtenerPorUid(e, copia.uid)) copia.id = guardado->id;
+            return coleccion.poner(e, copia);
+        };
+        alimento.id = co_await escribirAsincrono(*bd, std::move(guardar));
+        if (alimento.creacionUsuario) {
+            const ModeloAlimentoBase subido = alimento;
+            co_await SincronizadorDatosUsuario::subirAlimento(subido);
+        }
+        co_return true;
+    } catch (const std::exception& e) {
+        fallo = e.what();
+    }
+    std::cout << "Error guardar alimento: " << fallo << std::endl;
+    co_return false;
+}
+
+QCoro::Task<bool> IsarService::eliminarAlimentoBase(ModeloAlimentoBase alimento) {
+    std::string fallo;
+    try {
+        BaseDatos bd = co_await db();
+        auto marcar = [uid = alimento.uid](plugins::IEscritura& e) {
+            const auto& coleccion = coleccionModeloAlimentoBase();
+            std::optional<ModeloAlimentoBase> guardado = coleccion.obtenerPorUid(e, uid);
+            if (!guardado) return;
+            guardado->eliminado = true;
+            guardado->fechaActualizacion = FechaHora::ahoraUtc();
+            coleccion.poner(e, *guardado);
+        };
+        co_await escribirAsincrono(*bd, std::move(marcar));
+        // The stored record, not the argument, says whether the feed is the user's own.
+        const std::optional<ModeloAlimentoBase> marcado = coleccionModeloAlimentoBase().obtenerPorUid(*bd, alimento.uid);
+        if (marcado && marcado->creacionUsuario)
+            iniciarSinEsperar(SincronizadorDatosUsuario::subirEliminacion("alimentos", marcado->uid));
+        co_return true;
+    } catch (const std::exception& e) {
+        fallo = e.what();
+    }
+    std::cout << "Error eliminar alimento: " << fallo << std::endl;
+    co_return false;
+}
+
+QCoro::Task<std::optional<std::string>> IsarService::guardarModeloDieta(ModeloDieta& dieta) {
+    auto resultado = co_await guardarDieta(db(), dieta, IdDeLaDieta::delGuardadoConSuUid);
+    co_return resultado;
+}
+
+QCoro::Task<std::optional<std::string>> IsarService::actualizarModeloDieta(ModeloDieta& dieta) {
+    auto resultado = co_await guardarDieta(db(), dieta, IdDeLaDieta::propio);
+    co_return resultado;
+}
+
+QCoro::Task<> IsarService::eliminarModeloDieta(ModeloDieta dieta) {
+    BaseDatos bd = co_await db();
+    auto quitar = [id = dieta.id](plugins::IEscritura& e) {
+        if (id != kIdAutomatico) coleccionModeloDieta().eliminar(e, id);
+    };
+    co_await escribirAsincrono(*bd, std::move(quitar));
+    iniciarSinEsperar(SincronizadorDatosUsuario::subirEliminacion("dietas", dieta.uid));
+}
+
+QCoro::Task<ModeloDieta> IsarService::duplicarModeloDieta(ModeloDieta dieta,
+                                                          std::optional<std::string> uidProductorDestino) {
+    const FechaHora ahora = FechaHora::ahoraUtc();
+    ModeloDieta copia = dieta.copia();
+    copia.id = kIdAutomatico;
+    copia.uid = nuevoIdDocumentoNube();
+    const std::string nombre = recortarBlancosUnicode(dieta.nombre);
+    copia.nombre = nombre.empty() ? "Dieta (copia)" : nombre + " (copia)";
+    copia.fechaCreacion = ahora;
+    copia.fechaActualizacion = ahora;
+    copia.eliminado = false;
+    if (uidProductorDestino) copia.uidProductor = *uidProductorDestino;
+    const std::optional<std::string> error = co_await guardarModeloDieta(copia);
+    if (error) throw std::runtime_error(*error);
+    co_return copia;
+}
+
+QCoro::Task<std::vector<ModeloDieta>> IsarService::obtenerModeloDietaPorproductorFiltro(
+    std::string uidProductor, std::optional<EnumTipoGanado> tipoGanado) {
+    BaseDatos bd = co_await db();
+    plugins::Consulta consulta{{{"uidProductor", Valor(uidProductor)}}, {}};
+    if (tipoGanado) consulta.filtros.push_back({"tipoGanado", Valor(std::int64_t{posicion(*tipoGanado)})});
+    co_return coleccionModeloDieta().buscar(*bd, consulta);
+}
+
+}  // namespace ralvenix

@@ -1,0 +1,10 @@
+#pragma once
+#include "ModelosFirebase/ModeloDieta.h"
+#include "servicios/baseDeDatos/ColeccionLocal.h"
+
+namespace ralvenix {
+
+// The collection of current-system diets, with the unique uid index; lines embedded.
+const ColeccionLocal<ModeloDieta>& coleccionModeloDieta();
+
+}  // namespace ralvenix
