@@ -19,6 +19,10 @@
 
 namespace ralvenix::plugins {
 
+// The cloud documents plug-in has its own Filtro and Consulta in this namespace; the
+// inline namespace keeps the two apart in programs that link both.
+inline namespace local {
+
 // Equality on one text, boolean, integer or enumeration property (an enumeration by its
 // position). A document that lacks the property compares with the property's absent value.
 struct Filtro {
@@ -30,6 +34,8 @@ struct Consulta {
     std::vector<Filtro> filtros;  // all must hold
     std::string ordenarPor;       // a text property, ascending; empty: by id
 };
+
+}  // namespace local
 
 class ILectura {
 public:
