@@ -5,6 +5,7 @@
 // reported as each operation says (true/false with a console line, an error text, or a
 // raised error).
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "ModelosFirebase/ModeloDieta.h"
 #include "ModelosFirebase/ModeloRequerimiento.h"
 #include "NuevoSystemaApp/Providers/AlmacenDietaNuevo.h"
+#include "SystemaAlerta/ModeloRespuestaProceso.h"
 #include "baseDatosLocal/IBaseDatosLocal.h"
 #include "modelos/userConfig.h"
 #include "servicios/baseDeDatos/AperturaCompartida.h"
@@ -88,6 +90,8 @@ public:
     QCoro::Task<ModeloRequerimiento> obtenerRequerimientoPorUid(std::string uid);
     // The sets of one livestock type, by local id.
     QCoro::Task<std::vector<ModeloRequerimiento>> obtenerModeloRequerimientoPorTipo(EnumTipoGanado tipoGanado);
+
+#include "servicios/baseDeDatos/IsarServiceCatalogo.inc"
 
     // ---- classic diets, producers, farm records, logout ----
 

@@ -1,0 +1,100 @@
+#include "servicios/api/ApiFirestore.h"
+
+#include <QElapsedTimer>
+#include <exception>
+#include <iostream>
+
+#include "ModelosFirebase/CambioTipos.h"
+#include "servicios/api/LimiteTiempo.h"
+#include "servicios/api/NubePredeterminada.h"
+
+namespace ralvenix {
+namespace {
+
+// Any catalogue record read from a document: the document id is its identity.
+template <class Registro>
+std::vector<Registro> registrosDe(const std::vector<plugins::InstantaneaDocumento>& documentos) {
+    std::vector<Registro> registros;
+    registros.reserve(documentos.size());
+    for (const plugins::InstantaneaDocumento& d : documentos) {
+        Registro r = Registro::fromMap(d.datos);
+        r.uid = d.id;
+        registros.push_back(std::move(r));
+    }
+    return registros;
+}
+
+plugins::ConsultaNube cambiadosDesde(const plugins::BaseDatosNube& db, const char* coleccion, const FechaHora& desde) {
+    return db.coleccion(coleccion)
+        .donde("fechaActualizacion", plugins::Operador::mayor, CambioTipos::dateToTimestamp(desde))
+        .ordenarPor("fechaActualizacion");
+}
+
+QCoro::Task<std::vector<plugins::InstantaneaDocumento>> documentosDe(plugins::ConsultaNube consulta) {
+    plugins::InstantaneaConsulta r = co_await consulta.obtener();
+    co_return std::move(r.documentos);
+}
+
+}  // namespace
+
+ApiFirestore::ApiFirestore() : db_(baseDatosNube()) {}
+
+QCoro::Task<std::vector<ModeloAlimentoBase>> ApiFirestore::cargarAlimentosBase(FechaHora desde) const {
+    auto db = db_;
+    try {
+        QElapsedTimer cronometro;
+        cronometro.start();
+        auto documentos = co_await documentosDe(cambiadosDesde(db, "databaseAlimentos", desde));
+        std::cout << "ConsultaLimit: " << cronometro.elapsed() << std::endl;
+        auto alimentos = registrosDe<ModeloAlimentoBase>(documentos);
+        co_return alimentos;
+    } catch (const std::exception& e) {
+        std::cout << "Error al cargar alimentos base: " << e.what() << std::endl;
+    }
+    co_return std::vector<ModeloAlimentoBase>{};
+}
+
+QCoro::Task<std::vector<ModeloRequerimiento>> ApiFirestore::cargarRequerimientos(FechaHora desde) const {
+    auto db = db_;
+    try {
+        auto documentos = co_await documentosDe(cambiadosDesde(db, "databaseRequerimientos", desde));
+        auto requerimientos = registrosDe<ModeloRequerimiento>(documentos);
+        co_return requerimientos;
+    } catch (const std::exception& e) {
+        std::cout << "Error al cargar requerimientos: " << e.what() << std::endl;
+    }
+    co_return std::vector<ModeloRequerimiento>{};
+}
+
+QCoro::Task<CatalogoDescargado> ApiFirestore::descargarCatalogo(std::chrono::milliseconds limite) const {
+    auto db = db_;
+    // Both gets start before either is waited for.
+    auto alimentos = conLimiteDeTiempo(documentosDe(db.coleccion("databaseAlimentos")), limite);
+    auto requerimientos = conLimiteDeTiempo(documentosDe(db.coleccion("databaseRequerimientos")), limite);
+    // Both are waited for even when the first fails, so neither is left running.
+    std::vector<plugins::InstantaneaDocumento> docsAlimentos, docsRequerimientos;
+    std::exception_ptr fallo;
+    try {
+        docsAlimentos = co_await std::move(alimentos);
+    } catch (...) {
+        fallo = std::current_exception();
+    }
+    try {
+        docsRequerimientos = co_await std::move(requerimientos);
+    } catch (...) {
+        if (!fallo) fallo = std::current_exception();
+    }
+    if (fallo) std::rethrow_exception(fallo);
+    CatalogoDescargado catalogo;
+    catalogo.alimentos = registrosDe<ModeloAlimentoBase>(docsAlimentos);
+    catalogo.requerimientos = registrosDe<ModeloRequerimiento>(docsRequerimientos);
+    co_return catalogo;
+}
+
+QCoro::Task<CatalogoDescargado> descargarCatalogoCompleto(std::chrono::milliseconds limite) {
+    ApiFirestore api;
+    auto catalogo = co_await api.descargarCatalogo(limite);
+    co_return catalogo;
+}
+
+}  // namespace ralvenix

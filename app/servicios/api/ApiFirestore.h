@@ -1,0 +1,38 @@
+#pragma once
+// Reads of the shared catalogue in the cloud: the entries changed after a date, and the
+// whole of both collections for the full download. Every entry's uid is its document id.
+
+#include <chrono>
+#include <vector>
+
+#include <qcoro/qcorotask.h>
+
+#include "ModelosFirebase/ModeloAlimentoBase.h"
+#include "ModelosFirebase/ModeloRequerimiento.h"
+#include "base/FechaHora.h"
+#include "servicios/api/CatalogoDescargado.h"
+#include "documentosNube/BaseDatosNube.h"
+
+namespace ralvenix {
+
+class ApiFirestore {
+public:
+    ApiFirestore();  // bound to the default cloud database
+    explicit ApiFirestore(plugins::BaseDatosNube db) : db_(std::move(db)) {}
+
+    // Entries whose fechaActualizacion is after `desde`, oldest first. Any failure prints
+    // its console line and gives an empty list.
+    QCoro::Task<std::vector<ModeloAlimentoBase>> cargarAlimentosBase(FechaHora desde) const;
+    QCoro::Task<std::vector<ModeloRequerimiento>> cargarRequerimientos(FechaHora desde) const;
+
+    // Both whole collections, read at the same time, each within `limite`; raises on a
+    // failed read, a document that cannot be read or a time-out.
+    QCoro::Task<CatalogoDescargado> descargarCatalogo(std::chrono::milliseconds limite) const;
+
+    static constexpr std::chrono::milliseconds kLimiteDescarga{15000};
+
+private:
+    plugins::BaseDatosNube db_;
+};
+
+}  // namespace ralvenix

@@ -1,0 +1,106 @@
+#pragma once
+// The local copy of the shared catalogue, changed inside one write transaction: replaced
+// by a full download, or brought up to date with a list of changed entries. The session
+// record's two download dates change in the same transaction, so a reader sees the
+// catalogue and its dates either from before or from after.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ModelosFirebase/ModeloAlimentoBase.h"
+#include "ModelosFirebase/ModeloRequerimiento.h"
+#include "base/FechaHora.h"
+#include "baseDatosLocal/IBaseDatosLocal.h"
+#include "servicios/baseDeDatos/ColeccionLocal.h"
+
+namespace ralvenix {
+
+template <class Sesion>
+struct ColeccionesCatalogo {
+    const ColeccionLocal<ModeloAlimentoBase>& alimentos;
+    const ColeccionLocal<ModeloRequerimiento>& requerimientos;
+    const ColeccionLocal<Sesion>& sesion;  // the first record (lowest id) is the session record
+};
+
+// The newest fechaActualizacion of a list, in UTC; none for an empty list.
+template <class Registro>
+std::optional<FechaHora> fechaMasReciente(const std::vector<Registro>& registros) {
+    std::optional<FechaHora> mayor;
+    for (const Registro& r : registros)
+        if (!mayor || !(*mayor > r.fechaActualizacion)) mayor = r.fechaActualizacion;
+    if (mayor) mayor = mayor->aUtc();
+    return mayor;
+}
+
+namespace detalle {
+
+// Stores `registro` in place of the stored record with its uid, or as a new record.
+template <class Registro>
+void reemplazarPorUid(plugins::IEscritura& e, const ColeccionLocal<Registro>& coleccion, Registro registro) {
+    std::optional<Registro> existente = coleccion.obtenerPorUid(e, registro.uid);
+    registro.id = existente ? existente->id : kIdAutomatico;
+    coleccion.poner(e, registro);
+}
+
+template <class Registro>
+void eliminarPorUid(plugins::IEscritura& e, const ColeccionLocal<Registro>& coleccion, const std::string& uid) {
+    if (std::optional<Registro> existente = coleccion.obtenerPorUid(e, uid)) coleccion.eliminar(e, existente->id);
+}
+
+template <class Registro>
+void aplicarLista(plugins::IEscritura& e, const ColeccionLocal<Registro>& coleccion, const std::vector<Registro>& lista) {
+    for (const Registro& r : lista) {
+        if (r.eliminado)
+            eliminarPorUid(e, coleccion, r.uid);
+        else
+            reemplazarPorUid(e, coleccion, r);
+    }
+}
+
+}  // namespace detalle
+
+// The full download: the shared feeds and requirement sets become exactly the downloaded
+// ones that are not withdrawn. The user's own feeds (creacionUsuario) stay: they are not
+// part of the shared catalogue and only the cloud mirror brings them back. Each date is
+// set to the newest downloaded one, withdrawn entries included, also when that is older.
+template <class Sesion>
+void reemplazarCatalogo(plugins::IEscritura& e, const ColeccionesCatalogo<Sesion>& c,
+                        const std::vector<ModeloAlimentoBase>& alimentos,
+                        const std::vector<ModeloRequerimiento>& requerimientos) {
+    plugins::Consulta compartidos;
+    compartidos.filtros.push_back({"creacionUsuario", Valor(false)});
+    const std::vector<ModeloAlimentoBase> anteriores = c.alimentos.buscar(e, compartidos);
+    for (const ModeloAlimentoBase& a : anteriores) c.alimentos.eliminar(e, a.id);
+    c.requerimientos.vaciar(e);
+    for (const ModeloAlimentoBase& a : alimentos)
+        if (!a.eliminado) detalle::reemplazarPorUid(e, c.alimentos, a);
+    for (const ModeloRequerimiento& r : requerimientos)
+        if (!r.eliminado) detalle::reemplazarPorUid(e, c.requerimientos, r);
+
+    std::optional<Sesion> sesion = c.sesion.buscarPrimero(e);
+    if (!sesion) return;
+    if (auto f = fechaMasReciente(alimentos)) sesion->fechaActualizacionAlimentos = *f;
+    if (auto f = fechaMasReciente(requerimientos)) sesion->fechaActualizacionRequerimientos = *f;
+    c.sesion.poner(e, *sesion);
+}
+
+// Applies changed entries: withdrawn ones are removed, the others replace the record with
+// their uid or are added. The dates only move forward.
+template <class Sesion>
+void aplicarCambiosCatalogo(plugins::IEscritura& e, const ColeccionesCatalogo<Sesion>& c,
+                            const std::vector<ModeloAlimentoBase>& alimentos,
+                            const std::vector<ModeloRequerimiento>& requerimientos) {
+    if (std::optional<Sesion> sesion = c.sesion.buscarPrimero(e)) {
+        auto adelantar = [](auto& fecha, const std::optional<FechaHora>& nueva) {
+            if (nueva && (!fecha || *nueva > *fecha)) fecha = *nueva;
+        };
+        adelantar(sesion->fechaActualizacionAlimentos, fechaMasReciente(alimentos));
+        adelantar(sesion->fechaActualizacionRequerimientos, fechaMasReciente(requerimientos));
+        c.sesion.poner(e, *sesion);
+    }
+    detalle::aplicarLista(e, c.alimentos, alimentos);
+    detalle::aplicarLista(e, c.requerimientos, requerimientos);
+}
+
+}  // namespace ralvenix

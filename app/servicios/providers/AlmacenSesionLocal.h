@@ -1,0 +1,21 @@
+#pragma once
+// The local store as the session state reaches it (kept apart from the cloud headers).
+
+#include <memory>
+
+#include <qcoro/qcorotask.h>
+
+#include "modelos/userConfig.h"
+
+namespace ralvenix {
+
+namespace plugins {
+class IBaseDatos;
+}
+
+// The process's open local database.
+QCoro::Task<std::shared_ptr<plugins::IBaseDatos>> baseDatosDelProceso();
+// Stores the whole session record; a record without an id gets one, written back.
+QCoro::Task<> guardarSesionLocal(UserConfig& sesion);
+
+}  // namespace ralvenix

@@ -1,0 +1,96 @@
+#include "servicios/providers/ProviderSystem.h"
+
+#include <iostream>
+#include <stdexcept>
+
+#include "servicios/api/NubePredeterminada.h"
+#include "servicios/herraminetas/Asincronia.h"
+#include "servicios/providers/AlmacenSesionLocal.h"
+#include "servicios/providers/PerfilEnSesion.h"
+
+namespace ralvenix {
+namespace {
+
+QCoro::Task<> sinEspejo(std::shared_ptr<plugins::IBaseDatos>, std::string) { co_return; }
+QCoro::Task<> sinControlDeOrientacion(bool) { co_return; }
+
+// The mirror starts once the local database is open.
+QCoro::Task<> iniciarEspejoTrasAbrir(PuertosSesion puertos, std::string idFirebase) {
+    auto bd = co_await puertos.baseDatos();
+    co_await puertos.iniciarEspejo(bd, idFirebase);
+}
+
+// A store nobody waits for works on its own copy of the record.
+QCoro::Task<> guardarCopia(std::function<QCoro::Task<>(UserConfig&)> guardar, UserConfig copia) {
+    co_await guardar(copia);
+}
+
+}  // namespace
+
+PuertosSesion PuertosSesion::delProceso() {
+    return {baseDatosDelProceso, sinEspejo, guardarSesionLocal, sinControlDeOrientacion, baseDatosNube};
+}
+
+ProviderSystem::ProviderSystem(PuertosSesion puertos) : puertos_(std::move(puertos)) {}
+
+void ProviderSystem::set_User(UserConfig record) {
+    userConfig = std::move(record);
+    temaActual_ = userConfig.themeSelect ? &temaOscuro_ : &temaClaro_;
+    suscripcionPerfil_.cancelar();
+    iniciarSinEsperar(iniciarEspejoTrasAbrir(puertos_, userConfig.idFirebase.value_or("")));
+    notificar();
+}
+
+void ProviderSystem::set_theme_bool(bool oscuro) {
+    userConfig.themeSelect = oscuro;
+    temaActual_ = oscuro ? &temaOscuro_ : &temaClaro_;
+    notificar();
+    guardarSinEsperar();
+}
+
+const TemaApp& ProviderSystem::currentTheme() const {
+    if (!temaActual_) throw std::logic_error("no hay tema elegido todavía");
+    return *temaActual_;
+}
+
+QCoro::Task<> ProviderSystem::saveUserConfig() { co_await puertos_.guardarSesion(userConfig); }
+
+QCoro::Task<> ProviderSystem::setRotacionAutomatica(bool valor) {
+    userConfig.rotacionAutomatica = valor;
+    co_await puertos_.aplicarOrientacion(valor);
+    co_await puertos_.guardarSesion(userConfig);
+    notificar();
+}
+
+void ProviderSystem::updateProductor(Productor productor) {
+    productorEdited_ = std::move(productor);
+    notificar();
+}
+
+const Productor& ProviderSystem::productorEdited() const {
+    if (!productorEdited_) throw std::logic_error("no hay productor en edición");
+    return *productorEdited_;
+}
+
+void ProviderSystem::escucharCambiosEnDocumento() {
+    suscripcionPerfil_.cancelar();
+    const std::string ruta = "user/" + userConfig.idFirebase.value_or("");
+    suscripcionPerfil_ = puertos_.nube().documento(ruta).escuchar(
+        [this](const plugins::InstantaneaDocumento& d) { alCambiarPerfil(d); });
+}
+
+void ProviderSystem::alCambiarPerfil(const plugins::InstantaneaDocumento& documento) {
+    if (!documento.existe) {
+        std::cout << "El documento no existe" << std::endl;
+        return;
+    }
+    for (const std::string& clave : copiarPerfilEnSesion(documento.datos, userConfig))
+        std::cout << "Perfil: \"" << clave << "\" no tiene el tipo esperado; se deja como estaba" << std::endl;
+    std::cout << "Cambio en el documento===================" << userConfig.mail.value_or("null") << std::endl;
+    guardarSinEsperar();
+    notificar();
+}
+
+void ProviderSystem::guardarSinEsperar() { iniciarSinEsperar(guardarCopia(puertos_.guardarSesion, userConfig)); }
+
+}  // namespace ralvenix

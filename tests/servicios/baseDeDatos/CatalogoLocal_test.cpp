@@ -1,0 +1,185 @@
+// The local catalogue through the real local database: a full download replaces the shared
+// entries and keeps the user's own feeds; applied changes add, replace and remove by uid;
+// the session record's dates follow their rules in the same transaction.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "apoyo/CarpetaTemporal.h"
+#include "baseDatosLocal/FabricaBaseDatosSqlite.h"
+#include "servicios/baseDeDatos/CatalogoLocal.h"
+
+using namespace ralvenix;
+
+namespace {
+
+struct SesionPrueba {
+    std::int64_t id = kIdAutomatico;
+    std::optional<FechaHora> fechaActualizacionAlimentos;
+    std::optional<FechaHora> fechaActualizacionRequerimientos;
+};
+
+const ColeccionLocal<ModeloAlimentoBase>& alimentosPrueba() {
+    static const ColeccionLocal<ModeloAlimentoBase> c{"ModeloAlimentoBase", &ModeloAlimentoBase::id, IndiceUid::unico, {
+        campo("uid", &ModeloAlimentoBase::uid, ""),
+        campo("nombre", &ModeloAlimentoBase::nombre, ""),
+        campo("creacionUsuario", &ModeloAlimentoBase::creacionUsuario, false),
+        campo("eliminado", &ModeloAlimentoBase::eliminado, false),
+        campo("fechaActualizacion", &ModeloAlimentoBase::fechaActualizacion, FechaHora()),
+    }};
+    return c;
+}
+
+const ColeccionLocal<ModeloRequerimiento>& requerimientosPrueba() {
+    static const ColeccionLocal<ModeloRequerimiento> c{"ModeloRequerimiento", &ModeloRequerimiento::id, IndiceUid::unico, {
+        campo("uid", &ModeloRequerimiento::uid, ""),
+        campo("nombre", &ModeloRequerimiento::nombre, ""),
+        campo("eliminado", &ModeloRequerimiento::eliminado, false),
+        campo("fechaActualizacion", &ModeloRequerimiento::fechaActualizacion, FechaHora()),
+    }};
+    return c;
+}
+
+const ColeccionLocal<SesionPrueba>& sesionPrueba() {
+    static const ColeccionLocal<SesionPrueba> c{"UserConfig", &SesionPrueba::id, IndiceUid::sinIndice, {
+        campo("fechaActualizacionAlimentos", &SesionPrueba::fechaActualizacionAlimentos, std::nullopt),
+        campo("fechaActualizacionRequerimientos", &SesionPrueba::fechaActualizacionRequerimientos, std::nullopt),
+    }};
+    return c;
+}
+
+FechaHora dia(int d) { return FechaHora::utc(2024, 3, d); }
+
+ModeloAlimentoBase alimento(std::string uid, int diaCambio, bool eliminado = false, bool propio = false) {
+    ModeloAlimentoBase a;
+    a.uid = uid;
+    a.nombre = "Alimento " + uid;
+    a.fechaActualizacion = dia(diaCambio);
+    a.eliminado = eliminado;
+    a.creacionUsuario = propio;
+    return a;
+}
+
+ModeloRequerimiento requerimiento(std::string uid, int diaCambio, bool eliminado = false) {
+    ModeloRequerimiento r;
+    r.uid = uid;
+    r.nombre = "Req " + uid;
+    r.fechaActualizacion = dia(diaCambio);
+    r.eliminado = eliminado;
+    return r;
+}
+
+class CatalogoLocalTest : public ::testing::Test {
+protected:
+    CarpetaTemporal carpeta;
+    std::shared_ptr<plugins::IBaseDatos> bd = plugins::FabricaBaseDatosSqlite().abrir(
+        carpeta.archivo("default.sqlite"),
+        {alimentosPrueba().esquema(), requerimientosPrueba().esquema(), sesionPrueba().esquema()});
+    ColeccionesCatalogo<SesionPrueba> colecciones{alimentosPrueba(), requerimientosPrueba(), sesionPrueba()};
+
+    void guardarSesion(std::optional<FechaHora> alimentos, std::optional<FechaHora> requerimientos) {
+        SesionPrueba s{1, alimentos, requerimientos};
+        bd->escribir([&](plugins::IEscritura& e) { sesionPrueba().poner(e, s); });
+    }
+    void guardar(std::vector<ModeloAlimentoBase> alimentos, std::vector<ModeloRequerimiento> requerimientos) {
+        bd->escribir([&](plugins::IEscritura& e) {
+            for (auto& a : alimentos) alimentosPrueba().poner(e, a);
+            for (auto& r : requerimientos) requerimientosPrueba().poner(e, r);
+        });
+    }
+    SesionPrueba sesion() { return *sesionPrueba().obtener(*bd, 1); }
+
+    // "uid@id" of every stored feed, by uid.
+    std::vector<std::string> alimentosGuardados() {
+        std::vector<std::string> r;
+        for (const auto& a : alimentosPrueba().buscar(*bd)) r.push_back(a.uid + "@" + std::to_string(a.id));
+        std::sort(r.begin(), r.end());
+        return r;
+    }
+    std::vector<std::string> requerimientosGuardados() {
+        std::vector<std::string> r;
+        for (const auto& q : requerimientosPrueba().buscar(*bd)) r.push_back(q.uid);
+        std::sort(r.begin(), r.end());
+        return r;
+    }
+};
+
+TEST_F(CatalogoLocalTest, LaDescargaCompletaReemplazaLoCompartidoYConservaLosAlimentosPropios) {
+    guardarSesion(dia(20), dia(1));
+    guardar({alimento("viejo", 1), alimento("propio", 2, false, true), alimento("a", 1)}, {requerimiento("rv", 1)});
+
+    bd->escribir([&](plugins::IEscritura& e) {
+        reemplazarCatalogo(e, colecciones, {alimento("a", 3), alimento("retirado", 9, true), alimento("b", 4)},
+                           {requerimiento("r1", 5)});
+    });
+
+    const std::vector<std::string> conIds = alimentosGuardados();
+    ASSERT_EQ(conIds.size(), 3u);
+    EXPECT_EQ(conIds[2], "propio@2");  // kept with its local id
+    EXPECT_EQ(conIds[0].substr(0, 2), "a@");
+    EXPECT_EQ(conIds[1].substr(0, 2), "b@");
+    EXPECT_EQ(requerimientosGuardados(), std::vector<std::string>{"r1"});
+    // The withdrawn entry is not stored, yet its date counts; the feed date moves back.
+    EXPECT_EQ(sesion().fechaActualizacionAlimentos->microsegundosDesdeEpoca(), dia(9).microsegundosDesdeEpoca());
+    EXPECT_EQ(sesion().fechaActualizacionRequerimientos->microsegundosDesdeEpoca(), dia(5).microsegundosDesdeEpoca());
+}
+
+TEST_F(CatalogoLocalTest, UnaColeccionVaciaEnLaDescargaBorraEseTipoYNoTocaSuFecha) {
+    guardarSesion(dia(7), dia(7));
+    guardar({alimento("a", 1)}, {requerimiento("r", 1)});
+    bd->escribir([&](plugins::IEscritura& e) { reemplazarCatalogo(e, colecciones, {}, {}); });
+    EXPECT_TRUE(alimentosGuardados().empty());
+    EXPECT_TRUE(requerimientosGuardados().empty());
+    EXPECT_EQ(sesion().fechaActualizacionAlimentos->microsegundosDesdeEpoca(), dia(7).microsegundosDesdeEpoca());
+}
+
+TEST_F(CatalogoLocalTest, SinRegistroDeSesionLaDescargaSoloReemplazaElCatalogo) {
+    bd->escribir([&](plugins::IEscritura& e) { reemplazarCatalogo(e, colecciones, {alimento("a", 1)}, {}); });
+    EXPECT_EQ(alimentosGuardados().size(), 1u);
+    EXPECT_EQ(sesionPrueba().contar(*bd), 0);
+}
+
+TEST_F(CatalogoLocalTest, LosCambiosAgreganReemplazanYQuitanPorUidYLaFechaSoloSube) {
+    guardarSesion(dia(10), std::nullopt);
+    guardar({alimento("a", 1), alimento("b", 1), alimento("propio", 1, false, true)}, {});
+
+    struct Caso {
+        const char* nombre;
+        std::vector<ModeloAlimentoBase> alimentos;
+        std::vector<ModeloRequerimiento> requerimientos;
+        std::vector<std::string> esperados;
+        int diaAlimentos;
+        std::optional<int> diaRequerimientos;
+    };
+    const std::vector<Caso> casos = {
+        {"dos listas vacías", {}, {}, {"a@1", "b@2", "propio@3"}, 10, std::nullopt},
+        {"uno existente y uno nuevo, más antiguos", {alimento("a", 4), alimento("c", 5)}, {},
+         {"a@1", "b@2", "c@4", "propio@3"}, 10, std::nullopt},
+        {"retirado con y sin copia local", {alimento("b", 12, true), alimento("nunca", 11, true)},
+         {requerimiento("r", 3)}, {"a@1", "c@4", "propio@3"}, 12, 3},
+    };
+    for (const Caso& caso : casos) {
+        bd->escribir([&](plugins::IEscritura& e) {
+            aplicarCambiosCatalogo(e, colecciones, caso.alimentos, caso.requerimientos);
+        });
+        EXPECT_EQ(alimentosGuardados(), caso.esperados) << caso.nombre;
+        EXPECT_EQ(sesion().fechaActualizacionAlimentos->microsegundosDesdeEpoca(),
+                  dia(caso.diaAlimentos).microsegundosDesdeEpoca())
+            << caso.nombre;
+        EXPECT_EQ(sesion().fechaActualizacionRequerimientos.has_value(), caso.diaRequerimientos.has_value())
+            << caso.nombre;
+    }
+}
+
+TEST_F(CatalogoLocalTest, UnFalloDentroDeLaTransaccionNoCambiaNada) {
+    guardarSesion(dia(2), dia(2));
+    guardar({alimento("a", 1)}, {requerimiento("r", 1)});
+    EXPECT_ANY_THROW(bd->escribir([&](plugins::IEscritura& e) {
+        reemplazarCatalogo(e, colecciones, {alimento("z", 9)}, {});
+        throw std::runtime_error("fallo");
+    }));
+    EXPECT_EQ(alimentosGuardados(), std::vector<std::string>{"a@1"});
+    EXPECT_EQ(sesion().fechaActualizacionAlimentos->microsegundosDesdeEpoca(), dia(2).microsegundosDesdeEpoca());
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+// The full catalogue download and applied changes through the store service, with the
+// shared catalogue on an embedded cloud backend.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "apoyo/CarpetaTemporal.h"
+#include "apoyo/EsperarTarea.h"
+#include "baseDatosLocal/FabricaBaseDatosSqlite.h"
+#include "servicios/NubeEmbebida.h"
+#include "servicios/baseDeDatos/IsarService.h"
+#include "servicios/baseDeDatos/esquemas/ColeccionesLocales.h"
+
+using namespace ralvenix;
+using pruebas::esperarTarea;
+
+namespace {
+
+FechaHora dia(int d) { return FechaHora::utc(2024, 5, d); }
+
+ModeloAlimentoBase alimento(const std::string& uid, int diaCambio, bool eliminado = false, bool propio = false) {
+    ModeloAlimentoBase a;
+    a.uid = uid;
+    a.nombre = "Alimento " + uid;
+    a.fechaActualizacion = dia(diaCambio);
+    a.eliminado = eliminado;
+    a.creacionUsuario = propio;
+    return a;
+}
+
+ModeloRequerimiento requerimiento(const std::string& uid, int diaCambio) {
+    ModeloRequerimiento r;
+    r.uid = uid;
+    r.nombre = "Req " + uid;
+    r.fechaActualizacion = dia(diaCambio);
+    return r;
+}
+
+class IsarServiceCatalogoTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        apertura.configurar({std::make_shared<plugins::FabricaBaseDatosSqlite>(), coleccionesLocales(),
+                             [this] { return carpeta.ruta().string(); }});
+        UserConfig sesion;
+        sesion.id = UserConfig::kIdSesion;
+        sesion.fechaActualizacionAlimentos = dia(1);
+        esperarTarea(servicio().createUserConfig(sesion));
+        // On this machine: an old shared feed and the user's own feed.
+        for (ModeloAlimentoBase a : {alimento("viejo", 1), alimento("propio", 1, false, true)})
+            ASSERT_TRUE(esperarTarea(servicio().guardarAlimentoBase(a)));
+    }
+
+    IsarService servicio() { return IsarService(apertura); }
+
+    void sembrar(ModeloAlimentoBase a) {
+        Mapa m = a.toMap();
+        m.poner("uid", "otro-" + a.uid);  // the document id wins over the map's uid
+        nube.escribirComoAdmin("databaseAlimentos/" + a.uid, std::move(m));
+    }
+
+    std::vector<std::string> uidsAlimentos() {
+        std::vector<std::string> r;
+        for (const auto& a : esperarTarea(servicio().cargarAlimentosBase())) r.push_back(a.uid);
+        std::sort(r.begin(), r.end());
+        return r;
+    }
+    std::int64_t fechaAlimentos() {
+        return esperarTarea(servicio().getUserConfig())->fechaActualizacionAlimentos->microsegundosDesdeEpoca();
+    }
+
+    CarpetaTemporal carpeta;
+    AperturaCompartida apertura;
+    pruebas::NubeEmbebida nube;
+};
+
+TEST_F(IsarServiceCatalogoTest, LaDescargaCompletaReemplazaElCatalogoYConservaLosAlimentosPropios) {
+    sembrar(alimento("a", 3));
+    sembrar(alimento("retirado", 9, true));
+    Mapa r = requerimiento("r1", 4).toMap();
+    nube.escribirComoAdmin("databaseRequerimientos/r1", std::move(r));
+    nube.usarComoPredeterminada();
+
+    Mapa resultado = esperarTarea(servicio().TraerAlimentosYReq());
+
+    EXPECT_TRUE(resultado["bool"].comoBooleano());
+    EXPECT_EQ(uidsAlimentos(), (std::vector<std::string>{"a", "propio"}));
+    EXPECT_EQ(esperarTarea(servicio().obtenerRequerimientoPorUid("r1")).uid, "r1");
+    EXPECT_EQ(fechaAlimentos(), dia(9).microsegundosDesdeEpoca());
+}
+
+TEST_F(IsarServiceCatalogoTest, UnaDescargaQueNoTerminaATiempoDejaTodoComoEstaba) {
+    nube.usarSinRespuesta();
+    Mapa resultado = esperarTarea(servicio().TraerAlimentosYReq(std::chrono::milliseconds(50)));
+    EXPECT_FALSE(resultado["bool"].comoBooleano());
+    EXPECT_EQ(uidsAlimentos(), (std::vector<std::string>{"propio", "viejo"}));
+    EXPECT_EQ(fechaAlimentos(), dia(1).microsegundosDesdeEpoca());
+}
+
+TEST_F(IsarServiceCatalogoTest, UnaDescargaFallidaDejaTodoComoEstaba) {
+    nube.usarSinRespuesta();
+    auto tarea = servicio().TraerAlimentosYReq();
+    nube.liberar();  // the reads fail
+    Mapa resultado = esperarTarea(std::move(tarea));
+    EXPECT_FALSE(resultado["bool"].comoBooleano());
+    EXPECT_EQ(uidsAlimentos(), (std::vector<std::string>{"propio", "viejo"}));
+}
+
+TEST_F(IsarServiceCatalogoTest, AplicarCambiosDaElResultadoDeExitoYLaFechaSoloSube) {
+    ModeloRespuestaProceso r = esperarTarea(servicio().actualizarAlimentosYReq(
+        {alimento("viejo", 1, true), alimento("nuevo", 7)}, {}));
+    EXPECT_EQ(r.codigo, 1);
+    EXPECT_EQ(r.mensaje, "Datos actualizados correctamente");
+    EXPECT_EQ(r.estado, enumEstadoRespuesta::aceptada);
+    EXPECT_EQ(uidsAlimentos(), (std::vector<std::string>{"nuevo", "propio"}));
+    EXPECT_EQ(fechaAlimentos(), dia(7).microsegundosDesdeEpoca());
+
+    esperarTarea(servicio().actualizarAlimentosYReq({alimento("nuevo", 2)}, {}));
+    EXPECT_EQ(fechaAlimentos(), dia(7).microsegundosDesdeEpoca());
+}
+
+}  // namespace
