@@ -1,0 +1,82 @@
+#include "main/arranque/SecuenciaArranque.h"
+
+#include "servicios/api/LimiteTiempo.h"
+
+namespace ralvenix {
+namespace {
+
+// The catalogue fetches yield an empty list on any failure, a time-out included.
+template <class T>
+QCoro::Task<std::vector<T>> pendientes(QCoro::Task<std::vector<T>> carga, std::chrono::milliseconds limite) {
+    try {
+        std::vector<T> lista = co_await conLimiteDeTiempo(std::move(carga), limite);
+        co_return lista;
+    } catch (const std::exception&) {
+        co_return std::vector<T>{};
+    }
+}
+
+}  // namespace
+
+PantallaInicial screensLogin(const std::string& status) {
+    return status == kEstadoUserLogin ? PantallaInicial::menuScreen : PantallaInicial::pantalla_inicarSesion;
+}
+
+QCoro::Task<ResultadoArranque> arrancar(PuertosArranque p, std::ostream& consola) {
+    consola << "Inicio main" << std::endl;
+    consola << "Inicio main" << std::endl;
+    consola << "Inicio main" << std::endl;
+    co_await p.inicializarNube();
+    p.abrirBaseDatos();
+
+    ResultadoArranque r;
+    std::optional<UserConfig> guardada = co_await p.getUserConfig();
+    if (!guardada) {
+        r.sesion.id = UserConfig::kIdSesion;
+        r.sesion.languageSelect = 0;
+        r.sesion.themeSelect = false;
+        r.sesion.rotacionAutomatica = true;
+        r.sesion.isLogin = false;
+        r.sesion.firstIntoApp = false;
+        r.sesion.primeraEntrada = false;
+        r.sesion.status = kEstadoFirstIntoApp;
+        co_await p.createUserConfig(r.sesion);
+    } else {
+        UserConfig& registro = *guardada;
+        auto pedirConLimite = [&]() -> QCoro::Task<RespuestaVersion> {
+            RespuestaVersion respuesta = co_await conLimiteDeTiempo(p.pedirVersion(), p.limiteRed);
+            co_return respuesta;
+        };
+        // Named, not a temporary inside the co_await: GCC 12 copies such temporaries bytewise.
+        PuertosVersion puertosVersion{pedirConLimite, p.saveUserConfiguration, p.versionInstalada};
+        co_await verificarVersion(registro, std::move(puertosVersion), consola);
+        if (registro.isLogin.value_or(false)) {
+            registro.status = kEstadoUserLogin;
+            registro.themeSelect = false;
+            r.sesion = registro;
+        }
+    }
+
+    std::optional<UserConfig> copia = co_await p.getUserConfig();
+    if (copia) {
+        if (!copia->rotacionAutomatica) copia->rotacionAutomatica = true;
+        co_await p.saveUserConfiguration(*copia);
+        if (copia->isLogin.value_or(false)) {
+            bool faltaba = !copia->fechaActualizacionAlimentos || !copia->fechaActualizacionRequerimientos;
+            FechaHora inicio = FechaHora::utc(2000, 1, 1);
+            if (!copia->fechaActualizacionAlimentos) copia->fechaActualizacionAlimentos = inicio;
+            if (!copia->fechaActualizacionRequerimientos) copia->fechaActualizacionRequerimientos = inicio;
+            if (faltaba) co_await p.saveUserConfiguration(*copia);
+            auto alimentos = co_await pendientes(p.cargarAlimentosBase(*copia->fechaActualizacionAlimentos), p.limiteRed);
+            r.alimentosPendientes = std::move(alimentos);
+            auto requerimientos =
+                co_await pendientes(p.cargarRequerimientos(*copia->fechaActualizacionRequerimientos), p.limiteRed);
+            r.requerimientosPendientes = std::move(requerimientos);
+        }
+    }
+    consola << "Datos de la base de datos cargados:" << std::endl;
+    r.primeraPantalla = screensLogin(r.sesion.status);
+    co_return r;
+}
+
+}  // namespace ralvenix
