@@ -1,5 +1,7 @@
 #include "ModelosFirebase/TextoUnicode.h"
 
+#include "base/Utf8.h"
+
 #include <cstdint>
 #include <optional>
 
@@ -39,23 +41,7 @@ Caracter leerCaracter(std::string_view t, std::size_t i) {
     return {codigo, largo};
 }
 
-void escribirCaracter(std::string& salida, char32_t c) {
-    if (c < 0x80) {
-        salida += static_cast<char>(c);
-    } else if (c < 0x800) {
-        salida += static_cast<char>(0xC0 | (c >> 6));
-        salida += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        salida += static_cast<char>(0xE0 | (c >> 12));
-        salida += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        salida += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        salida += static_cast<char>(0xF0 | (c >> 18));
-        salida += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        salida += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        salida += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
+void escribirCaracter(std::string& salida, char32_t c) { anadirUtf8(salida, c); }
 
 bool esBlanco(char32_t c) {
     return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||

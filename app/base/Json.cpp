@@ -1,5 +1,7 @@
 #include "base/Json.h"
 
+#include "base/Utf8.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -112,24 +114,6 @@ private:
         return v;
     }
 
-    static void utf8(std::string& s, unsigned cp) {
-        if (cp < 0x80) {
-            s += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            s += static_cast<char>(0xC0 | (cp >> 6));
-            s += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            s += static_cast<char>(0xE0 | (cp >> 12));
-            s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            s += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            s += static_cast<char>(0xF0 | (cp >> 18));
-            s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            s += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
-
     std::string texto() {
         esperar('"');
         std::string s;
@@ -164,7 +148,7 @@ private:
                         else
                             i_ = antes;
                     }
-                    utf8(s, cp);
+                    anadirUtf8(s, static_cast<char32_t>(cp));
                     break;
                 }
                 default: fallar("bad escape");

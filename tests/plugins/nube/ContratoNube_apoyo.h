@@ -2,6 +2,7 @@
 // The cloud contract suite runs against a backend made by a FabricaNube: the embedded
 // backend here; a hosted project (with its admin access) could supply another factory.
 
+#include "apoyo/EsperarTarea.h"
 #include <QCoreApplication>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -48,24 +49,10 @@ std::unique_ptr<FabricaNube> fabricaEmbebida();
 // The backends the contract suite runs on.
 std::vector<HacerFabrica> fabricasNube();
 
-// Runs a task to its end in a local event loop; what it raises is raised here (a bare
-// QCoro::waitFor would wait forever for a task that raises).
+// Runs a task to its end in a local event loop; what it raises is raised here.
 template <class T>
 T esperar(QCoro::Task<T>&& tarea) {
-    std::conditional_t<std::is_void_v<T>, bool, std::optional<T>> resultado{};
-    std::exception_ptr error;
-    QCoro::waitFor([&]() -> QCoro::Task<> {
-        try {
-            if constexpr (std::is_void_v<T>)
-                co_await std::move(tarea);
-            else
-                resultado.emplace(co_await std::move(tarea));
-        } catch (...) {
-            error = std::current_exception();
-        }
-    }());
-    if (error) std::rethrow_exception(error);
-    if constexpr (!std::is_void_v<T>) return std::move(*resultado);
+    return ralvenix::pruebas::esperarTarea(std::move(tarea));
 }
 
 // The error code a task ends with, "" when it succeeds.
