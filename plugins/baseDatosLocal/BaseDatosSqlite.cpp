@@ -33,12 +33,12 @@ std::optional<Mapa> BaseDatosSqlite::obtener(std::string_view coleccion, std::in
     return leyendo([&](ColeccionesSql& l) { return l.obtener(coleccion, id); });
 }
 
-void BaseDatosSqlite::recorrer(std::string_view coleccion, const Consulta& consulta,
+void BaseDatosSqlite::recorrer(std::string_view coleccion, const ConsultaLocal& consulta,
                                const std::function<void(Mapa&&)>& alLeer) {
     leyendo([&](ColeccionesSql& l) { l.recorrer(coleccion, consulta, alLeer); });
 }
 
-std::optional<Mapa> BaseDatosSqlite::buscarPrimero(std::string_view coleccion, const Consulta& consulta) {
+std::optional<Mapa> BaseDatosSqlite::buscarPrimero(std::string_view coleccion, const ConsultaLocal& consulta) {
     return leyendo([&](ColeccionesSql& l) { return l.buscarPrimero(coleccion, consulta); });
 }
 

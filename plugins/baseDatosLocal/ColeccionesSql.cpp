@@ -32,14 +32,14 @@ const EsquemaPropiedad& propiedadEnColumna(const TablaColeccion& t, const std::s
 // The rows that hold to the filters: "id, [sort key,] documento", by id. Only a single row
 // is sorted in SQL: for a list, SQLite's sorter would copy every document, so the list is
 // sorted afterwards by its keys alone.
-SqlConParametros consultaSql(const TablaColeccion& t, const Consulta& consulta, bool soloUno) {
+SqlConParametros consultaSql(const TablaColeccion& t, const ConsultaLocal& consulta, bool soloUno) {
     std::string orden;
     if (!consulta.ordenarPor.empty()) orden = columna(propiedadEnColumna(t, consulta.ordenarPor, false));
     const bool ordenEnSql = soloUno && !orden.empty();
     SqlConParametros c{"SELECT id, " + (orden.empty() || ordenEnSql ? "" : orden + ", ") + "documento FROM " + t.tabla +
                            " WHERE 1",
                        {}};
-    for (const Filtro& f : consulta.filtros) {
+    for (const FiltroLocal& f : consulta.filtros) {
         const EsquemaPropiedad& p = propiedadEnColumna(t, f.propiedad, true);
         if (!valorDeTipo(p.tipo, f.valor))
             throw ErrorBaseDatos(t.esquema.nombre + "." + p.nombre + ": filter value is not " +
@@ -88,7 +88,7 @@ std::string sqlPoner(const TablaColeccion& t, bool conId) {
 
 }  // namespace
 
-void ColeccionesSql::seleccionar(const TablaColeccion& t, const Consulta& consulta, bool soloUno,
+void ColeccionesSql::seleccionar(const TablaColeccion& t, const ConsultaLocal& consulta, bool soloUno,
                                  const std::function<void(Mapa&&)>& alLeer) {
     const SqlConParametros c = consultaSql(t, consulta, soloUno);
     Sentencia s = conexion_.preparar(c.sql);
@@ -135,12 +135,12 @@ std::optional<Mapa> ColeccionesSql::obtener(std::string_view coleccion, std::int
     return porId(catalogo_.coleccion(coleccion), id);
 }
 
-void ColeccionesSql::recorrer(std::string_view coleccion, const Consulta& consulta,
+void ColeccionesSql::recorrer(std::string_view coleccion, const ConsultaLocal& consulta,
                               const std::function<void(Mapa&&)>& alLeer) {
     seleccionar(catalogo_.coleccion(coleccion), consulta, false, alLeer);
 }
 
-std::optional<Mapa> ColeccionesSql::buscarPrimero(std::string_view coleccion, const Consulta& consulta) {
+std::optional<Mapa> ColeccionesSql::buscarPrimero(std::string_view coleccion, const ConsultaLocal& consulta) {
     std::optional<Mapa> primero;
     seleccionar(catalogo_.coleccion(coleccion), consulta, true, [&](Mapa&& d) { primero = std::move(d); });
     return primero;

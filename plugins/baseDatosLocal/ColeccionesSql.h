@@ -14,9 +14,9 @@ public:
         : conexion_(conexion), catalogo_(catalogo) {}
 
     std::optional<Mapa> obtener(std::string_view coleccion, std::int64_t id) override;
-    void recorrer(std::string_view coleccion, const Consulta& consulta,
+    void recorrer(std::string_view coleccion, const ConsultaLocal& consulta,
                   const std::function<void(Mapa&&)>& alLeer) override;
-    std::optional<Mapa> buscarPrimero(std::string_view coleccion, const Consulta& consulta) override;
+    std::optional<Mapa> buscarPrimero(std::string_view coleccion, const ConsultaLocal& consulta) override;
     std::optional<Mapa> obtenerPorUid(std::string_view coleccion, std::string_view uid) override;
     std::vector<std::optional<Mapa>> obtenerPorUids(std::string_view coleccion,
                                                     const std::vector<std::string>& uids) override;
@@ -28,7 +28,7 @@ public:
     std::int64_t vaciar(std::string_view coleccion) override;
 
 private:
-    void seleccionar(const TablaColeccion& t, const Consulta& consulta, bool soloUno,
+    void seleccionar(const TablaColeccion& t, const ConsultaLocal& consulta, bool soloUno,
                      const std::function<void(Mapa&&)>& alLeer);
     std::optional<Mapa> porId(const TablaColeccion& t, std::int64_t id);
     std::optional<Mapa> porUid(const TablaColeccion& t, std::string_view uid);

@@ -19,23 +19,17 @@
 
 namespace ralvenix::plugins {
 
-// The cloud documents plug-in has its own Filtro and Consulta in this namespace; the
-// inline namespace keeps the two apart in programs that link both.
-inline namespace local {
-
 // Equality on one text, boolean, integer or enumeration property (an enumeration by its
 // position). A document that lacks the property compares with the property's absent value.
-struct Filtro {
+struct FiltroLocal {
     std::string propiedad;
     Valor valor;
 };
 
-struct Consulta {
-    std::vector<Filtro> filtros;  // all must hold
+struct ConsultaLocal {
+    std::vector<FiltroLocal> filtros;  // all must hold
     std::string ordenarPor;       // a text property, ascending; empty: by id
 };
-
-}  // namespace local
 
 class ILectura {
 public:
@@ -44,14 +38,14 @@ public:
     virtual std::optional<Mapa> obtener(std::string_view coleccion, std::int64_t id) = 0;
     // Hands each matching document to `alLeer` in order without keeping it: a long list
     // is converted as it is read.
-    virtual void recorrer(std::string_view coleccion, const Consulta& consulta,
+    virtual void recorrer(std::string_view coleccion, const ConsultaLocal& consulta,
                           const std::function<void(Mapa&&)>& alLeer) = 0;
-    std::vector<Mapa> buscar(std::string_view coleccion, const Consulta& consulta) {
+    std::vector<Mapa> buscar(std::string_view coleccion, const ConsultaLocal& consulta) {
         std::vector<Mapa> documentos;
         recorrer(coleccion, consulta, [&](Mapa&& d) { documentos.push_back(std::move(d)); });
         return documentos;
     }
-    virtual std::optional<Mapa> buscarPrimero(std::string_view coleccion, const Consulta& consulta) = 0;
+    virtual std::optional<Mapa> buscarPrimero(std::string_view coleccion, const ConsultaLocal& consulta) = 0;
     // Through the unique `uid` index (case-sensitive); a collection without it refuses.
     virtual std::optional<Mapa> obtenerPorUid(std::string_view coleccion, std::string_view uid) = 0;
     // One entry per given uid, in the given order; empty for a uid that is not stored.

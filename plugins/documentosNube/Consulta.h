@@ -12,10 +12,6 @@
 
 namespace ralvenix::plugins {
 
-// Its own inline namespace: the local database's query types carry the same names, and
-// one program holds both.
-inline namespace nube {
-
 enum class Operador {
     igual,           // ==  (a list field equals a whole list when the value is a list)
     distinto,        // !=
@@ -72,7 +68,5 @@ struct Consulta {
     std::optional<Cursor> inicio;
     std::optional<Cursor> fin;
 };
-
-}  // namespace nube
 
 }  // namespace ralvenix::plugins

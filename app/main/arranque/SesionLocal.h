@@ -1,6 +1,6 @@
 #pragma once
-// What start-up needs of the local store, kept apart from the cloud headers (the two
-// plug-ins' query types share names and cannot meet in one source file).
+// What start-up needs of the local store: a narrow seam, so the start-up sequence and its
+// tests do not depend on the store's whole interface.
 
 #include <memory>
 #include <optional>

@@ -68,8 +68,6 @@ template <class Sesion>
 void reemplazarCatalogo(plugins::IEscritura& e, const ColeccionesCatalogo<Sesion>& c,
                         const std::vector<ModeloAlimentoBase>& alimentos,
                         const std::vector<ModeloRequerimiento>& requerimientos) {
-    // Filtered here, not in the query: the local and cloud query types share the name
-    // plugins::Filtro, and a filter list built here would mix their code in one program.
     for (const ModeloAlimentoBase& a : c.alimentos.buscar(e))
         if (!a.creacionUsuario) c.alimentos.eliminar(e, a.id);
     c.requerimientos.vaciar(e);

@@ -63,13 +63,13 @@ public:
 
     std::optional<T> obtener(plugins::ILectura& bd, std::int64_t id) const { return convertido(bd.obtener(nombre(), id)); }
 
-    std::vector<T> buscar(plugins::ILectura& bd, const plugins::Consulta& consulta = {}) const {
+    std::vector<T> buscar(plugins::ILectura& bd, const plugins::ConsultaLocal& consulta = {}) const {
         std::vector<T> registros;
         bd.recorrer(nombre(), consulta, [&](Mapa&& d) { registros.push_back(desdeMapa(d)); });
         return registros;
     }
 
-    std::optional<T> buscarPrimero(plugins::ILectura& bd, const plugins::Consulta& consulta = {}) const {
+    std::optional<T> buscarPrimero(plugins::ILectura& bd, const plugins::ConsultaLocal& consulta = {}) const {
         return convertido(bd.buscarPrimero(nombre(), consulta));
     }
 

@@ -150,7 +150,7 @@ QCoro::Task<ModeloDieta> IsarService::duplicarModeloDieta(ModeloDieta dieta,
 QCoro::Task<std::vector<ModeloDieta>> IsarService::obtenerModeloDietaPorproductorFiltro(
     std::string uidProductor, std::optional<EnumTipoGanado> tipoGanado) {
     BaseDatos bd = co_await db();
-    plugins::Consulta consulta{{{"uidProductor", Valor(uidProductor)}}, {}};
+    plugins::ConsultaLocal consulta{{{"uidProductor", Valor(uidProductor)}}, {}};
     if (tipoGanado) consulta.filtros.push_back({"tipoGanado", Valor(std::int64_t{posicion(*tipoGanado)})});
     co_return coleccionModeloDieta().buscar(*bd, consulta);
 }

@@ -35,7 +35,7 @@ QCoro::Task<> eliminarRegistrosDelProductor(std::int64_t idProductor) {
 void eliminarDietasDelProductor(plugins::IEscritura& e, std::int64_t idProductor) {
     const auto& dietas = esquemas::coleccionUserDieta();
     for (const UserDieta& dieta : dietas.buscar(e, igualA("idProductor", Valor(idProductor)))) {
-        const plugins::Consulta deLaDieta = igualA("idDieta", Valor(dieta.id));
+        const plugins::ConsultaLocal deLaDieta = igualA("idDieta", Valor(dieta.id));
         for (const AlimentosDietas& l : esquemas::coleccionAlimentosDietas().buscar(e, deLaDieta))
             esquemas::coleccionAlimentosDietas().eliminar(e, l.id);
         for (const RequerimentsDietas& r : esquemas::coleccionRequerimentsDietas().buscar(e, deLaDieta))

@@ -21,7 +21,7 @@ inline QCoro::Task<std::shared_ptr<plugins::IBaseDatos>> baseDatosAbierta() {
 }
 
 template <class T>
-QCoro::Task<std::vector<T>> listarLocal(const ColeccionLocal<T>& coleccion, plugins::Consulta consulta = {}) {
+QCoro::Task<std::vector<T>> listarLocal(const ColeccionLocal<T>& coleccion, plugins::ConsultaLocal consulta = {}) {
     auto bd = co_await baseDatosAbierta();
     co_return coleccion.buscar(*bd, consulta);
 }
@@ -51,6 +51,6 @@ QCoro::Task<> eliminarLocal(const ColeccionLocal<T>& coleccion, std::int64_t id)
     co_await escribirAsincrono(*bd, std::move(eliminar));
 }
 
-inline plugins::Consulta igualA(std::string propiedad, Valor valor) { return {{{std::move(propiedad), std::move(valor)}}, ""}; }
+inline plugins::ConsultaLocal igualA(std::string propiedad, Valor valor) { return {{{std::move(propiedad), std::move(valor)}}, ""}; }
 
 }  // namespace ralvenix

@@ -1,5 +1,5 @@
 #pragma once
-// The local store as the session state reaches it (kept apart from the cloud headers).
+// The local store as the session state reaches it: only what it needs.
 
 #include <memory>
 

@@ -118,7 +118,7 @@ TEST_F(BaseDatosSqliteTest, FiltrosDeIgualdadYOrdenPorTexto) {
     guardar("Pienso", Mapa{{"uid", "5"}, {"nombre", "Trigo"}, {"orden", 7}});
     struct Caso {
         const char* que;
-        Consulta consulta;
+        ConsultaLocal consulta;
         std::vector<std::string> esperados;
     };
     const Caso casos[] = {
@@ -175,7 +175,7 @@ TEST_F(BaseDatosSqliteTest, UnaListaLargaLlegaEnteraYEnOrden) {
 }
 
 TEST_F(BaseDatosSqliteTest, ConsultasMalFormadasDanUnErrorClaro) {
-    const Consulta casos[] = {
+    const ConsultaLocal casos[] = {
         {{{"color", "rojo"}}, ""},         // no such property
         {{{"precio", 1.5}}, ""},           // decimals do not filter
         {{{"valores", Lista{}}}, ""},      // neither do lists
@@ -184,7 +184,7 @@ TEST_F(BaseDatosSqliteTest, ConsultasMalFormadasDanUnErrorClaro) {
         {{}, "orden"},                     // only texts sort
         {{}, "desconocida"},
     };
-    for (const Consulta& c : casos) {
+    for (const ConsultaLocal& c : casos) {
         EXPECT_THROW(bd->buscar("Pienso", c), ErrorBaseDatos);
         EXPECT_THROW(bd->buscarPrimero("Pienso", c), ErrorBaseDatos);
     }
