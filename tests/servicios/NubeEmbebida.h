@@ -19,6 +19,8 @@ public:
     void escribirComoAdmin(const std::string& ruta, Mapa datos);
     // Binds the signed-in user's client as the default cloud database.
     void usarComoPredeterminada();
+    // Binds the signed-in user's client, but every write fails with "unavailable".
+    void usarSinEscrituras();
     // Binds a default cloud database whose reads never answer until liberar().
     void usarSinRespuesta();
     void liberar();

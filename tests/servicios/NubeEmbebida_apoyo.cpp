@@ -54,6 +54,31 @@ private:
     bool liberada_ = false;
 };
 
+// Reads reach the backend; writes fail as without a connection.
+class DocumentosSinEscrituras : public IDocumentosNube {
+public:
+    explicit DocumentosSinEscrituras(std::shared_ptr<IDocumentosNube> base) : base_(std::move(base)) {}
+
+    std::string idAutomatico() override { return base_->idAutomatico(); }
+    QCoro::Task<InstantaneaDocumento> leer(std::string ruta) override { return base_->leer(std::move(ruta)); }
+    QCoro::Task<std::vector<InstantaneaDocumento>> consultar(Consulta consulta) override {
+        return base_->consultar(std::move(consulta));
+    }
+    QCoro::Task<> escribir(std::vector<Escritura>, std::vector<VersionLeida>) override {
+        throw ErrorNube(codigoNube::kNoDisponible, "sin conexión");
+        co_return;
+    }
+    Suscripcion escucharDocumento(std::string ruta, AlCambiarDocumento a, AlFallarEscucha f) override {
+        return base_->escucharDocumento(std::move(ruta), std::move(a), std::move(f));
+    }
+    Suscripcion escucharConsulta(Consulta c, AlCambiarConsulta a, AlFallarEscucha f) override {
+        return base_->escucharConsulta(std::move(c), std::move(a), std::move(f));
+    }
+
+private:
+    std::shared_ptr<IDocumentosNube> base_;
+};
+
 }  // namespace
 
 struct NubeEmbebida::Estado {
@@ -95,6 +120,10 @@ void NubeEmbebida::escribirComoAdmin(const std::string& ruta, Mapa datos) {
 }
 
 void NubeEmbebida::usarComoPredeterminada() { fijarDocumentosNube(estado_->usuario.documentos); }
+
+void NubeEmbebida::usarSinEscrituras() {
+    fijarDocumentosNube(std::make_shared<DocumentosSinEscrituras>(estado_->usuario.documentos));
+}
 
 void NubeEmbebida::usarSinRespuesta() {
     estado_->sinRespuesta = std::make_shared<DocumentosSinRespuesta>();

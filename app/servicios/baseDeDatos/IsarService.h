@@ -33,6 +33,8 @@
 
 namespace ralvenix {
 
+class ProviderSystem;
+
 class IsarService : public AlmacenDietaNuevo {
 public:
     // ---- opening ----
@@ -104,6 +106,8 @@ public:
     // ---- classic diets, producers, farm records, logout ----
 #include "servicios/baseDeDatos/IsarServiceClasicasProductores.inc"
     // ---- end of classic diets, producers, farm records, logout ----
+
+#include "servicios/baseDeDatos/IsarServiceCopiasSeguridad.inc"
 
 private:
     // The database of the latest opening.

@@ -1,0 +1,231 @@
+// Cloud backups: writing the backup document from the local data and restoring one, all of
+// it or nothing.
+#include <exception>
+#include <functional>
+#include <iostream>
+#include <type_traits>
+
+#include "modelos/copiaUserDieta.h"
+#include "servicios/api/NubePredeterminada.h"
+#include "servicios/baseDeDatos/CadaTipoDeRegistro.h"
+#include "servicios/baseDeDatos/CopiaDeSeguridad.h"
+#include "servicios/baseDeDatos/DietaClasicaLeida.h"
+#include "servicios/baseDeDatos/IsarService.h"
+#include "servicios/baseDeDatos/PlanRestauracion.h"
+#include "servicios/baseDeDatos/RegistrosDeCampoLocales.h"
+#include "servicios/baseDeDatos/esquemas/EsquemaAlimentos.h"
+#include "servicios/baseDeDatos/esquemas/EsquemaAlimentosDietas.h"
+#include "servicios/baseDeDatos/esquemas/EsquemaRequerimentsDietas.h"
+#include "servicios/baseDeDatos/esquemas/EsquemaUserDieta.h"
+#include "servicios/herraminetas/Asincronia.h"
+#include "servicios/providers/ProviderSystem.h"
+
+namespace ralvenix {
+
+using namespace copiaSeguridad;
+using esquemas::coleccionAlimentos;
+using esquemas::coleccionAlimentosDietas;
+using esquemas::coleccionProductor;
+using esquemas::coleccionRequerimentsDietas;
+using esquemas::coleccionUserDieta;
+
+namespace {
+
+template <class V>
+using RegistroDe = typename std::decay_t<V>::value_type;
+
+plugins::ConsultaLocal propios() { return igualA("creadaUsuario", Valor(true)); }
+plugins::ConsultaLocal delProductor(std::int64_t id) { return igualA("idProductor", Valor(id)); }
+
+DatosLocales leerDatosLocales(plugins::ILectura& l) {
+    DatosLocales datos;
+    for (Productor& p : coleccionProductor().buscar(l)) {
+        ProductorConSusDatos suyo{p, {}, {}};
+        for (const UserDieta& dieta : coleccionUserDieta().buscar(l, delProductor(p.id))) {
+            const plugins::ConsultaLocal deLaDieta = igualA("idDieta", Valor(dieta.id));
+            suyo.dietas.push_back(CopiaUserDieta::toCopyFirestore(dieta, coleccionAlimentosDietas().buscar(l, deLaDieta),
+                                                                  coleccionRequerimentsDietas().buscarPrimero(l, deLaDieta)));
+        }
+        paraCadaTipo(
+            [&](auto& registros) {
+                registros = RegistroDeCampoLocal<RegistroDe<decltype(registros)>>::coleccion().buscar(l, delProductor(p.id));
+            },
+            suyo.registros);
+        datos.productores.push_back(std::move(suyo));
+    }
+    datos.alimentosPropios = coleccionAlimentos().buscar(l, propios());
+    return datos;
+}
+
+QCoro::Task<bool> crearCopia(std::string uidUsuario) {
+    if (uidUsuario.empty()) {
+        std::cout << "Error al crear copia de seguridad: no hay usuario con sesión" << std::endl;
+        co_return false;
+    }
+    try {
+        const plugins::RefColeccion copias = baseDatosNube().coleccion(rutaCopias(uidUsuario));
+        const plugins::InstantaneaConsulta guardadas = co_await copias.obtener();
+        if (guardadas.documentos.size() >= kMaximoPorUsuario) {
+            std::cout << "No se pueden crear más de 7 copias de seguridad por usuario." << std::endl;
+            co_return false;
+        }
+        // Read inside the writer's transaction: one consistent state, never half of a
+        // change the cloud mirror is storing meanwhile.
+        auto bd = co_await baseDatosAbierta();
+        auto leer = [](plugins::IEscritura& e) { return leerDatosLocales(e); };
+        const DatosLocales datos = co_await escribirAsincrono(*bd, std::move(leer));
+        co_await copias.agregar(documento(datos, FechaHora::ahoraUtc()));
+        co_return true;
+    } catch (const std::exception& e) {
+        std::cout << "Error al crear copia de seguridad: " << e.what() << std::endl;
+        co_return false;
+    }
+}
+
+EstadoLocal leerEstadoLocal(plugins::ILectura& l) {
+    EstadoLocal local;
+    local.productores = coleccionProductor().buscar(l);
+    local.dietas = coleccionUserDieta().buscar(l);
+    local.alimentosPropios = coleccionAlimentos().buscar(l, propios());
+    paraCadaTipo(
+        [&](auto& registros) { registros = RegistroDeCampoLocal<RegistroDe<decltype(registros)>>::coleccion().buscar(l); },
+        local.registros);
+    return local;
+}
+
+// What a backup brings back: the producers with their classic diets and farm records, the
+// diets of no producer and the user's own classic feeds.
+void vaciarLoQueTraeUnaCopia(plugins::IEscritura& e) {
+    coleccionProductor().vaciar(e);
+    coleccionUserDieta().vaciar(e);
+    coleccionAlimentosDietas().vaciar(e);
+    coleccionRequerimentsDietas().vaciar(e);
+    RegistrosDeCampo tipos;
+    paraCadaTipo([&](auto& vacios) { RegistroDeCampoLocal<RegistroDe<decltype(vacios)>>::coleccion().vaciar(e); }, tipos);
+    for (const Alimentos& a : coleccionAlimentos().buscar(e, propios())) coleccionAlimentos().eliminar(e, a.id);
+}
+
+// The diet the plan names in `dieta.id` goes with its lines and requirement copy; the
+// backup's takes a new local id.
+void ponerDietaEnLugarDe(plugins::IEscritura& e, UserDietaResult& leida) {
+    if (leida.dieta.id != kIdAutomatico) {
+        const plugins::ConsultaLocal deLaDieta = igualA("idDieta", Valor(leida.dieta.id));
+        for (const AlimentosDietas& l : coleccionAlimentosDietas().buscar(e, deLaDieta))
+            coleccionAlimentosDietas().eliminar(e, l.id);
+        for (const RequerimentsDietas& r : coleccionRequerimentsDietas().buscar(e, deLaDieta))
+            coleccionRequerimentsDietas().eliminar(e, r.id);
+        coleccionUserDieta().eliminar(e, leida.dieta.id);
+    }
+    leida.dieta.id = ponerDietaClasica(e, leida);
+}
+
+// After a wipe every record is stored anew, but a record met before the wipe keeps the
+// cloud id it was given, so that wiping and restoring again adds no cloud document.
+void olvidarIdsLocales(CopiaLeida& copia) {
+    for (CopiaProductor::Leida& p : copia.productores) {
+        p.productor.id = kIdAutomatico;
+        for (UserDietaResult& d : p.dietas) d.dieta.id = kIdAutomatico;
+        paraCadaTipo(
+            [](auto& registros) {
+                for (auto& r : registros) r.id = kIdAutomatico;
+            },
+            p.registros);
+    }
+    for (UserDietaResult& d : copia.dietasSinProductor) d.dieta.id = kIdAutomatico;
+    for (Alimentos& a : copia.alimentos) a.id = kIdAutomatico;
+}
+
+CopiaLeida guardarCopia(plugins::IEscritura& e, CopiaLeida copia, bool vaciarAntes) {
+    planificar(copia, leerEstadoLocal(e));
+    if (vaciarAntes) {
+        vaciarLoQueTraeUnaCopia(e);
+        olvidarIdsLocales(copia);
+    }
+    const FechaHora ahora = FechaHora::ahoraUtc();
+    for (CopiaProductor::Leida& p : copia.productores) {
+        p.productor.fechaActualizacion = ahora;
+        coleccionProductor().poner(e, p.productor);
+        for (UserDietaResult& d : p.dietas) {
+            d.dieta.idProductor = p.productor.id;
+            ponerDietaEnLugarDe(e, d);
+        }
+        const std::optional<Productor> productor = p.productor;
+        paraCadaTipo(
+            [&](auto& registros) {
+                for (auto& r : registros) {
+                    r.idProductor = productor->id;
+                    vincularAlProductor(r, productor);
+                    RegistroDeCampoLocal<RegistroDe<decltype(registros)>>::coleccion().poner(e, r);
+                }
+            },
+            p.registros);
+    }
+    for (UserDietaResult& d : copia.dietasSinProductor) ponerDietaEnLugarDe(e, d);
+    for (Alimentos& a : copia.alimentos) coleccionAlimentos().poner(e, a);
+    return copia;
+}
+
+// As every create does, after the commit: the producers without waiting, each farm record
+// waited for. The restore stands when a push fails; the mirror's reconciliation sends the
+// record later.
+QCoro::Task<> subirRestaurados(const CopiaLeida& copia) {
+    std::vector<std::function<QCoro::Task<>()>> subidas;
+    for (const CopiaProductor::Leida& p : copia.productores) {
+        iniciarSinEsperar(SincronizadorDatosUsuario::subirProductor(p.productor));
+        paraCadaTipo(
+            [&](const auto& registros) {
+                for (const auto& r : registros)
+                    subidas.push_back([r] { return RegistroDeCampoLocal<RegistroDe<decltype(registros)>>::subir(r); });
+            },
+            p.registros);
+    }
+    for (const auto& subir : subidas) {
+        try {
+            co_await subir();
+        } catch (const std::exception& e) {
+            std::cout << "Error al subir un registro restaurado: " << e.what() << std::endl;
+        }
+    }
+}
+
+QCoro::Task<bool> restaurar(Mapa documento, bool formatoActual, bool vaciarAntes) {
+    try {
+        // Read whole before the store is touched, so a bad document wipes nothing.
+        CopiaLeida copia = formatoActual ? leerFormatoActual(documento) : leerFormatoAntiguo(documento);
+        auto bd = co_await baseDatosAbierta();
+        auto guardar = [copia = std::move(copia), vaciarAntes](plugins::IEscritura& e) {
+            return guardarCopia(e, copia, vaciarAntes);
+        };
+        const CopiaLeida guardada = co_await escribirAsincrono(*bd, std::move(guardar));
+        co_await subirRestaurados(guardada);
+        co_return true;
+    } catch (const std::exception& e) {
+        std::cout << "Error al restaurar copia de seguridad: " << e.what() << std::endl;
+        co_return false;
+    }
+}
+
+}  // namespace
+
+QCoro::Task<bool> IsarService::crearCopiaDeSeguridad(const ProviderSystem& sistema) {
+    return crearCopia(sistema.userConfig.idFirebase.value_or(""));
+}
+
+QCoro::Task<std::vector<Alimentos>> IsarService::getAllAlimentosUserCreate() {
+    return listarLocal(coleccionAlimentos(), propios());
+}
+
+QCoro::Task<bool> IsarService::restaurarCopiasDeSeguridadNotDeleteAll(Mapa copia) {
+    return restaurar(std::move(copia), true, false);
+}
+QCoro::Task<bool> IsarService::restaurarCopiasDeSeguridadDeleteAll(Mapa copia) {
+    return restaurar(std::move(copia), true, true);
+}
+QCoro::Task<bool> IsarService::restaurarCopiaDeSeguridadv1NotDeleteAll(Mapa copia) {
+    return restaurar(std::move(copia), false, false);
+}
+QCoro::Task<bool> IsarService::restaurarCopiaDeSeguridadv1DeleteAll(Mapa copia) {
+    return restaurar(std::move(copia), false, true);
+}
+
+}  // namespace ralvenix
