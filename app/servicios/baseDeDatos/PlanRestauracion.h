@@ -9,7 +9,8 @@
 //   fingerprint by which the cloud mirror also adopts producers).
 // - Farm record: the stored one of its kind with the same `uid`, whatever its producer
 //   (the uid is unique in each kind); a record without `uid`, one of the replaced
-//   producer's records with the same content apart from ids, link and stamps.
+//   producer's records with the same content apart from ids, link and stamps, whose
+//   `uid` it then takes (the one drawn when it was first restored).
 // - Classic diet (no uid): one of the replaced producer's diets (or, in the older format,
 //   of the diets of no producer) with the same name and the same `fechaMod`, the instant
 //   of its last change; any other version of a diet is kept beside it.
@@ -38,7 +39,8 @@ struct EstadoLocal {
 // Sets in the backup the local id of the record each one replaces, kIdAutomatico for a
 // new one: on every producer, diet (`dieta.id`, the diet to remove with its lines and
 // requirement copy before the backup's is stored), farm record and feed. A replaced
-// producer without "uid" in the backup keeps its stored `uid`.
+// producer without "uid" in the backup keeps its stored `uid`; so does a farm record
+// found by its content.
 void planificar(CopiaLeida& copia, const EstadoLocal& local);
 
 }  // namespace ralvenix::copiaSeguridad

@@ -26,7 +26,7 @@ Alimentos alimento(std::string nombre, double ms, bool propio = true) {
 }
 
 UserDietaResult dieta(std::string nombre) {
-    UserDietaResult d;
+    UserDietaResult d{UserDieta{}, {}, RequerimentsDietas(kIdAutomatico)};
     d.dieta.nombre = std::move(nombre);
     d.dieta.fechaMod = kCambio;
     AlimentosDietas linea;

@@ -85,7 +85,7 @@ TEST(PlanRestauracion, CadaRegistroGuardadoSeReemplazaUnaSolaVez) {
 
     CopiaLeida copia;
     CopiaProductor::Leida b1 = enLaCopia(std::nullopt, "B");
-    UserDietaResult d;
+    UserDietaResult d{UserDieta{}, {}, RequerimentsDietas(kIdAutomatico)};
     d.dieta = dieta(kIdAutomatico, std::nullopt, "D", 1);
     UserDietaResult otraVersion = d;
     otraVersion.dieta.fechaMod = FechaHora::local(2024, 1, 2);
@@ -94,7 +94,7 @@ TEST(PlanRestauracion, CadaRegistroGuardadoSeReemplazaUnaSolaVez) {
     r1.uid = "r1";
     b1.registros.rumia = {r1, r1};
     copia.productores = {b1, enLaCopia(std::nullopt, "B")};
-    UserDietaResult suelta;
+    UserDietaResult suelta{UserDieta{}, {}, RequerimentsDietas(kIdAutomatico)};
     suelta.dieta = dieta(kIdAutomatico, std::nullopt, "Suelta", 1);
     copia.dietasSinProductor = {suelta};
     copia.alimentos = {propio, propio};
