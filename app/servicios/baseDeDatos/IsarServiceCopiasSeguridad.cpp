@@ -13,6 +13,7 @@
 #include "servicios/baseDeDatos/IsarService.h"
 #include "servicios/baseDeDatos/PlanRestauracion.h"
 #include "servicios/baseDeDatos/RegistrosDeCampoLocales.h"
+#include "servicios/baseDeDatos/VaciadoLocal.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaAlimentos.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaAlimentosDietas.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaRequerimentsDietas.h"
@@ -91,18 +92,6 @@ EstadoLocal leerEstadoLocal(plugins::ILectura& l) {
         [&](auto& registros) { registros = RegistroDeCampoLocal<RegistroDe<decltype(registros)>>::coleccion().buscar(l); },
         local.registros);
     return local;
-}
-
-// What a backup brings back: the producers with their classic diets and farm records, the
-// diets of no producer and the user's own classic feeds.
-void vaciarLoQueTraeUnaCopia(plugins::IEscritura& e) {
-    coleccionProductor().vaciar(e);
-    coleccionUserDieta().vaciar(e);
-    coleccionAlimentosDietas().vaciar(e);
-    coleccionRequerimentsDietas().vaciar(e);
-    RegistrosDeCampo tipos;
-    paraCadaTipo([&](auto& vacios) { RegistroDeCampoLocal<RegistroDe<decltype(vacios)>>::coleccion().vaciar(e); }, tipos);
-    for (const Alimentos& a : coleccionAlimentos().buscar(e, propios())) coleccionAlimentos().eliminar(e, a.id);
 }
 
 // The diet the plan names in `dieta.id` goes with its lines and requirement copy; the
@@ -206,6 +195,18 @@ QCoro::Task<bool> restaurar(Mapa documento, bool formatoActual, bool vaciarAntes
 }
 
 }  // namespace
+
+// What a backup brings back: the producers with their classic diets and farm records, the
+// diets of no producer and the user's own classic feeds.
+void vaciarLoQueTraeUnaCopia(plugins::IEscritura& e) {
+    coleccionProductor().vaciar(e);
+    coleccionUserDieta().vaciar(e);
+    coleccionAlimentosDietas().vaciar(e);
+    coleccionRequerimentsDietas().vaciar(e);
+    RegistrosDeCampo tipos;
+    paraCadaTipo([&](auto& vacios) { RegistroDeCampoLocal<RegistroDe<decltype(vacios)>>::coleccion().vaciar(e); }, tipos);
+    for (const Alimentos& a : coleccionAlimentos().buscar(e, propios())) coleccionAlimentos().eliminar(e, a.id);
+}
 
 QCoro::Task<bool> IsarService::crearCopiaDeSeguridad(const ProviderSystem& sistema) {
     return crearCopia(sistema.userConfig.idFirebase.value_or(""));

@@ -5,6 +5,7 @@
 
 #include "servicios/baseDeDatos/IsarService.h"
 #include "servicios/baseDeDatos/OperacionesLocales.h"
+#include "servicios/baseDeDatos/VaciadoLocal.h"
 #include "servicios/sincronizacion/SincronizadorDatosUsuario.h"
 
 namespace ralvenix {
@@ -15,12 +16,6 @@ const std::vector<std::string> kVaciadasAlCerrarSesion = {
     "Productor",           "UserDieta",          "AlimentosDietas",        "RequerimentsDietas", "Alimentos",
     "Requeriments",        "AnalisisDeDigestion", "SeparadorDeParticulas3", "SeparadorDeParticulas4",
     "Rumia",               "ScoreHeces",         "CondicionCorporal",      "ModeloDieta",
-};
-
-// What a backup brings back; the user's own classic feeds go last, on their own.
-const std::vector<std::string> kVaciadasAntesDeRestaurar = {
-    "Productor",  "UserDieta",  "AlimentosDietas",   "RequerimentsDietas",     "AnalisisDeDigestion",
-    "SeparadorDeParticulas3",   "SeparadorDeParticulas4", "Rumia", "ScoreHeces", "CondicionCorporal",
 };
 
 // One transaction per collection: a failure leaves the earlier ones emptied, the later
@@ -41,14 +36,10 @@ QCoro::Task<> IsarService::cerrarSesion() {
     co_await restablecerSesionCerrada();
 }
 
+// One transaction: a wipe that fails leaves everything as it was.
 QCoro::Task<bool> IsarService::deleteData() {
-    co_await vaciar(kVaciadasAntesDeRestaurar);
     auto bd = co_await baseDatosAbierta();
-    auto propios = [](plugins::IEscritura& e) {
-        for (const Mapa& a : e.buscar("Alimentos", igualA("creadaUsuario", Valor(true))))
-            e.eliminar("Alimentos", a.buscar(plugins::kClaveId)->comoEntero());
-    };
-    co_await escribirAsincrono(*bd, std::move(propios));
+    co_await escribirAsincrono(*bd, vaciarLoQueTraeUnaCopia);
     co_return true;
 }
 
