@@ -27,7 +27,7 @@ public:
         std::chrono::milliseconds retrasoInicial{1000};  // before retrying or re-listening
         std::chrono::milliseconds retrasoMaximo{60000};
         // How a delay is waited for (empty: a timer); tests hold the waits in their hands.
-        std::function<QCoro::Task<>(std::chrono::milliseconds)> esperar;
+        std::function<QCoro::Task<>(std::chrono::milliseconds)> esperar{};
     };
 
     EspejoNube(std::shared_ptr<AlmacenLocalEspejo> almacen, plugins::BaseDatosNube nube, Opciones opciones);
