@@ -7,11 +7,18 @@
 #include "servicios/herraminetas/Asincronia.h"
 #include "servicios/providers/AlmacenSesionLocal.h"
 #include "servicios/providers/PerfilEnSesion.h"
+#include "servicios/sincronizacion/SincronizadorDatosUsuario.h"
 
 namespace ralvenix {
 namespace {
 
-QCoro::Task<> sinEspejo(std::shared_ptr<plugins::IBaseDatos>, std::string) { co_return; }
+// The mirror installed in the process (none installed: nothing happens); an empty id only
+// stops it.
+QCoro::Task<> iniciarEspejoInstalado(std::shared_ptr<plugins::IBaseDatos>, std::string idFirebase) {
+    std::optional<std::string> uid;
+    if (!idFirebase.empty()) uid = std::move(idFirebase);
+    co_await SincronizadorDatosUsuario::iniciar(std::move(uid));
+}
 QCoro::Task<> sinControlDeOrientacion(bool) { co_return; }
 
 // The mirror starts once the local database is open.
@@ -28,7 +35,7 @@ QCoro::Task<> guardarCopia(std::function<QCoro::Task<>(UserConfig&)> guardar, Us
 }  // namespace
 
 PuertosSesion PuertosSesion::delProceso() {
-    return {baseDatosDelProceso, sinEspejo, guardarSesionLocal, sinControlDeOrientacion, baseDatosNube};
+    return {baseDatosDelProceso, iniciarEspejoInstalado, guardarSesionLocal, sinControlDeOrientacion, baseDatosNube};
 }
 
 ProviderSystem::ProviderSystem(PuertosSesion puertos) : puertos_(std::move(puertos)) {}

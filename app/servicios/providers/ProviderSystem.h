@@ -39,8 +39,8 @@ struct PuertosSesion {
     // The cloud database holding the profile documents.
     std::function<plugins::BaseDatosNube()> nube;
 
-    // The local store, the default cloud database; no mirror and no orientation control
-    // until start-up sets them.
+    // The local store, the mirror that start-up installs (SincronizadorDatosUsuario), the
+    // default cloud database; no orientation control until start-up sets it.
     static PuertosSesion delProceso();
 };
 

@@ -181,6 +181,15 @@ QCoro::Task<> EspejoNube::enviarPendientes() {
     if (!bandeja_.vacia()) programarReintento();
 }
 
+QCoro::Task<> EspejoNube::esperar(std::chrono::milliseconds retraso) {
+    if (opciones_.esperar) {
+        auto espera = opciones_.esperar;
+        co_await espera(retraso);
+    } else {
+        co_await esperarDurante(retraso);
+    }
+}
+
 void EspejoNube::programarReintento() {
     if (reintentando_) return;
     reintentando_ = true;
@@ -191,7 +200,7 @@ QCoro::Task<> EspejoNube::reintentarConEspera() {
     auto yo = shared_from_this();
     auto retraso = opciones_.retrasoInicial;
     while (!bandeja_.vacia()) {
-        co_await esperarDurante(retraso);
+        co_await esperar(retraso);
         const std::size_t antes = bandeja_.pendientes().size();
         co_await enviarPendientes();
         if (bandeja_.pendientes().size() >= antes) retraso = std::min(retraso * 2, opciones_.retrasoMaximo);
@@ -277,15 +286,15 @@ QCoro::Task<> EspejoNube::iniciar(std::optional<std::string> uid) {
     co_await migrarRegistros<AnalisisDeDigestion>(usuario);
     co_await migrarRegistros<CondicionCorporal>(usuario);
     if (generacion != generacion_) co_return;  // stopped meanwhile
-    escuchar<ModeloDieta>(usuario, 0, opciones_.retrasoInicial);
-    escuchar<Productor>(usuario, 1, opciones_.retrasoInicial);
-    escuchar<ModeloAlimentoBase>(usuario, 2, opciones_.retrasoInicial);
-    escuchar<SeparadorDeParticulas3>(usuario, 3, opciones_.retrasoInicial);
-    escuchar<SeparadorDeParticulas4>(usuario, 4, opciones_.retrasoInicial);
-    escuchar<Rumia>(usuario, 5, opciones_.retrasoInicial);
-    escuchar<ScoreHeces>(usuario, 6, opciones_.retrasoInicial);
-    escuchar<AnalisisDeDigestion>(usuario, 7, opciones_.retrasoInicial);
-    escuchar<CondicionCorporal>(usuario, 8, opciones_.retrasoInicial);
+    escuchar<ModeloDieta>(usuario, 0);
+    escuchar<Productor>(usuario, 1);
+    escuchar<ModeloAlimentoBase>(usuario, 2);
+    escuchar<SeparadorDeParticulas3>(usuario, 3);
+    escuchar<SeparadorDeParticulas4>(usuario, 4);
+    escuchar<Rumia>(usuario, 5);
+    escuchar<ScoreHeces>(usuario, 6);
+    escuchar<AnalisisDeDigestion>(usuario, 7);
+    escuchar<CondicionCorporal>(usuario, 8);
 }
 
 // ---- first reconciliation ----------------------------------------------------------------
@@ -417,35 +426,43 @@ QCoro::Task<> EspejoNube::migrarRegistros(std::string usuario) {
 // ---- live listeners ----------------------------------------------------------------------
 
 template <class R>
-void EspejoNube::escuchar(std::string usuario, std::size_t indice, std::chrono::milliseconds retraso) {
+void EspejoNube::escuchar(std::string usuario, std::size_t indice) {
     if (suscripciones_.size() <= indice) suscripciones_.resize(indice + 1);
-    if (!suscripciones_[indice]) suscripciones_[indice] = std::make_unique<Escucha>();
+    if (!suscripciones_[indice]) {
+        suscripciones_[indice] = std::make_unique<Escucha>();
+        suscripciones_[indice]->retraso = opciones_.retrasoInicial;
+    }
     std::weak_ptr<EspejoNube> debil = weak_from_this();
     const std::uint64_t generacion = generacion_;
     auto alCambiar = [debil, indice](const plugins::InstantaneaConsulta& i) {
         if (auto yo = debil.lock()) yo->recibir<R>(indice, i.documentos);
     };
-    auto alFallar = [debil, usuario, indice, retraso, generacion](const plugins::ErrorNube& e) {
+    auto alFallar = [debil, usuario, indice, generacion](const plugins::ErrorNube& e) {
         avisar("escucha interrumpida", e);
-        if (auto yo = debil.lock()) iniciarSinEsperar(yo->reescuchar<R>(usuario, indice, retraso, generacion));
+        if (auto yo = debil.lock()) iniciarSinEsperar(yo->reescuchar<R>(usuario, indice, generacion));
     };
     suscripciones_[indice]->suscripcion =
         nube_.coleccion(coleccion(usuario, TipoEspejo<R>::tipo)).escuchar(std::move(alCambiar), std::move(alFallar));
 }
 
+// A listener that keeps failing waits longer each time, up to the maximum; one that has
+// delivered again starts from the first delay at its next failure.
 template <class R>
-QCoro::Task<> EspejoNube::reescuchar(std::string usuario, std::size_t indice, std::chrono::milliseconds retraso,
-                                     std::uint64_t generacion) {
+QCoro::Task<> EspejoNube::reescuchar(std::string usuario, std::size_t indice, std::uint64_t generacion) {
     auto yo = shared_from_this();
-    co_await esperarDurante(retraso);
-    if (generacion != generacion_) co_return;
-    escuchar<R>(usuario, indice, std::min(retraso * 2, opciones_.retrasoMaximo));
+    if (generacion != generacion_ || indice >= suscripciones_.size() || !suscripciones_[indice]) co_return;
+    const auto retraso = suscripciones_[indice]->retraso;
+    suscripciones_[indice]->retraso = std::min(retraso * 2, opciones_.retrasoMaximo);
+    co_await esperar(retraso);
+    if (generacion != generacion_) co_return;  // stopped (or started again) meanwhile
+    escuchar<R>(usuario, indice);
 }
 
 template <class R>
 void EspejoNube::recibir(std::size_t indice, std::vector<InstantaneaDocumento> documentos) {
     if (indice >= suscripciones_.size() || !suscripciones_[indice]) return;
     Escucha& e = *suscripciones_[indice];
+    e.retraso = opciones_.retrasoInicial;
     e.siguiente = std::move(documentos);
     if (!e.aplicando) iniciarSinEsperar(aplicarEnOrden<R>(indice, generacion_));
 }

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,8 @@ public:
         std::string archivoPendientes;  // empty: unsent writes are kept in memory only
         std::chrono::milliseconds retrasoInicial{1000};  // before retrying or re-listening
         std::chrono::milliseconds retrasoMaximo{60000};
+        // How a delay is waited for (empty: a timer); tests hold the waits in their hands.
+        std::function<QCoro::Task<>(std::chrono::milliseconds)> esperar{};
     };
 
     EspejoNube(std::shared_ptr<AlmacenLocalEspejo> almacen, plugins::BaseDatosNube nube, Opciones opciones);
@@ -60,6 +63,7 @@ private:
 
     QCoro::Task<std::optional<std::string>> uidUsuario();
     QCoro::Task<Resultado> escribir(EscrituraPendiente escritura);
+    QCoro::Task<> esperar(std::chrono::milliseconds retraso);
     void programarReintento();
     QCoro::Task<> reintentarConEspera();
 
@@ -75,10 +79,9 @@ private:
     QCoro::Task<> migrarRegistros(std::string uidUsuario);
 
     template <class R>
-    void escuchar(std::string uidUsuario, std::size_t indice, std::chrono::milliseconds retraso);
+    void escuchar(std::string uidUsuario, std::size_t indice);
     template <class R>
-    QCoro::Task<> reescuchar(std::string uidUsuario, std::size_t indice, std::chrono::milliseconds retraso,
-                             std::uint64_t generacion);
+    QCoro::Task<> reescuchar(std::string uidUsuario, std::size_t indice, std::uint64_t generacion);
     template <class R>
     void recibir(std::size_t indice, std::vector<plugins::InstantaneaDocumento> documentos);
     template <class R>
@@ -90,6 +93,7 @@ private:
         plugins::Suscripcion suscripcion;
         bool aplicando = false;
         std::optional<std::vector<plugins::InstantaneaDocumento>> siguiente;  // latest snapshot not yet applied
+        std::chrono::milliseconds retraso{0};  // before the next restart; back to the first once it delivers
     };
 
     std::shared_ptr<AlmacenLocalEspejo> almacen_;

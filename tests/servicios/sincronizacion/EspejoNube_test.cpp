@@ -1,37 +1,29 @@
 #include "servicios/sincronizacion/EspejoNube.h"
 
-#include <QCoreApplication>
-#include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
 
+#include <QPromise>
 #include <chrono>
-#include <functional>
+#include <deque>
 
-#include "almacenSeguro/AlmacenSeguroMemoria.h"
+#include <qcoro/qcorofuture.h>
+
 #include "apoyo/EsperarTarea.h"
-#include "nucleoNube/ClienteEmbebido.h"
 #include "servicios/sincronizacion/AlmacenEspejoMemoria.h"
+#include "servicios/sincronizacion/CuentaNubeDePrueba.h"
 #include "servicios/sincronizacion/NubeIntermitente.h"
 #include "servicios/sincronizacion/MapasEspejo.h"
+#include "servicios/sincronizacion/MuestrasEspejo.h"
 #include "servicios/sincronizacion/TiposEspejo.h"
 
 namespace ralvenix {
 namespace {
 
 using pruebas::AlmacenEspejoMemoria;
+using pruebas::esperarQue;
+using pruebas::Muestra;
+using pruebas::productor;
 using pruebas::NubeIntermitente;
-
-// Processes events until `condicion` holds; false when it never does.
-bool esperarQue(const std::function<bool()>& condicion) {
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!condicion()) {
-        if (std::chrono::steady_clock::now() > limite) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
-    }
-    return true;
-}
 
 // One machine: its local records, its connection to the cloud and its mirror.
 struct Maquina {
@@ -52,14 +44,7 @@ struct Maquina {
 class EspejoNubeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        plugins::embebido::OpcionesBackend o;
-        o.archivo = carpeta.filePath("nube.sqlite").toStdString();
-        o.costeHash = plugins::embebido::CosteHash::minimo();
-        backend = plugins::embebido::BackendEmbebido::abrir(o);
-        auto anonimo = esperarTarea(plugins::crearClienteEmbebido(backend, std::make_shared<plugins::AlmacenSeguroMemoria>()));
-        auto r = esperarTarea(anonimo.funcionesCuenta().createUser(correo, clave, "Ana", "555-0100", "Bovino"));
-        ASSERT_EQ(r.estado, 200) << r.cuerpo;
-        uid = esperarTarea(anonimo.autenticacion->iniciarSesion(correo, clave)).uid;
+        uid = cuenta.uid;
         preparar(a, "a");
         preparar(b, "b");
     }
@@ -69,8 +54,7 @@ protected:
     }
 
     void preparar(Maquina& m, const std::string& nombre) {
-        m.cliente = esperarTarea(plugins::crearClienteEmbebido(backend, std::make_shared<plugins::AlmacenSeguroMemoria>()));
-        esperarTarea(m.cliente.autenticacion->iniciarSesion(correo, clave));
+        m.cliente = cuenta.cliente();
         m.red = std::make_shared<NubeIntermitente>(m.cliente.documentos);
         m.local->usuario = uid;
         m.archivoPendientes = carpeta.filePath(QString::fromStdString("pendientes-" + nombre + ".json")).toStdString();
@@ -85,79 +69,10 @@ protected:
         return esperarTarea(a.nube().documento(ruta(tipo, id)).obtener()).datos;
     }
 
-    QTemporaryDir carpeta;
-    std::shared_ptr<plugins::embebido::BackendEmbebido> backend;
-    std::string correo = "ana@ejemplo.com", clave = "clave-ana", uid;
+    pruebas::CuentaNubeDePrueba cuenta;
+    QTemporaryDir& carpeta = cuenta.carpeta;
+    std::string uid;
     Maquina a, b;
-};
-
-Productor productor(std::string uid, std::string nombre) {
-    Productor p;
-    p.uid = std::move(uid);
-    p.nombre = std::move(nombre);
-    p.correo = "p@ejemplo.com";
-    p.noTelefono = "555";
-    return p;
-}
-
-// ---- every kind converges both ways on create, edit and delete ---------------------------
-
-// Per kind: a new record (tagged by a number), how to read the tag back, how to edit.
-template <class R>
-struct Muestra;
-
-template <>
-struct Muestra<ModeloDieta> {
-    static ModeloDieta nuevo(int n, const Productor&) {
-        ModeloDieta d;
-        d.uid = "dieta1";
-        d.nombre = "v" + std::to_string(n);
-        d.ingredientes.push_back(std::make_shared<IngredienteDieta>(IngredienteDieta{"alf", 12.5, 3, 11}));
-        return d;
-    }
-    static std::string marca(const ModeloDieta& d) { return d.nombre; }
-    static void editar(ModeloDieta& d, int n) { d.nombre = "v" + std::to_string(n); }
-};
-template <>
-struct Muestra<Productor> {
-    static Productor nuevo(int n, const Productor&) { return productor("prod2", "v" + std::to_string(n)); }
-    static std::string marca(const Productor& p) { return p.nombre.value_or(""); }
-    static void editar(Productor& p, int n) { p.nombre = "v" + std::to_string(n); }
-};
-template <>
-struct Muestra<ModeloAlimentoBase> {
-    static ModeloAlimentoBase nuevo(int n, const Productor&) {
-        ModeloAlimentoBase f;
-        f.uid = "alim1";
-        f.creacionUsuario = true;
-        f.nombre = "v" + std::to_string(n);
-        return f;
-    }
-    static std::string marca(const ModeloAlimentoBase& f) { return f.nombre; }
-    static void editar(ModeloAlimentoBase& f, int n) { f.nombre = "v" + std::to_string(n); }
-};
-// Farm records: tagged by their date's day.
-template <espejo::RegistroCampo R>
-struct Muestra<R> {
-    static R nuevo(int n, const Productor& p) {
-        R r;
-        r.uid = "reg1";
-        r.uidProductor = *p.uid;
-        r.idProductor = p.id;
-        r.fecha = FechaHora::utc(2024, 3, n);
-        // The sieve records read back only the sieves they wrote.
-        if constexpr (requires { r.mallaAlta; }) {
-            r.corral = "C1";
-            r.mallaAlta = 1;
-            r.mallaMedia = 2;
-            r.mallaBaja = 3;
-            r.noAnimales = 30;
-        }
-        if constexpr (requires { r.mallaMasBaja; }) r.mallaMasBaja = 4;
-        return r;
-    }
-    static std::string marca(const R& r) { return r.fecha ? std::to_string(r.fecha->aUtc().campos().dia) : ""; }
-    static void editar(R& r, int n) { r.fecha = FechaHora::utc(2024, 3, n); }
 };
 
 template <class R>
@@ -388,6 +303,101 @@ TEST_F(EspejoNubeTest, SinUsuarioNadaSeEnviaNiSeEscucha) {
     esperarTarea(a.espejo->subir(p));
     esperarTarea(a.espejo->iniciar(std::nullopt));
     EXPECT_TRUE(documento("productores", "p1").empty());
+    EXPECT_EQ(a.espejo->suscripciones(), 0u);
+}
+
+// ---- a failed listener is listened to again -----------------------------------------------
+
+using std::chrono::milliseconds;
+
+// The mirror's waits, ended by the test one at a time; it notes each delay asked for.
+class EsperasEnMano {
+public:
+    std::vector<milliseconds> pedidas;
+    std::size_t terminadas = 0;  // waits the mirror has resumed from
+
+    std::function<QCoro::Task<>(milliseconds)> funcion() {
+        return [this](milliseconds retraso) { return esperar(retraso); };
+    }
+    // Waits until the mirror asks for its n-th wait.
+    bool hayPedidas(std::size_t n) {
+        return esperarQue([&] { return pedidas.size() >= n; });
+    }
+    void terminarLaSiguiente() {
+        auto promesa = pendientes_.front();
+        pendientes_.pop_front();
+        promesa->finish();
+    }
+
+private:
+    QCoro::Task<> esperar(milliseconds retraso) {
+        pedidas.push_back(retraso);
+        auto promesa = std::make_shared<QPromise<void>>();
+        promesa->start();
+        pendientes_.push_back(promesa);
+        QFuture<void> fin = promesa->future();
+        co_await fin;
+        ++terminadas;
+    }
+
+    std::deque<std::shared_ptr<QPromise<void>>> pendientes_;
+};
+
+class ReescuchaTest : public EspejoNubeTest {
+protected:
+    void SetUp() override {
+        EspejoNubeTest::SetUp();
+        a.espejo = std::make_shared<EspejoNube>(
+            a.local, a.nube(), EspejoNube::Opciones{"", milliseconds(5), milliseconds(20), esperas.funcion()});
+        dietas = EspejoNube::coleccion(uid, "dietas");
+    }
+    void escribirDieta(const std::string& id) {
+        ModeloDieta d;
+        d.uid = id;
+        esperarTarea(b.nube().documento(ruta("dietas", id)).establecer(espejo::mapaDieta(d)));
+    }
+
+    EsperasEnMano esperas;
+    std::string dietas;
+};
+
+TEST_F(ReescuchaTest, UnaEscuchaQueFallaSeReiniciaConRetrasosCrecientesHastaElMaximo) {
+    a.red->escuchasQueFallan = {dietas};
+    esperarTarea(a.espejo->iniciar(uid));
+    for (std::size_t n = 1; n <= 4; ++n) {
+        ASSERT_TRUE(esperas.hayPedidas(n));
+        if (n < 4) esperas.terminarLaSiguiente();
+    }
+    EXPECT_EQ(esperas.pedidas, (std::vector<milliseconds>{milliseconds(5), milliseconds(10), milliseconds(20),
+                                                         milliseconds(20)}));
+
+    // The cloud answers again: the next restart listens, and what was written meanwhile arrives.
+    a.red->escuchasQueFallan.clear();
+    escribirDieta("d1");
+    esperas.terminarLaSiguiente();
+    ASSERT_TRUE(esperarQue([&] { return a.local->de<ModeloDieta>().size() == 1; }));
+
+    // A listener that delivered again starts over from the first delay.
+    a.red->interrumpir(dietas);
+    ASSERT_TRUE(esperas.hayPedidas(5));
+    EXPECT_EQ(esperas.pedidas.back(), milliseconds(5));
+    esperas.terminarLaSiguiente();
+    escribirDieta("d2");
+    EXPECT_TRUE(esperarQue([&] { return a.local->de<ModeloDieta>().size() == 2; }));
+}
+
+TEST_F(ReescuchaTest, UnaParadaCancelaElReinicioPendiente) {
+    a.red->escuchasQueFallan = {dietas};
+    esperarTarea(a.espejo->iniciar(uid));
+    ASSERT_TRUE(esperas.hayPedidas(1));
+    a.red->escuchasQueFallan.clear();
+
+    a.espejo->detener();
+    const int escuchas = a.red->escuchas;
+    esperas.terminarLaSiguiente();
+    ASSERT_TRUE(esperarQue([&] { return esperas.terminadas == 1; }));
+
+    EXPECT_EQ(a.red->escuchas, escuchas) << "nothing is listened to after the stop";
     EXPECT_EQ(a.espejo->suscripciones(), 0u);
 }
 

@@ -1,8 +1,15 @@
 #pragma once
 // A cloud connection that can be cut: while `caida`, every read and write fails with
-// "unavailable" as the real client does without a network; listens pass through.
+// "unavailable" as the real client does without a network. Listens pass through, except
+// those on a collection named in `escuchasQueFallan`, which fail with "unavailable", and
+// those ended by interrumpir(). It counts the writes and the listens made through it.
 
+#include <QTimer>
+#include <algorithm>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "documentosNube/IDocumentosNube.h"
 
@@ -13,6 +20,9 @@ public:
     explicit NubeIntermitente(std::shared_ptr<plugins::IDocumentosNube> real) : real_(std::move(real)) {}
 
     bool caida = false;
+    std::set<std::string> escuchasQueFallan;  // collection paths
+    int escrituras = 0;                       // the writes sent (whole batches)
+    int escuchas = 0;                         // the listens started on a collection
 
     std::string idAutomatico() override { return real_->idAutomatico(); }
     QCoro::Task<plugins::InstantaneaDocumento> leer(std::string ruta) override {
@@ -25,6 +35,7 @@ public:
     }
     QCoro::Task<> escribir(std::vector<plugins::Escritura> e, std::vector<plugins::VersionLeida> l) override {
         comprobar();
+        ++escrituras;
         return real_->escribir(std::move(e), std::move(l));
     }
     plugins::Suscripcion escucharDocumento(std::string r, plugins::AlCambiarDocumento c,
@@ -33,15 +44,57 @@ public:
     }
     plugins::Suscripcion escucharConsulta(plugins::Consulta q, plugins::AlCambiarConsulta c,
                                           plugins::AlFallarEscucha f) override {
-        return real_->escucharConsulta(std::move(q), std::move(c), std::move(f));
+        ++escuchas;
+        auto escucha = std::make_shared<Escucha>();
+        escucha->coleccion = q.coleccion;
+        escucha->alFallar = f;
+        escuchas_.push_back(escucha);
+        if (escuchasQueFallan.contains(q.coleccion))
+            fallar(escucha);
+        else
+            escucha->real = real_->escucharConsulta(std::move(q), std::move(c), std::move(f));
+        return plugins::Suscripcion([escucha] {
+            escucha->activa = false;
+            escucha->real.cancelar();
+        });
+    }
+
+    int escuchasVivas() const {
+        return static_cast<int>(std::count_if(escuchas_.begin(), escuchas_.end(), [](const auto& e) { return e->activa; }));
+    }
+
+    // Ends the live listens on the collection as a dropped connection does.
+    void interrumpir(const std::string& coleccion) {
+        for (auto& e : escuchas_)
+            if (e->activa && e->coleccion == coleccion) {
+                e->real.cancelar();
+                fallar(e);
+            }
     }
 
 private:
+    struct Escucha {
+        std::string coleccion;
+        plugins::AlFallarEscucha alFallar;
+        plugins::Suscripcion real;
+        bool activa = true;
+    };
+
+    // Reported later, as the real client does; not at all once cancelled.
+    static void fallar(const std::shared_ptr<Escucha>& escucha) {
+        QTimer::singleShot(0, [escucha] {
+            if (!escucha->activa) return;
+            escucha->activa = false;
+            escucha->alFallar(plugins::ErrorNube(plugins::codigoNube::kNoDisponible, "sin conexión"));
+        });
+    }
+
     void comprobar() const {
         if (caida) throw plugins::ErrorNube(plugins::codigoNube::kNoDisponible, "sin conexión");
     }
 
     std::shared_ptr<plugins::IDocumentosNube> real_;
+    std::vector<std::shared_ptr<Escucha>> escuchas_;
 };
 
 }  // namespace ralvenix::pruebas
