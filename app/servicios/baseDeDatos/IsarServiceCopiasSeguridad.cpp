@@ -156,15 +156,18 @@ CopiaLeida guardarCopia(plugins::IEscritura& e, CopiaLeida copia, bool vaciarAnt
 
 // As every create does, after the commit: the producers without waiting, each farm record
 // waited for. The restore stands when a push fails; the mirror's reconciliation sends the
-// record later.
+// record later. These pushes bring back a cloud document marked deleted since the backup:
+// the user asked for the record, and an edit's push would remove it locally instead.
 QCoro::Task<> subirRestaurados(const CopiaLeida& copia) {
     std::vector<std::function<QCoro::Task<>()>> subidas;
     for (const CopiaProductor::Leida& p : copia.productores) {
-        iniciarSinEsperar(SincronizadorDatosUsuario::subirProductor(p.productor));
+        iniciarSinEsperar(SincronizadorDatosUsuario::subirProductor(p.productor, OrigenSubida::restauracion));
         paraCadaTipo(
             [&](const auto& registros) {
                 for (const auto& r : registros)
-                    subidas.push_back([r] { return RegistroDeCampoLocal<RegistroDe<decltype(registros)>>::subir(r); });
+                    subidas.push_back([r] {
+                        return RegistroDeCampoLocal<RegistroDe<decltype(registros)>>::subir(r, OrigenSubida::restauracion);
+                    });
             },
             p.registros);
     }

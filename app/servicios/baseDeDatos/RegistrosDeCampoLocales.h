@@ -31,7 +31,9 @@ struct RegistroDeCampoLocal;
     template <>                                                                 \
     struct RegistroDeCampoLocal<R> {                                            \
         static const ColeccionLocal<R>& coleccion() { return esquemas::coleccion##R(); } \
-        static QCoro::Task<> subir(const R& r) { return SincronizadorDatosUsuario::SUBIR(r); } \
+        static QCoro::Task<> subir(const R& r, OrigenSubida o = OrigenSubida::edicion) {       \
+            return SincronizadorDatosUsuario::SUBIR(r, o);                                    \
+        }                                                                                     \
         static constexpr const char* tipoNube = TIPO;                           \
     };
 

@@ -56,8 +56,9 @@ BandejaSalida::BandejaSalida(std::string archivo) : archivo_(std::move(archivo))
         const Valor leido = leerJson(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         for (const Valor& e : leido.comoLista()) {
             const Mapa& m = e.comoMapa();
+            const Valor* revivir = m.buscar("revivir");  // absent in files written before it existed
             pendientes_.push_back({m.buscar("ruta")->comoTexto(), m.buscar("fusionar")->comoBooleano(),
-                                   desdeJson(*m.buscar("datos")).comoMapa()});
+                                   revivir && revivir->comoBooleano(), desdeJson(*m.buscar("datos")).comoMapa()});
         }
     } catch (const std::exception& e) {
         qWarning() << "Escrituras pendientes ilegibles en" << QString::fromStdString(archivo_) << ":" << e.what();
@@ -80,7 +81,8 @@ void BandejaSalida::guardar() const {
     if (archivo_.empty()) return;
     Lista lista;
     for (const auto& p : pendientes_)
-        lista.emplace_back(Mapa{{"ruta", p.ruta}, {"fusionar", p.fusionar}, {"datos", aJson(p.datos)}});
+        lista.emplace_back(
+            Mapa{{"ruta", p.ruta}, {"fusionar", p.fusionar}, {"revivir", p.revivir}, {"datos", aJson(p.datos)}});
     const std::string texto = escribirJson(lista);
     QSaveFile f(QString::fromStdString(archivo_));
     if (!f.open(QIODevice::WriteOnly) || f.write(texto.data(), static_cast<qint64>(texto.size())) < 0 || !f.commit())

@@ -13,6 +13,7 @@ namespace ralvenix {
 struct EscrituraPendiente {
     std::string ruta;       // the document's path
     bool fusionar = false;  // merge (the delete mark) or whole set
+    bool revivir = false;   // a whole set that also replaces a document marked deleted
     Mapa datos;
     bool operator==(const EscrituraPendiente&) const = default;
 };

@@ -119,24 +119,33 @@ QCoro::Task<std::optional<std::string>> EspejoNube::uidUsuario() {
 
 // ---- writes and the waiting ones -------------------------------------------------------
 
+QCoro::Task<bool> EspejoNube::enviar(const EscrituraPendiente& e) {
+    auto ref = nube_.documento(e.ruta);
+    if (e.fusionar) {
+        co_await ref.fusionar(e.datos);
+        co_return true;
+    }
+    if (e.revivir) {
+        co_await ref.establecer(e.datos);
+        co_return true;
+    }
+    // An edit's whole set never turns a document marked deleted back into a live one.
+    Mapa datos = e.datos;
+    auto establecer = [ref, datos](plugins::Transaccion& t) -> QCoro::Task<bool> {
+        auto actual = co_await t.obtener(ref);
+        if (actual.existe && marcadoEliminado(actual.datos)) co_return false;
+        t.establecer(ref, datos);
+        co_return true;
+    };
+    const bool escrito = co_await nube_.ejecutarTransaccion(std::move(establecer));
+    co_return escrito;
+}
+
 QCoro::Task<EspejoNube::Resultado> EspejoNube::escribir(EscrituraPendiente e) {
     auto yo = shared_from_this();
     try {
-        if (e.fusionar) {
-            co_await nube_.documento(e.ruta).fusionar(e.datos);
-        } else {
-            // A whole set never turns a document marked deleted back into a live one.
-            auto ref = nube_.documento(e.ruta);
-            Mapa datos = e.datos;
-            auto establecer = [ref, datos](plugins::Transaccion& t) -> QCoro::Task<bool> {
-                auto actual = co_await t.obtener(ref);
-                if (actual.existe && marcadoEliminado(actual.datos)) co_return false;
-                t.establecer(ref, datos);
-                co_return true;
-            };
-            const bool escrito = co_await nube_.ejecutarTransaccion(std::move(establecer));
-            if (!escrito) co_return Resultado::eliminadoEnNube;
-        }
+        const bool escrito = co_await enviar(e);
+        if (!escrito) co_return Resultado::eliminadoEnNube;
     } catch (const plugins::ErrorNube& error) {
         if (error.codigo() != plugins::codigoNube::kNoDisponible) throw;
         bandeja_.poner(std::move(e));
@@ -155,17 +164,7 @@ QCoro::Task<> EspejoNube::enviarPendientes() {
         while (!bandeja_.vacia()) {
             EscrituraPendiente e = bandeja_.pendientes().front();
             try {
-                auto ref = nube_.documento(e.ruta);
-                if (e.fusionar) {
-                    co_await ref.fusionar(e.datos);
-                } else {
-                    Mapa datos = e.datos;
-                    auto establecer = [ref, datos](plugins::Transaccion& t) -> QCoro::Task<> {
-                        auto actual = co_await t.obtener(ref);
-                        if (!(actual.existe && marcadoEliminado(actual.datos))) t.establecer(ref, datos);
-                    };
-                    co_await nube_.ejecutarTransaccion(std::move(establecer));
-                }
+                co_await enviar(e);
             } catch (const plugins::ErrorNube& error) {
                 if (error.codigo() == plugins::codigoNube::kNoDisponible) break;
                 // Refused for good (rights, a bad value): waiting would block the others.
@@ -222,7 +221,7 @@ QCoro::Task<> EspejoNube::quitarLocal(std::string uid) {
 }
 
 template <class R>
-QCoro::Task<> EspejoNube::subirRegistro(R registro) {
+QCoro::Task<> EspejoNube::subirRegistro(R registro, OrigenSubida origen) {
     auto yo = shared_from_this();
     auto usuario = co_await uidUsuario();
     if (!usuario) co_return;
@@ -233,19 +232,20 @@ QCoro::Task<> EspejoNube::subirRegistro(R registro) {
     EscrituraPendiente e;
     e.ruta = coleccion(*usuario, TipoEspejo<R>::tipo) + "/" + uid;
     e.datos = std::move(*datos);
+    e.revivir = origen == OrigenSubida::restauracion;
     auto resultado = co_await escribir(std::move(e));
     if (resultado == Resultado::eliminadoEnNube) co_await quitarLocal<R>(uid);
 }
 
-QCoro::Task<> EspejoNube::subir(ModeloDieta r) { return subirRegistro(std::move(r)); }
-QCoro::Task<> EspejoNube::subir(Productor r) { return subirRegistro(std::move(r)); }
-QCoro::Task<> EspejoNube::subir(ModeloAlimentoBase r) { return subirRegistro(std::move(r)); }
-QCoro::Task<> EspejoNube::subir(SeparadorDeParticulas3 r) { return subirRegistro(std::move(r)); }
-QCoro::Task<> EspejoNube::subir(SeparadorDeParticulas4 r) { return subirRegistro(std::move(r)); }
-QCoro::Task<> EspejoNube::subir(Rumia r) { return subirRegistro(std::move(r)); }
-QCoro::Task<> EspejoNube::subir(ScoreHeces r) { return subirRegistro(std::move(r)); }
-QCoro::Task<> EspejoNube::subir(AnalisisDeDigestion r) { return subirRegistro(std::move(r)); }
-QCoro::Task<> EspejoNube::subir(CondicionCorporal r) { return subirRegistro(std::move(r)); }
+QCoro::Task<> EspejoNube::subir(ModeloDieta r, OrigenSubida o) { return subirRegistro(std::move(r), o); }
+QCoro::Task<> EspejoNube::subir(Productor r, OrigenSubida o) { return subirRegistro(std::move(r), o); }
+QCoro::Task<> EspejoNube::subir(ModeloAlimentoBase r, OrigenSubida o) { return subirRegistro(std::move(r), o); }
+QCoro::Task<> EspejoNube::subir(SeparadorDeParticulas3 r, OrigenSubida o) { return subirRegistro(std::move(r), o); }
+QCoro::Task<> EspejoNube::subir(SeparadorDeParticulas4 r, OrigenSubida o) { return subirRegistro(std::move(r), o); }
+QCoro::Task<> EspejoNube::subir(Rumia r, OrigenSubida o) { return subirRegistro(std::move(r), o); }
+QCoro::Task<> EspejoNube::subir(ScoreHeces r, OrigenSubida o) { return subirRegistro(std::move(r), o); }
+QCoro::Task<> EspejoNube::subir(AnalisisDeDigestion r, OrigenSubida o) { return subirRegistro(std::move(r), o); }
+QCoro::Task<> EspejoNube::subir(CondicionCorporal r, OrigenSubida o) { return subirRegistro(std::move(r), o); }
 
 QCoro::Task<> EspejoNube::subirEliminacion(std::string tipo, std::string uid) {
     auto yo = shared_from_this();

@@ -17,6 +17,7 @@
 #include "documentosNube/BaseDatosNube.h"
 #include "servicios/sincronizacion/AlmacenLocalEspejo.h"
 #include "servicios/sincronizacion/BandejaSalida.h"
+#include "servicios/sincronizacion/OrigenSubida.h"
 
 namespace ralvenix {
 
@@ -38,16 +39,17 @@ public:
     std::size_t suscripciones() const { return suscripciones_.size(); }
 
     // The pushes: nothing without a signed-in user or for a record that is not mirrored.
-    // A push never revives a document marked deleted: the local record is removed instead.
-    QCoro::Task<> subir(ModeloDieta registro);
-    QCoro::Task<> subir(Productor registro);
-    QCoro::Task<> subir(ModeloAlimentoBase registro);
-    QCoro::Task<> subir(SeparadorDeParticulas3 registro);
-    QCoro::Task<> subir(SeparadorDeParticulas4 registro);
-    QCoro::Task<> subir(Rumia registro);
-    QCoro::Task<> subir(ScoreHeces registro);
-    QCoro::Task<> subir(AnalisisDeDigestion registro);
-    QCoro::Task<> subir(CondicionCorporal registro);
+    // An edit's push never revives a document marked deleted: the local record is removed
+    // instead. A restore's push does (OrigenSubida.h).
+    QCoro::Task<> subir(ModeloDieta registro, OrigenSubida origen = OrigenSubida::edicion);
+    QCoro::Task<> subir(Productor registro, OrigenSubida origen = OrigenSubida::edicion);
+    QCoro::Task<> subir(ModeloAlimentoBase registro, OrigenSubida origen = OrigenSubida::edicion);
+    QCoro::Task<> subir(SeparadorDeParticulas3 registro, OrigenSubida origen = OrigenSubida::edicion);
+    QCoro::Task<> subir(SeparadorDeParticulas4 registro, OrigenSubida origen = OrigenSubida::edicion);
+    QCoro::Task<> subir(Rumia registro, OrigenSubida origen = OrigenSubida::edicion);
+    QCoro::Task<> subir(ScoreHeces registro, OrigenSubida origen = OrigenSubida::edicion);
+    QCoro::Task<> subir(AnalisisDeDigestion registro, OrigenSubida origen = OrigenSubida::edicion);
+    QCoro::Task<> subir(CondicionCorporal registro, OrigenSubida origen = OrigenSubida::edicion);
     // Merges {eliminado: true, fechaActualizacion: now} into the document.
     QCoro::Task<> subirEliminacion(std::string tipo, std::string uid);
 
@@ -63,12 +65,14 @@ private:
 
     QCoro::Task<std::optional<std::string>> uidUsuario();
     QCoro::Task<Resultado> escribir(EscrituraPendiente escritura);
+    // One write as the cloud takes it; false when an edit gave way to a delete mark.
+    QCoro::Task<bool> enviar(const EscrituraPendiente& escritura);
     QCoro::Task<> esperar(std::chrono::milliseconds retraso);
     void programarReintento();
     QCoro::Task<> reintentarConEspera();
 
     template <class R>
-    QCoro::Task<> subirRegistro(R registro);
+    QCoro::Task<> subirRegistro(R registro, OrigenSubida origen = OrigenSubida::edicion);
     template <class R>
     QCoro::Task<> quitarLocal(std::string uid);
 

@@ -11,10 +11,10 @@ std::shared_ptr<EspejoNube>& instalado() {
 }
 
 template <class R>
-QCoro::Task<> subir(std::string operacion, std::string uid, R registro) {
+QCoro::Task<> subir(std::string operacion, std::string uid, R registro, OrigenSubida origen) {
     SincronizadorDatosUsuario::registroDeSubidas().push_back({std::move(operacion), std::move(uid)});
     auto espejo = instalado();
-    if (espejo) co_await espejo->subir(std::move(registro));
+    if (espejo) co_await espejo->subir(std::move(registro), origen);
 }
 
 }  // namespace
@@ -41,28 +41,32 @@ void SincronizadorDatosUsuario::detener() {
     if (auto espejo = instalado()) espejo->detener();
 }
 
-QCoro::Task<> SincronizadorDatosUsuario::subirDieta(const ModeloDieta& d) { return subir("subirDieta", d.uid, d); }
-QCoro::Task<> SincronizadorDatosUsuario::subirProductor(const Productor& p) {
-    return subir("subirProductor", p.uid.value_or(""), p);
+QCoro::Task<> SincronizadorDatosUsuario::subirDieta(const ModeloDieta& d, OrigenSubida o) {
+    return subir("subirDieta", d.uid, d, o);
 }
-QCoro::Task<> SincronizadorDatosUsuario::subirAlimento(const ModeloAlimentoBase& a) {
-    return subir("subirAlimento", a.uid, a);
+QCoro::Task<> SincronizadorDatosUsuario::subirProductor(const Productor& p, OrigenSubida o) {
+    return subir("subirProductor", p.uid.value_or(""), p, o);
 }
-QCoro::Task<> SincronizadorDatosUsuario::subirSeparador3(const SeparadorDeParticulas3& r) {
-    return subir("subirSeparador3", r.uid, r);
+QCoro::Task<> SincronizadorDatosUsuario::subirAlimento(const ModeloAlimentoBase& a, OrigenSubida o) {
+    return subir("subirAlimento", a.uid, a, o);
 }
-QCoro::Task<> SincronizadorDatosUsuario::subirSeparador4(const SeparadorDeParticulas4& r) {
-    return subir("subirSeparador4", r.uid, r);
+QCoro::Task<> SincronizadorDatosUsuario::subirSeparador3(const SeparadorDeParticulas3& r, OrigenSubida o) {
+    return subir("subirSeparador3", r.uid, r, o);
 }
-QCoro::Task<> SincronizadorDatosUsuario::subirRumia(const Rumia& r) { return subir("subirRumia", r.uid, r); }
-QCoro::Task<> SincronizadorDatosUsuario::subirScoreHeces(const ScoreHeces& r) {
-    return subir("subirScoreHeces", r.uid, r);
+QCoro::Task<> SincronizadorDatosUsuario::subirSeparador4(const SeparadorDeParticulas4& r, OrigenSubida o) {
+    return subir("subirSeparador4", r.uid, r, o);
 }
-QCoro::Task<> SincronizadorDatosUsuario::subirAnalisisDigestion(const AnalisisDeDigestion& r) {
-    return subir("subirAnalisisDigestion", r.uid, r);
+QCoro::Task<> SincronizadorDatosUsuario::subirRumia(const Rumia& r, OrigenSubida o) {
+    return subir("subirRumia", r.uid, r, o);
 }
-QCoro::Task<> SincronizadorDatosUsuario::subirCondicionCorporal(const CondicionCorporal& r) {
-    return subir("subirCondicionCorporal", r.uid, r);
+QCoro::Task<> SincronizadorDatosUsuario::subirScoreHeces(const ScoreHeces& r, OrigenSubida o) {
+    return subir("subirScoreHeces", r.uid, r, o);
+}
+QCoro::Task<> SincronizadorDatosUsuario::subirAnalisisDigestion(const AnalisisDeDigestion& r, OrigenSubida o) {
+    return subir("subirAnalisisDigestion", r.uid, r, o);
+}
+QCoro::Task<> SincronizadorDatosUsuario::subirCondicionCorporal(const CondicionCorporal& r, OrigenSubida o) {
+    return subir("subirCondicionCorporal", r.uid, r, o);
 }
 QCoro::Task<> SincronizadorDatosUsuario::subirEliminacion(std::string tipo, std::string uid) {
     registroDeSubidas().push_back({"subirEliminacion:" + tipo, uid});

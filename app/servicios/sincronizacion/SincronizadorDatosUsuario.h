@@ -14,6 +14,7 @@
 #include "ModelosFirebase/ModeloDieta.h"
 #include "modelos/Productores/RegistrosDeCampo.h"
 #include "modelos/Productores/productor.h"
+#include "servicios/sincronizacion/OrigenSubida.h"
 
 namespace ralvenix {
 
@@ -36,15 +37,19 @@ public:
     static QCoro::Task<> iniciar(std::optional<std::string> uidUsuario);
     static void detener();
 
-    static QCoro::Task<> subirDieta(const ModeloDieta& dieta);
-    static QCoro::Task<> subirProductor(const Productor& productor);
-    static QCoro::Task<> subirAlimento(const ModeloAlimentoBase& alimento);
-    static QCoro::Task<> subirSeparador3(const SeparadorDeParticulas3& registro);
-    static QCoro::Task<> subirSeparador4(const SeparadorDeParticulas4& registro);
-    static QCoro::Task<> subirRumia(const Rumia& registro);
-    static QCoro::Task<> subirScoreHeces(const ScoreHeces& registro);
-    static QCoro::Task<> subirAnalisisDigestion(const AnalisisDeDigestion& registro);
-    static QCoro::Task<> subirCondicionCorporal(const CondicionCorporal& registro);
+    static QCoro::Task<> subirDieta(const ModeloDieta& dieta, OrigenSubida origen = OrigenSubida::edicion);
+    static QCoro::Task<> subirProductor(const Productor& productor, OrigenSubida origen = OrigenSubida::edicion);
+    static QCoro::Task<> subirAlimento(const ModeloAlimentoBase& alimento, OrigenSubida origen = OrigenSubida::edicion);
+    static QCoro::Task<> subirSeparador3(const SeparadorDeParticulas3& registro,
+                                         OrigenSubida origen = OrigenSubida::edicion);
+    static QCoro::Task<> subirSeparador4(const SeparadorDeParticulas4& registro,
+                                         OrigenSubida origen = OrigenSubida::edicion);
+    static QCoro::Task<> subirRumia(const Rumia& registro, OrigenSubida origen = OrigenSubida::edicion);
+    static QCoro::Task<> subirScoreHeces(const ScoreHeces& registro, OrigenSubida origen = OrigenSubida::edicion);
+    static QCoro::Task<> subirAnalisisDigestion(const AnalisisDeDigestion& registro,
+                                                OrigenSubida origen = OrigenSubida::edicion);
+    static QCoro::Task<> subirCondicionCorporal(const CondicionCorporal& registro,
+                                                OrigenSubida origen = OrigenSubida::edicion);
 
     // Merges the delete mark into the document `uid` of the kind `tipo` ("dietas", …).
     static QCoro::Task<> subirEliminacion(std::string tipo, std::string uid);

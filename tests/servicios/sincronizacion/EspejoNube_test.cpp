@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QPromise>
+#include <algorithm>
 #include <chrono>
 #include <deque>
 
@@ -236,32 +237,37 @@ TEST_F(EspejoNubeTest, UnRegistroSinUidAdoptaElDocumentoDeSuHuellaSinSubirse) {
 
 // ---- nothing revives a deleted record ----------------------------------------------------
 
-TEST_F(EspejoNubeTest, UnEnvioSobreUnDocumentoBorradoNoLoReviveYBorraLaCopiaLocal) {
-    const Productor p = a.local->guardar(productor("p1", "Ana"));
-    esperarTarea(a.espejo->subir(p));
-    esperarTarea(b.espejo->subirEliminacion("productores", "p1"));
+// An edit gives way to the delete mark; a restore (the user asking for the record back)
+// makes the document live again, also when its write waited for the network.
+TEST_F(EspejoNubeTest, UnEnvioSobreUnDocumentoBorradoSoloLoReviveSiEsUnaRestauracion) {
+    struct Caso {
+        OrigenSubida origen;
+        bool sinRed;
+        bool quedaBorrado;
+    };
+    const Caso casos[] = {
+        {OrigenSubida::edicion, false, true},
+        {OrigenSubida::restauracion, false, false},
+        {OrigenSubida::restauracion, true, false},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        const std::string id = "p" + std::to_string(++n);  // each case on a document of its own
+        SCOPED_TRACE(id);
+        const Productor p = a.local->guardar(productor(id, "Ana"));
+        esperarTarea(a.espejo->subir(p));
+        esperarTarea(b.espejo->subirEliminacion("productores", id));
 
-    esperarTarea(a.espejo->subir(p));
+        a.red->caida = c.sinRed;
+        esperarTarea(a.espejo->subir(p, c.origen));
+        a.red->caida = false;
+        esperarTarea(a.espejo->enviarPendientes());
 
-    EXPECT_TRUE(documento("productores", "p1").buscar("eliminado")->comoBooleano());
-    EXPECT_TRUE(a.local->de<Productor>().empty());
-}
-
-TEST_F(EspejoNubeTest, LaReconciliacionNoReviveUnRegistroBorradoEnLaNube) {
-    const Productor p = a.local->guardar(productor("p1", "Ana"));
-    esperarTarea(a.espejo->subir(p));
-    Rumia r;
-    r.uid = "r1";
-    r.uidProductor = "p1";
-    r.idProductor = p.id;
-    a.local->guardar(r);
-    esperarTarea(a.espejo->subir(r));
-    esperarTarea(b.espejo->subirEliminacion("mediciones_rumia", "r1"));
-
-    esperarTarea(a.espejo->iniciar(uid));
-
-    EXPECT_TRUE(documento("mediciones_rumia", "r1").buscar("eliminado")->comoBooleano());
-    EXPECT_TRUE(a.local->de<Rumia>().empty());
+        EXPECT_EQ(documento("productores", id).buscar("eliminado")->comoBooleano(), c.quedaBorrado);
+        const auto& locales = a.local->de<Productor>();
+        const bool quitado = std::none_of(locales.begin(), locales.end(), [&](const Productor& x) { return x.uid == id; });
+        EXPECT_EQ(quitado, c.quedaBorrado);
+    }
 }
 
 // ---- a malformed document is contained ---------------------------------------------------
