@@ -176,6 +176,18 @@ void BM_AbrirYListarAlimentosPorNombre(benchmark::State& state) {
 }
 BENCHMARK(BM_AbrirYListarAlimentosPorNombre)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// The opening alone (folder check, tables checked against the 16 schemas, connections
+// set up) and the closing, to tell them apart from the listing above.
+void BM_AbrirYCerrar(benchmark::State& state) {
+    const Datos& datos = Datos::compartidos();
+    for (auto _ : state) {
+        auto apertura = datos.apertura();
+        benchmark::DoNotOptimize(esperarTarea(IsarService(*apertura).openDB()).get());
+        Datos::terminarAperturas();
+    }
+}
+BENCHMARK(BM_AbrirYCerrar)->Unit(benchmark::kMillisecond);
+
 void BM_GuardarUnaDieta(benchmark::State& state) {
     const Datos& datos = Datos::compartidos();
     auto apertura = datos.apertura();
