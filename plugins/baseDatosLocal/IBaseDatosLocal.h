@@ -50,7 +50,9 @@ public:
                                     const std::function<void(std::size_t, Mapa&&)>& alLeer) = 0;
     std::vector<Mapa> buscar(std::string_view coleccion, const ConsultaLocal& consulta) {
         std::vector<Mapa> documentos;
-        recorrer(coleccion, consulta, [&](Mapa&& d) { documentos.push_back(std::move(d)); });
+        recorrerEnParalelo(
+            coleccion, consulta, [&](std::size_t n) { documentos.resize(n); },
+            [&](std::size_t i, Mapa&& d) { documentos[i] = std::move(d); });
         return documentos;
     }
     virtual std::optional<Mapa> buscarPrimero(std::string_view coleccion, const ConsultaLocal& consulta) = 0;
