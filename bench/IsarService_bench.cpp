@@ -1,5 +1,5 @@
 // The local store with a large data set (5,000 feeds with every nutrient, 500 diets of 30
-// lines): opening the database and listing the usable feeds by name (target: under
+// lines, 200 producers with 20 farm measurements each): opening the database and listing the usable feeds by name (target: under
 // 150 ms), and storing one diet (target: under 2 ms).
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "../tests/apoyo/EsperarTarea.h"
 #include "../tests/apoyo/TerminarPendientes.h"
@@ -14,6 +15,7 @@
 #include "baseDatosLocal/FabricaBaseDatosSqlite.h"
 #include "servicios/baseDeDatos/AperturaCompartida.h"
 #include "servicios/baseDeDatos/IsarService.h"
+#include "servicios/baseDeDatos/RegistrosDeCampoLocales.h"
 #include "servicios/baseDeDatos/esquemas/ColeccionesLocales.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaModeloAlimentoBase.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaModeloDieta.h"
@@ -26,6 +28,8 @@ namespace {
 constexpr int kAlimentos = 5000;
 constexpr int kDietas = 500;
 constexpr int kLineas = 30;
+constexpr int kProductores = 200;
+constexpr int kMedicionesPorProductor = 20;
 
 QCoreApplication& aplicacion() {
     static int argc = 1;
@@ -58,6 +62,59 @@ ModeloDieta dieta(int i) {
         d.ingredientes.push_back(std::make_shared<IngredienteDieta>(
             IngredienteDieta{"alimento-" + std::to_string((i * kLineas + l) % kAlimentos), 1.5 + l, 3.2, 0.9}));
     return d;
+}
+
+Productor productor(int i) {
+    Productor p;
+    p.nombre = "Establo " + std::to_string(i);
+    p.correo = "establo" + std::to_string(i) + "@correo.com";
+    p.noTelefono = "555 01" + std::to_string(i);
+    p.uid = "productor-" + std::to_string(i);
+    return p;
+}
+
+// A producer's measurement: the pen-based kinds with four pens, the others as taken.
+template <class R>
+R medicion(const Productor& p, int k) {
+    R r;
+    r.uid = *p.uid + "-medicion-" + std::to_string(k);
+    r.uidProductor = *p.uid;
+    r.idProductor = p.id;
+    r.fecha = FechaHora::utc(2024, 1 + k % 12, 1 + k % 28);
+    if constexpr (std::is_same_v<R, CondicionCorporal>) {
+        r.corral.emplace();
+        for (int c = 0; c < 4; ++c) {
+            CorralCondicionCorporal corral;
+            corral.nombre = "Corral " + std::to_string(c);
+            corral.nombreTipo = "Lactancia";
+            corral.min = 2.75;
+            corral.correcto = 3.0;
+            corral.max = 3.25;
+            corral.vacaValor = std::vector<std::int64_t>(17, c + k);
+            r.corral->push_back(corral);
+        }
+    }
+    return r;
+}
+
+template <class R>
+void ponerMedicion(plugins::IEscritura& e, const Productor& p, int k) {
+    R r = medicion<R>(p, k);
+    RegistroDeCampoLocal<R>::coleccion().poner(e, r);
+}
+
+// Twenty measurements spread over the six kinds.
+void ponerMediciones(plugins::IEscritura& e, const Productor& p) {
+    for (int k = 0; k < kMedicionesPorProductor; ++k) {
+        switch (k % 6) {
+            case 0: ponerMedicion<CondicionCorporal>(e, p, k); break;
+            case 1: ponerMedicion<AnalisisDeDigestion>(e, p, k); break;
+            case 2: ponerMedicion<ScoreHeces>(e, p, k); break;
+            case 3: ponerMedicion<Rumia>(e, p, k); break;
+            case 4: ponerMedicion<SeparadorDeParticulas3>(e, p, k); break;
+            default: ponerMedicion<SeparadorDeParticulas4>(e, p, k); break;
+        }
+    }
 }
 
 // A documents folder holding the data set, written once; each opening is a new process's.
@@ -93,6 +150,11 @@ private:
                 ModeloDieta x = dieta(i);
                 coleccionModeloDieta().poner(e, x);
             }
+            for (int i = 0; i < kProductores; ++i) {
+                Productor p = productor(i);
+                esquemas::coleccionProductor().poner(e, p);
+                ponerMediciones(e, p);
+            }
         });
         bd.reset();
         terminarAperturas();
@@ -113,6 +175,18 @@ void BM_AbrirYListarAlimentosPorNombre(benchmark::State& state) {
     state.counters["alimentos"] = static_cast<double>(listados);
 }
 BENCHMARK(BM_AbrirYListarAlimentosPorNombre)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The opening alone (folder check, tables checked against the 16 schemas, connections
+// set up) and the closing, to tell them apart from the listing above.
+void BM_AbrirYCerrar(benchmark::State& state) {
+    const Datos& datos = Datos::compartidos();
+    for (auto _ : state) {
+        auto apertura = datos.apertura();
+        benchmark::DoNotOptimize(esperarTarea(IsarService(*apertura).openDB()).get());
+        Datos::terminarAperturas();
+    }
+}
+BENCHMARK(BM_AbrirYCerrar)->Unit(benchmark::kMillisecond);
 
 void BM_GuardarUnaDieta(benchmark::State& state) {
     const Datos& datos = Datos::compartidos();

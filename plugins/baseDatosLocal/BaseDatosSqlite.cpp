@@ -38,6 +38,12 @@ void BaseDatosSqlite::recorrer(std::string_view coleccion, const ConsultaLocal& 
     leyendo([&](ColeccionesSql& l) { l.recorrer(coleccion, consulta, alLeer); });
 }
 
+void BaseDatosSqlite::recorrerEnParalelo(std::string_view coleccion, const ConsultaLocal& consulta,
+                                         const std::function<void(std::size_t)>& alContar,
+                                         const std::function<void(std::size_t, Mapa&&)>& alLeer) {
+    leyendo([&](ColeccionesSql& l) { l.recorrerEnParalelo(coleccion, consulta, alContar, alLeer); });
+}
+
 std::optional<Mapa> BaseDatosSqlite::buscarPrimero(std::string_view coleccion, const ConsultaLocal& consulta) {
     return leyendo([&](ColeccionesSql& l) { return l.buscarPrimero(coleccion, consulta); });
 }

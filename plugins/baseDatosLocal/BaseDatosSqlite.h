@@ -25,6 +25,9 @@ public:
     std::optional<Mapa> obtener(std::string_view coleccion, std::int64_t id) override;
     void recorrer(std::string_view coleccion, const ConsultaLocal& consulta,
                   const std::function<void(Mapa&&)>& alLeer) override;
+    void recorrerEnParalelo(std::string_view coleccion, const ConsultaLocal& consulta,
+                            const std::function<void(std::size_t)>& alContar,
+                            const std::function<void(std::size_t, Mapa&&)>& alLeer) override;
     std::optional<Mapa> buscarPrimero(std::string_view coleccion, const ConsultaLocal& consulta) override;
     std::optional<Mapa> obtenerPorUid(std::string_view coleccion, std::string_view uid) override;
     std::vector<std::optional<Mapa>> obtenerPorUids(std::string_view coleccion,

@@ -90,38 +90,36 @@ std::string sqlPoner(const TablaColeccion& t, bool conId) {
 
 void ColeccionesSql::seleccionar(const TablaColeccion& t, const ConsultaLocal& consulta, bool soloUno,
                                  const std::function<void(Mapa&&)>& alLeer) {
-    const SqlConParametros c = consultaSql(t, consulta, soloUno);
-    Sentencia s = conexion_.preparar(c.sql);
-    for (std::size_t i = 0; i < c.parametros.size(); ++i) s.valor(static_cast<int>(i + 1), c.parametros[i]);
     if (soloUno) {
+        const SqlConParametros c = consultaSql(t, consulta, true);
+        Sentencia s = conexion_.preparar(c.sql);
+        for (std::size_t i = 0; i < c.parametros.size(); ++i) s.valor(static_cast<int>(i + 1), c.parametros[i]);
         if (s.paso()) alLeer(documentoLeido(t, s.columnaEntero(0), s.columnaTexto(1)));
         return;
     }
-    // The stored texts wait in one buffer while they are sorted by their keys as SQLite
-    // sorts texts (by bytes, null first; ties in id order), and while they are read.
-    struct Fila {
-        std::optional<std::string> clave;
-        std::int64_t id;
-        std::size_t desde, largo;
-    };
+    const FilasLeidas f = filasEnOrden(t, consulta);
+    producirEnOrden(
+        f.filas.size(), [&](std::size_t i) { return documentoLeido(t, f.filas[i].id, f.texto(i)); }, alLeer);
+}
+
+ColeccionesSql::FilasLeidas ColeccionesSql::filasEnOrden(const TablaColeccion& t, const ConsultaLocal& consulta) {
+    const SqlConParametros c = consultaSql(t, consulta, false);
+    Sentencia s = conexion_.preparar(c.sql);
+    for (std::size_t i = 0; i < c.parametros.size(); ++i) s.valor(static_cast<int>(i + 1), c.parametros[i]);
+    // Sorted by their keys as SQLite sorts texts (by bytes, null first; ties in id order).
     const bool ordenar = !consulta.ordenarPor.empty();
-    std::vector<Fila> filas;
-    std::string textos;
+    FilasLeidas f;
     while (s.paso()) {
         std::optional<std::string> clave;
         if (ordenar && !s.columnaNula(1)) clave.emplace(s.columnaTexto(1));
         const std::string_view texto = s.columnaTexto(ordenar ? 2 : 1);
-        filas.push_back({std::move(clave), s.columnaEntero(0), textos.size(), texto.size()});
-        textos += texto;
+        f.filas.push_back({std::move(clave), s.columnaEntero(0), f.textos.size(), texto.size()});
+        f.textos += texto;
     }
     if (ordenar)
-        std::stable_sort(filas.begin(), filas.end(), [](const Fila& a, const Fila& b) { return a.clave < b.clave; });
-    producirEnOrden(
-        filas.size(),
-        [&](std::size_t i) {
-            return documentoLeido(t, filas[i].id, std::string_view(textos).substr(filas[i].desde, filas[i].largo));
-        },
-        alLeer);
+        std::stable_sort(f.filas.begin(), f.filas.end(),
+                         [](const FilasLeidas::Fila& a, const FilasLeidas::Fila& b) { return a.clave < b.clave; });
+    return f;
 }
 
 std::optional<Mapa> ColeccionesSql::porId(const TablaColeccion& t, std::int64_t id) {
@@ -138,6 +136,15 @@ std::optional<Mapa> ColeccionesSql::obtener(std::string_view coleccion, std::int
 void ColeccionesSql::recorrer(std::string_view coleccion, const ConsultaLocal& consulta,
                               const std::function<void(Mapa&&)>& alLeer) {
     seleccionar(catalogo_.coleccion(coleccion), consulta, false, alLeer);
+}
+
+void ColeccionesSql::recorrerEnParalelo(std::string_view coleccion, const ConsultaLocal& consulta,
+                                        const std::function<void(std::size_t)>& alContar,
+                                        const std::function<void(std::size_t, Mapa&&)>& alLeer) {
+    const TablaColeccion& t = catalogo_.coleccion(coleccion);
+    const FilasLeidas f = filasEnOrden(t, consulta);
+    alContar(f.filas.size());
+    repartir(f.filas.size(), [&](std::size_t i) { alLeer(i, documentoLeido(t, f.filas[i].id, f.texto(i))); });
 }
 
 std::optional<Mapa> ColeccionesSql::buscarPrimero(std::string_view coleccion, const ConsultaLocal& consulta) {

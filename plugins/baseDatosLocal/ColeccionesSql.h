@@ -16,6 +16,9 @@ public:
     std::optional<Mapa> obtener(std::string_view coleccion, std::int64_t id) override;
     void recorrer(std::string_view coleccion, const ConsultaLocal& consulta,
                   const std::function<void(Mapa&&)>& alLeer) override;
+    void recorrerEnParalelo(std::string_view coleccion, const ConsultaLocal& consulta,
+                            const std::function<void(std::size_t)>& alContar,
+                            const std::function<void(std::size_t, Mapa&&)>& alLeer) override;
     std::optional<Mapa> buscarPrimero(std::string_view coleccion, const ConsultaLocal& consulta) override;
     std::optional<Mapa> obtenerPorUid(std::string_view coleccion, std::string_view uid) override;
     std::vector<std::optional<Mapa>> obtenerPorUids(std::string_view coleccion,
@@ -28,6 +31,20 @@ public:
     std::int64_t vaciar(std::string_view coleccion) override;
 
 private:
+    // The stored texts of a list wait in one buffer while they are sorted by their keys
+    // (for a list, SQLite's sorter would copy every text) and while they are read.
+    struct FilasLeidas {
+        struct Fila {
+            std::optional<std::string> clave;
+            std::int64_t id;
+            std::size_t desde, largo;
+        };
+        std::vector<Fila> filas;
+        std::string textos;
+        std::string_view texto(std::size_t i) const { return std::string_view(textos).substr(filas[i].desde, filas[i].largo); }
+    };
+
+    FilasLeidas filasEnOrden(const TablaColeccion& t, const ConsultaLocal& consulta);
     void seleccionar(const TablaColeccion& t, const ConsultaLocal& consulta, bool soloUno,
                      const std::function<void(Mapa&&)>& alLeer);
     std::optional<Mapa> porId(const TablaColeccion& t, std::int64_t id);

@@ -1,6 +1,7 @@
 #include "baseDatosLocal/DecodificacionParalela.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -109,11 +110,13 @@ private:
     bool terminado_ = false;
 };
 
+unsigned hilosDisponibles() { return std::min(kHilosMaximos, std::thread::hardware_concurrency()); }
+
 }  // namespace
 
 void producirEnOrden(std::size_t n, const std::function<Mapa(std::size_t)>& producir,
                      const std::function<void(Mapa&&)>& entregar) {
-    const unsigned hilos = std::min(kHilosMaximos, std::thread::hardware_concurrency());
+    const unsigned hilos = hilosDisponibles();
     if (n < kMinimoEnParalelo || hilos < 2) {
         for (std::size_t i = 0; i < n; ++i) entregar(producir(i));
         return;
@@ -128,6 +131,43 @@ void producirEnOrden(std::size_t n, const std::function<Mapa(std::size_t)>& prod
         throw;  // the threads finish their block and are joined on the way out
     }
     reparto.terminar();
+}
+
+void repartir(std::size_t n, const std::function<void(std::size_t)>& hacer) {
+    const unsigned hilos = hilosDisponibles();
+    if (n < kMinimoEnParalelo || hilos < 2) {
+        for (std::size_t i = 0; i < n; ++i) hacer(i);
+        return;
+    }
+    const std::size_t bloques = (n + kPorBloque - 1) / kPorBloque;
+    std::atomic<std::size_t> siguiente{0};
+    std::atomic<bool> fallido{false};
+    std::mutex mutex;
+    std::size_t primeroFallido = n;
+    std::exception_ptr fallo;
+    auto trabajar = [&] {
+        for (std::size_t k = siguiente++; k < bloques && !fallido; k = siguiente++) {
+            for (std::size_t i = k * kPorBloque; i < std::min(n, (k + 1) * kPorBloque); ++i) {
+                try {
+                    hacer(i);
+                } catch (...) {
+                    std::lock_guard bloqueo(mutex);
+                    if (i < primeroFallido) {
+                        primeroFallido = i;
+                        fallo = std::current_exception();
+                    }
+                    fallido = true;
+                    break;
+                }
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> otros;
+        for (unsigned h = 1; h < hilos; ++h) otros.emplace_back(trabajar);
+        trabajar();
+    }
+    if (fallo) std::rethrow_exception(fallo);
 }
 
 }  // namespace ralvenix::plugins

@@ -4,6 +4,7 @@
 // data; every change happens inside a write transaction, which stores all of its changes
 // or none. Failures raise ErrorBaseDatos (ErrorBaseDatos.h).
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -40,9 +41,18 @@ public:
     // is converted as it is read.
     virtual void recorrer(std::string_view coleccion, const ConsultaLocal& consulta,
                           const std::function<void(Mapa&&)>& alLeer) = 0;
+    // As recorrer, for a list the caller turns into something else as it is read:
+    // `alContar` hears first how many documents there are, then `alLeer` gets each with its
+    // position in the order, on several threads at once and in no particular order. It must
+    // not use the database. The first failure met stops the reading and is raised.
+    virtual void recorrerEnParalelo(std::string_view coleccion, const ConsultaLocal& consulta,
+                                    const std::function<void(std::size_t)>& alContar,
+                                    const std::function<void(std::size_t, Mapa&&)>& alLeer) = 0;
     std::vector<Mapa> buscar(std::string_view coleccion, const ConsultaLocal& consulta) {
         std::vector<Mapa> documentos;
-        recorrer(coleccion, consulta, [&](Mapa&& d) { documentos.push_back(std::move(d)); });
+        recorrerEnParalelo(
+            coleccion, consulta, [&](std::size_t n) { documentos.resize(n); },
+            [&](std::size_t i, Mapa&& d) { documentos[i] = std::move(d); });
         return documentos;
     }
     virtual std::optional<Mapa> buscarPrimero(std::string_view coleccion, const ConsultaLocal& consulta) = 0;

@@ -63,9 +63,16 @@ public:
 
     std::optional<T> obtener(plugins::ILectura& bd, std::int64_t id) const { return convertido(bd.obtener(nombre(), id)); }
 
+    // A long list is mostly reading documents and converting them, which runs on several
+    // threads; each record lands in its place in the order.
     std::vector<T> buscar(plugins::ILectura& bd, const plugins::ConsultaLocal& consulta = {}) const {
+        std::vector<std::optional<T>> leidos;
+        bd.recorrerEnParalelo(
+            nombre(), consulta, [&](std::size_t n) { leidos.resize(n); },
+            [&](std::size_t i, Mapa&& d) { leidos[i].emplace(desdeMapa(d)); });
         std::vector<T> registros;
-        bd.recorrer(nombre(), consulta, [&](Mapa&& d) { registros.push_back(desdeMapa(d)); });
+        registros.reserve(leidos.size());
+        for (std::optional<T>& r : leidos) registros.push_back(std::move(*r));
         return registros;
     }
 

@@ -1,25 +1,27 @@
 // The session record's part of a logout: the stored record (local id 1) becomes a
 // signed-out one; the user's settings, the version-check counter and the store links stay.
+// It is read and stored whole as the typed record, in one transaction, so that a renamed
+// field cannot quietly drop out of the reset.
 #include "baseDatosLocal/ErrorBaseDatos.h"
 #include "servicios/baseDeDatos/IsarService.h"
 #include "servicios/baseDeDatos/OperacionesLocales.h"
+#include "servicios/baseDeDatos/esquemas/EsquemaUserConfig.h"
 
 namespace ralvenix {
 namespace {
 
-constexpr const char* kColeccionSesion = "UserConfig";
-constexpr std::int64_t kIdSesion = 1;
-
-void cerrarEnElRegistro(Mapa& sesion) {
-    sesion["isLogin"] = false;
-    for (const char* texto : {"name", "mail", "phone", "espInteres", "idFirebase", "status", "tipoUsuario"})
-        sesion[texto] = std::string();
-    sesion["appUpdateRequered"] = false;
-    sesion["appUpdated"] = true;
-    sesion["databaseUpdated"] = true;
-    sesion["databaseVersion"] = std::int64_t{0};
-    sesion["fechaActualizacionAlimentos"] = Valor();
-    sesion["fechaActualizacionRequerimientos"] = Valor();
+void cerrarEnElRegistro(UserConfig& sesion) {
+    sesion.isLogin = false;
+    sesion.name = sesion.mail = sesion.phone = sesion.idFirebase = std::string();
+    sesion.espInteres.clear();
+    sesion.status.clear();
+    sesion.tipoUsuario.clear();
+    sesion.appUpdateRequered = false;
+    sesion.appUpdated = true;
+    sesion.databaseUpdated = true;
+    sesion.databaseVersion = 0;
+    sesion.fechaActualizacionAlimentos.reset();
+    sesion.fechaActualizacionRequerimientos.reset();
 }
 
 }  // namespace
@@ -27,10 +29,10 @@ void cerrarEnElRegistro(Mapa& sesion) {
 QCoro::Task<> IsarService::restablecerSesionCerrada() {
     auto bd = co_await baseDatosAbierta();
     auto restablecer = [](plugins::IEscritura& e) {
-        std::optional<Mapa> sesion = e.obtener(kColeccionSesion, kIdSesion);
+        std::optional<UserConfig> sesion = coleccionUserConfig().obtener(e, UserConfig::kIdSesion);
         if (!sesion) throw plugins::ErrorBaseDatos("No session record to sign out");
         cerrarEnElRegistro(*sesion);
-        e.poner(kColeccionSesion, *sesion);
+        coleccionUserConfig().poner(e, *sesion);
     };
     co_await escribirAsincrono(*bd, std::move(restablecer));
 }

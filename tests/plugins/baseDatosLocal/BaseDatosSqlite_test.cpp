@@ -174,6 +174,45 @@ TEST_F(BaseDatosSqliteTest, UnaListaLargaLlegaEnteraYEnOrden) {
     EXPECT_EQ(nombres(bd->buscar("Pienso", {{{"eliminado", false}}, "nombre"})), esperados);
 }
 
+TEST_F(BaseDatosSqliteTest, LeerEnParaleloDaCadaDocumentoEnSuPuesto) {
+    constexpr int kCuantas = 700;
+    bd->escribir([](IEscritura& e) {
+        for (int i = 0; i < kCuantas; ++i) {
+            Mapa p = pienso("u" + std::to_string(i), "n" + std::to_string((i * 37) % kCuantas), i % 7 == 0);
+            e.poner("Pienso", p);
+        }
+    });
+    for (const ConsultaLocal& consulta : {ConsultaLocal{}, ConsultaLocal{{{"eliminado", false}}, "nombre"}}) {
+        std::vector<Mapa> enParalelo;
+        std::size_t contados = 0;
+        bd->recorrerEnParalelo(
+            "Pienso", consulta,
+            [&](std::size_t n) {
+                contados = n;
+                enParalelo.resize(n);
+            },
+            [&](std::size_t i, Mapa&& d) { enParalelo[i] = std::move(d); });
+        EXPECT_EQ(contados, enParalelo.size());
+        EXPECT_EQ(enParalelo, bd->buscar("Pienso", consulta)) << consulta.ordenarPor;
+    }
+}
+
+TEST_F(BaseDatosSqliteTest, LeerEnParaleloUnDocumentoIlegibleDaSuError) {
+    bd->escribir([](IEscritura& e) {
+        for (int i = 0; i < 300; ++i) {
+            Mapa g{{"uid", "g" + std::to_string(i)}};
+            e.poner("Granja", g);
+        }
+    });
+    sembrarRoto("Granja", 1000);
+    try {
+        bd->recorrerEnParalelo("Granja", {}, [](std::size_t) {}, [](std::size_t, Mapa&&) {});
+        FAIL() << "read a broken document";
+    } catch (const ErrorBaseDatos& e) {
+        EXPECT_NE(std::string(e.what()).find("Granja 1000"), std::string::npos) << e.what();
+    }
+}
+
 TEST_F(BaseDatosSqliteTest, ConsultasMalFormadasDanUnErrorClaro) {
     const ConsultaLocal casos[] = {
         {{{"color", "rojo"}}, ""},         // no such property

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <thread>
 
@@ -60,4 +62,28 @@ TEST(DecodificacionParalela, UnFalloAlEntregarLoDetieneTodo) {
                            }),
                  std::runtime_error);
     EXPECT_EQ(r, hasta(701));
+}
+
+TEST(DecodificacionParalela, RepartirHaceCadaPosicionUnaVez) {
+    for (std::size_t n : {0u, 1u, 127u, 128u, 1000u, 5000u}) {
+        std::vector<std::atomic<int>> veces(n);
+        repartir(n, [&](std::size_t i) { ++veces[i]; });
+        for (std::size_t i = 0; i < n; ++i) ASSERT_EQ(veces[i], 1) << n << " " << i;
+    }
+}
+
+TEST(DecodificacionParalela, RepartirDevuelveElFalloTrasDetenerLosHilos) {
+    std::atomic<std::size_t> hechos{0};
+    try {
+        repartir(3000, [&](std::size_t i) {
+            if (i == 1234) throw std::runtime_error("documento ilegible");
+            ++hechos;
+        });
+        FAIL() << "the failure was lost";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "documento ilegible");
+    }
+    const std::size_t alVolver = hechos;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(hechos, alVolver);  // no thread runs on after the return
 }

@@ -1,5 +1,7 @@
 // Logout clean-up and the wipe before a restore: exactly which collections each empties.
 #include "servicios/baseDeDatos/AlmacenLocalDePrueba.h"
+#include "servicios/baseDeDatos/SesionPrueba.h"
+#include "servicios/baseDeDatos/esquemas/EsquemaUserConfig.h"
 
 using namespace pruebas;
 
@@ -27,10 +29,8 @@ protected:
     }
     void guardarSesion() {
         bd->escribir([](plugins::IEscritura& e) {
-            Mapa sesion{{"id", std::int64_t{1}}, {"isLogin", true}, {"name", "Ana"}, {"idFirebase", "u1"},
-                        {"status", "userLogin"}, {"themeSelect", true}, {"databaseVersion", std::int64_t{4}},
-                        {"fechaActualizacionAlimentos", FechaHora::utc(2025, 1, 1)}};
-            e.poner("UserConfig", sesion);
+            UserConfig c = ralvenix::pruebas::sesionIniciadaCompleta();
+            coleccionUserConfig().poner(e, c);
         });
     }
     std::map<std::string, std::int64_t> cuentas() {
@@ -49,20 +49,29 @@ TEST_F(IsarServiceSesionTest, CerrarSesionDetieneElEspejoVaciaTodoYDejaLaSesionC
     for (const auto& [coleccion, n] : cuentas()) EXPECT_EQ(n, 0) << coleccion;
     EXPECT_EQ(subidas(), (std::vector<Subida>{{"detener", ""}}));
 
-    const Mapa sesion = *bd->obtener("UserConfig", 1);
-    EXPECT_EQ(sesion.buscar("isLogin")->comoBooleano(), false);
-    EXPECT_EQ(sesion.buscar("name")->comoTexto(), "");
-    EXPECT_EQ(sesion.buscar("idFirebase")->comoTexto(), "");
-    EXPECT_EQ(sesion.buscar("status")->comoTexto(), "");
-    EXPECT_EQ(sesion.buscar("databaseVersion")->comoEntero(), 0);
-    EXPECT_TRUE(sesion.buscar("fechaActualizacionAlimentos")->esNulo());
-    EXPECT_EQ(sesion.buscar("themeSelect")->comoBooleano(), true);  // the user's settings stay
+    // Only the account's fields and the catalogue and version state are reset; the user's
+    // settings, the version-check counter and the store links stay.
+    UserConfig esperada = ralvenix::pruebas::sesionIniciadaCompleta();
+    esperada.isLogin = false;
+    esperada.name = esperada.mail = esperada.phone = esperada.idFirebase = "";
+    esperada.espInteres = esperada.status = esperada.tipoUsuario = "";
+    esperada.appUpdateRequered = false;
+    esperada.appUpdated = esperada.databaseUpdated = true;
+    esperada.databaseVersion = 0;
+    esperada.fechaActualizacionAlimentos = esperada.fechaActualizacionRequerimientos = std::nullopt;
+    EXPECT_EQ(esperar(s.getUserConfig()), esperada);
+    EXPECT_EQ(bd->contar("UserConfig"), 1);
 }
 
 TEST_F(IsarServiceSesionTest, CerrarSesionSinRegistrosSoloRestableceLaSesion) {
     guardarSesion();
     esperar(s.cerrarSesion());
-    EXPECT_EQ(bd->obtener("UserConfig", 1)->buscar("isLogin")->comoBooleano(), false);
+    EXPECT_EQ(esperar(s.getUserConfig())->isLogin, false);
+}
+
+TEST_F(IsarServiceSesionTest, CerrarSesionSinRegistroDeSesionFallaSinCrearlo) {
+    EXPECT_THROW(esperar(s.cerrarSesion()), plugins::ErrorBaseDatos);
+    EXPECT_EQ(bd->contar("UserConfig"), 0);
 }
 
 TEST_F(IsarServiceSesionTest, DeleteDataVaciaLoQueTraeUnaCopiaYGuardaLoDemas) {
@@ -76,7 +85,8 @@ TEST_F(IsarServiceSesionTest, DeleteDataVaciaLoQueTraeUnaCopiaYGuardaLoDemas) {
     esperadas["ModeloDieta"] = 1;
     EXPECT_EQ(cuentas(), esperadas);
     EXPECT_FALSE(esperar(s.getAllAlimentos())[0].creadaUsuario);
-    EXPECT_EQ(bd->obtener("UserConfig", 1)->buscar("isLogin")->comoBooleano(), true);
+    EXPECT_EQ(esperar(s.getUserConfig()),
+              ralvenix::pruebas::comoSeLee(ralvenix::pruebas::sesionIniciadaCompleta()));
     EXPECT_TRUE(subidas().empty());
     EXPECT_TRUE(esperar(s.deleteData()));  // nothing left to delete
 }

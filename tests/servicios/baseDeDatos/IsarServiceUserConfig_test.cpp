@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "servicios/baseDeDatos/BaseDatosTemporal.h"
+#include "servicios/baseDeDatos/SesionPrueba.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaUserConfig.h"
 
 using namespace ralvenix;
@@ -55,39 +56,13 @@ TEST(UserConfigTest, SeGuardaConSusVeinticuatroPropiedadesEnOrdenDeNombre) {
 }
 
 TEST_F(IsarServiceUserConfigTest, UnRegistroCompletoSeLeeIgual) {
-    UserConfig c = sesion();
-    c.idFirebase = "uid-1";
-    c.name = "Ana";
-    c.mail = "ana@ejemplo.mx";
-    c.phone = "+52 55 1234 5678";
-    c.ocupation = {"nutrióloga", ""};
-    c.espInteres = "bovinos";
-    c.languageSelect = std::nullopt;
-    c.themeSelect = true;
-    c.rotacionAutomatica = false;
-    c.isLogin = true;
-    c.firstIntoApp = false;
-    c.primeraEntrada = true;
-    c.status = kEstadoUserLogin;
-    c.databaseVersion = 3;
-    c.contadorVersionesRev = 0;
-    c.databaseUpdated = false;
-    c.appUpdated = false;
-    c.appUpdateRequered = true;
-    c.url_App_iOS = "https://ios";
-    c.url_App_Android = "https://android";
-    c.dietasRecibidas = 4;
-    c.tipoUsuario = "superAdmin";
-    c.fechaActualizacionAlimentos = FechaHora::utc(2000, 1, 1);
-    c.fechaActualizacionRequerimientos = FechaHora::utc(2025, 3, 7, 14, 5, 9, 123456);
+    const UserConfig c = sesionIniciadaCompleta();
     esperarTarea(servicio().createUserConfig(c));
 
     const std::optional<UserConfig> leido = esperarTarea(servicio().getUserConfig());
     ASSERT_TRUE(leido);
-    UserConfig esperado = c;
     // Dates come back as the same instant, in local time.
-    esperado.fechaActualizacionAlimentos = c.fechaActualizacionAlimentos->aLocal();
-    esperado.fechaActualizacionRequerimientos = c.fechaActualizacionRequerimientos->aLocal();
+    const UserConfig esperado = comoSeLee(c);
     EXPECT_EQ(*leido, esperado);
 }
 

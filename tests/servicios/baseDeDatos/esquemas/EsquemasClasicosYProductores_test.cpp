@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "servicios/baseDeDatos/AlmacenLocalDePrueba.h"
+#include "servicios/baseDeDatos/esquemas/ColeccionesClasicasYProductores.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaAlimentos.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaAlimentosDietas.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaProductor.h"
