@@ -131,7 +131,8 @@ TYPED_TEST(ConvergenciaTest, DosMaquinasConvergenAlCrearEditarYBorrarEnAmbosSent
     EXPECT_FALSE(a.espejo->bandeja().vacia());
     a.red->caida = false;
     ASSERT_TRUE(esperarQue([&] { return this->registro(b, id) && M::marca(*this->registro(b, id)) == M::marca(sinRed); }));
-    EXPECT_TRUE(a.espejo->bandeja().vacia());
+    // B's listener may hear the write before A's sender has taken it off its tray.
+    EXPECT_TRUE(esperarQue([&] { return a.espejo->bandeja().vacia(); }));
 
     // Deleted on B: gone on both (the delete mark's echo removes B's copy of a feed too).
     if constexpr (std::is_same_v<R, ModeloAlimentoBase>) {
