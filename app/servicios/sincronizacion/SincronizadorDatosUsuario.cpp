@@ -10,9 +10,18 @@ std::shared_ptr<EspejoNube>& instalado() {
     return espejo;
 }
 
+// The journal keeps the latest pushes only: a long session must not grow it without end.
+constexpr std::size_t kSubidasAnotadas = 1000;
+
+void anotar(SincronizadorDatosUsuario::Subida subida) {
+    auto& registro = SincronizadorDatosUsuario::registroDeSubidas();
+    if (registro.size() >= kSubidasAnotadas) registro.erase(registro.begin());
+    registro.push_back(std::move(subida));
+}
+
 template <class R>
 QCoro::Task<> subir(std::string operacion, std::string uid, R registro, OrigenSubida origen) {
-    SincronizadorDatosUsuario::registroDeSubidas().push_back({std::move(operacion), std::move(uid)});
+    anotar({std::move(operacion), std::move(uid)});
     auto espejo = instalado();
     if (espejo) co_await espejo->subir(std::move(registro), origen);
 }
@@ -37,7 +46,7 @@ QCoro::Task<> SincronizadorDatosUsuario::iniciar(std::optional<std::string> uidU
 }
 
 void SincronizadorDatosUsuario::detener() {
-    registroDeSubidas().push_back({"detener", ""});
+    anotar({"detener", ""});
     if (auto espejo = instalado()) espejo->detener();
 }
 
@@ -69,7 +78,7 @@ QCoro::Task<> SincronizadorDatosUsuario::subirCondicionCorporal(const CondicionC
     return subir("subirCondicionCorporal", r.uid, r, o);
 }
 QCoro::Task<> SincronizadorDatosUsuario::subirEliminacion(std::string tipo, std::string uid) {
-    registroDeSubidas().push_back({"subirEliminacion:" + tipo, uid});
+    anotar({"subirEliminacion:" + tipo, uid});
     auto espejo = instalado();
     if (espejo) co_await espejo->subirEliminacion(std::move(tipo), std::move(uid));
 }

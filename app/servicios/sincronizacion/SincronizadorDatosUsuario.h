@@ -54,7 +54,7 @@ public:
     // Merges the delete mark into the document `uid` of the kind `tipo` ("dietas", …).
     static QCoro::Task<> subirEliminacion(std::string tipo, std::string uid);
 
-    // Every push called so far, in order (a hook for the local store's tests).
+    // The latest pushes called, in order (a hook for the local store's tests).
     static std::vector<Subida>& registroDeSubidas();
 };
 
