@@ -104,6 +104,7 @@ protected:
     // One start of the program, up to the session state placed at the root.
     void arrancarProceso() {
         cerrarProceso();
+        espejos.clear();
         apertura = std::make_unique<AperturaCompartida>();
         QCoreApplication::setApplicationVersion(QString::fromStdString(versionInstalada));
         PuertosArranque p = puertos();
@@ -216,8 +217,9 @@ TEST_F(ArranqueConPlugins, ConSesionDejaPendientesLosCambiosDelCatalogoYVaAlMenu
     };
     EXPECT_EQ(uids(sesion->alimentosPendientes), (std::vector<std::string>{"borrado", "nuevo"}));
     EXPECT_EQ(uids(sesion->requerimientosPendientes), (std::vector<std::string>{"r-1", "r-2"}));
-    EXPECT_EQ(guardada()->fechaActualizacionRequerimientos, FechaHora::utc(2000, 1, 1));
-    EXPECT_EQ(guardada()->fechaActualizacionAlimentos, dia(10));  // nothing applied yet
+    // The local store gives dates back in local time.
+    EXPECT_EQ(guardada()->fechaActualizacionRequerimientos->aUtc(), FechaHora::utc(2000, 1, 1));
+    EXPECT_EQ(guardada()->fechaActualizacionAlimentos->aUtc(), dia(10));  // nothing applied yet
     EXPECT_EQ(primeraPantalla, PantallaInicial::menuScreen);
     EXPECT_EQ(sesion->userConfig.status, "userLogin");
     EXPECT_FALSE(sesion->userConfig.themeSelect);
