@@ -166,7 +166,8 @@ TEST_F(ArranqueConPlugins, SinSesionPreguntaLaVersionCadaSeisArranques) {
     EXPECT_FALSE(guardada()->appUpdated);  // 2.9.0 is older than the published 2.10.0
     EXPECT_EQ(primeraPantalla, PantallaInicial::pantalla_inicarSesion);
     EXPECT_EQ(sesion->userConfig.id, kIdAutomatico);  // a new record: nobody signed in
-    EXPECT_EQ(espejos, std::vector<std::string>{""});  // the mirror only stops
+    // The mirror starts once the local database is open; with no user it only stops.
+    EXPECT_TRUE(esperarHasta([&] { return espejos == std::vector<std::string>{""}; }));
     EXPECT_FALSE(sesion->escuchandoPerfil());
 }
 
