@@ -1,0 +1,92 @@
+#include "main/arranque/PuertosDelProceso.h"
+
+#include <QCoreApplication>
+#include <memory>
+#include <stdexcept>
+
+#include "autenticacion/RegistroAutenticacion.h"
+#include "baseDatosLocal/RegistroBaseDatosLocal.h"
+#include "documentosNube/RegistroDocumentosNube.h"
+#include "nucleoNube/IFuncionesCuenta.h"
+#include "nucleoNube/INucleoNube.h"
+#include "nucleoNube/RegistroNucleoNube.h"
+#include "servicios/api/ApiFirestore.h"
+#include "servicios/api/NubePredeterminada.h"
+#include "servicios/baseDeDatos/IsarService.h"
+#include "servicios/baseDeDatos/esquemas/ColeccionesLocales.h"
+
+namespace ralvenix {
+namespace {
+
+// Free coroutines taking what they use as parameters: their frames keep it, whatever
+// becomes of the std::function that started them.
+
+QCoro::Task<> inicializarNube(std::shared_ptr<plugins::INucleoNube> nucleo,
+                              std::shared_ptr<plugins::IDocumentosNube> documentos, AjustesDespliegue ajustes) {
+    if (!nucleo || !documentos) throw std::runtime_error("no hay núcleo o documentos de nube registrados");
+    co_await nucleo->inicializar(std::move(ajustes));
+    fijarDocumentosNube(std::move(documentos));
+}
+
+QCoro::Task<std::optional<UserConfig>> leerSesion(AperturaCompartida* apertura) {
+    IsarService servicio(*apertura);
+    auto registro = co_await servicio.getUserConfig();
+    co_return registro;
+}
+
+QCoro::Task<> crearSesion(AperturaCompartida* apertura, UserConfig sesion) {
+    IsarService servicio(*apertura);
+    co_await servicio.createUserConfig(std::move(sesion));
+}
+
+QCoro::Task<> guardarSesion(AperturaCompartida* apertura, UserConfig& sesion) {
+    IsarService servicio(*apertura);
+    co_await servicio.saveUserConfiguration(sesion);
+}
+
+QCoro::Task<RespuestaVersion> pedirVersion(std::shared_ptr<plugins::IFuncionesCuenta> puerto,
+                                           std::shared_ptr<plugins::IAutenticacion> autenticacion) {
+    if (!puerto) throw std::runtime_error("no hay funciones de cuenta registradas");
+    const plugins::FuncionesCuenta funciones(std::move(puerto), std::move(autenticacion));
+    plugins::RespuestaFuncion r = co_await funciones.getVersion();
+    co_return RespuestaVersion{r.estado, r.cuerpo};
+}
+
+QCoro::Task<std::vector<ModeloAlimentoBase>> alimentosDesde(FechaHora desde) {
+    auto lista = co_await ApiFirestore().cargarAlimentosBase(desde);
+    co_return lista;
+}
+
+QCoro::Task<std::vector<ModeloRequerimiento>> requerimientosDesde(FechaHora desde) {
+    auto lista = co_await ApiFirestore().cargarRequerimientos(desde);
+    co_return lista;
+}
+
+}  // namespace
+
+PuertosArranque puertosDelProceso(const plugins::TablaPlugins& tabla, const AjustesDespliegue& ajustes,
+                                  LugarBaseDatosLocal lugar) {
+    AperturaCompartida* apertura = lugar.apertura;
+    apertura->configurar({tabla.obtener<plugins::IBaseDatosLocal>(plugins::kIdPluginBaseDatosLocal),
+                          coleccionesLocales(), std::move(lugar.carpetaDocumentos)});
+
+    auto nucleo = tabla.obtener<plugins::INucleoNube>(plugins::kIdPluginNucleoNube);
+    auto documentos = tabla.obtener<plugins::IDocumentosNube>(plugins::kIdPluginDocumentosNube);
+    auto funciones = tabla.obtener<plugins::IFuncionesCuenta>(plugins::kIdPluginNucleoNube);
+    auto autenticacion = tabla.obtener<plugins::IAutenticacion>(plugins::kIdPluginAutenticacion);
+
+    PuertosArranque p;
+    p.inicializarNube = [nucleo, documentos, ajustes] { return inicializarNube(nucleo, documentos, ajustes); };
+    p.abrirBaseDatos = [apertura] { IsarService servicio(*apertura); };
+    p.getUserConfig = [apertura] { return leerSesion(apertura); };
+    p.createUserConfig = [apertura](UserConfig sesion) { return crearSesion(apertura, std::move(sesion)); };
+    p.saveUserConfiguration = [apertura](UserConfig& sesion) { return guardarSesion(apertura, sesion); };
+    p.pedirVersion = [funciones, autenticacion] { return pedirVersion(funciones, autenticacion); };
+    p.cargarAlimentosBase = alimentosDesde;
+    p.cargarRequerimientos = requerimientosDesde;
+    p.versionInstalada = QCoreApplication::applicationVersion().toStdString();
+    p.limiteRed = std::chrono::seconds(ajustes.segundosEsperaRed);
+    return p;
+}
+
+}  // namespace ralvenix
