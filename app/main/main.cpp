@@ -10,7 +10,9 @@
 #include "main/arranque/ColocacionSesion.h"
 #include "main/arranque/PuertosDelProceso.h"
 #include "main/arranque/SecuenciaArranque.h"
+#include "servicios/api/NubePredeterminada.h"
 #include "servicios/herraminetas/Asincronia.h"
+#include "servicios/sincronizacion/EspejoDelProceso.h"
 
 namespace ralvenix {
 namespace {
@@ -40,8 +42,9 @@ QCoro::Task<> iniciar(ArranqueApp arranque) {
     ResultadoArranque r = co_await arrancar(std::move(puertos), std::cout);
 
     const PantallaInicial primeraPantalla = r.primeraPantalla;
-    // The cloud mirror is installed in the process here, once, before the session state
-    // takes the record (taking it starts the mirror).
+    // Once the cloud project is up and before the session state takes the record, which
+    // starts the mirror.
+    instalarEspejoDelProceso(baseDatosNube());
     sesionDelPrograma() = colocarSesion(std::move(r), PuertosSesion::delProceso());
 
     mostrarPrimeraPantalla(arranque.vista, primeraPantalla);

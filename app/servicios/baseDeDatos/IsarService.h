@@ -42,9 +42,6 @@ public:
     // Starts an opening of `apertura` (the process's own unless a test gives another).
     explicit IsarService(AperturaCompartida& apertura = AperturaCompartida::delProceso());
 
-    // Start-up: the process's database is opened by this plug-in with every collection.
-    static void configurarProceso(std::shared_ptr<plugins::IBaseDatosLocal> fabrica);
-
     // Starts an opening and yields its database, or the error that stopped it.
     QCoro::Task<std::shared_ptr<plugins::IBaseDatos>> openDB();
 
