@@ -265,11 +265,12 @@ struct Maquina {
         actuar(eliminarConElServicio<R>, r);
     }
 
-    // A write still waiting for the cloud goes out, so that its sender ends.
+    // The mirrors' work still under way ends (a write waiting for the cloud goes out), so
+    // that none of it outlives the machine's store.
     void apagar() {
         red->caida = false;
         espejo->detener();
-        esperarQue([&] { return envios->bandeja().vacia(); });
+        esperarQue([&] { return espejo.use_count() == 1 && envios.use_count() == 1; });
     }
 
     plugins::BaseDatosNube nube() const { return plugins::BaseDatosNube(red); }
