@@ -1,9 +1,9 @@
 #pragma once
 // The one entry point to the local database. A call site constructs the service, calls one
-// operation and drops it: construction starts an opening of the process's one database
-// (AperturaCompartida) and every operation first waits on the latest opening. Failures are
-// reported as each operation says (true/false with a console line, an error text, or a
-// raised error).
+// operation and drops it: construction starts an opening of the service's AperturaCompartida
+// (the process's one database unless a test gives another) and every operation, of every
+// area, first waits on the latest opening of that same one. Failures are reported as each
+// operation says (true/false with a console line, an error text, or a raised error).
 
 #include <chrono>
 #include <cstdint>

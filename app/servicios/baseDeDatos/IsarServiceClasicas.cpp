@@ -32,41 +32,41 @@ RequerimentsDietas copiaDeRequerimiento(const TextosRequerimiento& textos, std::
 
 }  // namespace
 
-QCoro::Task<std::vector<UserDieta>> IsarService::getAllDietas() { return listarLocal(coleccionUserDieta()); }
+QCoro::Task<std::vector<UserDieta>> IsarService::getAllDietas() { return listarLocal(*apertura_, coleccionUserDieta()); }
 
 QCoro::Task<std::optional<UserDieta>> IsarService::getDieta(std::int64_t idDieta) {
-    return obtenerLocal(coleccionUserDieta(), idDieta);
+    return obtenerLocal(*apertura_, coleccionUserDieta(), idDieta);
 }
 
 QCoro::Task<std::vector<UserDieta>> IsarService::getAllDietasByProductorAndFilter(std::int64_t idProductor) {
-    return listarLocal(coleccionUserDieta(), igualA("idProductor", idDe(idProductor)));
+    return listarLocal(*apertura_, coleccionUserDieta(), igualA("idProductor", idDe(idProductor)));
 }
 
 QCoro::Task<std::vector<AlimentosDietas>> IsarService::getAllAlimentosDieta(std::int64_t idDieta) {
-    return listarLocal(coleccionAlimentosDietas(), igualA("idDieta", idDe(idDieta)));
+    return listarLocal(*apertura_, coleccionAlimentosDietas(), igualA("idDieta", idDe(idDieta)));
 }
 
 QCoro::Task<std::optional<RequerimentsDietas>> IsarService::getReqDietaByID(std::int64_t idDieta) {
-    auto bd = co_await baseDatosAbierta();
+    auto bd = co_await db();
     co_return coleccionRequerimentsDietas().buscarPrimero(*bd, igualA("idDieta", idDe(idDieta)));
 }
 
 QCoro::Task<std::vector<Requeriments>> IsarService::getReqbyTipe(std::string tipo) {
-    return listarLocal(coleccionRequeriments(), igualA("tipo", Valor(std::move(tipo))));
+    return listarLocal(*apertura_, coleccionRequeriments(), igualA("tipo", Valor(std::move(tipo))));
 }
 
-QCoro::Task<std::vector<Alimentos>> IsarService::getAllAlimentos() { return listarLocal(coleccionAlimentos()); }
+QCoro::Task<std::vector<Alimentos>> IsarService::getAllAlimentos() { return listarLocal(*apertura_, coleccionAlimentos()); }
 
 QCoro::Task<UserDieta> IsarService::createUserDieta(UserDieta dieta) {
-    return guardarLocal(coleccionUserDieta(), std::move(dieta));
+    return guardarLocal(*apertura_, coleccionUserDieta(), std::move(dieta));
 }
 
 QCoro::Task<> IsarService::ActualizarDieta(UserDieta dieta) {
-    co_await guardarLocal(coleccionUserDieta(), std::move(dieta));
+    co_await guardarLocal(*apertura_, coleccionUserDieta(), std::move(dieta));
 }
 
 QCoro::Task<> IsarService::crearAlimDeDieta(AlimentosDietas linea) {
-    co_await guardarLocal(coleccionAlimentosDietas(), std::move(linea));
+    co_await guardarLocal(*apertura_, coleccionAlimentosDietas(), std::move(linea));
 }
 
 QCoro::Task<> IsarService::alimentosDietasSetBHkgv2(AlimentosDietas linea) { return crearAlimDeDieta(std::move(linea)); }
@@ -74,28 +74,28 @@ QCoro::Task<> IsarService::alimentosDietasSetBHkgv2(AlimentosDietas linea) { ret
 QCoro::Task<> IsarService::ActualizarAlimentoDieta(AlimentosDietas linea) { return crearAlimDeDieta(std::move(linea)); }
 
 QCoro::Task<> IsarService::deleteAlimentoDieta(std::int64_t idLinea) {
-    return eliminarLocal(coleccionAlimentosDietas(), idLinea);
+    return eliminarLocal(*apertura_, coleccionAlimentosDietas(), idLinea);
 }
 
 QCoro::Task<> IsarService::createAlimento(Alimentos alimento) {
-    co_await guardarLocal(coleccionAlimentos(), std::move(alimento));
+    co_await guardarLocal(*apertura_, coleccionAlimentos(), std::move(alimento));
 }
 
 QCoro::Task<> IsarService::createReDieta(Requeriments requerimiento, std::int64_t idDieta) {
-    co_await guardarLocal(coleccionRequerimentsDietas(), copiaDeRequerimiento(requerimiento, idDieta));
+    co_await guardarLocal(*apertura_, coleccionRequerimentsDietas(), copiaDeRequerimiento(requerimiento, idDieta));
 }
 
 QCoro::Task<RequerimentsDietas> IsarService::CambioRequeriment(Requeriments requerimiento,
                                                                RequerimentsDietas deLaDieta) {
     static_cast<TextosRequerimiento&>(deLaDieta) = requerimiento;
-    return guardarLocal(coleccionRequerimentsDietas(), std::move(deLaDieta));
+    return guardarLocal(*apertura_, coleccionRequerimentsDietas(), std::move(deLaDieta));
 }
 
 QCoro::Task<> IsarService::ActualizarFechaDieta(std::int64_t idDieta) {
     std::optional<UserDieta> dieta = co_await getDieta(idDieta);
     if (!dieta) throw std::runtime_error("La dieta clásica no existe: " + std::to_string(idDieta));
     dieta->fechaMod = FechaHora::ahora();
-    co_await guardarLocal(coleccionUserDieta(), std::move(*dieta));
+    co_await guardarLocal(*apertura_, coleccionUserDieta(), std::move(*dieta));
 }
 
 QCoro::Task<> IsarService::setAlimetoToDieta(Alimentos alimento, std::int64_t idDieta, std::int64_t databaseVersion) {
@@ -104,7 +104,7 @@ QCoro::Task<> IsarService::setAlimetoToDieta(Alimentos alimento, std::int64_t id
     linea.BH_kg = linea.precioKg = linea.BH_p = linea.materiaSecaAlim = 0;
     linea.databaseVersion = databaseVersion == 0 ? 1 : databaseVersion;
     co_await ActualizarFechaDieta(idDieta);
-    co_await guardarLocal(coleccionAlimentosDietas(), std::move(linea));
+    co_await guardarLocal(*apertura_, coleccionAlimentosDietas(), std::move(linea));
 }
 
 QCoro::Task<UserDieta> IsarService::duplicateDieta(std::int64_t idDieta, std::int64_t idProductor) {
@@ -122,7 +122,7 @@ QCoro::Task<UserDieta> IsarService::duplicateDieta(std::int64_t idDieta, std::in
     copia.mermaVenta = 0.0;
     copia.mermaCompra = 0.0;
     copia.agregarBS = false;
-    copia = co_await guardarLocal(coleccionUserDieta(), std::move(copia));
+    copia = co_await guardarLocal(*apertura_, coleccionUserDieta(), std::move(copia));
 
     const std::vector<AlimentosDietas> lineas = co_await getAllAlimentosDieta(idDieta);
     for (const AlimentosDietas& linea : lineas) {
@@ -131,15 +131,15 @@ QCoro::Task<UserDieta> IsarService::duplicateDieta(std::int64_t idDieta, std::in
         nueva.idDieta = copia.id;
         nueva.tipo.clear();
         nueva.databaseVersion.reset();
-        co_await guardarLocal(coleccionAlimentosDietas(), std::move(nueva));
+        co_await guardarLocal(*apertura_, coleccionAlimentosDietas(), std::move(nueva));
     }
-    co_await guardarLocal(coleccionRequerimentsDietas(), copiaDeRequerimiento(*requerimiento, copia.id));
+    co_await guardarLocal(*apertura_, coleccionRequerimentsDietas(), copiaDeRequerimiento(*requerimiento, copia.id));
     co_return copia;
 }
 
 QCoro::Task<bool> IsarService::fromCopyFirestore_Bool(Mapa copia, std::optional<std::int64_t> idProductor) {
     UserDietaResult leida = CopiaUserDieta::fromCopyFirestore(copia, idProductor);
-    auto bd = co_await baseDatosAbierta();
+    auto bd = co_await db();
     auto poner = [leida = std::move(leida)](plugins::IEscritura& e) { ponerDietaClasica(e, leida); };
     co_await escribirAsincrono(*bd, std::move(poner));
     co_return true;
@@ -152,7 +152,7 @@ QCoro::Task<> IsarService::restaurarAlimentos(Lista mapas) {
         a.fromMap(mapa.comoMapa());
         alimentos.push_back(std::move(a));
     }
-    auto bd = co_await baseDatosAbierta();
+    auto bd = co_await db();
     auto poner = [alimentos = std::move(alimentos)](plugins::IEscritura& e) mutable {
         for (Alimentos& a : alimentos) coleccionAlimentos().poner(e, a);
     };

@@ -58,7 +58,7 @@ DatosLocales leerDatosLocales(plugins::ILectura& l) {
     return datos;
 }
 
-QCoro::Task<bool> crearCopia(std::string uidUsuario) {
+QCoro::Task<bool> crearCopia(const AperturaCompartida& apertura, std::string uidUsuario) {
     if (uidUsuario.empty()) {
         std::cout << "Error al crear copia de seguridad: no hay usuario con sesión" << std::endl;
         co_return false;
@@ -72,7 +72,7 @@ QCoro::Task<bool> crearCopia(std::string uidUsuario) {
         }
         // Read inside the writer's transaction: one consistent state, never half of a
         // change the cloud mirror is storing meanwhile.
-        auto bd = co_await baseDatosAbierta();
+        auto bd = co_await apertura.baseDatos();
         auto leer = [](plugins::IEscritura& e) { return leerDatosLocales(e); };
         const DatosLocales datos = co_await escribirAsincrono(*bd, std::move(leer));
         co_await copias.agregar(documento(datos, FechaHora::ahoraUtc()));
@@ -180,11 +180,11 @@ QCoro::Task<> subirRestaurados(const CopiaLeida& copia) {
     }
 }
 
-QCoro::Task<bool> restaurar(Mapa documento, bool formatoActual, bool vaciarAntes) {
+QCoro::Task<bool> restaurar(const AperturaCompartida& apertura, Mapa documento, bool formatoActual, bool vaciarAntes) {
     try {
         // Read whole before the store is touched, so a bad document wipes nothing.
         CopiaLeida copia = formatoActual ? leerFormatoActual(documento) : leerFormatoAntiguo(documento);
-        auto bd = co_await baseDatosAbierta();
+        auto bd = co_await apertura.baseDatos();
         auto guardar = [copia = std::move(copia), vaciarAntes](plugins::IEscritura& e) {
             return guardarCopia(e, copia, vaciarAntes);
         };
@@ -212,24 +212,24 @@ void vaciarLoQueTraeUnaCopia(plugins::IEscritura& e) {
 }
 
 QCoro::Task<bool> IsarService::crearCopiaDeSeguridad(const ProviderSystem& sistema) {
-    return crearCopia(sistema.userConfig.idFirebase.value_or(""));
+    return crearCopia(*apertura_, sistema.userConfig.idFirebase.value_or(""));
 }
 
 QCoro::Task<std::vector<Alimentos>> IsarService::getAllAlimentosUserCreate() {
-    return listarLocal(coleccionAlimentos(), propios());
+    return listarLocal(*apertura_, coleccionAlimentos(), propios());
 }
 
 QCoro::Task<bool> IsarService::restaurarCopiasDeSeguridadNotDeleteAll(Mapa copia) {
-    return restaurar(std::move(copia), true, false);
+    return restaurar(*apertura_, std::move(copia), true, false);
 }
 QCoro::Task<bool> IsarService::restaurarCopiasDeSeguridadDeleteAll(Mapa copia) {
-    return restaurar(std::move(copia), true, true);
+    return restaurar(*apertura_, std::move(copia), true, true);
 }
 QCoro::Task<bool> IsarService::restaurarCopiaDeSeguridadv1NotDeleteAll(Mapa copia) {
-    return restaurar(std::move(copia), false, false);
+    return restaurar(*apertura_, std::move(copia), false, false);
 }
 QCoro::Task<bool> IsarService::restaurarCopiaDeSeguridadv1DeleteAll(Mapa copia) {
-    return restaurar(std::move(copia), false, true);
+    return restaurar(*apertura_, std::move(copia), false, true);
 }
 
 }  // namespace ralvenix

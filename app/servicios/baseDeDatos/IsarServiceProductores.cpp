@@ -20,12 +20,12 @@ namespace {
 // Deletes every record of kind R of the producer in one transaction, after marking the
 // cloud copy of each linked one deleted (without waiting: the local delete goes on).
 template <class R>
-QCoro::Task<> eliminarRegistrosDelProductor(std::int64_t idProductor) {
+QCoro::Task<> eliminarRegistrosDelProductor(const AperturaCompartida& apertura, std::int64_t idProductor) {
     using K = RegistroDeCampoLocal<R>;
-    const std::vector<R> registros = co_await registrosDeCampoDelProductor<R>(idProductor);
+    const std::vector<R> registros = co_await registrosDeCampoDelProductor<R>(apertura, idProductor);
     for (const R& r : registros)
         if (!r.uid.empty()) iniciarSinEsperar(SincronizadorDatosUsuario::subirEliminacion(K::tipoNube, r.uid));
-    auto bd = co_await baseDatosAbierta();
+    auto bd = co_await apertura.baseDatos();
     auto eliminar = [registros](plugins::IEscritura& e) {
         for (const R& r : registros) K::coleccion().eliminar(e, r.id);
     };
@@ -61,15 +61,15 @@ QCoro::Task<> subirRegistros(const std::vector<R>& registros) {
 
 }  // namespace
 
-QCoro::Task<std::vector<Productor>> IsarService::getAllProductores() { return listarLocal(coleccionProductor()); }
+QCoro::Task<std::vector<Productor>> IsarService::getAllProductores() { return listarLocal(*apertura_, coleccionProductor()); }
 
 QCoro::Task<std::optional<Productor>> IsarService::getProductorByID(std::int64_t idProductor) {
-    return obtenerLocal(coleccionProductor(), idProductor);
+    return obtenerLocal(*apertura_, coleccionProductor(), idProductor);
 }
 
 QCoro::Task<Productor> IsarService::createProductor(Productor productor) {
     productor.fechaActualizacion = FechaHora::ahoraUtc();
-    Productor guardado = co_await guardarLocal(coleccionProductor(), std::move(productor));
+    Productor guardado = co_await guardarLocal(*apertura_, coleccionProductor(), std::move(productor));
     iniciarSinEsperar(SincronizadorDatosUsuario::subirProductor(guardado));
     co_return guardado;
 }
@@ -80,7 +80,7 @@ QCoro::Task<> IsarService::editProductor(Productor productor) {
         if (guardado) productor.uid = guardado->uid;
     }
     productor.fechaActualizacion = FechaHora::ahoraUtc();
-    Productor guardado = co_await guardarLocal(coleccionProductor(), std::move(productor));
+    Productor guardado = co_await guardarLocal(*apertura_, coleccionProductor(), std::move(productor));
     iniciarSinEsperar(SincronizadorDatosUsuario::subirProductor(guardado));
 }
 
@@ -88,16 +88,16 @@ QCoro::Task<> IsarService::deleteProductor(std::int64_t idProductor) {
     const std::optional<Productor> productor = co_await getProductorByID(idProductor);
     if (productor && productor->uid) iniciarSinEsperar(SincronizadorDatosUsuario::subirEliminacion("productores", *productor->uid));
 
-    auto bd = co_await baseDatosAbierta();
+    auto bd = co_await db();
     auto dietas = [idProductor](plugins::IEscritura& e) { eliminarDietasDelProductor(e, idProductor); };
     co_await escribirAsincrono(*bd, std::move(dietas));
-    co_await eliminarRegistrosDelProductor<SeparadorDeParticulas3>(idProductor);
-    co_await eliminarRegistrosDelProductor<SeparadorDeParticulas4>(idProductor);
-    co_await eliminarRegistrosDelProductor<Rumia>(idProductor);
-    co_await eliminarRegistrosDelProductor<ScoreHeces>(idProductor);
-    co_await eliminarRegistrosDelProductor<AnalisisDeDigestion>(idProductor);
-    co_await eliminarRegistrosDelProductor<CondicionCorporal>(idProductor);
-    co_await eliminarLocal(coleccionProductor(), idProductor);
+    co_await eliminarRegistrosDelProductor<SeparadorDeParticulas3>(*apertura_, idProductor);
+    co_await eliminarRegistrosDelProductor<SeparadorDeParticulas4>(*apertura_, idProductor);
+    co_await eliminarRegistrosDelProductor<Rumia>(*apertura_, idProductor);
+    co_await eliminarRegistrosDelProductor<ScoreHeces>(*apertura_, idProductor);
+    co_await eliminarRegistrosDelProductor<AnalisisDeDigestion>(*apertura_, idProductor);
+    co_await eliminarRegistrosDelProductor<CondicionCorporal>(*apertura_, idProductor);
+    co_await eliminarLocal(*apertura_, coleccionProductor(), idProductor);
 }
 
 QCoro::Task<> IsarService::comprobarDatosProductor() {
@@ -110,7 +110,7 @@ QCoro::Task<> IsarService::comprobarDatosProductor() {
 QCoro::Task<bool> IsarService::fromFirestore(Mapa copia) {
     CopiaProductor::Leida leida = CopiaProductor::leer(copia);
     leida.productor.fechaActualizacion = FechaHora::ahoraUtc();
-    auto bd = co_await baseDatosAbierta();
+    auto bd = co_await db();
     auto poner = [leida = std::move(leida)](plugins::IEscritura& e) mutable {
         coleccionProductor().poner(e, leida.productor);
         for (UserDietaResult& dieta : leida.dietas) {
@@ -140,49 +140,49 @@ QCoro::Task<bool> IsarService::fromFirestore(Mapa copia) {
 }
 
 QCoro::Task<CondicionCorporal> IsarService::createCondicionCorporal(CondicionCorporal r) {
-    return guardarRegistroDeCampo(std::move(r));
+    return guardarRegistroDeCampo(*apertura_, std::move(r));
 }
 QCoro::Task<std::vector<CondicionCorporal>> IsarService::getAllCondicionCorporal(std::int64_t idProductor) {
-    return registrosDeCampoDelProductor<CondicionCorporal>(idProductor);
+    return registrosDeCampoDelProductor<CondicionCorporal>(*apertura_, idProductor);
 }
 QCoro::Task<> IsarService::deleteAnalisisCondicionCorporal(std::int64_t id) {
-    return eliminarRegistroDeCampo<CondicionCorporal>(id);
+    return eliminarRegistroDeCampo<CondicionCorporal>(*apertura_, id);
 }
 
 QCoro::Task<AnalisisDeDigestion> IsarService::createAnalisisDigestion(AnalisisDeDigestion r) {
-    return guardarRegistroDeCampo(std::move(r));
+    return guardarRegistroDeCampo(*apertura_, std::move(r));
 }
 QCoro::Task<std::vector<AnalisisDeDigestion>> IsarService::getAllAnalisisDiestionProductor(std::int64_t idProductor) {
-    return registrosDeCampoDelProductor<AnalisisDeDigestion>(idProductor);
+    return registrosDeCampoDelProductor<AnalisisDeDigestion>(*apertura_, idProductor);
 }
-QCoro::Task<> IsarService::deleteAnalisisDeDigestion(std::int64_t id) { return eliminarRegistroDeCampo<AnalisisDeDigestion>(id); }
+QCoro::Task<> IsarService::deleteAnalisisDeDigestion(std::int64_t id) { return eliminarRegistroDeCampo<AnalisisDeDigestion>(*apertura_, id); }
 
-QCoro::Task<ScoreHeces> IsarService::createScoreHeces(ScoreHeces r) { return guardarRegistroDeCampo(std::move(r)); }
+QCoro::Task<ScoreHeces> IsarService::createScoreHeces(ScoreHeces r) { return guardarRegistroDeCampo(*apertura_, std::move(r)); }
 QCoro::Task<std::vector<ScoreHeces>> IsarService::getAllScoreHeces(std::int64_t idProductor) {
-    return registrosDeCampoDelProductor<ScoreHeces>(idProductor);
+    return registrosDeCampoDelProductor<ScoreHeces>(*apertura_, idProductor);
 }
-QCoro::Task<> IsarService::deleteScoreDeHeces(std::int64_t id) { return eliminarRegistroDeCampo<ScoreHeces>(id); }
+QCoro::Task<> IsarService::deleteScoreDeHeces(std::int64_t id) { return eliminarRegistroDeCampo<ScoreHeces>(*apertura_, id); }
 
-QCoro::Task<Rumia> IsarService::createRumia(Rumia r) { return guardarRegistroDeCampo(std::move(r)); }
+QCoro::Task<Rumia> IsarService::createRumia(Rumia r) { return guardarRegistroDeCampo(*apertura_, std::move(r)); }
 QCoro::Task<std::vector<Rumia>> IsarService::getAllRumiasProductor(std::int64_t idProductor) {
-    return registrosDeCampoDelProductor<Rumia>(idProductor);
+    return registrosDeCampoDelProductor<Rumia>(*apertura_, idProductor);
 }
-QCoro::Task<> IsarService::deleteRumia(std::int64_t id) { return eliminarRegistroDeCampo<Rumia>(id); }
+QCoro::Task<> IsarService::deleteRumia(std::int64_t id) { return eliminarRegistroDeCampo<Rumia>(*apertura_, id); }
 
 QCoro::Task<SeparadorDeParticulas3> IsarService::createSeparadorDeParticulas3(SeparadorDeParticulas3 r) {
-    return guardarRegistroDeCampo(std::move(r));
+    return guardarRegistroDeCampo(*apertura_, std::move(r));
 }
 QCoro::Task<std::vector<SeparadorDeParticulas3>> IsarService::getAllSeparadorDeParticulas3Productor(std::int64_t idProductor) {
-    return registrosDeCampoDelProductor<SeparadorDeParticulas3>(idProductor);
+    return registrosDeCampoDelProductor<SeparadorDeParticulas3>(*apertura_, idProductor);
 }
-QCoro::Task<> IsarService::deleteSeparador3(std::int64_t id) { return eliminarRegistroDeCampo<SeparadorDeParticulas3>(id); }
+QCoro::Task<> IsarService::deleteSeparador3(std::int64_t id) { return eliminarRegistroDeCampo<SeparadorDeParticulas3>(*apertura_, id); }
 
 QCoro::Task<SeparadorDeParticulas4> IsarService::createSeparadorDeParticulas4(SeparadorDeParticulas4 r) {
-    return guardarRegistroDeCampo(std::move(r));
+    return guardarRegistroDeCampo(*apertura_, std::move(r));
 }
 QCoro::Task<std::vector<SeparadorDeParticulas4>> IsarService::getAllSeparadorDeParticulas4Productor(std::int64_t idProductor) {
-    return registrosDeCampoDelProductor<SeparadorDeParticulas4>(idProductor);
+    return registrosDeCampoDelProductor<SeparadorDeParticulas4>(*apertura_, idProductor);
 }
-QCoro::Task<> IsarService::deleteSeparador4(std::int64_t id) { return eliminarRegistroDeCampo<SeparadorDeParticulas4>(id); }
+QCoro::Task<> IsarService::deleteSeparador4(std::int64_t id) { return eliminarRegistroDeCampo<SeparadorDeParticulas4>(*apertura_, id); }
 
 }  // namespace ralvenix

@@ -20,8 +20,8 @@ const std::vector<std::string> kVaciadasAlCerrarSesion = {
 
 // One transaction per collection: a failure leaves the earlier ones emptied, the later
 // ones as they were.
-QCoro::Task<> vaciar(const std::vector<std::string>& colecciones) {
-    auto bd = co_await baseDatosAbierta();
+QCoro::Task<> vaciar(const AperturaCompartida& apertura, const std::vector<std::string>& colecciones) {
+    auto bd = co_await apertura.baseDatos();
     for (const std::string& nombre : colecciones) {
         auto vaciarUna = [nombre](plugins::IEscritura& e) { e.vaciar(nombre); };
         co_await escribirAsincrono(*bd, std::move(vaciarUna));
@@ -32,13 +32,13 @@ QCoro::Task<> vaciar(const std::vector<std::string>& colecciones) {
 
 QCoro::Task<> IsarService::cerrarSesion() {
     SincronizadorDatosUsuario::detener();
-    co_await vaciar(kVaciadasAlCerrarSesion);
+    co_await vaciar(*apertura_, kVaciadasAlCerrarSesion);
     co_await restablecerSesionCerrada();
 }
 
 // One transaction: a wipe that fails leaves everything as it was.
 QCoro::Task<bool> IsarService::deleteData() {
-    auto bd = co_await baseDatosAbierta();
+    auto bd = co_await db();
     co_await escribirAsincrono(*bd, vaciarLoQueTraeUnaCopia);
     co_return true;
 }

@@ -27,7 +27,7 @@ void cerrarEnElRegistro(UserConfig& sesion) {
 }  // namespace
 
 QCoro::Task<> IsarService::restablecerSesionCerrada() {
-    auto bd = co_await baseDatosAbierta();
+    auto bd = co_await db();
     auto restablecer = [](plugins::IEscritura& e) {
         std::optional<UserConfig> sesion = coleccionUserConfig().obtener(e, UserConfig::kIdSesion);
         if (!sesion) throw plugins::ErrorBaseDatos("No session record to sign out");

@@ -1,7 +1,9 @@
 #pragma once
-// The one-record steps of the store operations, each after waiting for the shared opening.
-// Writes run as write transactions queued on the database's writer, so that no two ever
-// meet, and the caller resumes when the record is stored.
+// The one-record steps of the store operations, each after waiting for the opening it is
+// given: the store service passes its own, so that a service built on another opening never
+// reaches the process's database. Writes run as write transactions queued on the
+// database's writer, so that no two ever meet, and the caller resumes when the record is
+// stored.
 
 #include <cstdint>
 #include <memory>
@@ -16,26 +18,24 @@
 
 namespace ralvenix {
 
-inline QCoro::Task<std::shared_ptr<plugins::IBaseDatos>> baseDatosAbierta() {
-    return AperturaCompartida::delProceso().baseDatos();
-}
-
 template <class T>
-QCoro::Task<std::vector<T>> listarLocal(const ColeccionLocal<T>& coleccion, plugins::ConsultaLocal consulta = {}) {
-    auto bd = co_await baseDatosAbierta();
+QCoro::Task<std::vector<T>> listarLocal(const AperturaCompartida& apertura, const ColeccionLocal<T>& coleccion,
+                                        plugins::ConsultaLocal consulta = {}) {
+    auto bd = co_await apertura.baseDatos();
     co_return coleccion.buscar(*bd, consulta);
 }
 
 template <class T>
-QCoro::Task<std::optional<T>> obtenerLocal(const ColeccionLocal<T>& coleccion, std::int64_t id) {
-    auto bd = co_await baseDatosAbierta();
+QCoro::Task<std::optional<T>> obtenerLocal(const AperturaCompartida& apertura, const ColeccionLocal<T>& coleccion,
+                                           std::int64_t id) {
+    auto bd = co_await apertura.baseDatos();
     co_return coleccion.obtener(*bd, id);
 }
 
 // Inserts or replaces by local id; gives the record with its local id.
 template <class T>
-QCoro::Task<T> guardarLocal(const ColeccionLocal<T>& coleccion, T registro) {
-    auto bd = co_await baseDatosAbierta();
+QCoro::Task<T> guardarLocal(const AperturaCompartida& apertura, const ColeccionLocal<T>& coleccion, T registro) {
+    auto bd = co_await apertura.baseDatos();
     auto poner = [&coleccion, registro](plugins::IEscritura& e) mutable {
         coleccion.poner(e, registro);
         return registro;
@@ -45,8 +45,8 @@ QCoro::Task<T> guardarLocal(const ColeccionLocal<T>& coleccion, T registro) {
 }
 
 template <class T>
-QCoro::Task<> eliminarLocal(const ColeccionLocal<T>& coleccion, std::int64_t id) {
-    auto bd = co_await baseDatosAbierta();
+QCoro::Task<> eliminarLocal(const AperturaCompartida& apertura, const ColeccionLocal<T>& coleccion, std::int64_t id) {
+    auto bd = co_await apertura.baseDatos();
     auto eliminar = [&coleccion, id](plugins::IEscritura& e) { coleccion.eliminar(e, id); };
     co_await escribirAsincrono(*bd, std::move(eliminar));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The six farm-record kinds as the local store handles them alike: each kind's collection,
 // its cloud push and its cloud kind; and the steps every kind shares (link to the
-// producer, store, list, delete).
+// producer, store, list, delete), each on the opening of the store service that calls it.
 
 #include <cstdint>
 #include <optional>
@@ -58,27 +58,27 @@ inline void vincularAlProductor(RegistroDeCampo& registro, const std::optional<P
 // Links, stores (a uid another record of the kind holds is refused: nothing stored, no
 // push), then pushes and waits for the push.
 template <class R>
-QCoro::Task<R> guardarRegistroDeCampo(R registro) {
+QCoro::Task<R> guardarRegistroDeCampo(const AperturaCompartida& apertura, R registro) {
     using K = RegistroDeCampoLocal<R>;
     if (registro.idProductor)
-        vincularAlProductor(registro, co_await obtenerLocal(esquemas::coleccionProductor(), *registro.idProductor));
-    R guardado = co_await guardarLocal(K::coleccion(), std::move(registro));
+        vincularAlProductor(registro, co_await obtenerLocal(apertura, esquemas::coleccionProductor(), *registro.idProductor));
+    R guardado = co_await guardarLocal(apertura, K::coleccion(), std::move(registro));
     co_await K::subir(guardado);
     co_return guardado;
 }
 
 template <class R>
-QCoro::Task<std::vector<R>> registrosDeCampoDelProductor(std::int64_t idProductor) {
-    return listarLocal(RegistroDeCampoLocal<R>::coleccion(), igualA("idProductor", Valor(idProductor)));
+QCoro::Task<std::vector<R>> registrosDeCampoDelProductor(const AperturaCompartida& apertura, std::int64_t idProductor) {
+    return listarLocal(apertura, RegistroDeCampoLocal<R>::coleccion(), igualA("idProductor", Valor(idProductor)));
 }
 
 // The cloud copy is marked first and waited for; when that fails the local record stays.
 template <class R>
-QCoro::Task<> eliminarRegistroDeCampo(std::int64_t id) {
+QCoro::Task<> eliminarRegistroDeCampo(const AperturaCompartida& apertura, std::int64_t id) {
     using K = RegistroDeCampoLocal<R>;
-    const std::optional<R> registro = co_await obtenerLocal(K::coleccion(), id);
+    const std::optional<R> registro = co_await obtenerLocal(apertura, K::coleccion(), id);
     if (registro && !registro->uid.empty()) co_await SincronizadorDatosUsuario::subirEliminacion(K::tipoNube, registro->uid);
-    co_await eliminarLocal(K::coleccion(), id);
+    co_await eliminarLocal(apertura, K::coleccion(), id);
 }
 
 }  // namespace ralvenix

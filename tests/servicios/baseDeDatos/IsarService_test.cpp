@@ -106,3 +106,59 @@ TEST_F(IsarServiceTest, LaCarpetaDeDocumentosPuedeVenirDeUnaFuncionConEstado) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two stores in one process: the process's own and a second one on an opening of its own,
+// each in its own documents folder (as the mirror's tests simulate two machines).
+class DosAlmacenesTest : public BaseDatosTemporal {
+protected:
+    void SetUp() override {
+        BaseDatosTemporal::SetUp();
+        AperturaCompartida::delProceso() = AperturaCompartida();
+        AperturaCompartida::delProceso().configurar({std::make_shared<plugins::FabricaBaseDatosSqlite>(),
+                                                     coleccionesLocales(),
+                                                     [ruta = delProceso.ruta().string()] { return ruta; }});
+        bdDelProceso = esperarTarea(IsarService().openDB());
+    }
+    void TearDown() override {
+        bdDelProceso.reset();
+        terminarPendientes();
+        AperturaCompartida::delProceso() = AperturaCompartida();
+    }
+
+    CarpetaTemporal delProceso;
+    std::shared_ptr<plugins::IBaseDatos> bdDelProceso;
+};
+
+TEST_F(DosAlmacenesTest, LoQueSeGuardaConElServicioDelSegundoAlmacenSoloLlegaAlSegundo) {
+    Productor nuevo;
+    nuevo.nombre = "Rancho B";
+    const Productor productor = esperarTarea(servicio().createProductor(nuevo));
+    Rumia rumia;
+    rumia.idProductor = productor.id;
+    esperarTarea(servicio().createRumia(rumia));
+    UserDieta dieta;
+    dieta.idProductor = productor.id;
+    dieta.fechaMod = FechaHora::ahora();
+    esperarTarea(servicio().createUserDieta(dieta));
+
+    // Read back through each store's own service, and counted in each database.
+    auto leidos = [&](IsarService s) {
+        return std::vector<std::size_t>{esperarTarea(s.getAllProductores()).size(),
+                                        esperarTarea(s.getAllRumiasProductor(productor.id)).size(),
+                                        esperarTarea(s.getAllDietasByProductorAndFilter(productor.id)).size()};
+    };
+    EXPECT_EQ(leidos(servicio()), (std::vector<std::size_t>{1, 1, 1}));
+    EXPECT_EQ(leidos(IsarService()), (std::vector<std::size_t>{0, 0, 0}));
+    for (const char* coleccion : {"Productor", "Rumia", "UserDieta"}) {
+        EXPECT_EQ(bd()->contar(coleccion), 1) << coleccion;
+        EXPECT_EQ(bdDelProceso->contar(coleccion), 0) << coleccion;
+    }
+
+    // The producer delete, with its farm records and classic diets, works there too.
+    esperarTarea(servicio().deleteProductor(productor.id));
+    EXPECT_EQ(leidos(servicio()), (std::vector<std::size_t>{0, 0, 0}));
+}
+
+}  // namespace

@@ -1,6 +1,6 @@
 // The cloud mirror on the real local database: the adapter's reads and its one-transaction
-// writes, and two machines (two local stores, one cloud) kept in step through the store
-// service's saves, the session state and the logout.
+// writes, and two machines (two local stores, one cloud) kept in step through each one's
+// store service, the session state and the logout.
 #include "servicios/sincronizacion/AlmacenEspejoLocal.h"
 
 #include <gtest/gtest.h>
@@ -180,52 +180,36 @@ TEST_F(AlmacenEspejoLocalTest, LosRegistrosSinUidSonCadaUnoElSuyo) {
 
 // ---- two machines, one cloud -------------------------------------------------------------
 
-// Machine A is the process: its store is the process's, its mirror the installed one, and
-// the store service's saves push through it. Machine B has a store and a mirror of its own.
-class DosMaquinasTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        AperturaCompartida::delProceso() = AperturaCompartida();
-        baseA.emplace(AperturaCompartida::delProceso());
-        baseB.emplace(aperturaB);
-        baseA->iniciarSesion(cuenta.uid);
-        baseB->iniciarSesion(cuenta.uid);
-        redA = std::make_shared<pruebas::NubeIntermitente>(clienteA.documentos);
-        redB = std::make_shared<pruebas::NubeIntermitente>(clienteB.documentos);
-        instalarEspejoDelProceso(plugins::BaseDatosNube(redA), opciones());
-        espejoA = SincronizadorDatosUsuario::espejo();
-        espejoB = std::make_shared<EspejoNube>(baseB->local, plugins::BaseDatosNube(redB), opciones());
-        SincronizadorDatosUsuario::registroDeSubidas().clear();
-    }
-    void TearDown() override {
-        SincronizadorDatosUsuario::instalar(nullptr);
-        espejoB->detener();
-        pruebas::terminarPendientes();
-        baseA.reset();
-        AperturaCompartida::delProceso() = AperturaCompartida();
-    }
+EspejoNube::Opciones opcionesDePrueba() { return {"", milliseconds(5), milliseconds(20)}; }
 
-    static EspejoNube::Opciones opciones() { return {"", milliseconds(5), milliseconds(20)}; }
-    void iniciarAmbas() {
-        esperarTarea(SincronizadorDatosUsuario::iniciar(cuenta.uid));
-        esperarTarea(espejoB->iniciar(cuenta.uid));
-    }
-    std::string ruta(std::string_view tipo, const std::string& id) const {
-        return EspejoNube::coleccion(cuenta.uid, tipo) + "/" + id;
-    }
-
-    pruebas::CuentaNubeDePrueba cuenta;
-    plugins::ClienteNube clienteA = cuenta.cliente(), clienteB = cuenta.cliente();
-    std::shared_ptr<pruebas::NubeIntermitente> redA, redB;
-    AperturaCompartida aperturaB;
-    std::optional<BaseLocal> baseA, baseB;
-    std::shared_ptr<EspejoNube> espejoA, espejoB;
+// The store service's store and delete of each farm-record kind.
+template <auto Guardar, auto Eliminar>
+struct OperacionesDeCampo {
+    static constexpr auto guardar = Guardar;
+    static constexpr auto eliminar = Eliminar;
 };
-
-// How machine A changes a record: through the store service, which pushes.
 template <class R>
-QCoro::Task<> guardarEnElServicio(R r) {
-    IsarService s;
+struct ServicioDeCampo;
+template <>
+struct ServicioDeCampo<SeparadorDeParticulas3>
+    : OperacionesDeCampo<&IsarService::createSeparadorDeParticulas3, &IsarService::deleteSeparador3> {};
+template <>
+struct ServicioDeCampo<SeparadorDeParticulas4>
+    : OperacionesDeCampo<&IsarService::createSeparadorDeParticulas4, &IsarService::deleteSeparador4> {};
+template <>
+struct ServicioDeCampo<Rumia> : OperacionesDeCampo<&IsarService::createRumia, &IsarService::deleteRumia> {};
+template <>
+struct ServicioDeCampo<ScoreHeces> : OperacionesDeCampo<&IsarService::createScoreHeces, &IsarService::deleteScoreDeHeces> {};
+template <>
+struct ServicioDeCampo<AnalisisDeDigestion>
+    : OperacionesDeCampo<&IsarService::createAnalisisDigestion, &IsarService::deleteAnalisisDeDigestion> {};
+template <>
+struct ServicioDeCampo<CondicionCorporal>
+    : OperacionesDeCampo<&IsarService::createCondicionCorporal, &IsarService::deleteAnalisisCondicionCorporal> {};
+
+// How a screen saves a record through the store service, which pushes it.
+template <class R>
+QCoro::Task<> guardarConElServicio(IsarService& s, R r) {
     if constexpr (std::is_same_v<R, ModeloDieta>) {
         auto error = co_await s.guardarModeloDieta(r);
         if (error) throw std::runtime_error(*error);
@@ -238,122 +222,230 @@ QCoro::Task<> guardarEnElServicio(R r) {
         const bool guardado = co_await s.guardarAlimentoBase(r);
         if (!guardado) throw std::runtime_error("no se guardó el alimento");
     } else {
-        co_await s.createRumia(r);
+        constexpr auto guardar = ServicioDeCampo<R>::guardar;
+        co_await (s.*guardar)(r);
     }
 }
 
-// A feed is only marked on A; the echo of its cloud mark removes it.
+// How a screen deletes one; a feed is only marked locally, and its cloud mark's echo
+// removes it.
 template <class R>
-QCoro::Task<> eliminarEnElServicio(R r) {
-    IsarService s;
-    if constexpr (std::is_same_v<R, ModeloDieta>)
+QCoro::Task<> eliminarConElServicio(IsarService& s, R r) {
+    if constexpr (std::is_same_v<R, ModeloDieta>) {
         co_await s.eliminarModeloDieta(r);
-    else if constexpr (std::is_same_v<R, Productor>)
+    } else if constexpr (std::is_same_v<R, Productor>) {
         co_await s.deleteProductor(r.id);
-    else if constexpr (std::is_same_v<R, ModeloAlimentoBase>)
-        co_await s.eliminarAlimentoBase(r);
-    else
-        co_await s.deleteRumia(r.id);
+    } else if constexpr (std::is_same_v<R, ModeloAlimentoBase>) {
+        const bool eliminado = co_await s.eliminarAlimentoBase(r);
+        if (!eliminado) throw std::runtime_error("no se eliminó el alimento");
+    } else {
+        constexpr auto eliminar = ServicioDeCampo<R>::eliminar;
+        co_await (s.*eliminar)(r.id);
+    }
 }
+
+// One machine: its local store, its connection to the one cloud and its mirror, which
+// listens. The store service pushes through the one mirror installed behind
+// SincronizadorDatosUsuario, and installing one stops the one before; so that both
+// machines can save through their store services in one process, each has a second
+// mirror on the same store and connection that only pushes, installed while the machine
+// acts, whose stop then ends no listener.
+struct Maquina {
+    Maquina(AperturaCompartida& apertura, const pruebas::CuentaNubeDePrueba& cuenta)
+        : base(apertura), cliente(cuenta.cliente()) {
+        base.iniciarSesion(cuenta.uid);
+    }
+
+    template <class R>
+    void guardar(const R& r) {
+        actuar(guardarConElServicio<R>, r);
+    }
+    template <class R>
+    void eliminar(const R& r) {
+        actuar(eliminarConElServicio<R>, r);
+    }
+
+    // The mirrors' work still under way ends (a write waiting for the cloud goes out), so
+    // that none of it outlives the machine's store.
+    void apagar() {
+        red->caida = false;
+        espejo->detener();
+        esperarQue([&] { return espejo.use_count() == 1 && envios.use_count() == 1; });
+    }
+
+    plugins::BaseDatosNube nube() const { return plugins::BaseDatosNube(red); }
+
+    BaseLocal base;
+    plugins::ClienteNube cliente;
+    std::shared_ptr<pruebas::NubeIntermitente> red = std::make_shared<pruebas::NubeIntermitente>(cliente.documentos);
+    std::shared_ptr<EspejoNube> espejo = std::make_shared<EspejoNube>(base.local, nube(), opcionesDePrueba());
+    std::shared_ptr<EspejoNube> envios = std::make_shared<EspejoNube>(base.local, nube(), opcionesDePrueba());
+
+private:
+    template <class F, class R>
+    void actuar(F operacion, const R& r) {
+        SincronizadorDatosUsuario::instalar(envios);
+        IsarService servicio = base.servicio();
+        esperarTarea(operacion(servicio, r));
+    }
+};
+
+// Two machines, each with a store of its own: an operation that reached the process's
+// store instead would fail, as nothing opens that one.
+class DosMaquinasTest : public ::testing::Test {
+protected:
+    DosMaquinasTest() = default;
+    explicit DosMaquinasTest(AperturaCompartida& deA) : aperturaA(deA) {}
+
+    void SetUp() override {
+        AperturaCompartida::delProceso() = AperturaCompartida();
+        a.emplace(aperturaA, cuenta);
+        b.emplace(aperturaB, cuenta);
+        SincronizadorDatosUsuario::registroDeSubidas().clear();
+    }
+    void TearDown() override {
+        SincronizadorDatosUsuario::instalar(nullptr);
+        for (auto* m : {&a, &b})
+            if (*m) (*m)->apagar();
+        pruebas::terminarPendientes();
+        a.reset();
+        b.reset();
+        AperturaCompartida::delProceso() = AperturaCompartida();
+    }
+
+    void iniciarAmbas() {
+        esperarTarea(a->espejo->iniciar(cuenta.uid));
+        esperarTarea(b->espejo->iniciar(cuenta.uid));
+    }
+    std::string ruta(std::string_view tipo, const std::string& id) const {
+        return EspejoNube::coleccion(cuenta.uid, tipo) + "/" + id;
+    }
+
+    pruebas::CuentaNubeDePrueba cuenta;
+    AperturaCompartida propiaDeA, aperturaB;
+    AperturaCompartida& aperturaA = propiaDeA;
+    std::optional<Maquina> a, b;
+};
+
+// Machine A as the program runs: its store is the process's, and the process's one mirror
+// on it both pushes and listens.
+class ProgramaEnATest : public DosMaquinasTest {
+protected:
+    ProgramaEnATest() : DosMaquinasTest(AperturaCompartida::delProceso()) {}
+    void SetUp() override {
+        DosMaquinasTest::SetUp();
+        instalarEspejoDelProceso(a->nube(), opcionesDePrueba());
+        a->espejo = SincronizadorDatosUsuario::espejo();
+    }
+};
 
 template <class R>
 class DosMaquinasConvergenTest : public DosMaquinasTest {
 protected:
     using M = Muestra<R>;
 
-    // Machine B's own change, as its store service would make it: stored, then pushed.
-    void guardarEnB(R r) {
-        r.fechaActualizacion = FechaHora::ahoraUtc();
-        esperarTarea(baseB->local->escribir(lote<R>({r})));
-        esperarTarea(espejoB->subir(r));
-    }
-    void eliminarEnB(const R& r) {
-        esperarTarea(baseB->local->escribir(lote<R>({}, {r.id})));
-        esperarTarea(espejoB->subirEliminacion(std::string(espejo::TipoEspejo<R>::tipo), uidDe(r)));
-    }
-    std::optional<R> en(BaseLocal& base, const std::string& uid) { return conUid<R>(*base.local, uid); }
-    bool llego(BaseLocal& base, const std::string& uid, const R& como) {
-        auto r = en(base, uid);
+    std::optional<R> en(Maquina& m, const std::string& uid) { return conUid<R>(*m.base.local, uid); }
+    bool llego(Maquina& m, const std::string& uid, const R& como) {
+        auto r = en(m, uid);
         return r && M::marca(*r) == M::marca(como);
     }
-    bool noEsta(BaseLocal& base, const std::string& uid) { return !en(base, uid); }
+    bool noEsta(Maquina& m, const std::string& uid) { return !en(m, uid); }
+
+    // Created on `origen`, it reaches `destino`, whose listener stores it without pushing
+    // anything back.
+    ::testing::AssertionResult creadoLlegaSinEco(Maquina& origen, Maquina& destino, const R& nuevo) {
+        const int escriturasDestino = destino.red->escrituras;
+        origen.guardar(nuevo);
+        const auto subidas = SincronizadorDatosUsuario::registroDeSubidas();
+        if (!esperarQue([&] { return llego(destino, uidDe(nuevo), nuevo); }))
+            return ::testing::AssertionFailure() << "it never arrived";
+        if (destino.red->escrituras != escriturasDestino)
+            return ::testing::AssertionFailure() << "the stored record went back to the cloud";
+        if (SincronizadorDatosUsuario::registroDeSubidas() != subidas)
+            return ::testing::AssertionFailure() << "the stored record was pushed";
+        return ::testing::AssertionSuccess();
+    }
 };
 
-using Representativos = ::testing::Types<ModeloDieta, Productor, ModeloAlimentoBase, Rumia>;
-TYPED_TEST_SUITE(DosMaquinasConvergenTest, Representativos);
+using TiposEspejados = ::testing::Types<ModeloDieta, Productor, ModeloAlimentoBase, SeparadorDeParticulas3,
+                                        SeparadorDeParticulas4, Rumia, ScoreHeces, AnalisisDeDigestion, CondicionCorporal>;
+TYPED_TEST_SUITE(DosMaquinasConvergenTest, TiposEspejados);
 
 TYPED_TEST(DosMaquinasConvergenTest, AlCrearEditarYBorrarEnAmbosSentidos) {
     using R = TypeParam;
     using M = Muestra<R>;
-    auto& a = *this->baseA;
-    auto& b = *this->baseB;
+    Maquina& a = *this->a;
+    Maquina& b = *this->b;
     this->iniciarAmbas();
     // Both machines know the owner producer.
-    const Productor duenoA = esperarTarea(a.servicio().createProductor(productor("dueno", "Dueño")));
-    ASSERT_TRUE(esperarQue([&] { return conUid<Productor>(*b.local, "dueno").has_value(); }));
-    const Productor duenoB = *conUid<Productor>(*b.local, "dueno");
+    a.guardar(productor("dueno", "Dueño"));
+    ASSERT_TRUE(esperarQue([&] { return conUid<Productor>(*b.base.local, "dueno").has_value(); }));
+    const Productor duenoA = *conUid<Productor>(*a.base.local, "dueno");
+    const Productor duenoB = *conUid<Productor>(*b.base.local, "dueno");
 
-    // Created on A through the store service: it reaches B, whose listener stores it
-    // without pushing anything back.
     const R nuevo = M::nuevo(1, duenoA);
     const std::string id = uidDe(nuevo);
-    esperarTarea(guardarEnElServicio(nuevo));
-    const auto subidasDeA = SincronizadorDatosUsuario::registroDeSubidas();
-    ASSERT_TRUE(esperarQue([&] { return this->llego(b, id, nuevo); }));
-    EXPECT_EQ(this->redB->escrituras, 0);
-    EXPECT_EQ(SincronizadorDatosUsuario::registroDeSubidas(), subidasDeA);
+    ASSERT_TRUE(this->creadoLlegaSinEco(a, b, nuevo));
 
     // Edited on B: reaches A, where the record keeps its local id.
     const std::int64_t idEnA = this->en(a, id)->id;
     R enB = *this->en(b, id);
     M::editar(enB, 2);
-    this->guardarEnB(enB);
+    b.guardar(enB);
     ASSERT_TRUE(esperarQue([&] { return this->llego(a, id, enB); }));
     EXPECT_EQ(this->en(a, id)->id, idEnA);
 
-    // Edited again on A.
-    R enA = *this->en(a, id);
-    M::editar(enA, 3);
-    esperarTarea(guardarEnElServicio(enA));
-    ASSERT_TRUE(esperarQue([&] { return this->llego(b, id, enA); }));
+    // Edited on A while A cannot reach the cloud: it waits on A and goes out when it can.
+    R sinRed = *this->en(a, id);
+    M::editar(sinRed, 3);
+    a.red->caida = true;
+    a.guardar(sinRed);
+    EXPECT_TRUE(esperarQue([&] { return !a.envios->bandeja().vacia(); }));
+    EXPECT_TRUE(this->llego(a, id, sinRed)) << "stored locally all the same";
+    a.red->caida = false;
+    ASSERT_TRUE(esperarQue([&] { return this->llego(b, id, sinRed); }));
+    EXPECT_TRUE(esperarQue([&] { return a.envios->bandeja().vacia(); }));
 
-    // Deleted on A: gone on both (a feed, only marked on A, goes with its mark's echo).
-    esperarTarea(eliminarEnElServicio(*this->en(a, id)));
+    // Deleted on B: gone on both.
+    b.eliminar(*this->en(b, id));
     ASSERT_TRUE(esperarQue([&] { return this->noEsta(a, id) && this->noEsta(b, id); }));
 
-    // Created and deleted on B.
+    // The other way round: created on B, edited and deleted on A.
     R deB = M::nuevo(4, duenoB);
     deB.uid = id + "b";
-    this->guardarEnB(deB);
-    ASSERT_TRUE(esperarQue([&] { return this->llego(a, id + "b", deB); }));
-    this->eliminarEnB(*this->en(b, id + "b"));
-    EXPECT_TRUE(esperarQue([&] { return this->noEsta(a, id + "b"); }));
+    ASSERT_TRUE(this->creadoLlegaSinEco(b, a, deB));
+    R enA = *this->en(a, id + "b");
+    M::editar(enA, 5);
+    a.guardar(enA);
+    ASSERT_TRUE(esperarQue([&] { return this->llego(b, id + "b", enA); }));
+    a.eliminar(*this->en(a, id + "b"));
+    EXPECT_TRUE(esperarQue([&] { return this->noEsta(a, id + "b") && this->noEsta(b, id + "b"); }));
 }
 
-TEST_F(DosMaquinasTest, ElEstadoDeSesionArrancaElEspejoInstaladoYUnIdVacioLoPara) {
+TEST_F(ProgramaEnATest, ElEstadoDeSesionArrancaElEspejoInstaladoYUnIdVacioLoPara) {
     ProviderSystem sesion;
-    UserConfig registro = *esperarTarea(baseA->servicio().getUserConfig());
+    UserConfig registro = *esperarTarea(IsarService().getUserConfig());
     sesion.set_User(registro);
-    ASSERT_TRUE(esperarQue([&] { return redA->escuchasVivas() == 9; }));
+    ASSERT_TRUE(esperarQue([&] { return a->red->escuchasVivas() == 9; }));
 
     registro.idFirebase = "";
     sesion.set_User(registro);
-    EXPECT_TRUE(esperarQue([&] { return redA->escuchasVivas() == 0; }));
+    EXPECT_TRUE(esperarQue([&] { return a->red->escuchasVivas() == 0; }));
 }
 
-TEST_F(DosMaquinasTest, CerrarSesionParaElEspejoYLasSubidasSinUsuarioNoLleganALaNube) {
+TEST_F(ProgramaEnATest, CerrarSesionParaElEspejoYLasSubidasSinUsuarioNoLleganALaNube) {
     iniciarAmbas();
-    ASSERT_EQ(redA->escuchasVivas(), 9);
+    ASSERT_EQ(a->red->escuchasVivas(), 9);
 
     esperarTarea(IsarService().cerrarSesion());
 
-    EXPECT_EQ(redA->escuchasVivas(), 0);
-    EXPECT_EQ(espejoA->suscripciones(), 0u);
+    EXPECT_EQ(a->red->escuchasVivas(), 0);
+    EXPECT_EQ(a->espejo->suscripciones(), 0u);
     ModeloDieta d = Muestra<ModeloDieta>::nuevo(1, {});
     EXPECT_EQ(esperarTarea(IsarService().guardarModeloDieta(d)), std::nullopt);
     esperarTarea(SincronizadorDatosUsuario::subirDieta(d));  // as the save's own push does
-    EXPECT_EQ(redA->escrituras, 0);
-    EXPECT_FALSE(esperarTarea(plugins::BaseDatosNube(redB).documento(ruta("dietas", d.uid)).obtener()).existe);
+    EXPECT_EQ(a->red->escrituras, 0);
+    EXPECT_FALSE(esperarTarea(b->nube().documento(ruta("dietas", d.uid)).obtener()).existe);
 }
 
 }  // namespace

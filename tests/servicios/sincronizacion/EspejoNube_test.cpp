@@ -50,8 +50,13 @@ protected:
         preparar(b, "b");
     }
     void TearDown() override {
-        if (a.espejo) a.espejo->detener();
-        if (b.espejo) b.espejo->detener();
+        for (Maquina* m : {&a, &b}) {
+            m->red->caida = false;
+            if (m->espejo) m->espejo->detener();
+        }
+        // A sender still waiting to retry holds its mirror, and with it the machine's
+        // store: it ends before they go.
+        esperarQue([&] { return a.espejo.use_count() <= 1 && b.espejo.use_count() <= 1; });
     }
 
     void preparar(Maquina& m, const std::string& nombre) {
