@@ -9,10 +9,9 @@
 
 namespace ralvenix::plugins {
 
-// Calls entregar(producir(i)) for every i in [0, n), in that order, on the calling thread,
-// while producir runs on a few threads a bounded number of documents ahead. What entregar
-// leaves of each document is freed by the thread that made it, where its memory came
-// from. The first failure (in order) stops the work and is raised.
+// Makes every producir(i) for i in [0, n) on a few threads (repartir), then calls
+// entregar on each, in that order, on the calling thread. The first failure (in order)
+// stops the work and is raised, after what was made before it is handed over.
 void producirEnOrden(std::size_t n, const std::function<Mapa(std::size_t)>& producir,
                      const std::function<void(Mapa&&)>& entregar);
 

@@ -37,8 +37,7 @@ public:
     virtual ~ILectura() = default;
 
     virtual std::optional<Mapa> obtener(std::string_view coleccion, std::int64_t id) = 0;
-    // Hands each matching document to `alLeer` in order without keeping it: a long list
-    // is converted as it is read.
+    // Hands each matching document to `alLeer`, in order, on the calling thread.
     virtual void recorrer(std::string_view coleccion, const ConsultaLocal& consulta,
                           const std::function<void(Mapa&&)>& alLeer) = 0;
     // As recorrer, for a list the caller turns into something else as it is read:

@@ -20,4 +20,13 @@ std::int64_t ponerDietaClasica(plugins::IEscritura& e, UserDietaResult leida) {
     return idDieta;
 }
 
+void eliminarDietaClasica(plugins::IEscritura& e, std::int64_t idDieta) {
+    const plugins::ConsultaLocal deLaDieta{{{"idDieta", Valor(idDieta)}}, ""};
+    for (const AlimentosDietas& l : esquemas::coleccionAlimentosDietas().buscar(e, deLaDieta))
+        esquemas::coleccionAlimentosDietas().eliminar(e, l.id);
+    for (const RequerimentsDietas& r : esquemas::coleccionRequerimentsDietas().buscar(e, deLaDieta))
+        esquemas::coleccionRequerimentsDietas().eliminar(e, r.id);
+    esquemas::coleccionUserDieta().eliminar(e, idDieta);
+}
+
 }  // namespace ralvenix

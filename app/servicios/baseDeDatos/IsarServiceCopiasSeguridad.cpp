@@ -97,14 +97,7 @@ EstadoLocal leerEstadoLocal(plugins::ILectura& l) {
 // The diet the plan names in `dieta.id` goes with its lines and requirement copy; the
 // backup's takes a new local id.
 void ponerDietaEnLugarDe(plugins::IEscritura& e, UserDietaResult& leida) {
-    if (leida.dieta.id != kIdAutomatico) {
-        const plugins::ConsultaLocal deLaDieta = igualA("idDieta", Valor(leida.dieta.id));
-        for (const AlimentosDietas& l : coleccionAlimentosDietas().buscar(e, deLaDieta))
-            coleccionAlimentosDietas().eliminar(e, l.id);
-        for (const RequerimentsDietas& r : coleccionRequerimentsDietas().buscar(e, deLaDieta))
-            coleccionRequerimentsDietas().eliminar(e, r.id);
-        coleccionUserDieta().eliminar(e, leida.dieta.id);
-    }
+    if (leida.dieta.id != kIdAutomatico) eliminarDietaClasica(e, leida.dieta.id);
     leida.dieta.id = ponerDietaClasica(e, leida);
 }
 

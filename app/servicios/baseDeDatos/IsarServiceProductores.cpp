@@ -34,14 +34,8 @@ QCoro::Task<> eliminarRegistrosDelProductor(const AperturaCompartida& apertura, 
 
 void eliminarDietasDelProductor(plugins::IEscritura& e, std::int64_t idProductor) {
     const auto& dietas = esquemas::coleccionUserDieta();
-    for (const UserDieta& dieta : dietas.buscar(e, igualA("idProductor", Valor(idProductor)))) {
-        const plugins::ConsultaLocal deLaDieta = igualA("idDieta", Valor(dieta.id));
-        for (const AlimentosDietas& l : esquemas::coleccionAlimentosDietas().buscar(e, deLaDieta))
-            esquemas::coleccionAlimentosDietas().eliminar(e, l.id);
-        for (const RequerimentsDietas& r : esquemas::coleccionRequerimentsDietas().buscar(e, deLaDieta))
-            esquemas::coleccionRequerimentsDietas().eliminar(e, r.id);
-        dietas.eliminar(e, dieta.id);
-    }
+    for (const UserDieta& dieta : dietas.buscar(e, igualA("idProductor", Valor(idProductor))))
+        eliminarDietaClasica(e, dieta.id);
 }
 
 template <class R>

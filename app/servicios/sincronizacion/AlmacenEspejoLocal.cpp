@@ -7,9 +7,12 @@
 #include "servicios/baseDeDatos/esquemas/EsquemaModeloDieta.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaProductor.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaUserConfig.h"
+#include "servicios/sincronizacion/TiposEspejo.h"
 
 namespace ralvenix {
 namespace {
+
+using espejo::uidDe;
 
 const ColeccionLocal<ModeloDieta>& coleccionDe(Clase<ModeloDieta>) { return coleccionModeloDieta(); }
 const ColeccionLocal<Productor>& coleccionDe(Clase<Productor>) { return esquemas::coleccionProductor(); }
@@ -19,12 +22,6 @@ const ColeccionLocal<ModeloAlimentoBase>& coleccionDe(Clase<ModeloAlimentoBase>)
 template <class R>
 const ColeccionLocal<R>& coleccionDe(Clase<R>) {
     return RegistroDeCampoLocal<R>::coleccion();
-}
-
-std::string uidDe(const Productor& p) { return p.uid.value_or(""); }
-template <class R>
-std::string uidDe(const R& r) {
-    return r.uid;
 }
 
 // The stored record holding `uid`, seen from inside the transaction. Producers carry no

@@ -15,16 +15,11 @@ namespace {
 
 using plugins::InstantaneaDocumento;
 using espejo::TipoEspejo;
+using espejo::uidDe;
 
 bool marcadoEliminado(const Mapa& datos) {
     const Valor* e = datos.buscar("eliminado");
     return e && e->esBooleano() && e->comoBooleano();
-}
-
-std::string uidDe(const Productor& p) { return p.uid.value_or(""); }
-template <class R>
-std::string uidDe(const R& r) {
-    return r.uid;
 }
 
 template <class R>

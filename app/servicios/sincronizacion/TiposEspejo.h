@@ -1,7 +1,8 @@
 #pragma once
-// Each mirrored kind's cloud collection and, for farm records, the parts of its
-// fingerprint.
+// Each mirrored kind's cloud collection, the id of its documents and, for farm records,
+// the parts of its fingerprint.
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,13 @@ namespace ralvenix::espejo {
 
 template <class R>
 struct TipoEspejo;
+
+// The record's cloud document id (a producer without one: empty).
+inline std::string uidDe(const Productor& p) { return p.uid.value_or(""); }
+template <class R>
+std::string uidDe(const R& r) {
+    return r.uid;
+}
 
 template <class R>
 concept RegistroCampo = std::derived_from<R, RegistroDeCampo>;

@@ -18,11 +18,7 @@ inline Productor productor(std::string uid, std::string nombre) {
     return p;
 }
 
-inline std::string uidDe(const Productor& p) { return p.uid.value_or(""); }
-template <class R>
-std::string uidDe(const R& r) {
-    return r.uid;
-}
+using espejo::uidDe;
 
 // Per kind: a new record (tagged by a number), how to read the tag back, how to edit.
 template <class R>
