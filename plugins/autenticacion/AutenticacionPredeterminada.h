@@ -35,6 +35,10 @@ public:
         auto d = destino();
         co_await d->enviarCorreoRestablecimiento(std::move(correo));
     }
+    QCoro::Task<> restablecerContrasena(std::string codigo, std::string nueva) override {
+        auto d = destino();
+        co_await d->restablecerContrasena(std::move(codigo), std::move(nueva));
+    }
     QCoro::Task<> cambiarContrasena(std::string nueva) override {
         auto d = destino();
         co_await d->cambiarContrasena(std::move(nueva));

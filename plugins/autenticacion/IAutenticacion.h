@@ -40,6 +40,16 @@ public:
     // Sends the password-reset e-mail. An unknown address is not reported.
     virtual QCoro::Task<> enviarCorreoRestablecimiento(std::string correo) = 0;
 
+    // Sets a new password with the code of a password-reset e-mail. Only a service whose
+    // reset e-mails carry a code (the embedded backend) offers it; the others raise
+    // "unimplemented". A wrong, used or expired code raises "invalid-argument".
+    virtual QCoro::Task<> restablecerContrasena(std::string codigo, std::string nueva) {
+        (void)codigo;
+        (void)nueva;
+        throw ErrorNube(codigoNube::kNoImplementado, "este servicio no restablece contraseñas por código");
+        co_return;
+    }
+
     // Both act on the current user and need a sign-in or re-authentication in the last
     // five minutes ("requires-recent-login").
     virtual QCoro::Task<> cambiarContrasena(std::string nueva) = 0;

@@ -102,6 +102,10 @@ QCoro::Task<> AutenticacionEmbebida::enviarCorreoRestablecimiento(std::string co
     co_await backend_->enviarCorreoRestablecimiento(std::move(correo));
 }
 
+QCoro::Task<> AutenticacionEmbebida::restablecerContrasena(std::string codigo, std::string nueva) {
+    co_await backend_->restablecerContrasena(std::move(codigo), std::move(nueva));
+}
+
 QCoro::Task<> AutenticacionEmbebida::cambiarContrasena(std::string nueva) {
     exigirSesion();
     const std::string token = co_await tokenIdentidad();

@@ -24,6 +24,7 @@ public:
     std::optional<UsuarioNube> usuarioActual() const override;
     QCoro::Task<std::string> tokenIdentidad() override;
     QCoro::Task<> enviarCorreoRestablecimiento(std::string correo) override;
+    QCoro::Task<> restablecerContrasena(std::string codigo, std::string nueva) override;
     QCoro::Task<> cambiarContrasena(std::string nueva) override;
     QCoro::Task<std::string> eliminarUsuario() override;
     QCoro::Task<> cerrarSesion() override;

@@ -1,0 +1,59 @@
+#include "Extras/PantallaCargando.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace ralvenix {
+
+PantallaCargando::PantallaCargando(QWidget* padre, int opacidadPorCiento, QColor colorIndicador)
+    : QWidget(padre), opacidad_(opacidadPorCiento), colorIndicador_(colorIndicador) {
+    setFocusPolicy(Qt::StrongFocus);
+    if (padre) {
+        padre->installEventFilter(this);
+        setGeometry(padre->rect());
+    }
+    reloj_.setInterval(16);
+    QObject::connect(&reloj_, &QTimer::timeout, this, [this] {
+        ++pasos_;
+        update();
+    });
+    hide();
+}
+
+void PantallaCargando::fijarVisible(bool visible) {
+    if (visible) {
+        if (parentWidget()) setGeometry(parentWidget()->rect());
+        show();
+        raise();
+        setFocus();  // keys meant for the form below land here
+        reloj_.start();
+    } else {
+        reloj_.stop();
+        hide();
+    }
+}
+
+bool PantallaCargando::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == parentWidget() && evento->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
+    return false;
+}
+
+void PantallaCargando::mousePressEvent(QMouseEvent* e) { e->accept(); }
+void PantallaCargando::keyPressEvent(QKeyEvent* e) { e->accept(); }
+
+void PantallaCargando::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0, 0, 0, opacidad_ * 255 / 100));
+    p.setRenderHint(QPainter::Antialiasing);
+    const int lado = 40;
+    const QRectF arco(width() / 2.0 - lado / 2.0, height() / 2.0 - lado / 2.0, lado, lado);
+    p.setPen(QPen(colorIndicador_, 4, Qt::SolidLine, Qt::RoundCap));
+    // A growing and shrinking arc that turns, as the toolkit's circular indicator does.
+    const int inicio = -(pasos_ * 6 % 360) * 16;
+    const int largo = (60 + (pasos_ * 4 % 240)) * 16;
+    p.drawArc(arco, inicio, largo);
+}
+
+}  // namespace ralvenix

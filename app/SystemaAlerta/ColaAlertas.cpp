@@ -1,0 +1,98 @@
+#include "SystemaAlerta/ColaAlertas.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QWidget>
+
+#include "UI/Tema/Iconos.h"
+
+namespace ralvenix {
+namespace {
+
+// A rounded bar in its colour; it lets taps through to what lies under it.
+class BarraAlerta : public QWidget {
+public:
+    explicit BarraAlerta(QWidget* padre) : QWidget(padre) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_TranslucentBackground);
+    }
+    QColor color;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath camino;
+        camino.addRoundedRect(QRectF(rect()), 10, 10);
+        p.fillPath(camino, color);
+    }
+};
+
+}  // namespace
+
+ColaAlertas::ColaAlertas(QWidget* ventana) : ventana_(ventana) {
+    auto* barra = new BarraAlerta(ventana);
+    barra_ = barra;
+    auto* fila = new QHBoxLayout(barra);
+    fila->setContentsMargins(16, 14, 16, 14);
+    fila->setSpacing(12);
+    icono_ = new EtiquetaIcono(QStringLiteral("info"), 24, Qt::white, barra);
+    texto_ = new QLabel(barra);
+    texto_->setTextFormat(Qt::PlainText);
+    texto_->setWordWrap(true);
+    texto_->setStyleSheet(QStringLiteral("color: white; font-size: 14px;"));
+    fila->addWidget(icono_, 0, Qt::AlignTop);
+    fila->addWidget(texto_, 1);
+    barra->hide();
+    reloj_.setSingleShot(true);
+    QObject::connect(&reloj_, &QTimer::timeout, [this] { mostrarSiguiente(); });
+}
+
+ColaAlertas::~ColaAlertas() = default;
+
+void ColaAlertas::encolar(QColor color, QString icono, QString texto) {
+    espera_.push_back({std::move(color), std::move(icono), std::move(texto)});
+    if (!reloj_.isActive()) mostrarSiguiente();
+}
+
+void ColaAlertas::mostrarSiguiente() {
+    if (!barra_) return;
+    if (espera_.empty()) {
+        barra_->hide();
+        colorVisible_ = QColor();
+        return;
+    }
+    Alerta a = std::move(espera_.front());
+    espera_.pop_front();
+    colorVisible_ = a.color;
+    static_cast<BarraAlerta*>(barra_.data())->color = a.color;
+    icono_->fijarIcono(a.icono, Qt::white);
+    texto_->setText(a.texto);
+    recolocar();
+    barra_->show();
+    barra_->raise();
+    barra_->update();
+    reloj_.start(duracion_);
+}
+
+QString ColaAlertas::textoVisible() const { return barra_ && barra_->isVisible() ? texto_->text() : QString(); }
+
+QWidget* ColaAlertas::barra() const { return barra_; }
+
+void ColaAlertas::elevar() {
+    if (barra_) barra_->raise();
+}
+
+void ColaAlertas::recolocar() {
+    if (!barra_) return;
+    // Floating: clear of the bottom edge and of the sides.
+    const int margen = 16;
+    const int ancho = qMax(120, ventana_->width() - 2 * margen);
+    const int alto = barra_->layout()->heightForWidth(ancho) > 0 ? barra_->layout()->heightForWidth(ancho)
+                                                                 : barra_->sizeHint().height();
+    barra_->setGeometry(margen, ventana_->height() - alto - margen, ancho, alto);
+}
+
+}  // namespace ralvenix

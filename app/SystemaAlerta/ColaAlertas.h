@@ -1,0 +1,60 @@
+#pragma once
+// The window's floating message bars: one bar at a time above the bottom edge, each shown
+// for its time and then replaced by the next one waiting. The frame owns the queue, so a
+// bar asked for by a screen that is closing still shows over the next screen. UI thread.
+
+#include <QColor>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <chrono>
+#include <deque>
+
+class QWidget;
+class QLabel;
+
+namespace ralvenix {
+
+class EtiquetaIcono;
+
+class ColaAlertas {
+public:
+    explicit ColaAlertas(QWidget* ventana);
+    ~ColaAlertas();
+
+    // Shows the bar now, or after the bars already waiting. `icono` names an icon of the
+    // icon font; `texto` is shown as plain text.
+    void encolar(QColor color, QString icono, QString texto);
+
+    // What shows now (empty when no bar shows) and how many bars wait behind it.
+    QString textoVisible() const;
+    QColor colorVisible() const { return colorVisible_; }
+    std::size_t enEspera() const { return espera_.size(); }
+
+    std::chrono::milliseconds duracion() const { return duracion_; }
+    void fijarDuracion(std::chrono::milliseconds d) { duracion_ = d; }
+
+    // For the frame: the bar widget, kept above everything and placed when the window resizes.
+    QWidget* barra() const;
+    void elevar();
+    void recolocar();
+
+private:
+    struct Alerta {
+        QColor color;
+        QString icono;
+        QString texto;
+    };
+    void mostrarSiguiente();
+
+    QWidget* ventana_;
+    QPointer<QWidget> barra_;
+    QLabel* texto_ = nullptr;
+    EtiquetaIcono* icono_ = nullptr;
+    QColor colorVisible_;
+    std::deque<Alerta> espera_;
+    QTimer reloj_;
+    std::chrono::milliseconds duracion_{3000};
+};
+
+}  // namespace ralvenix

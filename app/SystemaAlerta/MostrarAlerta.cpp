@@ -1,0 +1,32 @@
+#include "SystemaAlerta/MostrarAlerta.h"
+
+#include <iostream>
+
+#include "SystemaAlerta/ColaAlertas.h"
+#include "UI/Marco/Marco.h"
+
+namespace ralvenix {
+
+void MostrarAlerta::mostrar(QColor color, QWidget* contexto, const QString& icono, const QString& texto) {
+    Marco* marco = Marco::de(contexto);
+    if (!marco) {
+        // No window (a tool or test without one): the message still reaches someone.
+        std::cout << texto.toStdString() << std::endl;
+        return;
+    }
+    marco->alertas().encolar(color, icono, texto);
+}
+
+void MostrarAlerta::error(QWidget* contexto, const QString& texto) {
+    mostrar(QColor::fromRgba(kRojo), contexto, QStringLiteral("error"), texto);
+}
+
+void MostrarAlerta::exito(QWidget* contexto, const QString& texto) {
+    mostrar(QColor::fromRgba(kVerde), contexto, QStringLiteral("check_circle"), texto);
+}
+
+void MostrarAlerta::info(QWidget* contexto, const QString& texto) {
+    mostrar(QColor::fromRgba(kAzul), contexto, QStringLiteral("info"), texto);
+}
+
+}  // namespace ralvenix

@@ -1,0 +1,25 @@
+#pragma once
+// Floating message bars for the user: each returns at once; the bar shows for 3 seconds
+// in the window of `contexto` (after the bars already waiting there). Texts are plain text.
+
+#include <QColor>
+#include <QString>
+#include <cstdint>
+
+class QWidget;
+
+namespace ralvenix {
+
+class MostrarAlerta {
+public:
+    static void mostrar(QColor color, QWidget* contexto, const QString& icono, const QString& texto);
+    static void error(QWidget* contexto, const QString& texto);
+    static void exito(QWidget* contexto, const QString& texto);
+    static void info(QWidget* contexto, const QString& texto);
+
+    static constexpr std::uint32_t kRojo = 0xFFF44336;
+    static constexpr std::uint32_t kVerde = 0xFF4CAF50;
+    static constexpr std::uint32_t kAzul = 0xFF2196F3;
+};
+
+}  // namespace ralvenix

@@ -1,0 +1,24 @@
+#pragma once
+// A counter row: the label at the left, then a minus button, the count in a box and a plus
+// button at the right. The buttons only call the callbacks; the owner changes its count
+// and rebuilds or updates the row (fijarCuenta).
+
+#include <functional>
+
+#include "UI/Decoraciones/CajaTema.h"
+
+class QLabel;
+
+namespace ralvenix {
+
+class ZilQ_CajaCuentaMasMenos : public QWidget {
+public:
+    ZilQ_CajaCuentaMasMenos(int cuenta, const QString& etiqueta, std::function<void()> alRestar,
+                            std::function<void()> alSumar, Margenes margenes, QWidget* padre = nullptr);
+    void fijarCuenta(int cuenta);
+
+private:
+    CajaTema* valor_;
+};
+
+}  // namespace ralvenix

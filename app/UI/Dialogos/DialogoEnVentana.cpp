@@ -1,0 +1,147 @@
+#include "UI/Dialogos/DialogoEnVentana.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+#include "UI/Marco/Marco.h"
+#include "UI/Tema/SeguidorTema.h"
+
+namespace ralvenix {
+namespace {
+
+// Covers the window under a dialog: dims it and takes every tap; a tap outside the card
+// closes the dialog when the dialog allows it.
+class BarreraDialogo : public QWidget {
+public:
+    BarreraDialogo(std::unique_ptr<DialogoEnVentana> dialogo) : dialogo_(dialogo.release()) {
+        dialogo_->setParent(this);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    DialogoEnVentana* dialogo() const { return dialogo_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(0, 0, 0, 138));  // black at 54 %
+    }
+    void resizeEvent(QResizeEvent*) override { centrar(); }
+    void showEvent(QShowEvent*) override { centrar(); }
+    void mousePressEvent(QMouseEvent* e) override {
+        if (dialogo_ && !dialogo_->geometry().contains(e->position().toPoint()) && dialogo_->cierraAlTocarFuera())
+            dialogo_->cerrarSinValor();
+        e->accept();
+    }
+
+private:
+    void centrar() {
+        if (!dialogo_) return;
+        const QSize margen(40, 48);
+        const QSize disponible = size() - margen;
+        QSize s = dialogo_->sizeHint().expandedTo(dialogo_->minimumSizeHint()).boundedTo(disponible);
+        if (dialogo_->hasHeightForWidth()) s.setHeight(qMin(dialogo_->heightForWidth(s.width()), disponible.height()));
+        dialogo_->setGeometry(QRect(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s));
+    }
+
+    QPointer<DialogoEnVentana> dialogo_;
+};
+
+}  // namespace
+
+DialogoEnVentana::DialogoEnVentana(int radioEsquinas) : disposicion_(new QVBoxLayout(this)), radio_(radioEsquinas) {
+    promesa_.start();
+    disposicion_->setContentsMargins(24, 20, 24, 16);
+    disposicion_->setSpacing(14);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+DialogoEnVentana::~DialogoEnVentana() {
+    if (!cerrado_) {
+        cerrado_ = true;
+        promesa_.addResult(std::any());
+        promesa_.finish();
+    }
+}
+
+void DialogoEnVentana::cerrarCon(std::any respuesta) {
+    if (cerrado_) return;
+    cerrado_ = true;
+    promesa_.addResult(std::move(respuesta));
+    promesa_.finish();
+    if (QWidget* barrera = parentWidget()) {
+        barrera->hide();
+        barrera->deleteLater();
+    }
+}
+
+void DialogoEnVentana::keyPressEvent(QKeyEvent* evento) {
+    switch (evento->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (principal_) principal_->click();
+            return;
+        case Qt::Key_Escape:
+            if (cierraFuera_) cerrarSinValor();
+            return;
+        default:
+            QFrame::keyPressEvent(evento);
+    }
+}
+
+bool DialogoEnVentana::focusNextPrevChild(bool siguiente) {
+    // Focus cycles inside the card: the screens under the barrier are out of reach.
+    QList<QWidget*> enfocables;
+    for (QWidget* w : findChildren<QWidget*>())
+        if (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) enfocables.append(w);
+    if (enfocables.isEmpty()) return true;
+    // In the order Tab would follow inside the window.
+    QList<QWidget*> ordenados;
+    QWidget* w = enfocables.first();
+    for (int i = 0; i < 2 * enfocables.size() + 64 && ordenados.size() < enfocables.size(); ++i) {
+        if (enfocables.contains(w) && !ordenados.contains(w)) ordenados.append(w);
+        w = w->nextInFocusChain();
+    }
+    const int actual = ordenados.indexOf(focusWidget());
+    const int n = static_cast<int>(ordenados.size());
+    const int siguienteIndice = actual < 0 ? 0 : (actual + (siguiente ? 1 : n - 1)) % n;
+    ordenados[siguienteIndice]->setFocus(siguiente ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void DialogoEnVentana::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath camino;
+    camino.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radio_, radio_);
+    const bool oscuro = tema_ && tema_->oscuro();
+    p.fillPath(camino, oscuro ? QColor(0x42, 0x42, 0x42) : QColor(0xFA, 0xFA, 0xFA));
+}
+
+void DialogoEnVentana::showEvent(QShowEvent* evento) {
+    QFrame::showEvent(evento);
+    if (!tema_) {
+        tema_ = std::make_unique<SeguidorTema>([this](bool oscuro) {
+            aplicarTema(oscuro);
+            update();
+        });
+    }
+    if (!focusWidget() || !isAncestorOf(focusWidget())) focusNextPrevChild(true);
+}
+
+QFuture<std::any> mostrarEnVentana(QWidget* contexto, std::unique_ptr<DialogoEnVentana> dialogo) {
+    Marco* marco = Marco::de(contexto);
+    if (!marco) throw std::logic_error("no hay marco donde mostrar el diálogo");
+    QFuture<std::any> futuro = dialogo->respuesta();
+    auto* barrera = new BarreraDialogo(std::move(dialogo));
+    marco->colocarCapa(barrera);
+    barrera->dialogo()->show();
+    return futuro;
+}
+
+}  // namespace ralvenix

@@ -1,0 +1,90 @@
+#pragma once
+// A modal dialog drawn inside the window: a card centred over a barrier that covers the
+// screens and takes their input. Dialogs stack (a later one lies above an earlier one) and
+// are awaited: abrirDialogo() completes with the dialog's answer when it closes, or with no
+// value when it closes without one (a tap outside, Escape, or the window going away).
+// Enter presses the dialog's main button; Tab moves between its own controls only.
+//
+//   auto d = std::make_unique<ZilQ_Dialog_2Int>(vacas, servidas);
+//   std::optional<bool> r = co_await abrirDialogo<bool>(this, std::move(d));
+//
+// UI thread only; the frame owns the barrier, the barrier owns the card.
+
+#include <QFrame>
+#include <QFuture>
+#include <QPointer>
+#include <QPromise>
+#include <QPushButton>
+#include <any>
+#include <memory>
+#include <optional>
+
+#include <qcoro/qcorofuture.h>
+#include <qcoro/qcorotask.h>
+
+class QVBoxLayout;
+class QHBoxLayout;
+
+namespace ralvenix {
+
+class SeguidorTema;
+
+class DialogoEnVentana : public QFrame {
+public:
+    explicit DialogoEnVentana(int radioEsquinas = 15);
+    ~DialogoEnVentana() override;
+
+    // Closes with an answer, or with none; later calls change nothing.
+    void cerrarCon(std::any respuesta);
+    void cerrarSinValor() { cerrarCon(std::any()); }
+    bool cerrado() const { return cerrado_; }
+
+    // Whether a tap outside (and Escape) closes it with no value; the opener decides.
+    bool cierraAlTocarFuera() const { return cierraFuera_; }
+    void fijarCierraAlTocarFuera(bool si) { cierraFuera_ = si; }
+
+    QFuture<std::any> respuesta() { return promesa_.future(); }
+
+protected:
+    // The button Enter presses.
+    void fijarBotonPrincipal(QAbstractButton* boton) { principal_ = boton; }
+    // The title row, the content and the actions row, in this order, top to bottom.
+    QVBoxLayout* disposicion() const { return disposicion_; }
+    // Called after each theme change and once when shown (colours of labels, tiles).
+    virtual void aplicarTema(bool oscuro) { (void)oscuro; }
+
+    void keyPressEvent(QKeyEvent* evento) override;
+    bool focusNextPrevChild(bool siguiente) override;
+    void paintEvent(QPaintEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    QPromise<std::any> promesa_;
+    QVBoxLayout* disposicion_;
+    QPointer<QAbstractButton> principal_;
+    int radio_;
+    bool cerrado_ = false;
+    bool cierraFuera_ = true;
+    std::unique_ptr<SeguidorTema> tema_;
+};
+
+// Shows the dialog over the screens of the frame that holds `contexto` and returns the
+// future of its answer (an empty std::any: closed with no value).
+QFuture<std::any> mostrarEnVentana(QWidget* contexto, std::unique_ptr<DialogoEnVentana> dialogo);
+
+template <class T>
+QCoro::Task<std::optional<T>> abrirDialogo(QWidget* contexto, std::unique_ptr<DialogoEnVentana> dialogo) {
+    QFuture<std::any> futuro = mostrarEnVentana(contexto, std::move(dialogo));
+    std::any r = co_await futuro;
+    if (!r.has_value()) co_return std::nullopt;
+    std::optional<T> respuesta = std::any_cast<T>(r);
+    co_return respuesta;
+}
+
+// For dialogs whose answer is only that they closed.
+inline QCoro::Task<> abrirDialogoSinValor(QWidget* contexto, std::unique_ptr<DialogoEnVentana> dialogo) {
+    QFuture<std::any> futuro = mostrarEnVentana(contexto, std::move(dialogo));
+    co_await futuro;
+}
+
+}  // namespace ralvenix

@@ -1,0 +1,106 @@
+#include "UI/Dialogos/DialogoFormulario.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "UI/Botones/BotonSimple.h"
+#include "UI/Tema/TemaVisual.h"
+
+namespace ralvenix {
+namespace {
+
+OpcionesBotonSimple opcionesAccion(bool roja) {
+    OpcionesBotonSimple o;
+    o.bordeRadius = 15;
+    o.fontSize = 16;
+    o.fontWeight = 400;
+    o.paddingLeft = 5 + 8;
+    o.paddingRight = 5 + 8;
+    o.altura = 16 + 2 * 9 + 8;
+    o.colorFondo = roja ? 0xFFF44336 : 0xFFF5F5F5;
+    return o;
+}
+
+}  // namespace
+
+DialogoFormulario::DialogoFormulario(const QString& titulo, int anchoContenido) : columna_(new QWidget(this)) {
+    if (!titulo.isEmpty()) {
+        auto* t = new QLabel(titulo, this);
+        t->setTextFormat(Qt::PlainText);
+        QFont f = t->font();
+        f.setPixelSize(22);
+        t->setFont(f);
+        disposicion()->addWidget(t);
+        textos_.push_back(t);
+    }
+    auto* c = new QVBoxLayout(columna_);
+    c->setContentsMargins(0, 0, 0, 0);
+    c->setSpacing(8);
+    if (anchoContenido > 0) columna_->setMaximumWidth(anchoContenido);
+    disposicion()->addWidget(columna_, 0, Qt::AlignHCenter);
+    setMinimumWidth(anchoContenido > 0 ? anchoContenido + 48 : 320);
+}
+
+void DialogoFormulario::agregarLineaEtiqueta(const QString& etiqueta, bool requerido) {
+    auto* l = new QLabel(columna_);
+    l->setTextFormat(Qt::RichText);
+    l->setText(
+        QStringLiteral("<span style='font-size:15px; font-weight:800'>%1</span>"
+                       "<span style='font-size:11px; font-weight:400'>%2</span>")
+            .arg(etiqueta.toHtmlEscaped(), requerido ? QStringLiteral(" (Requerido)") : QStringLiteral(" (Opcional)")));
+    columna_->layout()->addWidget(l);
+    textos_.push_back(l);
+}
+
+void DialogoFormulario::agregarNota(const QString& nota) {
+    auto* l = new QLabel(nota, columna_);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    QFont f = l->font();
+    f.setPixelSize(15);
+    l->setFont(f);
+    columna_->layout()->addWidget(l);
+    textos_.push_back(l);
+}
+
+void DialogoFormulario::agregarCampo(CampoTexto* campo) {
+    campo->setParent(columna_);
+    columna_->layout()->addWidget(campo);
+    formulario_.agregar(campo);
+}
+
+void DialogoFormulario::agregarWidget(QWidget* w) {
+    w->setParent(columna_);
+    columna_->layout()->addWidget(w);
+}
+
+void DialogoFormulario::agregarAccionesEstandar() {
+    auto* cancelar = new BotonSimple([this] { alCancelar(); }, QStringLiteral("Cancelar"), opcionesAccion(true), this);
+    auto* aceptarBoton = new BotonSimple([this] { aceptar(); }, QStringLiteral("Aceptar"), opcionesAccion(false), this);
+    agregarAcciones(cancelar, aceptarBoton);
+}
+
+void DialogoFormulario::agregarAcciones(QWidget* cancelar, QAbstractButton* aceptarBoton) {
+    auto* fila = new QHBoxLayout;
+    fila->setSpacing(12);
+    fila->addStretch(1);
+    fila->addWidget(cancelar);
+    fila->addWidget(aceptarBoton);
+    fila->addStretch(1);
+    disposicion()->addLayout(fila);
+    fijarBotonPrincipal(aceptarBoton);
+    formulario_.fijarBotonPrincipal(aceptarBoton);
+}
+
+void DialogoFormulario::aceptar() {
+    if (!formulario_.validar()) return;
+    alAceptar();
+}
+
+void DialogoFormulario::aplicarTema(bool oscuro) {
+    const QString estilo = QStringLiteral("color: %1;").arg(colorTextoTema(oscuro).name());
+    for (QLabel* t : textos_) t->setStyleSheet(estilo);
+}
+
+}  // namespace ralvenix

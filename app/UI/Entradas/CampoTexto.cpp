@@ -1,0 +1,136 @@
+#include "UI/Entradas/CampoTexto.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "UI/Tema/Iconos.h"
+#include "UI/Tema/TemaVisual.h"
+
+namespace ralvenix {
+
+CampoTexto::CampoTexto(ControladorTexto& controlador, Regla regla, AspectoCampo aspecto, QWidget* padre)
+    : QWidget(padre),
+      controlador_(controlador),
+      regla_(std::move(regla)),
+      aspecto_(std::move(aspecto)),
+      edicion_(new QLineEdit(this)),
+      mensaje_(new QLabel(this)) {
+    auto* columna = new QVBoxLayout(this);
+    columna->setContentsMargins(0, 0, 0, 0);
+    columna->setSpacing(3);
+    if (aspecto_.etiquetaFlotante) {
+        flotante_ = new QLabel(aspecto_.etiqueta, this);
+        flotante_->setTextFormat(Qt::PlainText);
+        columna->addWidget(flotante_);
+    }
+    columna->addWidget(edicion_);
+    columna->addWidget(mensaje_);
+    if (aspecto_.anchoMaximo > 0) setMaximumWidth(aspecto_.anchoMaximo);
+
+    edicion_->setText(controlador_.texto());
+    edicion_->setPlaceholderText(aspecto_.etiqueta);
+    edicion_->setInputMethodHints(aspecto_.teclado);
+    edicion_->setMinimumHeight(46);
+    edicion_->installEventFilter(this);
+    if (!aspecto_.iconoInicial.isEmpty())
+        edicion_->addAction(iconoDe(aspecto_.iconoInicial, 20, QColor(0x70, 0x70, 0x70)), QLineEdit::LeadingPosition);
+    if (aspecto_.oculto) {
+        edicion_->setEchoMode(QLineEdit::Password);
+        ojo_ = edicion_->addAction(QIcon(), QLineEdit::TrailingPosition);
+        connect(ojo_, &QAction::triggered, this, [this] { alternarOculto(); });
+    }
+    if (aspecto_.botonBorrar) {
+        QAction* borrar = edicion_->addAction(iconoDe(QStringLiteral("close"), 20, QColor(0x70, 0x70, 0x70)),
+                                              QLineEdit::TrailingPosition);
+        connect(borrar, &QAction::triggered, this, [this] {
+            edicion_->clear();
+            controlador_.fijarTexto(QString());
+            if (alCambiar_) alCambiar_(QString());
+        });
+    }
+
+    mensaje_->setTextFormat(Qt::PlainText);
+    mensaje_->setWordWrap(true);
+    mensaje_->setStyleSheet(QStringLiteral("color: #D32F2F; font-size: 12px;"));
+    mensaje_->setMaximumHeight(aspecto_.lineasMensaje * (mensaje_->fontMetrics().lineSpacing() + 1) + 2);
+    mensaje_->hide();
+
+    connect(edicion_, &QLineEdit::textEdited, this, [this](const QString& t) {
+        controlador_.fijarTexto(t);
+        if (alCambiar_) alCambiar_(t);
+    });
+    connect(edicion_, &QLineEdit::textChanged, this, [this] { actualizarEtiqueta(); });
+    controladorVivo_ = controlador_.testigo();
+    oyente_ = controlador_.agregarOyente([this] {
+        if (edicion_->text() != controlador_.texto()) edicion_->setText(controlador_.texto());
+    });
+    tema_ = std::make_unique<SeguidorTema>([this](bool oscuro) { aplicarTema(oscuro); });
+}
+
+CampoTexto::~CampoTexto() {
+    if (!controladorVivo_.expired()) controlador_.quitarOyente(oyente_);
+}
+
+bool CampoTexto::validar() {
+    const std::optional<std::string> m = regla_ ? regla_(edicion_->text()) : std::nullopt;
+    mensaje_->setText(m ? QString::fromStdString(*m) : QString());
+    mensaje_->setVisible(m.has_value());
+    return !m;
+}
+
+QString CampoTexto::mensaje() const { return mensaje_->isVisible() ? mensaje_->text() : QString(); }
+
+void CampoTexto::alternarOculto() {
+    edicion_->setEchoMode(textoOculto() ? QLineEdit::Normal : QLineEdit::Password);
+    aplicarTema(oscuro_);
+}
+
+void CampoTexto::showEvent(QShowEvent* evento) {
+    QWidget::showEvent(evento);
+    if (aspecto_.autoenfoque) edicion_->setFocus(Qt::OtherFocusReason);
+}
+
+bool CampoTexto::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == edicion_ && (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut))
+        actualizarEtiqueta();
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void CampoTexto::actualizarEtiqueta() {
+    if (!flotante_) return;
+    const bool arriba = edicion_->hasFocus() || !edicion_->text().isEmpty();
+    flotante_->setVisible(arriba);
+    edicion_->setPlaceholderText(arriba ? QString() : aspecto_.etiqueta);
+}
+
+void CampoTexto::aplicarTema(bool oscuro) {
+    oscuro_ = oscuro;
+    const QColor texto = oscuro ? (aspecto_.textoOscuro ? colorArgb(*aspecto_.textoOscuro) : QColor(Qt::white))
+                                : (aspecto_.textoClaro ? colorArgb(*aspecto_.textoClaro) : QColor(Qt::black));
+    QString estilo;
+    if (aspecto_.relleno) {
+        const QColor fondo = colorArgb(oscuro ? aspecto_.rellenoOscuro : aspecto_.rellenoClaro);
+        const QString borde = aspecto_.borde ? QStringLiteral("1px solid %1").arg(colorArgb(*aspecto_.borde).name())
+                                             : QStringLiteral("none");
+        estilo = QStringLiteral(
+                     "QLineEdit { background: %1; color: %2; border: %3; border-radius: 10px; "
+                     "padding: 0 12px; font-size: 15px; }")
+                     .arg(fondo.name(), texto.name(), borde);
+    } else {
+        estilo = QStringLiteral(
+                     "QLineEdit { background: transparent; color: %1; border: 1px solid %2; "
+                     "border-radius: 6px; padding: 0 12px; font-size: 15px; }"
+                     "QLineEdit:focus { border: 2px solid #00875E; }")
+                     .arg(texto.name(), oscuro ? QStringLiteral("#9E9E9E") : QStringLiteral("#707070"));
+    }
+    edicion_->setStyleSheet(estilo);
+    if (flotante_)
+        flotante_->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(oscuro ? "#BBBBBB" : "#00875E"));
+    if (ojo_)
+        ojo_->setIcon(iconoDe(textoOculto() ? QStringLiteral("visibility") : QStringLiteral("visibility_off"), 20,
+                              oscuro ? QColor(0xBB, 0xBB, 0xBB) : QColor(0x55, 0x55, 0x55)));
+}
+
+}  // namespace ralvenix

@@ -1,0 +1,82 @@
+#pragma once
+// The one text field every input of the forms is made of: a line edit bound to the
+// caller's ControladorTexto, the field's rule, and the rule's message under it. The rule
+// runs only when the form is validated, never while typing. The look (filled or outlined,
+// fill colours per theme, label inside or floating, hidden text with an eye, a clear
+// button, a leading icon, a maximum width) is chosen by the input that configures it.
+// UI thread only; the controller must outlive the field.
+
+#include <QColor>
+#include <QLineEdit>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "UI/Entradas/ControladorTexto.h"
+#include "UI/Tema/SeguidorTema.h"
+
+class QLabel;
+
+namespace ralvenix {
+
+struct AspectoCampo {
+    QString etiqueta;               // shown inside the empty field
+    bool etiquetaFlotante = false;  // moves above the text while focused or filled
+    bool relleno = true;            // filled without outline; otherwise outlined
+    std::uint32_t rellenoOscuro = 0xFFB6B7B8;
+    std::uint32_t rellenoClaro = 0xFFB3B2B2;
+    std::optional<std::uint32_t> textoOscuro;  // none: the theme's text colour
+    std::optional<std::uint32_t> textoClaro;
+    std::optional<std::uint32_t> borde;  // an outline while enabled
+    int anchoMaximo = 0;                 // 0: no limit
+    int lineasMensaje = 3;               // the message wraps over up to this many lines
+    bool oculto = false;                 // text hidden, with an eye button to show it
+    bool botonBorrar = false;
+    QString iconoInicial;  // icon-font name before the text
+    bool autoenfoque = false;
+    Qt::InputMethodHints teclado = Qt::ImhNone;
+};
+
+class CampoTexto : public QWidget {
+public:
+    using Regla = std::function<std::optional<std::string>(const QString& texto)>;
+
+    CampoTexto(ControladorTexto& controlador, Regla regla, AspectoCampo aspecto, QWidget* padre = nullptr);
+    ~CampoTexto() override;
+
+    // Runs the rule: shows its message (or clears it); true when accepted.
+    bool validar();
+    QString mensaje() const;
+    QLineEdit* edicion() const { return edicion_; }
+    ControladorTexto& controlador() const { return controlador_; }
+    bool textoOculto() const { return edicion_->echoMode() == QLineEdit::Password; }
+    void alternarOculto();
+
+    // Every change typed into the field (not the controller's own changes).
+    void alCambiar(std::function<void(const QString&)> f) { alCambiar_ = std::move(f); }
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void aplicarTema(bool oscuro);
+    void actualizarEtiqueta();
+
+    ControladorTexto& controlador_;
+    Regla regla_;
+    AspectoCampo aspecto_;
+    QLineEdit* edicion_;
+    QLabel* flotante_ = nullptr;
+    QLabel* mensaje_;
+    QAction* ojo_ = nullptr;
+    Notificador::IdOyente oyente_ = 0;
+    std::weak_ptr<void> controladorVivo_;
+    std::function<void(const QString&)> alCambiar_;
+    std::unique_ptr<SeguidorTema> tema_;
+    bool oscuro_ = false;
+};
+
+}  // namespace ralvenix

@@ -1,0 +1,30 @@
+#include "UI/Entradas/ZilQ_TextInput_Double.h"
+
+#include "UI/Validacion/ReglasCampos.h"
+
+namespace ralvenix {
+namespace {
+
+AspectoCampo aspectoZilQ_TextInput_Double(const QString& etiqueta, bool autoenfoque, std::uint32_t relleno,
+                                          std::optional<std::uint32_t> borde) {
+    AspectoCampo a;
+    a.etiqueta = etiqueta;
+    a.autoenfoque = autoenfoque;
+    a.rellenoOscuro = a.rellenoClaro = relleno;
+    a.borde = borde;
+    a.teclado = Qt::ImhFormattedNumbersOnly;
+    return a;
+}
+
+}  // namespace
+
+ZilQ_TextInput_Double::ZilQ_TextInput_Double(ControladorTexto& controlador, bool requerido, const QString& etiqueta,
+                                             bool autoenfoque, std::function<void(const QString&)> alCambiarTexto,
+                                             std::uint32_t relleno, std::optional<std::uint32_t> borde, QWidget* padre)
+    : CampoTexto(
+          controlador, [requerido](const QString& t) { return reglas::numeroDecimal(t.toStdString(), requerido); },
+          aspectoZilQ_TextInput_Double(etiqueta, autoenfoque, relleno, borde), padre) {
+    if (alCambiarTexto) alCambiar(std::move(alCambiarTexto));
+}
+
+}  // namespace ralvenix

@@ -1,0 +1,19 @@
+#pragma once
+// A decimal-number field with a point as separator; each typed change reaches the callback.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "UI/Entradas/CampoTexto.h"
+
+namespace ralvenix {
+
+class ZilQ_TextInput_Double : public CampoTexto {
+public:
+    ZilQ_TextInput_Double(ControladorTexto& controlador, bool requerido, const QString& etiqueta, bool autoenfoque,
+                          std::function<void(const QString&)> alCambiarTexto, std::uint32_t relleno,
+                          std::optional<std::uint32_t> borde = std::nullopt, QWidget* padre = nullptr);
+};
+
+}  // namespace ralvenix

@@ -1,0 +1,22 @@
+#include "UI/Entradas/ZilQ_TextInput_NumberDouble.h"
+
+#include "UI/Validacion/ReglasCampos.h"
+
+namespace ralvenix {
+namespace {
+
+AspectoCampo aspectoZilQ_TextInput_NumberDouble() {
+    AspectoCampo a;
+    a.etiqueta = QStringLiteral("Ingresa el número aquí...");
+    a.teclado = Qt::ImhFormattedNumbersOnly;
+    return a;
+}
+
+}  // namespace
+
+ZilQ_TextInput_NumberDouble::ZilQ_TextInput_NumberDouble(ControladorTexto& controlador, QWidget* padre)
+    : CampoTexto(
+          controlador, [](const QString& t) { return reglas::numeroDecimal(t.toStdString(), true); },
+          aspectoZilQ_TextInput_NumberDouble(), padre) {}
+
+}  // namespace ralvenix

@@ -1,0 +1,150 @@
+#include "UI/Marco/Marco.h"
+
+#include <QApplication>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <stdexcept>
+
+#include "SystemaAlerta/ColaAlertas.h"
+#include "UI/Tema/TemaVisual.h"
+
+namespace ralvenix {
+namespace {
+
+std::vector<QPointer<Marco>>& marcos() {
+    static std::vector<QPointer<Marco>> lista;
+    return lista;
+}
+
+// Dialog barriers are told apart from screens by this property.
+constexpr const char* kPropiedadCapa = "ralvenixCapa";
+
+}  // namespace
+
+Marco::Marco(QWidget* vista)
+    : QWidget(vista),
+      alertas_(std::make_unique<ColaAlertas>(this)),
+      tema_([](bool oscuro) { aplicarTemaAplicacion(oscuro); }) {
+    if (vista) {
+        auto* disposicion = qobject_cast<QVBoxLayout*>(vista->layout());
+        if (!vista->layout()) {
+            disposicion = new QVBoxLayout(vista);
+            disposicion->setContentsMargins(0, 0, 0, 0);
+        }
+        if (disposicion) disposicion->addWidget(this);
+    }
+    setAutoFillBackground(true);
+    marcos().emplace_back(this);
+}
+
+Marco::~Marco() {
+    auto& lista = marcos();
+    lista.erase(
+        std::remove_if(lista.begin(), lista.end(), [this](const QPointer<Marco>& m) { return !m || m == this; }),
+        lista.end());
+}
+
+Marco* Marco::de(const QWidget* widget) {
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (auto* m = dynamic_cast<const Marco*>(w)) return const_cast<Marco*>(m);
+    return principal();
+}
+
+Marco* Marco::principal() {
+    auto& lista = marcos();
+    for (auto it = lista.rbegin(); it != lista.rend(); ++it)
+        if (*it) return *it;
+    return nullptr;
+}
+
+void Marco::abrirEncima(std::unique_ptr<QWidget> pantalla) {
+    QWidget* nueva = pantalla.release();
+    nueva->setParent(this);
+    nueva->setGeometry(rect());
+    pila_.emplace_back(nueva);
+    mostrarCima();
+}
+
+void Marco::reemplazarPila(std::unique_ptr<QWidget> pantalla) {
+    std::vector<QPointer<QWidget>> anteriores;
+    anteriores.swap(pila_);
+    abrirEncima(std::move(pantalla));
+    for (auto& p : anteriores)
+        if (p) {
+            p->hide();
+            p->deleteLater();
+        }
+}
+
+void Marco::cerrar(QWidget* pantalla) {
+    auto it = std::find(pila_.begin(), pila_.end(), pantalla);
+    if (it == pila_.end()) return;
+    pila_.erase(it);
+    pantalla->hide();
+    pantalla->deleteLater();
+    mostrarCima();
+}
+
+QWidget* Marco::pantallaActual() const {
+    for (auto it = pila_.rbegin(); it != pila_.rend(); ++it)
+        if (*it) return *it;
+    return nullptr;
+}
+
+int Marco::profundidad() const {
+    return static_cast<int>(std::count_if(pila_.begin(), pila_.end(), [](const auto& p) { return !p.isNull(); }));
+}
+
+void Marco::colocarCapa(QWidget* capa) {
+    capa->setParent(this);
+    capa->setProperty(kPropiedadCapa, true);
+    capa->setGeometry(rect());
+    capa->show();
+    ordenarCapas();
+}
+
+void Marco::mostrarCima() {
+    QWidget* cima = pantallaActual();
+    for (auto& p : pila_)
+        if (p && p != cima) p->hide();
+    if (cima) {
+        cima->setGeometry(rect());
+        cima->show();
+        cima->raise();
+        if (!cima->focusWidget()) cima->setFocus();
+    }
+    ordenarCapas();
+}
+
+void Marco::ordenarCapas() {
+    // Dialogs keep the order they were opened in, above the screens; the bars stay on top.
+    for (QObject* hijo : children())
+        if (auto* w = qobject_cast<QWidget*>(hijo); w && w->property(kPropiedadCapa).toBool()) w->raise();
+    alertas_->elevar();
+}
+
+void Marco::resizeEvent(QResizeEvent* evento) {
+    QWidget::resizeEvent(evento);
+    for (QObject* hijo : children())
+        if (auto* w = qobject_cast<QWidget*>(hijo); w && w != alertas_->barra()) w->setGeometry(rect());
+    alertas_->recolocar();
+}
+
+void abrirEncima(QWidget* contexto, std::unique_ptr<QWidget> pantalla) {
+    Marco* m = Marco::de(contexto);
+    if (!m) throw std::logic_error("no hay marco de pantallas");
+    m->abrirEncima(std::move(pantalla));
+}
+
+void reemplazarPila(QWidget* contexto, std::unique_ptr<QWidget> pantalla) {
+    Marco* m = Marco::de(contexto);
+    if (!m) throw std::logic_error("no hay marco de pantallas");
+    m->reemplazarPila(std::move(pantalla));
+}
+
+void cerrarPantalla(QWidget* pantalla) {
+    if (Marco* m = Marco::de(pantalla)) m->cerrar(pantalla);
+}
+
+}  // namespace ralvenix

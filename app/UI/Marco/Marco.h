@@ -1,0 +1,60 @@
+#pragma once
+// The frame the screens live in, filling the host's view: a stack of screens (only the top
+// one shows), dialogs drawn above them over a barrier, and the floating message bars above
+// everything. Screens open one another through it in three ways: on top (closing returns
+// to the one below), replacing the whole stack, or as a dialog (UI/Dialogos). It also
+// keeps the window's palette in step with the session's theme. UI thread only.
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "UI/Tema/SeguidorTema.h"
+
+namespace ralvenix {
+
+class ColaAlertas;
+
+class Marco : public QWidget {
+public:
+    // Places itself in `vista` (the host's view, or a test's window), filling it.
+    explicit Marco(QWidget* vista);
+    ~Marco() override;
+
+    // The frame a widget is shown in; the most recent frame when the widget is in none
+    // (a screen that is closing); null when there is no frame at all.
+    static Marco* de(const QWidget* widget);
+    static Marco* principal();
+
+    void abrirEncima(std::unique_ptr<QWidget> pantalla);
+    // No earlier screen remains to go back to.
+    void reemplazarPila(std::unique_ptr<QWidget> pantalla);
+    // Removes the screen (usually the top one) and shows the one below.
+    void cerrar(QWidget* pantalla);
+
+    QWidget* pantallaActual() const;
+    int profundidad() const;
+    ColaAlertas& alertas() { return *alertas_; }
+
+    // Puts a dialog barrier above the screens and any earlier dialog, below the bars.
+    void colocarCapa(QWidget* capa);
+
+protected:
+    void resizeEvent(QResizeEvent* evento) override;
+
+private:
+    void mostrarCima();
+    void ordenarCapas();
+
+    std::vector<QPointer<QWidget>> pila_;
+    std::unique_ptr<ColaAlertas> alertas_;
+    SeguidorTema tema_;
+};
+
+// Shortcuts for screens: the frame the screen is in.
+void abrirEncima(QWidget* contexto, std::unique_ptr<QWidget> pantalla);
+void reemplazarPila(QWidget* contexto, std::unique_ptr<QWidget> pantalla);
+void cerrarPantalla(QWidget* pantalla);
+
+}  // namespace ralvenix

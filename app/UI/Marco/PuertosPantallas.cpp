@@ -1,0 +1,27 @@
+#include "UI/Marco/PuertosPantallas.h"
+
+#include <stdexcept>
+
+#include "servicios/providers/ProviderSystem.h"
+
+namespace ralvenix {
+
+PuertosPantallas& puertosPantallas() {
+    static PuertosPantallas puertos;
+    return puertos;
+}
+
+void fijarPuertosPantallas(PuertosPantallas puertos) { puertosPantallas() = std::move(puertos); }
+
+ProviderSystem& sistemaPantallas() {
+    ProviderSystem* s = puertosPantallas().sistema;
+    if (!s) throw std::logic_error("las pantallas no tienen estado de sesión");
+    return *s;
+}
+
+bool temaOscuroActual() {
+    const ProviderSystem* s = puertosPantallas().sistema;
+    return s && s->get_theme();
+}
+
+}  // namespace ralvenix

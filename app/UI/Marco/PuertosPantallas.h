@@ -1,0 +1,56 @@
+#pragma once
+// What the screens reach outside themselves, in one place: the session state, the local
+// store, the sign-in service, the account functions, the cloud database, the address
+// launcher and the deployment settings. Start-up fills the process's ports once; tests
+// fill them with an embedded backend's client and a temporary store. UI thread only.
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include "autenticacion/IAutenticacion.h"
+#include "base/AjustesDespliegue.h"
+#include "documentosNube/BaseDatosNube.h"
+#include "lanzadorUrl/ILanzadorUrl.h"
+#include "nucleoNube/IFuncionesCuenta.h"
+#include "servicios/baseDeDatos/AperturaCompartida.h"
+#include "servicios/baseDeDatos/IsarService.h"
+
+namespace ralvenix {
+
+class ProviderSystem;
+
+// Time limits of the sign-in steps; tests shorten them.
+struct LimitesInicioSesion {
+    std::chrono::milliseconds inicioSesion{10000};
+    std::chrono::milliseconds perfil{5000};
+    std::chrono::milliseconds catalogo{15000};
+};
+
+struct PuertosPantallas {
+    ProviderSystem* sistema = nullptr;  // owned by start-up (or the test); outlives the screens
+    AperturaCompartida* apertura = &AperturaCompartida::delProceso();
+    std::shared_ptr<plugins::IAutenticacion> autenticacion;
+    std::shared_ptr<plugins::IFuncionesCuenta> funciones;
+    std::function<plugins::BaseDatosNube()> nube;
+    std::shared_ptr<plugins::ILanzadorUrl> lanzador;
+    AjustesDespliegue ajustes;
+    LimitesInicioSesion limites;
+
+    // Built per call: the local store is used one operation at a time.
+    IsarService isar() const { return IsarService(*apertura); }
+    plugins::FuncionesCuenta funcionesCuenta() const { return plugins::FuncionesCuenta(funciones, autenticacion); }
+    // Without a cloud project the embedded backend serves on this machine.
+    bool backendEmbebido() const { return !ajustes.proyectoNube.has_value(); }
+};
+
+// The ports of this process; empty until start-up (or a test) sets them.
+PuertosPantallas& puertosPantallas();
+void fijarPuertosPantallas(PuertosPantallas puertos);
+
+// The session state of the ports; raises std::logic_error when none is set.
+ProviderSystem& sistemaPantallas();
+// The dark theme flag of the session record (false while there is no session state).
+bool temaOscuroActual();
+
+}  // namespace ralvenix

@@ -1,0 +1,46 @@
+#include "UI/Tema/TemaVisual.h"
+
+#include <QApplication>
+
+#include "UI/Marco/PuertosPantallas.h"
+#include "servicios/providers/ProviderSystem.h"
+
+namespace ralvenix {
+
+QPalette paletaDe(const TemaApp& tema) {
+    const QColor texto = colorArgb(tema.colorTexto);
+    const QColor fondo = tema.fondoPagina ? colorArgb(*tema.fondoPagina) : QColor(0xFF, 0xFF, 0xFF);
+    const QColor semilla = colorArgb(tema.semilla);
+    QPalette p;
+    p.setColor(QPalette::Window, fondo);
+    p.setColor(QPalette::WindowText, texto);
+    p.setColor(QPalette::Base, tema.oscuro ? QColor(0x28, 0x2D, 0x33) : QColor(0xF5, 0xF5, 0xF5));
+    p.setColor(QPalette::AlternateBase, tema.oscuro ? QColor(0x30, 0x30, 0x30) : QColor(0xEE, 0xEE, 0xEE));
+    p.setColor(QPalette::Text, texto);
+    p.setColor(QPalette::PlaceholderText, tema.oscuro ? QColor(0xBB, 0xBB, 0xBB) : QColor(0x70, 0x70, 0x70));
+    p.setColor(QPalette::Button,
+               tema.fondoBotonElevado ? colorArgb(*tema.fondoBotonElevado) : QColor(0xF5, 0xF5, 0xF5));
+    p.setColor(QPalette::ButtonText, tema.oscuro ? QColor(Qt::black) : texto);
+    p.setColor(QPalette::Highlight, semilla);
+    p.setColor(QPalette::HighlightedText, QColor(Qt::white));
+    p.setColor(QPalette::ToolTipBase, fondo);
+    p.setColor(QPalette::ToolTipText, texto);
+    p.setColor(QPalette::Link, semilla);
+    p.setColor(QPalette::Mid, tema.oscuro ? QColor(0x9E, 0x9E, 0x9E) : QColor(0x70, 0x70, 0x70));
+    return p;
+}
+
+void aplicarTemaAplicacion(bool oscuro) {
+    const ProviderSystem* s = puertosPantallas().sistema;
+    TemaApp tema = oscuro ? TemaApp::oscuroDelPrograma() : TemaApp::claro();
+    if (s) {
+        try {
+            tema = s->currentTheme();
+        } catch (const std::logic_error&) {
+            // No record taken yet: the flag alone decides.
+        }
+    }
+    QApplication::setPalette(paletaDe(tema));
+}
+
+}  // namespace ralvenix

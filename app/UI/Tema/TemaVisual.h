@@ -1,0 +1,24 @@
+#pragma once
+// The session's theme (`TemaApp`, chosen by ProviderSystem::currentTheme()) turned into the
+// toolkit's palette; the frame applies it whenever the theme flag changes.
+
+#include <QColor>
+#include <QPalette>
+#include <cstdint>
+
+#include "servicios/providers/TemaApp.h"
+
+namespace ralvenix {
+
+inline QColor colorArgb(std::uint32_t argb) { return QColor::fromRgba(argb); }
+
+QPalette paletaDe(const TemaApp& tema);
+// The palette of the session's current theme (the light one while there is no session).
+void aplicarTemaAplicacion(bool oscuro);
+
+// Text on the page: white in the dark theme, black in the light one.
+inline QColor colorTextoTema(bool oscuro) { return oscuro ? QColor(Qt::white) : QColor(Qt::black); }
+// The brand green of the light theme's bands and buttons.
+inline constexpr std::uint32_t kVerdeMarca = 0xFF00875E;
+
+}  // namespace ralvenix

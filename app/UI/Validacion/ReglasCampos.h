@@ -1,0 +1,45 @@
+#pragma once
+// The validation rules of the form fields, as plain code (no toolkit): each returns the
+// message the field shows under itself, or nothing when the text is accepted. Texts are
+// UTF-8; lengths count characters; "trimmed" removes blanks at both ends.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ralvenix::reglas {
+
+using Mensaje = std::optional<std::string>;
+
+inline constexpr const char* kCampoVacio = "El campo no puede quedar vacío";
+inline constexpr const char* kCorreoInvalido = "Ingresa un correo electrónico valido";
+inline constexpr const char* kTelefonoInvalido =
+    "El número de teléfono es opcional ingresa un número válido o de lo contrario déjalo vacío.";
+
+// ZilQ_TextInput_String: required, as typed; not required, always accepted.
+Mensaje textoNombre(std::string_view texto, bool requerido);
+// ZilQ_TextInput_Int (trimmed).
+Mensaje numeroEntero(std::string_view texto, bool requerido);
+// ZilQ_TextInput_Double and ZilQ_TextInput_NumberDouble (required) (trimmed).
+Mensaje numeroDecimal(std::string_view texto, bool requerido);
+// ZilQ_TextInput_Mail: empty accepted, otherwise a valid trimmed address.
+Mensaje correoOpcional(std::string_view texto);
+// The phone input: empty accepted; otherwise refused only when the component last said the
+// number is not valid (no report yet: accepted).
+Mensaje telefono(std::string_view texto, std::optional<bool> ultimoReporteValido);
+// EntradaTexto_GeneralConIcono: none (no text at all) or blank.
+Mensaje busqueda(std::optional<std::string_view> texto);
+// The sign-in fields.
+Mensaje correoInicioSesion(std::string_view texto);
+Mensaje contrasenaInicioSesion(std::string_view texto);
+// Sign-up and recovery: an e-mail that must be given.
+Mensaje correoRequerido(std::string_view texto);
+// Sign-up name: letters a-z/A-Z, digits and blanks, 5 to 30 characters.
+Mensaje nombreRegistro(std::string_view texto);
+// A new password and its repetition (sign-up, password change): as typed.
+Mensaje contrasenaNueva(std::string_view texto, std::string_view otra);
+
+// Characters (code points) of a UTF-8 text.
+std::size_t caracteres(std::string_view texto);
+
+}  // namespace ralvenix::reglas

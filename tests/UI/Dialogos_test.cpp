@@ -1,0 +1,298 @@
+// The dialog kit as a caller sees it: each dialog's answers, what cancel leaves in the
+// caller's controller, stacking, and the keys (Enter, Escape, Tab).
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <variant>
+
+#include "SystemaAlerta/MostraraDialogo.h"
+#include "UI/Dialogos/DialogoEnVentana.h"
+#include "UI/Dialogos/Dialogs.h"
+#include "UI/Dialogos/RespuestaCorral.h"
+#include "UI/Dialogos/ZilQ_DialogListProductores.h"
+#include "UI/Dialogos/ZilQ_Dialog_1Double.h"
+#include "UI/Dialogos/ZilQ_Dialog_1Int.h"
+#include "UI/Dialogos/ZilQ_Dialog_2Int.h"
+#include "UI/Dialogos/ZilQ_Dialog_AceptCancel.h"
+#include "UI/Dialogos/ZilQ_Dialog_ListSimpleBotonCancel.h"
+#include "UI/Dialogos/Zilq_Dialog1String.h"
+#include "UI/Dialogos/Zilq_Dialog_1String1Int.h"
+#include "UI/Dialogos/Zilq_Dialog_CondicionCorporal.h"
+#include "UI/Dialogos/Zilq_Dialog_ScoreHeces.h"
+#include "UI/Dialogos/showMyDialog.h"
+#include "UI/Entradas/CampoTexto.h"
+#include "UI/Marco/HijosDeTipo.h"
+#include "UI/apoyo/VentanaPrueba.h"
+#include "apoyo/EsperarTarea.h"
+
+using namespace ralvenix;
+using pruebas::VentanaPrueba;
+
+namespace {
+
+class DialogosTest : public ::testing::Test {
+protected:
+    VentanaPrueba v;
+
+    // The dialog on top, its buttons and fields.
+    DialogoEnVentana* superior() {
+        VentanaPrueba::procesar();
+        DialogoEnVentana* d = nullptr;
+        for (auto* c : hijosDeTipo<DialogoEnVentana>(v.marco))
+            if (!c->cerrado()) d = c;
+        return d;
+    }
+    QAbstractButton* boton(const QString& texto) {
+        for (auto* b : superior()->findChildren<QAbstractButton*>())
+            if (b->text() == texto) return b;
+        return nullptr;
+    }
+    std::vector<CampoTexto*> campos() { return hijosDeTipo<CampoTexto>(superior()); }
+    void escribir(CampoTexto* c, const QString& t) {
+        c->edicion()->selectAll();
+        QTest::keyClicks(c->edicion(), t);
+    }
+    void tocarFuera() {
+        QWidget* barrera = superior()->parentWidget();
+        QTest::mouseClick(barrera, Qt::LeftButton, {}, QPoint(3, 3));
+    }
+    void tecla(Qt::Key k) { QTest::keyClick(superior()->focusWidget() ? superior()->focusWidget() : superior(), k); }
+};
+
+enum class Cierre { aceptar, cancelar, fuera, escape };
+
+TEST_F(DialogosTest, UnEnteroAceptarRecortaYCancelarDevuelveElTextoDeApertura) {
+    const std::tuple<Cierre, QString> casos[] = {
+        {Cierre::aceptar, QStringLiteral("12")},
+        {Cierre::cancelar, QStringLiteral("7")},
+        {Cierre::fuera, QStringLiteral("7")},
+        {Cierre::escape, QStringLiteral("7")},
+    };
+    for (const auto& [cierre, esperado] : casos) {
+        ControladorTexto c(QStringLiteral("7"));
+        auto tarea = abrirDialogo<std::monostate>(
+            v.marco,
+            std::make_unique<ZilQ_Dialog_1Int>(QStringLiteral("Editar Valor"), QStringLiteral("Vacas"), true, c));
+        escribir(campos().at(0), QStringLiteral("  12 "));
+        switch (cierre) {
+            case Cierre::aceptar:
+                boton(QStringLiteral("Aceptar"))->click();
+                break;
+            case Cierre::cancelar:
+                boton(QStringLiteral("Cancelar"))->click();
+                break;
+            case Cierre::fuera:
+                tocarFuera();
+                break;
+            case Cierre::escape:
+                tecla(Qt::Key_Escape);
+                break;
+        }
+        const auto r = esperarTarea(std::move(tarea));
+        EXPECT_EQ(r.has_value(), cierre == Cierre::aceptar);
+        EXPECT_EQ(c.texto(), esperado) << static_cast<int>(cierre);
+    }
+}
+
+TEST_F(DialogosTest, UnEnteroNoRequeridoAceptaVacioYUnoRequeridoSeQuedaAbierto) {
+    ControladorTexto opcional;
+    auto t1 = abrirDialogo<std::monostate>(
+        v.marco,
+        std::make_unique<ZilQ_Dialog_1Int>(QStringLiteral("Editar Valor"), QStringLiteral("X"), false, opcional));
+    boton(QStringLiteral("Aceptar"))->click();
+    EXPECT_TRUE(esperarTarea(std::move(t1)).has_value());
+    EXPECT_EQ(opcional.texto(), QString());
+
+    ControladorTexto requerido;
+    auto t2 = abrirDialogo<std::monostate>(
+        v.marco,
+        std::make_unique<ZilQ_Dialog_1Int>(QStringLiteral("Editar Valor"), QStringLiteral("X"), true, requerido));
+    tecla(Qt::Key_Return);  // Enter presses "Aceptar"
+    ASSERT_NE(superior(), nullptr);
+    EXPECT_EQ(campos().at(0)->mensaje(), QStringLiteral("El campo no puede quedar vacío"));
+    boton(QStringLiteral("Cancelar"))->click();
+    EXPECT_FALSE(esperarTarea(std::move(t2)).has_value());
+}
+
+TEST_F(DialogosTest, UnDecimalEscribeSoloUnValorValido) {
+    ControladorTexto c(QStringLiteral("1.5"));
+    auto t = abrirDialogo<std::monostate>(
+        v.marco,
+        std::make_unique<ZilQ_Dialog_1Double>(QStringLiteral("Editar Valor"), QStringLiteral("Precio"), false, c));
+    escribir(campos().at(0), QStringLiteral("1,5"));
+    boton(QStringLiteral("Aceptar"))->click();
+    EXPECT_EQ(campos().at(0)->mensaje(), QStringLiteral("Por favor, ingrese un número válido"));
+    EXPECT_EQ(c.texto(), QStringLiteral("1.5"));
+    escribir(campos().at(0), QStringLiteral(" .25 "));
+    boton(QStringLiteral("Aceptar"))->click();
+    EXPECT_TRUE(esperarTarea(std::move(t)).has_value());
+    EXPECT_EQ(c.texto(), QStringLiteral(".25"));
+}
+
+TEST_F(DialogosTest, DosEnterosRespondeVerdaderoFalsoONada) {
+    ControladorTexto vacas, servidas;
+    auto t1 = abrirDialogo<bool>(v.marco, std::make_unique<ZilQ_Dialog_2Int>(vacas, servidas));
+    escribir(campos().at(0), QStringLiteral("10"));
+    boton(QStringLiteral("Aceptar"))->click();
+    EXPECT_EQ(campos().at(1)->mensaje(), QStringLiteral("El campo no puede quedar vacío"));
+    escribir(campos().at(1), QStringLiteral("0"));
+    boton(QStringLiteral("Aceptar"))->click();
+    EXPECT_EQ(esperarTarea(std::move(t1)), std::optional<bool>(true));
+    EXPECT_EQ(vacas.texto(), QStringLiteral("10"));
+
+    auto t2 = abrirDialogo<bool>(v.marco, std::make_unique<ZilQ_Dialog_2Int>(vacas, servidas));
+    boton(QStringLiteral("Cancelar"))->click();
+    EXPECT_EQ(esperarTarea(std::move(t2)), std::optional<bool>(false));
+
+    auto t3 = abrirDialogo<bool>(v.marco, std::make_unique<ZilQ_Dialog_2Int>(vacas, servidas));
+    tocarFuera();
+    EXPECT_EQ(esperarTarea(std::move(t3)), std::nullopt);
+}
+
+TEST_F(DialogosTest, CorralesRespondenSuMapaRecortado) {
+    ControladorTexto nombre, numero;
+    auto t1 = abrirDialogo<RespuestaCorral>(v.marco, std::make_unique<Zilq_Dialog_1String1Int>(nombre, numero));
+    escribir(campos().at(0), QStringLiteral("  Corral 1 "));
+    escribir(campos().at(1), QStringLiteral(" 25 "));
+    boton(QStringLiteral("Aceptar"))->click();
+    EXPECT_EQ(esperarTarea(std::move(t1)), (RespuestaCorral{{"string", "Corral 1"}, {"int", "25"}}));
+
+    const QString nota = QStringLiteral("Nota");
+    ControladorTexto c1(QStringLiteral("A ")), c2(QStringLiteral("B"));
+    auto t2 = abrirDialogo<RespuestaCorral>(
+        v.marco, std::make_unique<Zilq_Dialog_CondicionCorporal>(QStringLiteral("Añadir Corral"),
+                                                                 QStringLiteral("Nombre"), nota, true, c1));
+    boton(QStringLiteral("Aceptar"))->click();
+    EXPECT_EQ(esperarTarea(std::move(t2)), (RespuestaCorral{{"string", "A"}, {"tipo", "Servicio"}}));
+    auto t3 = abrirDialogo<RespuestaCorral>(
+        v.marco, std::make_unique<Zilq_Dialog_ScoreHeces>(QStringLiteral("Añadir Corral"), QStringLiteral("Nombre"),
+                                                          nota, true, c2));
+    boton(QStringLiteral("Aceptar"))->click();
+    EXPECT_EQ(esperarTarea(std::move(t3)), (RespuestaCorral{{"string", "B"}, {"tipo", "Pre Parto"}}));
+}
+
+TEST_F(DialogosTest, UnTextoLlamaConElNombreYSigueAbiertoHastaQueLoCierran) {
+    QString recibido;
+    auto t = abrirDialogo<std::monostate>(
+        v.marco, std::make_unique<Zilq_Dialog1String>([&](const QString& n) { recibido = n; }, QStringLiteral("Crear"),
+                                                      QString(), QStringLiteral(" Mezcla ")));
+    boton(QStringLiteral("Aceptar"))->click();
+    EXPECT_EQ(recibido, QStringLiteral("Mezcla"));
+    ASSERT_NE(superior(), nullptr);
+    cerrarDialogoSuperior(v.marco);
+    EXPECT_FALSE(esperarTarea(std::move(t)).has_value());
+}
+
+TEST_F(DialogosTest, ListaConCancelarTieneElRojoAlFinal) {
+    QString elegido;
+    auto d = std::make_unique<ZilQ_Dialog_ListSimpleBotonCancel>(
+        QStringList{QStringLiteral("Guardar"), QStringLiteral("Abrir")}, [&](const QString& t) { elegido = t; });
+    auto* lista = d.get();
+    auto t = abrirDialogoSinValor(v.marco, std::move(d));
+    VentanaPrueba::procesar();
+    ASSERT_EQ(lista->cantidadMosaicos(), 3);
+    EXPECT_EQ(lista->mosaico(2)->text(), QStringLiteral("Cancelar"));
+    lista->mosaico(1)->click();
+    EXPECT_EQ(elegido, QStringLiteral("Abrir"));
+    EXPECT_FALSE(lista->cerrado());
+    lista->mosaico(2)->click();
+    esperarTarea(std::move(t));
+}
+
+TEST_F(DialogosTest, ProductoresVaciosDanUnSelectorVacioDe200Por400) {
+    auto d = std::make_unique<ZilQ_DialogListProductores>([](const Productor&) {}, std::vector<Productor>{});
+    auto* selector = d.get();
+    auto t = abrirDialogoSinValor(v.marco, std::move(d));
+    VentanaPrueba::procesar();
+    EXPECT_EQ(selector->cantidadMosaicos(), 0);
+    auto* area = selector->findChild<QAbstractScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->size(), QSize(200, 400));
+    tocarFuera();
+    esperarTarea(std::move(t));
+}
+
+TEST_F(DialogosTest, ConfirmacionSoloEjecutaSusLlamadas) {
+    int aceptadas = 0;
+    DialogoAceptCancel(v.marco, [&] { ++aceptadas; });
+    boton(QStringLiteral("Aceptar"))->click();
+    EXPECT_EQ(aceptadas, 1);
+    ASSERT_NE(superior(), nullptr);
+    boton(QStringLiteral("Cancelar"))->click();
+    EXPECT_EQ(superior(), nullptr);
+}
+
+TEST_F(DialogosTest, AdvertenciaTerminaSinValorPorCualquierCamino) {
+    for (const QString& cierre : {QStringLiteral("Cancelar"), QStringLiteral("Aceptar"), QString()}) {
+        auto t = MostrarDialogo::advertencia(v.marco, QStringLiteral("<b>cuidado</b>"));
+        if (cierre.isEmpty())
+            tocarFuera();
+        else
+            boton(cierre)->click();
+        esperarTarea(std::move(t));
+        EXPECT_EQ(superior(), nullptr);
+    }
+}
+
+TEST_F(DialogosTest, MostrarConCancelarVacioPoneUnBotonSinTexto) {
+    auto t = MostrarDialogo::mostrar(Qt::blue, v.marco, QStringLiteral("info"), QStringLiteral("m"),
+                                     QStringLiteral("t"), QString());
+    EXPECT_NE(boton(QString()), nullptr);
+    boton(QStringLiteral("Aceptar"))->click();
+    esperarTarea(std::move(t));
+    auto t2 = MostrarDialogo::error(v.marco, QStringLiteral("m"));
+    EXPECT_EQ(superior()->findChildren<QAbstractButton*>().size(), 1);
+    tecla(Qt::Key_Escape);
+    esperarTarea(std::move(t2));
+}
+
+TEST_F(DialogosTest, ShowMyDialogSoloSeCierraConAceptarYMuestraTextoPlano) {
+    bool cerrado = false;
+    auto envoltura = [&]() -> QCoro::Task<> {
+        co_await showMyDialog(QStringLiteral("<i>cuerpo</i>"), v.marco, QStringLiteral("ERROR"));
+        cerrado = true;
+    };
+    auto t = envoltura();
+    tocarFuera();
+    tecla(Qt::Key_Escape);
+    VentanaPrueba::procesar();
+    EXPECT_FALSE(cerrado);
+    bool textoPlano = false;
+    for (auto* l : superior()->findChildren<QLabel*>())
+        if (l->text() == QStringLiteral("<i>cuerpo</i>")) textoPlano = l->textFormat() == Qt::PlainText;
+    EXPECT_TRUE(textoPlano);
+    boton(QStringLiteral("Aceptar"))->click();
+    esperarTarea(std::move(t));
+    EXPECT_TRUE(cerrado);
+}
+
+TEST_F(DialogosTest, LosDialogosSeApilanYTabNoSaleDelSuperior) {
+    ControladorTexto a, b;
+    auto t1 = abrirDialogo<bool>(v.marco, std::make_unique<ZilQ_Dialog_2Int>(a, b));
+    DialogoEnVentana* abajo = superior();
+    auto t2 = MostrarDialogo::error(v.marco, QStringLiteral("arriba"));
+    DialogoEnVentana* arriba = superior();
+    ASSERT_NE(abajo, arriba);
+    EXPECT_TRUE(arriba->parentWidget()->geometry().contains(abajo->parentWidget()->geometry()));
+    for (int i = 0; i < 4; ++i) {
+        tecla(Qt::Key_Tab);
+        EXPECT_TRUE(arriba->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == arriba);
+    }
+    tecla(Qt::Key_Escape);
+    esperarTarea(std::move(t2));
+    EXPECT_EQ(superior(), abajo);
+    tocarFuera();
+    EXPECT_EQ(esperarTarea(std::move(t1)), std::nullopt);
+}
+
+TEST_F(DialogosTest, CerrarLaVentanaTerminaLosDialogosSinValor) {
+    ControladorTexto a, b;
+    auto t = abrirDialogo<bool>(v.marco, std::make_unique<ZilQ_Dialog_2Int>(a, b));
+    v.ventana.reset();
+    EXPECT_EQ(esperarTarea(std::move(t)), std::nullopt);
+}
+
+}  // namespace
