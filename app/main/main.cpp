@@ -1,13 +1,13 @@
 #include <QCoreApplication>
-#include <QLabel>
-#include <QVBoxLayout>
 #include <QWidget>
 #include <iostream>
 #include <memory>
 
+#include "UI/Herramientas/ControladorOrientacion.h"
 #include "base/AjustesDespliegue.h"
 #include "main/PuntoEntrada.h"
 #include "main/arranque/ColocacionSesion.h"
+#include "main/arranque/PrimeraPantalla.h"
 #include "main/arranque/PuertosDelProceso.h"
 #include "main/arranque/SecuenciaArranque.h"
 #include "servicios/api/NubePredeterminada.h"
@@ -23,16 +23,6 @@ std::unique_ptr<ProviderSystem>& sesionDelPrograma() {
     return sesion;
 }
 
-// Until the sign-in screen and the menu shell exist, the first screen names itself.
-void mostrarPrimeraPantalla(QWidget* vista, PantallaInicial pantalla) {
-    auto* disposicion = new QVBoxLayout(vista);
-    auto* etiqueta = new QLabel(pantalla == PantallaInicial::menuScreen ? QStringLiteral("Ralvenix — Menú")
-                                                                         : QStringLiteral("Ralvenix — Iniciar sesión"),
-                                vista);
-    etiqueta->setAlignment(Qt::AlignCenter);
-    disposicion->addWidget(etiqueta);
-}
-
 QCoro::Task<> iniciar(ArranqueApp arranque) {
     std::string errorAjustes;
     AjustesDespliegue ajustes = AjustesDespliegue::cargar(AjustesDespliegue::rutaArchivo(), &errorAjustes);
@@ -45,9 +35,12 @@ QCoro::Task<> iniciar(ArranqueApp arranque) {
     // Once the cloud project is up and before the session state takes the record, which
     // starts the mirror.
     instalarEspejoDelProceso(baseDatosNube());
-    sesionDelPrograma() = colocarSesion(std::move(r), PuertosSesion::delProceso());
+    PuertosSesion puertosSesion = PuertosSesion::delProceso();
+    puertosSesion.aplicarOrientacion = ControladorOrientacion::aplicar;
+    sesionDelPrograma() = colocarSesion(std::move(r), std::move(puertosSesion));
 
-    mostrarPrimeraPantalla(arranque.vista, primeraPantalla);
+    mostrarPrimeraPantalla(arranque.vista, primeraPantalla, *sesionDelPrograma(), *arranque.plugins, ajustes,
+                           QString::fromUtf8(arranque.carpetaRecursos));
     arranque.primeraPantallaLista();
 }
 

@@ -36,6 +36,10 @@ struct PuertosPantallas {
     std::shared_ptr<plugins::ILanzadorUrl> lanzador;
     AjustesDespliegue ajustes;
     LimitesInicioSesion limites;
+    // Applies the pending shared catalogue changes; empty: IsarService's. Tests inject one
+    // that fails.
+    std::function<QCoro::Task<ModeloRespuestaProceso>(std::vector<ModeloAlimentoBase>, std::vector<ModeloRequerimiento>)>
+        actualizarCatalogo;
 
     // Built per call: the local store is used one operation at a time.
     IsarService isar() const { return IsarService(*apertura); }

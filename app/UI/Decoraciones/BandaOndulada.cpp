@@ -1,0 +1,39 @@
+#include "UI/Decoraciones/BandaOndulada.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "UI/Decoraciones/MyClipper.h"
+#include "UI/Recursos/Recursos.h"
+#include "UI/Tema/Iconos.h"
+#include "UI/Tema/TemaVisual.h"
+
+namespace ralvenix {
+
+BandaOndulada::BandaOndulada(const QString& titulo, const QString& imagen, bool esIcono, QWidget* padre)
+    : QWidget(padre) {
+    auto* c = new QVBoxLayout(this);
+    c->setContentsMargins(16, 24, 16, 0);
+    c->addStretch(2);
+    auto* dibujo = new QLabel(this);
+    dibujo->setPixmap(esIcono ? pixmapIcono(imagen, 72, Qt::white, 2.0)
+                              : imagenRecurso(imagen, QSize(80, 80), QColor(Qt::white)));
+    dibujo->setAlignment(Qt::AlignCenter);
+    auto* t = new QLabel(titulo, this);
+    t->setTextFormat(Qt::PlainText);
+    t->setAlignment(Qt::AlignCenter);
+    t->setStyleSheet(QStringLiteral("color: white; font-size: 26px; font-weight: 600;"));
+    c->addWidget(dibujo);
+    c->addWidget(t);
+    c->addStretch(3);
+    tema_ = std::make_unique<SeguidorTema>([this](bool) { update(); });
+}
+
+void BandaOndulada::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(MyClipper::getClip(size()), tema_->oscuro() ? QColor(Qt::black) : colorArgb(kVerdeMarca));
+}
+
+}  // namespace ralvenix

@@ -1,0 +1,28 @@
+#pragma once
+// The header band of the account screens: full width, half the window's height, black in
+// the dark theme and brand green in the light one, its lower edge cut by MyClipper; on it,
+// centred, a picture (or an icon) and the title in white.
+
+#include <QWidget>
+#include <memory>
+
+#include "UI/Tema/SeguidorTema.h"
+
+class QLabel;
+
+namespace ralvenix {
+
+class BandaOndulada : public QWidget {
+public:
+    // `imagen`: a file of the program's pictures ("images/icons/icon-maiz.svg") or, with
+    // `esIcono`, an icon-font name.
+    BandaOndulada(const QString& titulo, const QString& imagen, bool esIcono, QWidget* padre = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+
+private:
+    std::unique_ptr<SeguidorTema> tema_;
+};
+
+}  // namespace ralvenix

@@ -1,0 +1,86 @@
+#include "UI/Decoraciones/CapaResultado.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "UI/Tema/TemaVisual.h"
+
+namespace ralvenix {
+
+QAbstractButton* botonTexto(const QString& texto, std::function<void()> accion, QWidget* padre) {
+    auto* b = new QPushButton(texto, padre);
+    b->setFlat(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(
+        QStringLiteral("QPushButton { color: #00875E; font-size: 15px; font-weight: 600; border: none; "
+                       "padding: 8px 12px; background: transparent; }"
+                       "QPushButton:hover, QPushButton:focus { background: rgba(0,135,94,30); "
+                       "border-radius: 8px; }"));
+    QObject::connect(b, &QPushButton::clicked, b, [f = std::move(accion)] {
+        if (f) f();
+    });
+    return b;
+}
+
+CapaResultado::CapaResultado(QWidget* pantalla, QPixmap dibujo, const QString& texto, std::function<void()> alContinuar)
+    : QWidget(pantalla), panel_(new QWidget(this)) {
+    pantalla->installEventFilter(this);
+    panel_->setObjectName(QStringLiteral("panelResultado"));
+    panel_->setAttribute(Qt::WA_StyledBackground);
+    panel_->setStyleSheet(QStringLiteral("#panelResultado { background: white; border-radius: 16px; }"));
+    panel_->setMaximumWidth(420);
+    auto* c = new QVBoxLayout(panel_);
+    c->setContentsMargins(24, 24, 24, 16);
+    c->setSpacing(14);
+    auto* imagen = new QLabel(panel_);
+    imagen->setPixmap(dibujo);
+    imagen->setAlignment(Qt::AlignCenter);
+    auto* t = new QLabel(texto, panel_);
+    t->setTextFormat(Qt::PlainText);
+    t->setWordWrap(true);
+    t->setAlignment(Qt::AlignCenter);
+    t->setStyleSheet(QStringLiteral("color: black; font-size: 16px;"));
+    c->addWidget(imagen);
+    c->addWidget(t);
+    botones_ = new QVBoxLayout;
+    botones_->setSpacing(2);
+    c->addLayout(botones_);
+    agregarBotonTexto(QStringLiteral("Continuar"), std::move(alContinuar));
+    auto* centro = new QVBoxLayout(this);
+    centro->addStretch(1);
+    centro->addWidget(panel_, 0, Qt::AlignHCenter);
+    centro->addStretch(1);
+    hide();
+}
+
+QAbstractButton* CapaResultado::agregarBotonTexto(const QString& texto, std::function<void()> accion) {
+    QAbstractButton* b = botonTexto(texto, std::move(accion), panel_);
+    botones_->addWidget(b, 0, Qt::AlignHCenter);
+    return b;
+}
+
+void CapaResultado::mostrar() {
+    setGeometry(parentWidget()->rect());
+    show();
+    raise();
+    setFocus();
+    if (auto* primero = panel_->findChild<QAbstractButton*>()) primero->setFocus();
+}
+
+void CapaResultado::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0, 0, 0, 128));
+}
+
+bool CapaResultado::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == parentWidget() && evento->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
+    return false;
+}
+
+void CapaResultado::mousePressEvent(QMouseEvent* e) { e->accept(); }
+
+}  // namespace ralvenix

@@ -1,0 +1,35 @@
+#include "main/arranque/PrimeraPantalla.h"
+
+#include "UI/Marco/Marco.h"
+#include "UI/Marco/PuertosPantallas.h"
+#include "UI/Recursos/Recursos.h"
+#include "autenticacion/RegistroAutenticacion.h"
+#include "lanzadorUrl/RegistroLanzadorUrl.h"
+#include "nucleoNube/RegistroNucleoNube.h"
+#include "pantallas/menuScreen.h"
+#include "pantallas/pantalla_inicarSesion.h"
+#include "servicios/api/NubePredeterminada.h"
+
+namespace ralvenix {
+
+void mostrarPrimeraPantalla(QWidget* vista, PantallaInicial pantalla, ProviderSystem& sistema,
+                            const plugins::TablaPlugins& tabla, AjustesDespliegue ajustes,
+                            const QString& carpetaRecursos) {
+    PuertosPantallas p;
+    p.sistema = &sistema;
+    p.autenticacion = tabla.obtener<plugins::IAutenticacion>(plugins::kIdPluginAutenticacion);
+    p.funciones = tabla.obtener<plugins::IFuncionesCuenta>(plugins::kIdPluginNucleoNube);
+    p.nube = baseDatosNube;
+    p.lanzador = tabla.obtener<plugins::ILanzadorUrl>(plugins::kIdPluginLanzadorUrl);
+    p.ajustes = std::move(ajustes);
+    fijarPuertosPantallas(std::move(p));
+    fijarCarpetaRecursos(carpetaRecursos);
+
+    auto* marco = new Marco(vista);
+    if (pantalla == PantallaInicial::menuScreen)
+        marco->abrirEncima(std::make_unique<menuScreen>());
+    else
+        marco->abrirEncima(std::make_unique<pantalla_inicarSesion>());
+}
+
+}  // namespace ralvenix

@@ -1,0 +1,23 @@
+#include "pantallas/cuenta/MensajesInicioSesion.h"
+
+#include <array>
+#include <utility>
+
+namespace ralvenix {
+
+std::string mensajeFalloInicioSesion(const std::optional<std::string>& codigo, const std::string& texto) {
+    static const std::array<std::pair<const char*, const char*>, 3> kPorCodigo{{
+        {"deadline-exceeded", "Tiempo de espera excedido al iniciar sesión."},
+        {"invalid-credential",
+         "Credenciales invalidas por favor de revisar que su usuario y contraseña sean correctos."},
+        {"too-many-requests",
+         "Se han superado los intentos de inicio de sesión del dispositivo inténtelo mas tarde o restablezca su "
+         "contraseña."},
+    }};
+    if (!codigo) return "Error: " + texto;
+    for (const auto& [c, mensaje] : kPorCodigo)
+        if (*codigo == c) return mensaje;
+    return "Error: " + *codigo;
+}
+
+}  // namespace ralvenix

@@ -1,0 +1,112 @@
+#include "pantallas/cuenta/PantallaCuenta.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "Extras/PantallaCargando.h"
+#include "UI/Botones/BotonSimple.h"
+#include "UI/Decoraciones/BandaOndulada.h"
+#include "UI/Marco/Marco.h"
+#include "UI/Tema/Iconos.h"
+#include "UI/Tema/TemaVisual.h"
+
+namespace ralvenix {
+
+PantallaCuenta::PantallaCuenta(const QString& titulo, const QString& imagen, bool esIcono, bool conVolver) {
+    setAutoFillBackground(true);
+    desplazable_ = new QScrollArea(this);
+    desplazable_->setFrameShape(QFrame::NoFrame);
+    desplazable_->setWidgetResizable(true);
+    contenido_ = new QWidget;
+    auto* c = new QVBoxLayout(contenido_);
+    c->setContentsMargins(0, 0, 0, 24);
+    c->setSpacing(0);
+    banda_ = new BandaOndulada(titulo, imagen, esIcono, contenido_);
+    c->addWidget(banda_);
+    columna_ = new QWidget(contenido_);
+    columna_->setMaximumWidth(400);
+    filas_ = new QVBoxLayout(columna_);
+    filas_->setContentsMargins(16, 8, 16, 8);
+    filas_->setSpacing(6);
+    c->addWidget(columna_, 0, Qt::AlignHCenter);
+    c->addStretch(1);
+    desplazable_->setWidget(contenido_);
+    if (conVolver) {
+        auto* volver = new QToolButton(this);
+        volver->setIcon(iconoDe(QStringLiteral("arrow_back"), 28, Qt::white));
+        volver->setIconSize(QSize(28, 28));
+        volver->setAutoRaise(true);
+        volver->setCursor(Qt::PointingHandCursor);
+        volver->setToolTip(QStringLiteral("Volver"));
+        connect(volver, &QToolButton::clicked, this, [this] { cerrarPantalla(this); });
+        volver_ = volver;
+    }
+    cargando_ = new PantallaCargando(this, 50);
+    tema_ = std::make_unique<SeguidorTema>([this](bool oscuro) { aplicarTema(oscuro); });
+}
+
+bool PantallaCuenta::ocupado() const { return cargando_->isVisible(); }
+
+void PantallaCuenta::agregarEncabezado(const QString& texto, const QString& nota) {
+    auto* l = new QLabel(columna_);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(texto + nota);
+    l->setContentsMargins(0, 10, 0, 2);
+    filas_->addWidget(l);
+    encabezados_.push_back(l);
+    aplicarTema(tema_ ? tema_->oscuro() : false);
+}
+
+void PantallaCuenta::agregarCampo(CampoTexto* campo) {
+    agregarWidget(campo);
+    formulario_.agregar(campo);
+}
+
+void PantallaCuenta::agregarWidget(QWidget* w) {
+    w->setParent(columna_);
+    filas_->addWidget(w);
+}
+
+void PantallaCuenta::fijarBotonPrincipal(const QString& texto, std::function<void()> accion) {
+    OpcionesBotonSimple o;
+    o.colorFondo = 0xFFA7CC15;
+    o.ajustarAlPadre = true;
+    o.fontSize = 16;
+    o.fontWeight = 600;
+    principal_ = new BotonSimple(std::move(accion), texto, o, columna_);
+    filas_->addSpacing(18);
+    filas_->addWidget(principal_);
+    formulario_.fijarBotonPrincipal(principal_);
+}
+
+void PantallaCuenta::fijarOcupado(bool ocupado) { cargando_->fijarVisible(ocupado); }
+
+void PantallaCuenta::resizeEvent(QResizeEvent* evento) {
+    QWidget::resizeEvent(evento);
+    desplazable_->setGeometry(rect());
+    banda_->setFixedHeight(height() / 2);
+    if (volver_) {
+        volver_->setGeometry(8, 8, 44, 44);
+        volver_->raise();
+    }
+}
+
+void PantallaCuenta::mousePressEvent(QMouseEvent* evento) {
+    formulario_.quitarFoco();
+    QWidget::mousePressEvent(evento);
+}
+
+void PantallaCuenta::aplicarTema(bool oscuro) {
+    const QString estilo =
+        QStringLiteral("color: %1; font-size: 16px; font-weight: 600;").arg(colorTextoTema(oscuro).name());
+    for (QLabel* l : encabezados_) l->setStyleSheet(estilo);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, oscuro ? QColor(0x13, 0x13, 0x13) : QColor(Qt::white));
+    setPalette(p);
+    contenido_->setPalette(p);
+}
+
+}  // namespace ralvenix

@@ -1,0 +1,60 @@
+#pragma once
+// The shared frame of the account screens (sign-up, password recovery): the wave band over
+// the upper half, an optional back button, a scrolling form column at most 400 wide with
+// headed fields, the main lime button at the bottom, the busy layer (50 %) and a result
+// layer. A tap outside the fields takes the focus away from them.
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "UI/Entradas/Formulario.h"
+#include "UI/Tema/SeguidorTema.h"
+
+class QVBoxLayout;
+class QLabel;
+class QScrollArea;
+
+namespace ralvenix {
+
+class BandaOndulada;
+class BotonSimple;
+class PantallaCargando;
+
+class PantallaCuenta : public QWidget {
+public:
+    PantallaCuenta(const QString& titulo, const QString& imagen, bool esIcono, bool conVolver);
+
+    BotonSimple* botonPrincipal() const { return principal_; }
+    bool ocupado() const;
+
+protected:
+    // A heading (white in the dark theme, black in the light one) above what follows.
+    void agregarEncabezado(const QString& texto, const QString& nota = {});
+    void agregarCampo(CampoTexto* campo);
+    void agregarWidget(QWidget* w);
+    void fijarBotonPrincipal(const QString& texto, std::function<void()> accion);
+    void fijarOcupado(bool ocupado);
+    QWidget* columna() const { return columna_; }
+    Formulario& formulario() { return formulario_; }
+
+    void resizeEvent(QResizeEvent* evento) override;
+    void mousePressEvent(QMouseEvent* evento) override;
+
+private:
+    void aplicarTema(bool oscuro);
+
+    Formulario formulario_;
+    QScrollArea* desplazable_;
+    QWidget* contenido_;
+    BandaOndulada* banda_;
+    QWidget* columna_;
+    QVBoxLayout* filas_;
+    BotonSimple* principal_ = nullptr;
+    QWidget* volver_ = nullptr;
+    PantallaCargando* cargando_;
+    std::vector<QLabel*> encabezados_;
+    std::unique_ptr<SeguidorTema> tema_;
+};
+
+}  // namespace ralvenix

@@ -1,0 +1,156 @@
+#include "pantallas/menuScreen.h"
+
+#include <QMouseEvent>
+#include <QShortcut>
+#include <QTimer>
+
+#include "UI/Marco/GuardiaPantalla.h"
+#include "UI/Marco/Marco.h"
+#include "UI/Marco/PuertosPantallas.h"
+#include "pantallas/PantallaActualizarDatos.h"
+#include "pantallas/menu/AbrirPaginaWeb.h"
+#include "pantallas/menu/BarraInferior.h"
+#include "pantallas/menu/MenuLateral.h"
+#include "pantallas/menu/PaginasMenu.h"
+#include "pantallas/pantalla_inicarSesion.h"
+#include "servicios/herraminetas/Asincronia.h"
+#include "servicios/providers/ProviderSystem.h"
+
+namespace ralvenix {
+namespace {
+
+constexpr int kBordeArrastre = 24;   // a drag that starts this close to the left edge
+constexpr int kArrastreMinimo = 40;  // and goes this far to the right opens the menu
+
+std::vector<BarraInferior::Item> itemsBarra() {
+    std::vector<BarraInferior::Item> items;
+    for (const PaginaMenu& p : paginasMenu()) items.push_back({p.icono, p.etiqueta});
+    return items;
+}
+
+}  // namespace
+
+menuScreen::menuScreen(QWidget* padre) : QWidget(padre) {
+    setAutoFillBackground(true);
+    barra_ = new BarraInferior(
+        itemsBarra(), [this](int i) { elegirPagina(i); }, this);
+    barra_->fijarSeleccion(indice_);
+    MenuLateral::Acciones acciones;
+    const DestinosMenuLateral& destinos = destinosMenuLateral();
+    acciones.cuenta = [this, f = destinos.cuenta] { abrirEncima(this, f()); };
+    acciones.copias = [this, f = destinos.copias] { abrirEncima(this, f()); };
+    acciones.chats = [this, f = destinos.chats] { abrirEncima(this, f()); };
+    acciones.paginaWeb = [](const std::string& clave) { abrirPaginaWeb(clave); };
+    acciones.cerrarSesion = [this] { iniciarSinEsperar(cerrarSesion()); };
+    menu_ = new MenuLateral(std::move(acciones), this);
+    borde_ = new QWidget(this);
+    borde_->setAttribute(Qt::WA_NoSystemBackground);
+    borde_->installEventFilter(this);
+    auto* atajo = new QShortcut(QKeySequence(QStringLiteral("Ctrl+M")), this);
+    connect(atajo, &QShortcut::activated, this, [this] { abrirMenuLateral(); });
+    if (ProviderSystem* s = puertosPantallas().sistema) {
+        fuente_ = s;
+        oyente_ = s->agregarOyente([this] { redibujar(); });
+    }
+    elegirPagina(indice_);
+    redibujar();
+}
+
+menuScreen::~menuScreen() {
+    if (fuente_ && puertosPantallas().sistema == fuente_) fuente_->quitarOyente(oyente_);
+}
+
+std::unique_ptr<QWidget> menuScreen::sowWidget(int indice) {
+    if (indice < 0 || indice >= static_cast<int>(paginasMenu().size())) return nullptr;
+    return paginasMenu()[static_cast<std::size_t>(indice)].crear();
+}
+
+void menuScreen::elegirPagina(int indice) {
+    indice_ = indice;
+    barra_->fijarSeleccion(indice);
+    if (pagina_) pagina_->deleteLater();
+    // Created afresh: nothing of the earlier page's state is kept.
+    std::unique_ptr<QWidget> nueva = sowWidget(indice);
+    pagina_ = nueva.release();
+    if (pagina_) {
+        pagina_->setParent(this);
+        pagina_->show();
+    }
+    colocar();
+}
+
+void menuScreen::redibujar() {
+    ++redibujos_;
+    const ProviderSystem* s = puertosPantallas().sistema;
+    if (s) menu_->fijarNombre(QString::fromStdString(s->userConfig.name.value_or("")));
+    const bool pendientes = s && (!s->alimentosPendientes.empty() || !s->requerimientosPendientes.empty());
+    if (pendientes && !panel_) {
+        panel_ = new PantallaActualizarDatos(static_cast<int>(s->alimentosPendientes.size()),
+                                             static_cast<int>(s->requerimientosPendientes.size()), this);
+        panel_->show();
+    } else if (!pendientes && panel_) {
+        panel_->hide();
+        panel_->deleteLater();
+        panel_ = nullptr;
+    }
+    colocar();
+    update();
+}
+
+void menuScreen::colocar() {
+    const int margen = 12;
+    if (pagina_) pagina_->setGeometry(0, 0, width(), height() - BarraInferior::kAlto - 2 * margen);
+    barra_->setGeometry(margen, height() - BarraInferior::kAlto - margen, width() - 2 * margen, BarraInferior::kAlto);
+    barra_->raise();
+    borde_->setGeometry(0, 0, kBordeArrastre, height());
+    borde_->raise();
+    if (menu_->abierto()) menu_->abrir();
+    if (panel_) {
+        panel_->setGeometry(rect());
+        panel_->raise();
+    }
+}
+
+void menuScreen::resizeEvent(QResizeEvent* evento) {
+    QWidget::resizeEvent(evento);
+    colocar();
+}
+
+void menuScreen::abrirMenuLateral() {
+    if (panel_) return;  // the update panel keeps the shell out of use
+    menu_->abrir();
+    QTimer::singleShot(500, this, [this] { redibujar(); });
+}
+
+bool menuScreen::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto != borde_) return QWidget::eventFilter(objeto, evento);
+    auto* raton = dynamic_cast<QMouseEvent*>(evento);
+    if (!raton) return false;
+    switch (evento->type()) {
+        case QEvent::MouseButtonPress:
+            arrastre_ = raton->globalPosition().toPoint();
+            return true;
+        case QEvent::MouseMove:
+            if (arrastre_ && raton->globalPosition().x() - arrastre_->x() >= kArrastreMinimo) {
+                arrastre_.reset();
+                abrirMenuLateral();
+            }
+            return true;
+        case QEvent::MouseButtonRelease:
+            arrastre_.reset();
+            return true;
+        default:
+            return false;
+    }
+}
+
+QCoro::Task<> menuScreen::cerrarSesion() {
+    GuardiaPantalla viva(this);
+    co_await puertosPantallas().isar().cerrarSesion();
+    std::optional<UserConfig> registro = co_await puertosPantallas().isar().getUserConfig();
+    sistemaPantallas().set_User(registro.value_or(UserConfig{}));
+    if (!viva) co_return;
+    reemplazarPila(this, std::make_unique<pantalla_inicarSesion>());
+}
+
+}  // namespace ralvenix

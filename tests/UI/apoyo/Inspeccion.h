@@ -1,0 +1,35 @@
+#pragma once
+// Looking into a window from a test: the dialog on top, the texts a widget shows, a button
+// by its text.
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QStringList>
+
+#include "UI/Dialogos/DialogoEnVentana.h"
+#include "UI/Marco/HijosDeTipo.h"
+#include "UI/Marco/Marco.h"
+
+namespace ralvenix::pruebas {
+
+inline DialogoEnVentana* dialogoSuperior(const QWidget* marco) {
+    DialogoEnVentana* d = nullptr;
+    for (auto* c : hijosDeTipo<DialogoEnVentana>(marco))
+        if (!c->cerrado()) d = c;
+    return d;
+}
+
+inline QStringList textosDe(const QWidget* w) {
+    QStringList t;
+    for (QLabel* l : w->findChildren<QLabel*>())
+        if (!l->text().isEmpty()) t << l->text();
+    return t;
+}
+
+inline QAbstractButton* botonCon(const QWidget* w, const QString& texto) {
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+        if (b->text() == texto) return b;
+    return nullptr;
+}
+
+}  // namespace ralvenix::pruebas

@@ -1,0 +1,56 @@
+#pragma once
+// The screens on one machine for tests: an embedded cloud backend (minimum hash cost) with
+// a client as the app's sign-in service, account functions and default cloud database, a
+// temporary local store with the session record stored, a session state that records the
+// mirror's starts, a launcher that records addresses, and a window with the frame.
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "UI/apoyo/VentanaPrueba.h"
+#include "apoyo/CarpetaTemporal.h"
+#include "lanzadorUrl/ILanzadorUrl.h"
+#include "nucleoNube/ClienteNube.h"
+#include "nucleoNube/embebido/BackendEmbebido.h"
+#include "servicios/baseDeDatos/AperturaCompartida.h"
+
+namespace ralvenix::pruebas {
+
+class LanzadorDePrueba : public plugins::ILanzadorUrl {
+public:
+    bool abrir(const QString& direccion) override {
+        abiertas.push_back(direccion.toStdString());
+        return aceptar;
+    }
+    std::vector<std::string> abiertas;
+    bool aceptar = true;
+};
+
+class EntornoPantallas {
+public:
+    explicit EntornoPantallas(QSize tamano = {1280, 720}, bool oscuro = false);
+    ~EntornoPantallas();
+
+    // Creates an account through the account service (with its profile document).
+    void crearCuenta(const std::string& correo, const std::string& contrasena, const std::string& nombre);
+    // The newest reset code in the backend's outbox ("" when none).
+    std::string ultimoCodigoRestablecimiento() const;
+    std::vector<std::string> espejosIniciados() const { return *espejo_; }
+
+    QTemporaryDir carpeta;
+    std::shared_ptr<plugins::embebido::BackendEmbebido> backend;
+    plugins::ClienteNube cliente;
+    std::unique_ptr<AperturaCompartida> apertura;
+    std::shared_ptr<LanzadorDePrueba> lanzador = std::make_shared<LanzadorDePrueba>();
+    std::unique_ptr<VentanaPrueba> ventana;
+    Marco* marco() const { return ventana->marco; }
+    ProviderSystem& sistema() const { return *ventana->sistema; }
+
+private:
+    std::shared_ptr<std::vector<std::string>> espejo_ = std::make_shared<std::vector<std::string>>();
+};
+
+}  // namespace ralvenix::pruebas

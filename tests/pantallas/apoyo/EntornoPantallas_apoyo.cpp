@@ -1,0 +1,85 @@
+#include "pantallas/apoyo/EntornoPantallas.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+
+#include "almacenSeguro/AlmacenSeguroMemoria.h"
+#include "apoyo/EsperarTarea.h"
+#include "baseDatosLocal/FabricaBaseDatosSqlite.h"
+#include "nucleoNube/ClienteEmbebido.h"
+#include "servicios/api/NubePredeterminada.h"
+#include "servicios/baseDeDatos/esquemas/ColeccionesLocales.h"
+
+namespace ralvenix::pruebas {
+
+EntornoPantallas::EntornoPantallas(QSize tamano, bool oscuro) {
+    plugins::embebido::OpcionesBackend o;
+    o.archivo = carpeta.filePath(QStringLiteral("nube.sqlite")).toStdString();
+    o.costeHash = plugins::embebido::CosteHash::minimo();
+    backend = plugins::embebido::BackendEmbebido::abrir(o);
+    cliente = esperarTarea(plugins::crearClienteEmbebido(backend, std::make_shared<plugins::AlmacenSeguroMemoria>()));
+    fijarDocumentosNube(cliente.documentos);
+
+    apertura = std::make_unique<AperturaCompartida>();
+    const std::string documentos = carpeta.filePath(QStringLiteral("Documentos")).toStdString();
+    apertura->configurar({std::make_shared<plugins::FabricaBaseDatosSqlite>(), coleccionesLocales(),
+                          [documentos] { return documentos; }});
+    UserConfig inicial;
+    inicial.id = UserConfig::kIdSesion;
+    inicial.status = kEstadoUserNotLogin;
+    esperarTarea(IsarService(*apertura).createUserConfig(inicial));
+
+    PuertosSesion sesion = puertosSesionInertes();
+    auto espejo = espejo_;
+    AperturaCompartida* ap = apertura.get();
+    sesion.iniciarEspejo = [espejo](std::shared_ptr<plugins::IBaseDatos>, std::string id) -> QCoro::Task<> {
+        espejo->push_back(id);
+        co_return;
+    };
+    sesion.guardarSesion = [ap](UserConfig& r) -> QCoro::Task<> { co_await IsarService(*ap).saveUserConfiguration(r); };
+    sesion.nube = baseDatosNube;
+    ventana = std::make_unique<VentanaPrueba>(tamano, oscuro, std::move(sesion));
+
+    PuertosPantallas p = puertosPantallas();
+    p.apertura = apertura.get();
+    p.autenticacion = cliente.autenticacion;
+    p.funciones = cliente.funciones;
+    p.nube = baseDatosNube;
+    p.lanzador = lanzador;
+    p.ajustes = AjustesDespliegue{};
+    p.ajustes.paginasWeb = {{"inicio", "https://ejemplo.com/"}, {"contacto", "https://ejemplo.com/contacto"}};
+    p.limites = LimitesInicioSesion{};
+    p.actualizarCatalogo = nullptr;
+    fijarPuertosPantallas(std::move(p));
+}
+
+EntornoPantallas::~EntornoPantallas() {
+    ventana.reset();
+    terminarPendientes();
+    PuertosPantallas vacios;
+    fijarPuertosPantallas(vacios);
+    fijarDocumentosNube(nullptr);
+    terminarPendientes();
+}
+
+void EntornoPantallas::crearCuenta(const std::string& correo, const std::string& contrasena,
+                                   const std::string& nombre) {
+    const auto r = esperarTarea(cliente.funcionesCuenta().createUser(correo, contrasena, nombre, "", "Ovinos"));
+    if (r.estado != 200) throw std::runtime_error("createUser: " + r.cuerpo);
+}
+
+std::string EntornoPantallas::ultimoCodigoRestablecimiento() const {
+    QStringList archivos;
+    QDirIterator it(carpeta.filePath(QStringLiteral("correos")), {QStringLiteral("*.eml")}, QDir::Files);
+    while (it.hasNext()) archivos << it.next();
+    archivos.sort();
+    if (archivos.isEmpty()) return {};
+    QFile f(archivos.last());
+    f.open(QIODevice::ReadOnly);
+    const QString texto = QString::fromUtf8(f.readAll());
+    const auto m = QRegularExpression(QStringLiteral("es:\\s*\\n\\s*\\n\\s*(\\S+)")).match(texto);
+    return m.hasMatch() ? m.captured(1).toStdString() : std::string();
+}
+
+}  // namespace ralvenix::pruebas

@@ -1,0 +1,164 @@
+// The menu shell: the bar's label at 664/665, the panel's cards at 900/901, a new page per
+// selection, the update panel's success and failure, logout, and the web entries.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "SystemaAlerta/ColaAlertas.h"
+#include "SystemaAlerta/MostrarAlerta.h"
+#include "UI/apoyo/Inspeccion.h"
+#include "apoyo/EsperarTarea.h"
+#include "pantallas/PantallaActualizarDatos.h"
+#include "pantallas/apoyo/EntornoPantallas.h"
+#include "pantallas/menu/AbrirPaginaWeb.h"
+#include "pantallas/menu/BarraInferior.h"
+#include "pantallas/menu/MenuLateral.h"
+#include "pantallas/menuScreen.h"
+#include "pantallas/pantalla_inicarSesion.h"
+
+using namespace ralvenix;
+using namespace ralvenix::pruebas;
+
+namespace {
+
+menuScreen* abrirMenu(EntornoPantallas& e) {
+    auto m = std::make_unique<menuScreen>();
+    menuScreen* menu = m.get();
+    e.marco()->abrirEncima(std::move(m));
+    VentanaPrueba::procesar();
+    return menu;
+}
+
+TEST(MenuScreen, EtiquetaDeLaBarraA664Y665) {
+    for (const auto& [ancho, etiqueta] : {std::pair{664, false}, std::pair{665, true}}) {
+        EntornoPantallas e({ancho, 720});
+        menuScreen* menu = abrirMenu(e);
+        EXPECT_EQ(menu->barra()->muestraEtiqueta(), etiqueta) << ancho;
+        EXPECT_EQ(menu->paginaElegida(), 1);
+    }
+}
+
+TEST(MenuScreen, CadaSeleccionCreaUnaPaginaNueva) {
+    EntornoPantallas e;
+    menuScreen* menu = abrirMenu(e);
+    QPointer<QWidget> productores = menu->pagina();
+    menu->elegirPagina(3);
+    QPointer<QWidget> config = menu->pagina();
+    menu->elegirPagina(0);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(productores.isNull());
+    EXPECT_TRUE(config.isNull());
+    EXPECT_NE(menu->pagina(), nullptr);
+    EXPECT_EQ(menuScreen::sowWidget(4), nullptr);
+    EXPECT_NE(menuScreen::sowWidget(2), menuScreen::sowWidget(2));
+}
+
+TEST(MenuScreen, TarjetasDelPanelA900Y901) {
+    for (const auto& [ancho, fijas] : {std::pair{900, false}, std::pair{901, true}}) {
+        EntornoPantallas e({ancho, 720});
+        e.sistema().requerimientosPendientes.resize(3);
+        menuScreen* menu = abrirMenu(e);
+        PantallaActualizarDatos* panel = menu->panelActualizacion();
+        ASSERT_NE(panel, nullptr);
+        VentanaPrueba::procesar();
+        if (fijas)
+            EXPECT_EQ(panel->anchoTarjetas(), 350);
+        else
+            EXPECT_GT(panel->anchoTarjetas(), 350);
+        EXPECT_EQ(panel->textoResumen(), QStringLiteral("3 elementos pendientes"));
+        EXPECT_EQ(panel->tarjeta(0), std::make_pair(QStringLiteral("0 pendientes"), 0.0));
+        EXPECT_EQ(panel->tarjeta(1), std::make_pair(QStringLiteral("3 pendientes"), 1.0));
+    }
+}
+
+TEST(MenuScreen, ActualizarConExitoQuitaElPanelYConFalloLoDeja) {
+    EntornoPantallas e;
+    e.sistema().alimentosPendientes.resize(1);
+    e.sistema().alimentosPendientes[0].uid = "a1";
+    e.sistema().alimentosPendientes[0].nombre = "Maíz";
+    menuScreen* menu = abrirMenu(e);
+    ASSERT_NE(menu->panelActualizacion(), nullptr);
+    e.marco()->alertas().fijarDuracion(std::chrono::milliseconds(200));
+
+    puertosPantallas().actualizarCatalogo =
+        [](std::vector<ModeloAlimentoBase>, std::vector<ModeloRequerimiento>) -> QCoro::Task<ModeloRespuestaProceso> {
+        co_return ModeloRespuestaProceso{0, "Error al actualizar datos", enumEstadoRespuesta::error, "disco lleno", {}};
+    };
+    esperarTarea(menu->panelActualizacion()->actualizar());
+    ASSERT_NE(menu->panelActualizacion(), nullptr);
+    EXPECT_FALSE(menu->panelActualizacion()->ocupado());
+    EXPECT_EQ(e.sistema().alimentosPendientes.size(), 1u);
+    EXPECT_EQ(e.marco()->alertas().textoVisible(),
+              QStringLiteral("Error al actualizar datos: Error al actualizar datos"));
+    EXPECT_EQ(e.marco()->alertas().colorVisible(), QColor::fromRgba(MostrarAlerta::kRojo));
+
+    puertosPantallas().actualizarCatalogo = nullptr;  // the real store
+    ASSERT_TRUE(QTest::qWaitFor([&] { return e.marco()->alertas().textoVisible().isEmpty(); }, 5000));
+    esperarTarea(menu->panelActualizacion()->actualizar());
+    VentanaPrueba::procesar();
+    EXPECT_EQ(menu->panelActualizacion(), nullptr);
+    EXPECT_TRUE(e.sistema().alimentosPendientes.empty());
+    EXPECT_EQ(e.marco()->alertas().textoVisible(), QStringLiteral("Datos actualizados correctamente"));
+    const auto guardado = esperarTarea(puertosPantallas().isar().obtenerAlimentoPorUid("a1"));
+    EXPECT_TRUE(guardado.has_value());
+}
+
+TEST(MenuScreen, CerrarSesionVaciaLosDatosYVuelveAlInicioSinRegreso) {
+    EntornoPantallas e;
+    e.crearCuenta("ana@ejemplo.com", "Clave123", "Ana");
+    esperarTarea(e.cliente.autenticacion->iniciarSesion("ana@ejemplo.com", "Clave123"));
+    Productor p;
+    p.nombre = "Rancho";
+    esperarTarea(puertosPantallas().isar().createProductor(p));
+    ASSERT_EQ(esperarTarea(puertosPantallas().isar().getAllProductores()).size(), 1u);
+    menuScreen* menu = abrirMenu(e);
+    esperarTarea(menu->cerrarSesion());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(esperarTarea(puertosPantallas().isar().getAllProductores()).empty());
+    EXPECT_NE(dynamic_cast<pantalla_inicarSesion*>(e.marco()->pantallaActual()), nullptr);
+    EXPECT_EQ(e.marco()->profundidad(), 1);
+    EXPECT_EQ(e.sistema().userConfig.idFirebase.value_or(""), "");
+}
+
+TEST(MenuScreen, EntradasWebLlamanAlLanzador) {
+    EntornoPantallas e;
+    menuScreen* menu = abrirMenu(e);
+    menu->abrirMenuLateral();
+    VentanaPrueba::procesar();
+    ASSERT_TRUE(menu->menuLateral()->abierto());
+    botonCon(menu->menuLateral(), QStringLiteral("Contáctanos"))->click();
+    botonCon(menu->menuLateral(), QStringLiteral("Pagina Web"))->click();
+    EXPECT_EQ(e.lanzador->abiertas, (std::vector<std::string>{"https://ejemplo.com/contacto", "https://ejemplo.com/"}));
+    std::ostringstream consola;
+    EXPECT_FALSE(abrirPaginaWeb("privacidad", consola));
+    EXPECT_EQ(consola.str(), "Could not launch \n");
+    e.lanzador->aceptar = false;
+    consola.str("");
+    EXPECT_FALSE(abrirPaginaWeb("inicio", consola));
+    EXPECT_EQ(consola.str(), "Could not launch https://ejemplo.com/\n");
+    QTest::keyClick(menu->menuLateral(), Qt::Key_Escape);
+    EXPECT_FALSE(menu->menuLateral()->abierto());
+}
+
+TEST(MenuScreen, ElMenuLateralSeAbreArrastrandoDesdeElBordeYRedibujaA500ms) {
+    EntornoPantallas e;
+    menuScreen* menu = abrirMenu(e);
+    QWidget* borde = menu->childAt(5, 300);
+    ASSERT_NE(borde, nullptr);
+    auto enviar = [&](QEvent::Type tipo, QPoint punto, Qt::MouseButtons botones) {
+        QMouseEvent ev(tipo, QPointF(punto), QPointF(borde->mapToGlobal(punto)), Qt::LeftButton, botones, {});
+        QApplication::sendEvent(borde, &ev);
+    };
+    enviar(QEvent::MouseButtonPress, {5, 300}, Qt::LeftButton);
+    enviar(QEvent::MouseMove, {20, 300}, Qt::LeftButton);
+    EXPECT_FALSE(menu->menuLateral()->abierto());
+    enviar(QEvent::MouseMove, {60, 300}, Qt::LeftButton);
+    EXPECT_TRUE(menu->menuLateral()->abierto());
+    enviar(QEvent::MouseButtonRelease, {60, 300}, Qt::NoButton);
+    const int antes = menu->redibujos();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return menu->redibujos() > antes; }, 3000));
+    QTest::mouseClick(menu->menuLateral(), Qt::LeftButton, {}, QPoint(menu->width() - 10, 300));
+    EXPECT_FALSE(menu->menuLateral()->abierto());
+}
+
+}  // namespace
