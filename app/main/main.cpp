@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 
+#include "NuevoSystemaApp/Providers/ServicioSolver.h"
 #include "base/AjustesDespliegue.h"
 #include "main/PuntoEntrada.h"
 #include "main/arranque/ColocacionSesion.h"
@@ -37,6 +38,7 @@ QCoro::Task<> iniciar(ArranqueApp arranque) {
     std::string errorAjustes;
     AjustesDespliegue ajustes = AjustesDespliegue::cargar(AjustesDespliegue::rutaArchivo(), &errorAjustes);
     if (!errorAjustes.empty()) std::cout << "ERROR: " << errorAjustes << std::endl;
+    ServicioSolver::instalarDelProceso(ServicioSolver::desdeAjustes(ajustes, ClienteHttp::crear()));
 
     PuertosArranque puertos = puertosDelProceso(*arranque.plugins, ajustes);
     ResultadoArranque r = co_await arrancar(std::move(puertos), std::cout);
