@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <stdexcept>
+#include <thread>
 
 #include "base/Json.h"
 #include "optimizacion/Optimizador.h"
@@ -56,8 +57,18 @@ int ServidorOptimizacion::escuchar() {
     return puerto;
 }
 
-void ServidorOptimizacion::atender() { servidor_->listen_after_bind(); }
+// The server's own stop does nothing before it runs; these two flags make a stop that
+// comes first (a signal right after start-up) count.
+void ServidorOptimizacion::atender() {
+    atendiendo_ = true;
+    if (!detenido_) servidor_->listen_after_bind();
+    atendiendo_ = false;
+}
 
-void ServidorOptimizacion::detener() { servidor_->stop(); }
+void ServidorOptimizacion::detener() {
+    detenido_ = true;
+    while (atendiendo_ && !servidor_->is_running()) std::this_thread::yield();
+    servidor_->stop();
+}
 
 }  // namespace ralvenix::optimizacion

@@ -4,8 +4,10 @@
 // solved on its own model, several at once on the server's worker threads.
 //
 // Threads: escuchar() and atender() on one thread (atender() blocks); detener() from any
-// thread, also while atender() runs; it returns once the requests in progress are answered.
+// thread, before or while atender() runs (atender() then returns, once the requests in
+// progress are answered).
 
+#include <atomic>
 #include <memory>
 
 #include "optimizador/ConfiguracionServidor.h"
@@ -34,6 +36,8 @@ public:
 private:
     ConfiguracionServidor configuracion_;
     std::unique_ptr<httplib::Server> servidor_;
+    std::atomic<bool> atendiendo_{false};
+    std::atomic<bool> detenido_{false};
 };
 
 }  // namespace ralvenix::optimizacion
