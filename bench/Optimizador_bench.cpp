@@ -77,6 +77,7 @@ void BM_OptimizarPorServidor(benchmark::State& state) {
     {
         httplib::Client cliente("127.0.0.1", puerto);
         cliente.set_keep_alive(true);
+        cliente.set_tcp_nodelay(true);
         for (auto _ : state) {
             auto r = cliente.Post("/", solicitud, "application/json");
             if (!r || r->status != 200) {

@@ -25,6 +25,8 @@ ServidorOptimizacion::ServidorOptimizacion(ConfiguracionServidor configuracion)
     : configuracion_(std::move(configuracion)), servidor_(crearServidor(configuracion_)) {
     httplib::Server& s = *servidor_;
     s.set_payload_max_length(kCuerpoMaximo);
+    // Answers are small and single: waiting to coalesce them only adds latency.
+    s.set_tcp_nodelay(true);
     s.set_read_timeout(30, 0);
     s.set_write_timeout(30, 0);
     OpcionesOptimizador opciones{configuracion_.limite};

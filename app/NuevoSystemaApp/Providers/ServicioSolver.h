@@ -39,8 +39,8 @@ public:
     static void instalarDelProceso(ServicioSolver servicio);
 
     // Builds the body from the request as it is now, posts it and reads the answer.
-    // Completes in every case and never raises: a body that cannot be built, a missing
-    // address, no answer or a malformed one end as an "ERROR: …" message.
+    // Completes in every case and never raises: a body that cannot be built, no service
+    // configured, no answer or a malformed one end as an "ERROR: …" message.
     // Console: "OK: " + body for a solution, "ERROR SOLVER: " + code for a status not 200.
     QCoro::Task<ResultadoSolver> optimizar(const SolicitudSolver& solicitud) const;
 
