@@ -7,13 +7,14 @@
 #include <pthread.h>
 #include <signal.h>
 
-#include <iostream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "base/Consola.h"
 #include "optimizador/ServidorOptimizacion.h"
 
+using namespace ralvenix;
 using namespace ralvenix::optimizacion;
 
 int main(int argc, char** argv) {
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
     try {
         configuracion = ConfiguracionServidor::desdeArgumentos(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const std::exception& e) {
-        std::cerr << "ralvenix-optimizador: " << e.what() << std::endl;
+        escribirEnConsola(std::string("ralvenix-optimizador: ") + e.what(), NivelConsola::aviso);
         return 2;
     }
 
@@ -37,8 +38,9 @@ int main(int argc, char** argv) {
     try {
         ServidorOptimizacion servidor(configuracion);
         int puerto = servidor.escuchar();
-        std::cout << "ralvenix-optimizador: escuchando en " << (configuracion.usaTls() ? "https://" : "http://")
-                  << configuracion.direccion << ":" << puerto << std::endl;
+        escribirEnConsola("ralvenix-optimizador: escuchando en " +
+                          std::string(configuracion.usaTls() ? "https://" : "http://") + configuracion.direccion + ":" +
+                          std::to_string(puerto));
         std::thread([&servidor, senales] {
             int senal = 0;
             sigwait(&senales, &senal);
@@ -46,7 +48,7 @@ int main(int argc, char** argv) {
         }).detach();
         servidor.atender();
     } catch (const std::exception& e) {
-        std::cerr << "ralvenix-optimizador: " << e.what() << std::endl;
+        escribirEnConsola(std::string("ralvenix-optimizador: ") + e.what(), NivelConsola::aviso);
         return 1;
     }
     return 0;

@@ -1,11 +1,11 @@
 #include "NuevoSystemaApp/Providers/ServicioSolver.h"
 
-#include <iostream>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "NuevoSystemaApp/Providers/RespuestaSolver.h"
+#include "base/Consola.h"
 #include "base/Json.h"
 #include "optimizacion/Optimizador.h"
 #include "servicios/herraminetas/Asincronia.h"
@@ -20,9 +20,9 @@ ResultadoSolver mensajeDeError(const std::string& descripcion) { return MensajeS
 QCoro::Task<ResultadoSolver> inmediato(ResultadoSolver resultado) { co_return resultado; }
 
 ResultadoSolver leerYAnotar(int estado, const std::string& cuerpo, const std::vector<std::string>& uidsPorLinea) {
-    if (estado != 200) std::cout << "ERROR SOLVER: " << estado << std::endl;
+    if (estado != 200) escribirEnConsola("ERROR SOLVER: " + std::to_string(estado));
     ResultadoSolver resultado = leerRespuestaSolver(estado, cuerpo, uidsPorLinea);
-    if (std::holds_alternative<SolucionSolver>(resultado)) std::cout << "OK: " << cuerpo << std::endl;
+    if (std::holds_alternative<SolucionSolver>(resultado)) escribirEnConsola("OK: " + cuerpo);
     return resultado;
 }
 
