@@ -1,6 +1,6 @@
+#include "base/Consola.h"
 #include "SystemaAlerta/MostrarAlerta.h"
 
-#include <iostream>
 
 #include "SystemaAlerta/ColaAlertas.h"
 #include "UI/Marco/Marco.h"
@@ -11,7 +11,7 @@ void MostrarAlerta::mostrar(QColor color, QWidget* contexto, const QString& icon
     Marco* marco = Marco::de(contexto);
     if (!marco) {
         // No window (a tool or test without one): the message still reaches someone.
-        std::cout << texto.toStdString() << std::endl;
+        escribirEnConsola(texto.toStdString());
         return;
     }
     marco->alertas().encolar(color, icono, texto);

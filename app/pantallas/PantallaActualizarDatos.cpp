@@ -1,3 +1,4 @@
+#include "base/Consola.h"
 #include "pantallas/PantallaActualizarDatos.h"
 
 #include <QGridLayout>
@@ -7,7 +8,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
-#include <iostream>
 
 #include "Extras/PantallaCargando.h"
 #include "ModelosFirebase/Debug/DebugCambios.h"
@@ -237,7 +237,7 @@ QCoro::Task<> PantallaActualizarDatos::imprimirCambios() {
     for (const ModeloAlimentoBase& pendiente : alimentos) {
         const auto local = co_await puertosPantallas().isar().obtenerAlimentoPorUid(pendiente.uid);
         if (!local)
-            std::cout << "El alimento \"" << pendiente.nombre << "\" no existe localmente." << std::endl;
+            escribirEnConsola("El alimento \"" + pendiente.nombre + "\" no existe localmente.");
         else
             DebugCambios::imprimirAlimento(pendiente, *local);
     }

@@ -1,3 +1,4 @@
+#include "base/Consola.h"
 #include "pantallas/pantalla_inicarSesion.h"
 
 #include <QGraphicsOpacityEffect>
@@ -8,7 +9,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
-#include <iostream>
 
 #include "Extras/PantallaCargando.h"
 #include "UI/Botones/BotonSimple.h"
@@ -238,7 +238,7 @@ QCoro::Task<> pantalla_inicarSesion::iniciarSesion() {
     if (registro.id == kIdAutomatico) registro.id = UserConfig::kIdSesion;
     const std::string tipoUsuario = registro.tipoUsuario;
     for (const std::string& clave : copiarPerfilEnSesion(*perfil, registro))
-        std::cout << "Perfil: \"" << clave << "\" no tiene el tipo esperado; se deja como estaba" << std::endl;
+        escribirEnConsola("Perfil: \"" + clave + "\" no tiene el tipo esperado; se deja como estaba");
     registro.tipoUsuario = tipoUsuario;
     registro.idFirebase = usuario.uid;
     registro.isLogin = true;
@@ -256,7 +256,7 @@ QCoro::Task<> pantalla_inicarSesion::iniciarSesion() {
     try {
         reemplazarPila(this, std::make_unique<menuScreen>());
     } catch (const std::exception& e) {
-        std::cout << "Error navigating: " << e.what() << std::endl;
+        escribirEnConsola(std::string("Error navigating: ") + e.what());
     }
 }
 

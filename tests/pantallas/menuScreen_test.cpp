@@ -2,12 +2,12 @@
 // selection, the update panel's success and failure, logout, and the web entries.
 #include <gtest/gtest.h>
 
-#include <sstream>
 
 #include "SystemaAlerta/ColaAlertas.h"
 #include "SystemaAlerta/MostrarAlerta.h"
 #include "UI/apoyo/Inspeccion.h"
 #include "apoyo/EsperarTarea.h"
+#include "base/Consola.h"
 #include "pantallas/PantallaActualizarDatos.h"
 #include "pantallas/apoyo/EntornoPantallas.h"
 #include "pantallas/menu/AbrirPaginaWeb.h"
@@ -129,13 +129,13 @@ TEST(MenuScreen, EntradasWebLlamanAlLanzador) {
     botonCon(menu->menuLateral(), QStringLiteral("Contáctanos"))->click();
     botonCon(menu->menuLateral(), QStringLiteral("Pagina Web"))->click();
     EXPECT_EQ(e.lanzador->abiertas, (std::vector<std::string>{"https://ejemplo.com/contacto", "https://ejemplo.com/"}));
-    std::ostringstream consola;
-    EXPECT_FALSE(abrirPaginaWeb("privacidad", consola));
-    EXPECT_EQ(consola.str(), "Could not launch \n");
+    CapturaConsola consola;
+    EXPECT_FALSE(abrirPaginaWeb("privacidad"));
+    EXPECT_EQ(consola.texto(), "Could not launch \n");
     e.lanzador->aceptar = false;
-    consola.str("");
-    EXPECT_FALSE(abrirPaginaWeb("inicio", consola));
-    EXPECT_EQ(consola.str(), "Could not launch https://ejemplo.com/\n");
+    consola.vaciar();
+    EXPECT_FALSE(abrirPaginaWeb("inicio"));
+    EXPECT_EQ(consola.texto(), "Could not launch https://ejemplo.com/\n");
     QTest::keyClick(menu->menuLateral(), Qt::Key_Escape);
     EXPECT_FALSE(menu->menuLateral()->abierto());
 }

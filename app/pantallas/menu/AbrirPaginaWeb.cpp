@@ -1,20 +1,18 @@
 #include "pantallas/menu/AbrirPaginaWeb.h"
 
-#include <iostream>
 
 #include "UI/Marco/PuertosPantallas.h"
+#include "base/Consola.h"
 
 namespace ralvenix {
 
-bool abrirPaginaWeb(const std::string& clave, std::ostream& consola) {
+bool abrirPaginaWeb(const std::string& clave) {
     const PuertosPantallas& p = puertosPantallas();
     const auto it = p.ajustes.paginasWeb.find(clave);
     const std::string direccion = it == p.ajustes.paginasWeb.end() ? std::string() : it->second;
     if (!direccion.empty() && p.lanzador && p.lanzador->abrir(QString::fromStdString(direccion))) return true;
-    consola << "Could not launch " << direccion << std::endl;
+    escribirEnConsola("Could not launch " + direccion, NivelConsola::aviso);
     return false;
 }
-
-bool abrirPaginaWeb(const std::string& clave) { return abrirPaginaWeb(clave, std::cout); }
 
 }  // namespace ralvenix

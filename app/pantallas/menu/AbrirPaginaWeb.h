@@ -4,13 +4,11 @@
 // launcher. An absent key or an address the system refuses writes "Could not launch "
 // followed by the address to the console; nothing is shown to the user.
 
-#include <ostream>
 #include <string>
 
 namespace ralvenix {
 
 // True when the launcher took the address.
-bool abrirPaginaWeb(const std::string& clave, std::ostream& consola);
 bool abrirPaginaWeb(const std::string& clave);
 
 }  // namespace ralvenix
