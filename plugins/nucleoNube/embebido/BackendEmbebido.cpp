@@ -4,18 +4,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <sodium.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 
 #include "documentosNube/AplicacionEscrituras.h"
-#include "documentosNube/EvaluacionConsulta.h"
 #include "documentosNube/RutaNube.h"
 #include "nucleoNube/embebido/Aleatorio.h"
 #include "nucleoNube/embebido/AlmacenDocumentos.h"
 #include "nucleoNube/embebido/EscuchasEmbebidas.h"
 #include "nucleoNube/embebido/ReglasAcceso.h"
+#include "nucleoNube/embebido/ValidacionDocumento.h"
 
 namespace ralvenix::plugins::embebido {
 
@@ -51,29 +53,30 @@ BackendEmbebido::BackendEmbebido(OpcionesBackend opciones) : opciones_(std::move
 
     db_ = std::make_unique<BaseSqlite>(opciones_.archivo);
     db_->ejecutar("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
-    almacen_ = std::make_unique<AlmacenDocumentos>(*db_);
+    // Marks this process's changes in the change log; another process's listeners read them.
+    std::int64_t origen = 0;
+    while (origen == 0) randombytes_buf(&origen, sizeof origen);
+    almacen_ = std::make_unique<AlmacenDocumentos>(*db_, true, origen);
     reglas_ = std::make_unique<ReglasAcceso>(*almacen_, opciones_.reloj);
     cuentas_ = std::make_unique<CuentasEmbebidas>(*db_, opciones_.reloj);
     contexto_ = std::make_unique<QObject>();
-    escuchas_ = std::make_unique<EscuchasEmbebidas>(*almacen_, *reglas_, contexto_.get());
+    escuchas_ = std::make_unique<EscuchasEmbebidas>(opciones_.archivo, origen, opciones_.reloj, contexto_.get());
 
     // Another process's commits show only in the file: look for them while anyone listens.
     sondeo_ = std::make_unique<QTimer>();
     sondeo_->setInterval(opciones_.milisegundosSondeo);
     QObject::connect(sondeo_.get(), &QTimer::timeout, contexto_.get(), [this] {
-        hilo_.enviar([this] {
-            if (escuchas_->vacia()) return;
-            auto s = db_->preparada("PRAGMA data_version");
-            s.paso();
-            const std::int64_t version = s.entero(0);
-            if (version == versionDatos_) return;
-            versionDatos_ = version;
-            escuchas_->procesarCambios();
-        });
+        if (!escuchas_->vacia()) escuchas_->sondear();
     });
 }
 
 BackendEmbebido::~BackendEmbebido() { sondeo_->stop(); }
+
+void BackendEmbebido::confirmar(const std::function<void()>& trabajo) {
+    almacen_->tomarCambios();  // nothing left over from a transaction that was rolled back
+    db_->enTransaccion(trabajo);
+    escuchas_->avisar(almacen_->tomarCambios());
+}
 
 std::string BackendEmbebido::llamante(const std::string& token) {
     if (token.empty()) return {};
@@ -105,10 +108,7 @@ QCoro::Task<std::vector<InstantaneaDocumento>> BackendEmbebido::consultar(std::s
     auto trabajo2 = [this, token, consulta] {
         const std::string uid = llamante(token);
         if (!reglas_->consultaAdmisible(uid, consulta)) throw denegado("consultar " + consulta.coleccion);
-        std::vector<InstantaneaDocumento> resultado;
-        for (auto& d : almacen_->deColeccion(consulta.coleccion))
-            if (cumpleConsulta(d, consulta)) resultado.push_back(std::move(d));
-        ordenarYRecortar(resultado, consulta);
+        std::vector<InstantaneaDocumento> resultado = almacen_->consultar(consulta);
         // Rules are not filters: a query that would return one forbidden document fails.
         for (auto& d : resultado) {
             const DecisionLectura decision = reglas_->lectura(uid, d, true);
@@ -125,14 +125,23 @@ QCoro::Task<> BackendEmbebido::escribir(std::string token, std::vector<Escritura
                                         std::vector<VersionLeida> lecturas) {
     auto yo = shared_from_this();
     for (const auto& e : escrituras) rutaNube::exigirRuta(e.ruta, true);
+    for (const auto& l : lecturas) rutaNube::exigirRuta(l.ruta, true);
     auto trabajo3 = [this, token, escrituras = std::move(escrituras), lecturas = std::move(lecturas)] {
         const std::string uid = llamante(token);
         const std::int64_t instante = ahora();
         const MarcaTiempo marca = MarcaTiempo::desdeMicrosegundos(instante);
-        db_->enTransaccion([&] {
-            for (const auto& l : lecturas)
-                if (almacen_->leer(l.ruta).version != l.version)
-                    throw ErrorNube(codigoNube::kAbortado, "otro cambio llegó antes: " + l.ruta);
+        confirmar([&] {
+            // What a transaction read is judged as a plain read first: comparing versions of
+            // documents the caller may not read would tell which of them exist.
+            std::vector<std::int64_t> versiones;
+            for (const auto& l : lecturas) {
+                const InstantaneaDocumento d = almacen_->leer(l.ruta);
+                if (reglas_->lectura(uid, d, false) == DecisionLectura::denegada) throw denegado("leer " + l.ruta);
+                versiones.push_back(d.version);
+            }
+            for (std::size_t i = 0; i < lecturas.size(); ++i)
+                if (versiones[i] != lecturas[i].version)
+                    throw ErrorNube(codigoNube::kAbortado, "otro cambio llegó antes: " + lecturas[i].ruta);
             // Each document's state before the batch and after it, in order of first write.
             struct Estado {
                 std::string ruta;
@@ -153,16 +162,17 @@ QCoro::Task<> BackendEmbebido::escribir(std::string token, std::vector<Escritura
                 s.despues = aplicarEscritura(s.despues ? &*s.despues : nullptr, e, marca);
             }
             for (const auto& s : estados) {
-                if (s.despues)
+                if (s.despues) {
+                    exigirDocumentoAdmisible(*s.despues);
                     almacen_->guardar(s.ruta, *s.despues, instante);
-                else if (s.antes)
+                } else if (s.antes) {
                     almacen_->borrar(s.ruta);
+                }
             }
             for (const auto& s : estados)
                 if (!reglas_->escritura(uid, s.ruta, s.antes ? &*s.antes : nullptr, s.despues ? &*s.despues : nullptr))
                     throw denegado("escribir " + s.ruta);
         });
-        escuchas_->procesarCambios();
         // The change log only has to reach listeners that are a little behind; one that
         // falls further behind evaluates everything again.
         if (++escriturasDesdePoda_ >= 1000) {
@@ -194,7 +204,7 @@ Suscripcion BackendEmbebido::escuchar(std::string token, std::shared_ptr<Escucha
     std::weak_ptr<BackendEmbebido> debil = weak_from_this();
     return Suscripcion([debil, activa, id] {
         activa->store(false);
-        if (auto backend = debil.lock()) backend->hilo_.enviar([b = backend.get(), id] { b->escuchas_->quitar(id); });
+        if (auto backend = debil.lock()) backend->escuchas_->quitar(id);
     });
 }
 
@@ -223,22 +233,25 @@ Suscripcion BackendEmbebido::escucharConsulta(std::string token, Consulta consul
 QCoro::Task<CuentaGuardada> BackendEmbebido::verificarCredencial(std::string correo, std::string contrasena) {
     auto yo = shared_from_this();
     const std::string normal = CuentasEmbebidas::normalizarCorreo(correo);
-    auto trabajo4 = [this, normal] {
-        cuentas_->exigirIntentosDisponibles(normal);
-        return cuentas_->porCorreo(normal);
+    struct Intento {
+        std::int64_t id;
+        std::optional<CuentaGuardada> cuenta;
     };
-    const auto cuenta = co_await hilo_.ejecutar(std::move(trabajo4));
+    auto trabajo4 = [this, normal] { return Intento{cuentas_->anotarIntento(normal), cuentas_->porCorreo(normal)}; };
+    const Intento intento = co_await hilo_.ejecutar(std::move(trabajo4));
+    const auto& cuenta = intento.cuenta;
     // The slow hash check runs off the backend thread, so other callers are not held up.
     // Named copies, not init-captures: GCC 12 mislays texts init-captured in a coroutine.
     const std::string hash = cuenta ? cuenta->hash : std::string();
     auto trabajo5 = [hash, contrasena] { return verificarContrasena(hash, contrasena); };
     const bool valida = cuenta && co_await hiloHash_.ejecutar(std::move(trabajo5));
-    if (!valida) {
-        auto trabajo6 = [this, normal] { cuentas_->anotarFallo(normal); };
-        co_await hilo_.ejecutar(std::move(trabajo6));
-        throw ErrorNube(codigoNube::kCredencialInvalida, "correo o contraseña incorrectos");
-    }
-    co_return *cuenta;
+    if (!valida) throw ErrorNube(codigoNube::kCredencialInvalida, "correo o contraseña incorrectos");
+    // A right password does not count against the account.
+    const std::int64_t id = intento.id;
+    auto trabajo6 = [this, id] { cuentas_->olvidarIntento(id); };
+    co_await hilo_.ejecutar(std::move(trabajo6));
+    const CuentaGuardada verificada = *cuenta;
+    co_return verificada;
 }
 
 QCoro::Task<SesionEmitida> BackendEmbebido::iniciarSesion(std::string correo, std::string contrasena) {
@@ -343,6 +356,7 @@ QCoro::Task<> BackendEmbebido::eliminarCuenta(std::string tokenId) {
         if (ahora() - identidad->inicioMicros > CuentasEmbebidas::kInicioRecienteMicros)
             throw ErrorNube(codigoNube::kRequiereInicioReciente, "vuelve a iniciar sesión para eliminar la cuenta");
         db_->enTransaccion([&] { cuentas_->eliminar(identidad->uid); });
+        escuchas_->terminarDe(identidad->uid);
     };
     co_await hilo_.ejecutar(std::move(trabajo17));
 }
@@ -365,13 +379,12 @@ void BackendEmbebido::escribirCorreo(const std::string& para, const std::string&
 QCoro::Task<> BackendEmbebido::asignarTipoUsuario(std::string uid, std::string tipo) {
     auto yo = shared_from_this();
     auto trabajo18 = [this, uid, tipo] {
-        db_->enTransaccion([&] {
+        confirmar([&] {
             InstantaneaDocumento perfil = almacen_->leer("user/" + uid);
             if (!perfil.existe) throw ErrorNube(codigoNube::kNoEncontrado, "no existe el perfil de " + uid);
             perfil.datos.poner("tipoUsuario", tipo);
             almacen_->guardar(perfil.ruta, perfil.datos, ahora());
         });
-        escuchas_->procesarCambios();
     };
     co_await hilo_.ejecutar(std::move(trabajo18));
 }

@@ -88,6 +88,9 @@ private:
     std::string llamante(const std::string& token);
     QCoro::Task<CuentaGuardada> verificarCredencial(std::string correo, std::string contrasena);
     Suscripcion escuchar(std::string token, std::shared_ptr<Escucha> escucha);
+    // Runs `trabajo` in one write transaction; once it is committed, the listeners hear of
+    // the documents it stored or deleted. Backend thread.
+    void confirmar(const std::function<void()>& trabajo);
     void escribirCorreo(const std::string& para, const std::string& asunto, const std::string& cuerpo);
     RespuestaFuncion ejecutarFuncion(const std::string& tokenId, const std::string& funcion, const Mapa* cuerpo,
                                      const std::string& hashNuevo);
@@ -101,7 +104,6 @@ private:
     std::unique_ptr<EscuchasEmbebidas> escuchas_;
     std::unique_ptr<QTimer> sondeo_;
     std::atomic<std::uint64_t> siguienteEscucha_{1};
-    std::int64_t versionDatos_ = -1;  // PRAGMA data_version last seen (backend thread)
     int escriturasDesdePoda_ = 0;     // backend thread
     HiloBackend hiloHash_{2};
     // Declared last: destroyed first, so no job outlives what it uses.
