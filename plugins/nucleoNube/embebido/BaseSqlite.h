@@ -1,6 +1,8 @@
 #pragma once
 // A thin owner of one SQLite connection: statements prepared once and kept, every value
 // bound as a parameter (never spliced into SQL text). Failures raise ErrorNube.
+// Not thread-safe: its owner uses it (and its statements) on one thread at a time; the
+// backend's writer and its listeners each own a connection of their own.
 
 #include <sqlite3.h>
 

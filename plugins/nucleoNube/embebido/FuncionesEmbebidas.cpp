@@ -55,14 +55,14 @@ QCoro::Task<RespuestaFuncion> BackendEmbebido::llamarFuncion(std::string tokenId
         if (pass && pass->esTexto() && pass->comoTexto().size() >= 6) {
             const std::string clave = pass->comoTexto();
             const CosteHash coste = opciones_.costeHash;
-            auto trabajo1 = [clave, coste] { return hashContrasena(clave, coste); };
-            hashNuevo = co_await hiloHash_.ejecutar(std::move(trabajo1));
+            auto hashDeLaClave = [clave, coste] { return hashContrasena(clave, coste); };
+            hashNuevo = co_await hiloHash_.ejecutar(std::move(hashDeLaClave));
         }
     }
-    auto trabajo2 = [this, tokenId, funcion, cuerpo, hashNuevo] {
+    auto ejecutarEnElHilo = [this, tokenId, funcion, cuerpo, hashNuevo] {
         return ejecutarFuncion(tokenId, funcion, cuerpo ? &*cuerpo : nullptr, hashNuevo);
     };
-    auto resultado = co_await hilo_.ejecutar(std::move(trabajo2));
+    auto resultado = co_await hilo_.ejecutar(std::move(ejecutarEnElHilo));
     co_return resultado;
 }
 
