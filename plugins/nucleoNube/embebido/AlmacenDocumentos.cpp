@@ -1,11 +1,10 @@
 #include "nucleoNube/embebido/AlmacenDocumentos.h"
 
-#include <QtGlobal>
-
 #include <algorithm>
 #include <optional>
 #include <utility>
 
+#include "base/Consola.h"
 #include "documentosNube/EvaluacionConsulta.h"
 #include "documentosNube/RutaNube.h"
 #include "nucleoNube/ErrorNube.h"
@@ -32,7 +31,7 @@ std::optional<Mapa> decodificarOmitiendo(const std::string& ruta, std::string_vi
     try {
         return decodificar(bytes);
     } catch (const ErrorNube& e) {
-        qWarning("Documento ilegible omitido en una consulta: %s (%s)", ruta.c_str(), e.what());
+        escribirEnConsola("Documento ilegible omitido en una consulta: " + ruta + " (" + e.what() + ")", NivelConsola::aviso);
         return std::nullopt;
     }
 }

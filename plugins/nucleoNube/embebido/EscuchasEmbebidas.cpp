@@ -1,12 +1,12 @@
 #include "nucleoNube/embebido/EscuchasEmbebidas.h"
 
 #include <QMetaObject>
-#include <QtGlobal>
 
 #include <algorithm>
 #include <iterator>
 #include <unordered_map>
 
+#include "base/Consola.h"
 #include "documentosNube/EvaluacionConsulta.h"
 #include "documentosNube/RutaNube.h"
 
@@ -110,7 +110,7 @@ void EscuchasEmbebidas::procesarConfirmacion(const std::vector<DocumentoConfirma
     try {
         db_.enLectura([&] { evaluarTodas(&porRuta, hasta); });
     } catch (const std::exception& error) {
-        qWarning("Las escuchas no pudieron leer la base: %s", error.what());
+        escribirEnConsola(std::string("Las escuchas no pudieron leer la base: ") + error.what(), NivelConsola::aviso);
     }
 }
 
@@ -134,7 +134,7 @@ void EscuchasEmbebidas::procesarCambiosAjenos() {
                 try {
                     d = almacen_.leer(c.ruta);
                 } catch (const ErrorNube& error) {
-                    qWarning("Documento ilegible en una escucha: %s (%s)", c.ruta.c_str(), error.what());
+                    escribirEnConsola("Documento ilegible en una escucha: " + c.ruta + " (" + error.what() + ")", NivelConsola::aviso);
                 }
             }
             // Read as they are now, which may be past what this process announced: 0
@@ -142,7 +142,7 @@ void EscuchasEmbebidas::procesarCambiosAjenos() {
             evaluarTodas(&porRuta, 0);
         });
     } catch (const std::exception& error) {
-        qWarning("Las escuchas no pudieron leer los cambios: %s", error.what());
+        escribirEnConsola(std::string("Las escuchas no pudieron leer los cambios: ") + error.what(), NivelConsola::aviso);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "almacenSeguro/AlmacenSeguroMemoria.h"
+#include "base/Consola.h"
 #include "nucleoNube/ClienteEmbebido.h"
 #include "plugins/nube/ContratoNube_apoyo.h"
 
@@ -111,6 +112,7 @@ TEST_F(BackendEmbebidoPropio, UnDocumentoIlegibleSoloFaltaEnLasConsultas) {
         esperar(db.documento(coleccion + "/" + id).establecer({{"fechaActualizacion", MarcaTiempoServidor{}}}));
     tocarArchivo(backend->opciones().archivo, ("UPDATE documentos SET datos = x'0901' WHERE ruta = '" + coleccion + "/b'").c_str());
 
+    CapturaConsola captura;
     const auto ids = [](const InstantaneaConsulta& r) {
         std::vector<std::string> v;
         for (const auto& d : r.documentos) v.push_back(d.id);
@@ -120,6 +122,7 @@ TEST_F(BackendEmbebidoPropio, UnDocumentoIlegibleSoloFaltaEnLasConsultas) {
     EXPECT_EQ(ids(esperar(db.coleccion(coleccion).ordenarPor("fechaActualizacion").limitar(2).obtener())),
               (std::vector<std::string>{"a", "c"}));
     EXPECT_EQ(codigoDe(db.documento(coleccion + "/b").obtener()), "internal");
+    EXPECT_NE(captura.texto().find("Documento ilegible omitido en una consulta: " + coleccion + "/b"), std::string::npos);
     // A listener leaves it out too, and follows the next change.
     std::vector<std::string> escuchados;
     Suscripcion escucha = db.coleccion(coleccion).escuchar([&](const InstantaneaConsulta& i) {
