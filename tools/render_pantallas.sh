@@ -8,4 +8,4 @@ salida=${1:-build/capturas}
 scripts/setup.sh
 if [ ! -f build/test/build.ninja ]; then scripts/build.sh test >/dev/null; fi
 cmake --build build/test --target render_pantallas >/dev/null
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1400x900x24" build/test/tools/render_pantallas "$salida"
+ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1400x900x24" build/test/tools/render_pantallas "$salida"

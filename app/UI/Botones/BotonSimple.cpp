@@ -47,7 +47,8 @@ QFont BotonSimple::fuente() const {
 
 int BotonSimple::anchoContenido() const {
     const QString icono = iconoEnLugarDelTexto();
-    int w = icono.isEmpty() ? QFontMetrics(fuente()).horizontalAdvance(text()) : kTamanoIcono;
+    // Two pixels of slack: drawing the text in exactly its advance may wrap it.
+    int w = icono.isEmpty() ? QFontMetrics(fuente()).horizontalAdvance(text()) + 2 : kTamanoIcono;
     if (opciones_.iconoIzquierdo) w += kHuecoIcono + kTamanoIcono;
     if (opciones_.iconoDerecho) w += kHuecoIcono + kTamanoIcono;
     return w;

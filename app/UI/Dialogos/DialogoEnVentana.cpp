@@ -20,6 +20,7 @@ class BarreraDialogo : public QWidget {
 public:
     BarreraDialogo(std::unique_ptr<DialogoEnVentana> dialogo) : dialogo_(dialogo.release()) {
         dialogo_->setParent(this);
+        dialogo_->installEventFilter(this);
         setFocusPolicy(Qt::NoFocus);
     }
 
@@ -32,6 +33,11 @@ protected:
     }
     void resizeEvent(QResizeEvent*) override { centrar(); }
     void showEvent(QShowEvent*) override { centrar(); }
+    // A field's message makes the card taller: centre it again.
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (objeto == dialogo_ && evento->type() == QEvent::LayoutRequest) centrar();
+        return QWidget::eventFilter(objeto, evento);
+    }
     void mousePressEvent(QMouseEvent* e) override {
         if (dialogo_ && !dialogo_->geometry().contains(e->position().toPoint()) && dialogo_->cierraAlTocarFuera())
             dialogo_->cerrarSinValor();

@@ -23,6 +23,11 @@ BarraInferior::BarraInferior(std::vector<Item> items, std::function<void(int)> a
 void BarraInferior::fijarSeleccion(int indice) {
     if (indice == seleccion_) return;
     deslizar_.stop();
+    if (!isVisible() || width() == 0) {  // nothing to slide from before the bar is laid out
+        seleccion_ = indice;
+        update();
+        return;
+    }
     deslizar_.setStartValue(QRectF(zonaItem(seleccion_)));
     deslizar_.setEndValue(QRectF(zonaItem(indice)));
     seleccion_ = indice;
