@@ -27,22 +27,22 @@ namespace ralvenix {
 template <class R>
 struct RegistroDeCampoLocal;
 
-#define RALVENIX_REGISTRO_DE_CAMPO(R, SUBIR, TIPO)                              \
+#define RALVENIX_REGISTRO_DE_CAMPO(R, TIPO)                              \
     template <>                                                                 \
     struct RegistroDeCampoLocal<R> {                                            \
         static const ColeccionLocal<R>& coleccion() { return esquemas::coleccion##R(); } \
         static QCoro::Task<> subir(const R& r, OrigenSubida o = OrigenSubida::edicion) {       \
-            return SincronizadorDatosUsuario::SUBIR(r, o);                                    \
+            return SincronizadorDatosUsuario::subir(r, o);                                    \
         }                                                                                     \
         static constexpr const char* tipoNube = TIPO;                           \
     };
 
-RALVENIX_REGISTRO_DE_CAMPO(CondicionCorporal, subirCondicionCorporal, "mediciones_condicion_corporal")
-RALVENIX_REGISTRO_DE_CAMPO(AnalisisDeDigestion, subirAnalisisDigestion, "mediciones_digestion")
-RALVENIX_REGISTRO_DE_CAMPO(ScoreHeces, subirScoreHeces, "mediciones_score_heces")
-RALVENIX_REGISTRO_DE_CAMPO(Rumia, subirRumia, "mediciones_rumia")
-RALVENIX_REGISTRO_DE_CAMPO(SeparadorDeParticulas3, subirSeparador3, "mediciones_separador3")
-RALVENIX_REGISTRO_DE_CAMPO(SeparadorDeParticulas4, subirSeparador4, "mediciones_separador4")
+RALVENIX_REGISTRO_DE_CAMPO(CondicionCorporal, "mediciones_condicion_corporal")
+RALVENIX_REGISTRO_DE_CAMPO(AnalisisDeDigestion, "mediciones_digestion")
+RALVENIX_REGISTRO_DE_CAMPO(ScoreHeces, "mediciones_score_heces")
+RALVENIX_REGISTRO_DE_CAMPO(Rumia, "mediciones_rumia")
+RALVENIX_REGISTRO_DE_CAMPO(SeparadorDeParticulas3, "mediciones_separador3")
+RALVENIX_REGISTRO_DE_CAMPO(SeparadorDeParticulas4, "mediciones_separador4")
 #undef RALVENIX_REGISTRO_DE_CAMPO
 
 // A record whose producer has a cloud uid is linked to it and stamped; any other record is

@@ -1,6 +1,7 @@
 #include "servicios/sincronizacion/SincronizadorDatosUsuario.h"
 
 #include "servicios/sincronizacion/EspejoNube.h"
+#include "servicios/sincronizacion/TiposEspejo.h"
 
 namespace ralvenix {
 namespace {
@@ -19,9 +20,7 @@ void anotar(SincronizadorDatosUsuario::Subida subida) {
     registro.push_back(std::move(subida));
 }
 
-template <class R>
-QCoro::Task<> subir(std::string operacion, std::string uid, R registro, OrigenSubida origen) {
-    anotar({std::move(operacion), std::move(uid)});
+QCoro::Task<> subirAlEspejo(RegistroEspejado registro, OrigenSubida origen) {
     auto espejo = instalado();
     if (espejo) co_await espejo->subir(std::move(registro), origen);
 }
@@ -50,33 +49,19 @@ void SincronizadorDatosUsuario::detener() {
     if (auto espejo = instalado()) espejo->detener();
 }
 
-QCoro::Task<> SincronizadorDatosUsuario::subirDieta(const ModeloDieta& d, OrigenSubida o) {
-    return subir("subirDieta", d.uid, d, o);
+QCoro::Task<> SincronizadorDatosUsuario::subirUno(RegistroEspejado registro, OrigenSubida origen) {
+    std::visit(
+        [](const auto& r) {
+            using R = std::decay_t<decltype(r)>;
+            anotar({std::string(espejo::TipoEspejo<R>::subida), espejo::uidDe(r)});
+        },
+        registro);
+    return subirAlEspejo(std::move(registro), origen);
 }
-QCoro::Task<> SincronizadorDatosUsuario::subirProductor(const Productor& p, OrigenSubida o) {
-    return subir("subirProductor", p.uid.value_or(""), p, o);
-}
-QCoro::Task<> SincronizadorDatosUsuario::subirAlimento(const ModeloAlimentoBase& a, OrigenSubida o) {
-    return subir("subirAlimento", a.uid, a, o);
-}
-QCoro::Task<> SincronizadorDatosUsuario::subirSeparador3(const SeparadorDeParticulas3& r, OrigenSubida o) {
-    return subir("subirSeparador3", r.uid, r, o);
-}
-QCoro::Task<> SincronizadorDatosUsuario::subirSeparador4(const SeparadorDeParticulas4& r, OrigenSubida o) {
-    return subir("subirSeparador4", r.uid, r, o);
-}
-QCoro::Task<> SincronizadorDatosUsuario::subirRumia(const Rumia& r, OrigenSubida o) {
-    return subir("subirRumia", r.uid, r, o);
-}
-QCoro::Task<> SincronizadorDatosUsuario::subirScoreHeces(const ScoreHeces& r, OrigenSubida o) {
-    return subir("subirScoreHeces", r.uid, r, o);
-}
-QCoro::Task<> SincronizadorDatosUsuario::subirAnalisisDigestion(const AnalisisDeDigestion& r, OrigenSubida o) {
-    return subir("subirAnalisisDigestion", r.uid, r, o);
-}
-QCoro::Task<> SincronizadorDatosUsuario::subirCondicionCorporal(const CondicionCorporal& r, OrigenSubida o) {
-    return subir("subirCondicionCorporal", r.uid, r, o);
-}
+
+QCoro::Task<> SincronizadorDatosUsuario::subirDieta(const ModeloDieta& d, OrigenSubida o) { return subir(d, o); }
+QCoro::Task<> SincronizadorDatosUsuario::subirProductor(const Productor& p, OrigenSubida o) { return subir(p, o); }
+QCoro::Task<> SincronizadorDatosUsuario::subirAlimento(const ModeloAlimentoBase& a, OrigenSubida o) { return subir(a, o); }
 QCoro::Task<> SincronizadorDatosUsuario::subirEliminacion(std::string tipo, std::string uid) {
     anotar({"subirEliminacion:" + tipo, uid});
     auto espejo = instalado();

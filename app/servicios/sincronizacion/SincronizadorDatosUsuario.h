@@ -2,6 +2,9 @@
 // The program's cloud mirror, as the local store and the session state call it: static
 // operations over the one EspejoNube that start-up installs. Until one is installed (and
 // in programs that never install one) the pushes do nothing but note themselves.
+//
+// Threads: the installed mirror and the push journal are process-wide state used on the UI
+// thread only; instalar() shares the mirror's ownership with any work it still runs.
 
 #include <memory>
 #include <optional>
@@ -10,11 +13,8 @@
 
 #include <qcoro/qcorotask.h>
 
-#include "ModelosFirebase/ModeloAlimentoBase.h"
-#include "ModelosFirebase/ModeloDieta.h"
-#include "modelos/Productores/RegistrosDeCampo.h"
-#include "modelos/Productores/productor.h"
 #include "servicios/sincronizacion/OrigenSubida.h"
+#include "servicios/sincronizacion/TiposEspejados.h"
 
 namespace ralvenix {
 
@@ -37,25 +37,25 @@ public:
     static QCoro::Task<> iniciar(std::optional<std::string> uidUsuario);
     static void detener();
 
+    // The push of a record of any mirrored kind, noted in the journal under its kind's
+    // push name ("subirDieta", "subirRumia", …).
+    template <Espejado R>
+    static QCoro::Task<> subir(const R& registro, OrigenSubida origen = OrigenSubida::edicion) {
+        return subirUno(RegistroEspejado(registro), origen);
+    }
+    // The kinds whose push the local store calls by name.
     static QCoro::Task<> subirDieta(const ModeloDieta& dieta, OrigenSubida origen = OrigenSubida::edicion);
     static QCoro::Task<> subirProductor(const Productor& productor, OrigenSubida origen = OrigenSubida::edicion);
     static QCoro::Task<> subirAlimento(const ModeloAlimentoBase& alimento, OrigenSubida origen = OrigenSubida::edicion);
-    static QCoro::Task<> subirSeparador3(const SeparadorDeParticulas3& registro,
-                                         OrigenSubida origen = OrigenSubida::edicion);
-    static QCoro::Task<> subirSeparador4(const SeparadorDeParticulas4& registro,
-                                         OrigenSubida origen = OrigenSubida::edicion);
-    static QCoro::Task<> subirRumia(const Rumia& registro, OrigenSubida origen = OrigenSubida::edicion);
-    static QCoro::Task<> subirScoreHeces(const ScoreHeces& registro, OrigenSubida origen = OrigenSubida::edicion);
-    static QCoro::Task<> subirAnalisisDigestion(const AnalisisDeDigestion& registro,
-                                                OrigenSubida origen = OrigenSubida::edicion);
-    static QCoro::Task<> subirCondicionCorporal(const CondicionCorporal& registro,
-                                                OrigenSubida origen = OrigenSubida::edicion);
 
     // Merges the delete mark into the document `uid` of the kind `tipo` ("dietas", …).
     static QCoro::Task<> subirEliminacion(std::string tipo, std::string uid);
 
     // The latest pushes called, in order (a hook for the local store's tests).
     static std::vector<Subida>& registroDeSubidas();
+
+private:
+    static QCoro::Task<> subirUno(RegistroEspejado registro, OrigenSubida origen);
 };
 
 }  // namespace ralvenix

@@ -52,7 +52,7 @@ struct BaseLocal {
 };
 
 template <class R>
-std::optional<R> conUid(AlmacenLocalEspejo& local, const std::string& uid) {
+std::optional<R> conUid(PuertoAlmacenEspejo& local, const std::string& uid) {
     for (R& r : esperarTarea(local.listar(Clase<R>{})))
         if (uidDe(r) == uid) return r;
     return std::nullopt;
