@@ -2,8 +2,10 @@
 // The one entry point to the local database. A call site constructs the service, calls one
 // operation and drops it: construction starts an opening of the service's AperturaCompartida
 // (the process's one database unless a test gives another) and every operation, of every
-// area, first waits on the latest opening of that same one. Failures are reported as each
-// operation says (true/false with a console line, an error text, or a raised error).
+// area, first waits on the latest opening of that same one. Each area's operations live in
+// a class of their own, which this service forwards to and whose header says what each
+// operation does and how it reports failures (true/false with a console line, an error
+// text, or a raised error). The service must outlive the operations started on it.
 
 #include <chrono>
 #include <cstdint>
@@ -14,22 +16,15 @@
 
 #include <qcoro/qcorotask.h>
 
-#include "ModelosFirebase/ModeloAlimentoBase.h"
-#include "ModelosFirebase/ModeloDieta.h"
-#include "ModelosFirebase/ModeloRequerimiento.h"
 #include "NuevoSystemaApp/Providers/AlmacenDietaNuevo.h"
-#include "SystemaAlerta/ModeloRespuestaProceso.h"
 #include "baseDatosLocal/IBaseDatosLocal.h"
-#include "modelos/Mensajes/UserDietaResult.h"
-#include "modelos/Productores/RegistrosDeCampo.h"
-#include "modelos/Productores/productor.h"
-#include "modelos/alimentos.h"
-#include "modelos/alimentosDietas.h"
-#include "modelos/requeriments.h"
-#include "modelos/requerimentsDietas.h"
-#include "modelos/userConfig.h"
-#include "modelos/userDieta.h"
 #include "servicios/baseDeDatos/AperturaCompartida.h"
+#include "servicios/baseDeDatos/CatalogoCompartidoLocal.h"
+#include "servicios/baseDeDatos/CopiasDeSeguridadLocales.h"
+#include "servicios/baseDeDatos/DietasClasicasLocales.h"
+#include "servicios/baseDeDatos/DietasYAlimentosLocales.h"
+#include "servicios/baseDeDatos/ProductoresLocales.h"
+#include "servicios/baseDeDatos/SesionLocal.h"
 
 namespace ralvenix {
 
@@ -45,72 +40,112 @@ public:
     // Starts an opening and yields its database, or the error that stopped it.
     QCoro::Task<std::shared_ptr<plugins::IBaseDatos>> openDB();
 
-    // ---- session and settings record ----
+    // ---- session and settings record (SesionLocal.h) ----
 
-    // The record stored under id 1, or none (the first start).
     QCoro::Task<std::optional<UserConfig>> getUserConfig();
-    // Stores the record in a synchronous write transaction. Errors are raised.
     QCoro::Task<> createUserConfig(UserConfig config);
-    // Stores the whole record under its id in an asynchronous write transaction; a record
-    // without an id gets the next free one, written back. Errors are raised. The record
-    // must outlive the call.
     QCoro::Task<> saveUserConfiguration(UserConfig& config);
+    QCoro::Task<> cerrarSesion();
 
-    // ---- current-system diets and feeds ----
+    // ---- current-system diets and feeds (DietasYAlimentosLocales.h) ----
 
     QCoro::Task<std::optional<ModeloAlimentoBase>> obtenerAlimentoPorUid(std::string uid) override;
     QCoro::Task<std::vector<ModeloAlimentoBase>> obtenerAllAlimentosDeDieta(
         std::vector<std::shared_ptr<IngredienteDieta>> lineas) override;
-    // Stores the feed over the one with the same uid; a user's own feed is stamped first and
-    // its upload waited for. False (with the console line "Error guardar alimento: …") on
-    // any failure. The feed must outlive the call.
     QCoro::Task<bool> guardarAlimentoBase(ModeloAlimentoBase& alimento) override;
-    // Marks the stored feed with that uid deleted (the record stays); a user's own feed is
-    // then marked in the cloud without waiting. True also when none is stored; false (with
-    // "Error eliminar alimento: …") on failure.
     QCoro::Task<bool> eliminarAlimentoBase(ModeloAlimentoBase alimento);
-    // Stamps the diet, stores it over the one with the same uid and starts its upload
-    // without waiting. None, or "Error al actualizar la dieta: …". The diet must outlive
-    // the call.
     QCoro::Task<std::optional<std::string>> guardarModeloDieta(ModeloDieta& dieta) override;
-    // As guardarModeloDieta, storing under the diet's own local id.
     QCoro::Task<std::optional<std::string>> actualizarModeloDieta(ModeloDieta& dieta);
-    // Removes the stored diet with the diet's local id and starts the cloud mark of its uid
-    // without waiting. Errors are raised.
     QCoro::Task<> eliminarModeloDieta(ModeloDieta dieta);
-    // Stores and uploads a copy with a new uid and the name "<name> (copia)", for the given
-    // producer or the diet's own. The save's error text is raised as the error.
     QCoro::Task<ModeloDieta> duplicarModeloDieta(ModeloDieta dieta,
                                                  std::optional<std::string> uidProductorDestino = std::nullopt);
-    // The producer's diets, of one livestock type when given, by local id.
     QCoro::Task<std::vector<ModeloDieta>> obtenerModeloDietaPorproductorFiltro(
         std::string uidProductor, std::optional<EnumTipoGanado> tipoGanado);
 
-    // ---- local catalogue ----
+    // ---- shared catalogue (CatalogoCompartidoLocal.h) ----
 
-    // The feeds not marked deleted, by name. Empty (with "Error cargar alimentos base: …")
-    // on failure.
     QCoro::Task<std::vector<ModeloAlimentoBase>> cargarAlimentosBase();
-    // Every requirement set, by local id.
     QCoro::Task<std::vector<ModeloRequerimiento>> cargarRequerimientosNuevos();
-    // The first set with that uid, or a new empty one (not stored; empty uid).
     QCoro::Task<ModeloRequerimiento> obtenerRequerimientoPorUid(std::string uid);
-    // The sets of one livestock type, by local id.
     QCoro::Task<std::vector<ModeloRequerimiento>> obtenerModeloRequerimientoPorTipo(EnumTipoGanado tipoGanado);
+    QCoro::Task<Mapa> TraerAlimentosYReq(std::chrono::milliseconds limite = std::chrono::milliseconds(15000));
+    QCoro::Task<ModeloRespuestaProceso> actualizarAlimentosYReq(std::vector<ModeloAlimentoBase> alimentos,
+                                                               std::vector<ModeloRequerimiento> requerimientos);
 
-#include "servicios/baseDeDatos/IsarServiceCatalogo.inc"
+    // ---- classic diets (DietasClasicasLocales.h) ----
 
-    // ---- classic diets, producers, farm records, logout ----
-#include "servicios/baseDeDatos/IsarServiceClasicasProductores.inc"
-    // ---- end of classic diets, producers, farm records, logout ----
+    QCoro::Task<std::vector<UserDieta>> getAllDietas();
+    QCoro::Task<std::optional<UserDieta>> getDieta(std::int64_t idDieta);
+    QCoro::Task<std::vector<UserDieta>> getAllDietasByProductorAndFilter(std::int64_t idProductor);
+    QCoro::Task<std::vector<AlimentosDietas>> getAllAlimentosDieta(std::int64_t idDieta);
+    QCoro::Task<std::optional<RequerimentsDietas>> getReqDietaByID(std::int64_t idDieta);
+    QCoro::Task<std::vector<Requeriments>> getReqbyTipe(std::string tipo);
+    QCoro::Task<std::vector<Alimentos>> getAllAlimentos();
+    QCoro::Task<UserDieta> createUserDieta(UserDieta dieta);
+    QCoro::Task<> ActualizarDieta(UserDieta dieta);
+    // The three store a feed line.
+    QCoro::Task<> crearAlimDeDieta(AlimentosDietas linea);
+    QCoro::Task<> alimentosDietasSetBHkgv2(AlimentosDietas linea);
+    QCoro::Task<> ActualizarAlimentoDieta(AlimentosDietas linea);
+    QCoro::Task<> deleteAlimentoDieta(std::int64_t idLinea);
+    QCoro::Task<> createAlimento(Alimentos alimento);
+    QCoro::Task<> createReDieta(Requeriments requerimiento, std::int64_t idDieta);
+    QCoro::Task<RequerimentsDietas> CambioRequeriment(Requeriments requerimiento, RequerimentsDietas deLaDieta);
+    QCoro::Task<> ActualizarFechaDieta(std::int64_t idDieta);
+    QCoro::Task<> setAlimetoToDieta(Alimentos alimento, std::int64_t idDieta, std::int64_t databaseVersion);
+    QCoro::Task<UserDieta> duplicateDieta(std::int64_t idDieta, std::int64_t idProductor);
+    QCoro::Task<bool> fromCopyFirestore_Bool(Mapa copia, std::optional<std::int64_t> idProductor);
+    QCoro::Task<> restaurarAlimentos(Lista mapas);
 
-#include "servicios/baseDeDatos/IsarServiceCopiasSeguridad.inc"
+    // ---- producers and farm records (ProductoresLocales.h) ----
+
+    QCoro::Task<std::vector<Productor>> getAllProductores();
+    QCoro::Task<std::optional<Productor>> getProductorByID(std::int64_t idProductor);
+    QCoro::Task<Productor> createProductor(Productor productor);
+    QCoro::Task<> editProductor(Productor productor);
+    QCoro::Task<> deleteProductor(std::int64_t idProductor);
+    QCoro::Task<> comprobarDatosProductor();
+    QCoro::Task<bool> fromFirestore(Mapa copia);
+
+    QCoro::Task<CondicionCorporal> createCondicionCorporal(CondicionCorporal registro);
+    QCoro::Task<std::vector<CondicionCorporal>> getAllCondicionCorporal(std::int64_t idProductor);
+    QCoro::Task<> deleteAnalisisCondicionCorporal(std::int64_t id);
+    QCoro::Task<AnalisisDeDigestion> createAnalisisDigestion(AnalisisDeDigestion registro);
+    QCoro::Task<std::vector<AnalisisDeDigestion>> getAllAnalisisDiestionProductor(std::int64_t idProductor);
+    QCoro::Task<> deleteAnalisisDeDigestion(std::int64_t id);
+    QCoro::Task<ScoreHeces> createScoreHeces(ScoreHeces registro);
+    QCoro::Task<std::vector<ScoreHeces>> getAllScoreHeces(std::int64_t idProductor);
+    QCoro::Task<> deleteScoreDeHeces(std::int64_t id);
+    QCoro::Task<Rumia> createRumia(Rumia registro);
+    QCoro::Task<std::vector<Rumia>> getAllRumiasProductor(std::int64_t idProductor);
+    QCoro::Task<> deleteRumia(std::int64_t id);
+    QCoro::Task<SeparadorDeParticulas3> createSeparadorDeParticulas3(SeparadorDeParticulas3 registro);
+    QCoro::Task<std::vector<SeparadorDeParticulas3>> getAllSeparadorDeParticulas3Productor(std::int64_t idProductor);
+    QCoro::Task<> deleteSeparador3(std::int64_t id);
+    QCoro::Task<SeparadorDeParticulas4> createSeparadorDeParticulas4(SeparadorDeParticulas4 registro);
+    QCoro::Task<std::vector<SeparadorDeParticulas4>> getAllSeparadorDeParticulas4Productor(std::int64_t idProductor);
+    QCoro::Task<> deleteSeparador4(std::int64_t id);
+
+    // ---- cloud backups (CopiasDeSeguridadLocales.h) ----
+
+    QCoro::Task<bool> crearCopiaDeSeguridad(const ProviderSystem& sistema);
+    QCoro::Task<std::vector<Alimentos>> getAllAlimentosUserCreate();
+    // Current format (with "version") or the older one (v1), keeping the local data or
+    // wiping first what a backup brings back.
+    QCoro::Task<bool> restaurarCopiasDeSeguridadNotDeleteAll(Mapa copia);
+    QCoro::Task<bool> restaurarCopiasDeSeguridadDeleteAll(Mapa copia);
+    QCoro::Task<bool> restaurarCopiaDeSeguridadv1NotDeleteAll(Mapa copia);
+    QCoro::Task<bool> restaurarCopiaDeSeguridadv1DeleteAll(Mapa copia);
+    QCoro::Task<bool> deleteData();
 
 private:
-    // The database of the latest opening.
-    QCoro::Task<std::shared_ptr<plugins::IBaseDatos>> db() const;
-
     AperturaCompartida* apertura_;
+    SesionLocal sesion_;
+    DietasYAlimentosLocales dietasYAlimentos_;
+    CatalogoCompartidoLocal catalogo_;
+    DietasClasicasLocales clasicas_;
+    ProductoresLocales productores_;
+    CopiasDeSeguridadLocales copias_;
 };
 
 }  // namespace ralvenix

@@ -1,10 +1,9 @@
-// Producers and their farm records: every change is stored locally and handed to the
-// cloud mirror.
+#include "servicios/baseDeDatos/ProductoresLocales.h"
+
 #include <iostream>
 
 #include "modelos/Productores/copiaProductor.h"
 #include "servicios/baseDeDatos/DietaClasicaLeida.h"
-#include "servicios/baseDeDatos/IsarService.h"
 #include "servicios/baseDeDatos/RegistrosDeCampoLocales.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaAlimentosDietas.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaRequerimentsDietas.h"
@@ -55,20 +54,20 @@ QCoro::Task<> subirRegistros(const std::vector<R>& registros) {
 
 }  // namespace
 
-QCoro::Task<std::vector<Productor>> IsarService::getAllProductores() { return listarLocal(*apertura_, coleccionProductor()); }
+QCoro::Task<std::vector<Productor>> ProductoresLocales::getAllProductores() { return listarLocal(*apertura_, coleccionProductor()); }
 
-QCoro::Task<std::optional<Productor>> IsarService::getProductorByID(std::int64_t idProductor) {
+QCoro::Task<std::optional<Productor>> ProductoresLocales::getProductorByID(std::int64_t idProductor) {
     return obtenerLocal(*apertura_, coleccionProductor(), idProductor);
 }
 
-QCoro::Task<Productor> IsarService::createProductor(Productor productor) {
+QCoro::Task<Productor> ProductoresLocales::createProductor(Productor productor) {
     productor.fechaActualizacion = FechaHora::ahoraUtc();
     Productor guardado = co_await guardarLocal(*apertura_, coleccionProductor(), std::move(productor));
     iniciarSinEsperar(SincronizadorDatosUsuario::subirProductor(guardado));
     co_return guardado;
 }
 
-QCoro::Task<> IsarService::editProductor(Productor productor) {
+QCoro::Task<> ProductoresLocales::editProductor(Productor productor) {
     if (!productor.uid) {
         const std::optional<Productor> guardado = co_await getProductorByID(productor.id);
         if (guardado) productor.uid = guardado->uid;
@@ -78,11 +77,11 @@ QCoro::Task<> IsarService::editProductor(Productor productor) {
     iniciarSinEsperar(SincronizadorDatosUsuario::subirProductor(guardado));
 }
 
-QCoro::Task<> IsarService::deleteProductor(std::int64_t idProductor) {
+QCoro::Task<> ProductoresLocales::deleteProductor(std::int64_t idProductor) {
     const std::optional<Productor> productor = co_await getProductorByID(idProductor);
     if (productor && productor->uid) iniciarSinEsperar(SincronizadorDatosUsuario::subirEliminacion("productores", *productor->uid));
 
-    auto bd = co_await db();
+    auto bd = co_await apertura_->baseDatos();
     auto dietas = [idProductor](plugins::IEscritura& e) { eliminarDietasDelProductor(e, idProductor); };
     co_await escribirAsincrono(*bd, std::move(dietas));
     co_await eliminarRegistrosDelProductor<SeparadorDeParticulas3>(*apertura_, idProductor);
@@ -94,17 +93,17 @@ QCoro::Task<> IsarService::deleteProductor(std::int64_t idProductor) {
     co_await eliminarLocal(*apertura_, coleccionProductor(), idProductor);
 }
 
-QCoro::Task<> IsarService::comprobarDatosProductor() {
+QCoro::Task<> ProductoresLocales::comprobarDatosProductor() {
     const std::vector<Productor> productores = co_await getAllProductores();
     for (const Productor& p : productores)
         std::cout << "Productor " << p.id << ": " << p.nombre.value_or("null") << " uid " << p.uid.value_or("null")
                   << std::endl;
 }
 
-QCoro::Task<bool> IsarService::fromFirestore(Mapa copia) {
+QCoro::Task<bool> ProductoresLocales::fromFirestore(Mapa copia) {
     CopiaProductor::Leida leida = CopiaProductor::leer(copia);
     leida.productor.fechaActualizacion = FechaHora::ahoraUtc();
-    auto bd = co_await db();
+    auto bd = co_await apertura_->baseDatos();
     auto poner = [leida = std::move(leida)](plugins::IEscritura& e) mutable {
         coleccionProductor().poner(e, leida.productor);
         for (UserDietaResult& dieta : leida.dietas) {
@@ -133,50 +132,31 @@ QCoro::Task<bool> IsarService::fromFirestore(Mapa copia) {
     co_return true;
 }
 
-QCoro::Task<CondicionCorporal> IsarService::createCondicionCorporal(CondicionCorporal r) {
-    return guardarRegistroDeCampo(*apertura_, std::move(r));
-}
-QCoro::Task<std::vector<CondicionCorporal>> IsarService::getAllCondicionCorporal(std::int64_t idProductor) {
-    return registrosDeCampoDelProductor<CondicionCorporal>(*apertura_, idProductor);
-}
-QCoro::Task<> IsarService::deleteAnalisisCondicionCorporal(std::int64_t id) {
-    return eliminarRegistroDeCampo<CondicionCorporal>(*apertura_, id);
+template <class Registro>
+QCoro::Task<Registro> ProductoresLocales::guardarRegistro(Registro registro) {
+    return guardarRegistroDeCampo(*apertura_, std::move(registro));
 }
 
-QCoro::Task<AnalisisDeDigestion> IsarService::createAnalisisDigestion(AnalisisDeDigestion r) {
-    return guardarRegistroDeCampo(*apertura_, std::move(r));
+template <class Registro>
+QCoro::Task<std::vector<Registro>> ProductoresLocales::registrosDelProductor(std::int64_t idProductor) {
+    return registrosDeCampoDelProductor<Registro>(*apertura_, idProductor);
 }
-QCoro::Task<std::vector<AnalisisDeDigestion>> IsarService::getAllAnalisisDiestionProductor(std::int64_t idProductor) {
-    return registrosDeCampoDelProductor<AnalisisDeDigestion>(*apertura_, idProductor);
-}
-QCoro::Task<> IsarService::deleteAnalisisDeDigestion(std::int64_t id) { return eliminarRegistroDeCampo<AnalisisDeDigestion>(*apertura_, id); }
 
-QCoro::Task<ScoreHeces> IsarService::createScoreHeces(ScoreHeces r) { return guardarRegistroDeCampo(*apertura_, std::move(r)); }
-QCoro::Task<std::vector<ScoreHeces>> IsarService::getAllScoreHeces(std::int64_t idProductor) {
-    return registrosDeCampoDelProductor<ScoreHeces>(*apertura_, idProductor);
+template <class Registro>
+QCoro::Task<> ProductoresLocales::eliminarRegistro(std::int64_t id) {
+    return eliminarRegistroDeCampo<Registro>(*apertura_, id);
 }
-QCoro::Task<> IsarService::deleteScoreDeHeces(std::int64_t id) { return eliminarRegistroDeCampo<ScoreHeces>(*apertura_, id); }
 
-QCoro::Task<Rumia> IsarService::createRumia(Rumia r) { return guardarRegistroDeCampo(*apertura_, std::move(r)); }
-QCoro::Task<std::vector<Rumia>> IsarService::getAllRumiasProductor(std::int64_t idProductor) {
-    return registrosDeCampoDelProductor<Rumia>(*apertura_, idProductor);
-}
-QCoro::Task<> IsarService::deleteRumia(std::int64_t id) { return eliminarRegistroDeCampo<Rumia>(*apertura_, id); }
-
-QCoro::Task<SeparadorDeParticulas3> IsarService::createSeparadorDeParticulas3(SeparadorDeParticulas3 r) {
-    return guardarRegistroDeCampo(*apertura_, std::move(r));
-}
-QCoro::Task<std::vector<SeparadorDeParticulas3>> IsarService::getAllSeparadorDeParticulas3Productor(std::int64_t idProductor) {
-    return registrosDeCampoDelProductor<SeparadorDeParticulas3>(*apertura_, idProductor);
-}
-QCoro::Task<> IsarService::deleteSeparador3(std::int64_t id) { return eliminarRegistroDeCampo<SeparadorDeParticulas3>(*apertura_, id); }
-
-QCoro::Task<SeparadorDeParticulas4> IsarService::createSeparadorDeParticulas4(SeparadorDeParticulas4 r) {
-    return guardarRegistroDeCampo(*apertura_, std::move(r));
-}
-QCoro::Task<std::vector<SeparadorDeParticulas4>> IsarService::getAllSeparadorDeParticulas4Productor(std::int64_t idProductor) {
-    return registrosDeCampoDelProductor<SeparadorDeParticulas4>(*apertura_, idProductor);
-}
-QCoro::Task<> IsarService::deleteSeparador4(std::int64_t id) { return eliminarRegistroDeCampo<SeparadorDeParticulas4>(*apertura_, id); }
+#define RALVENIX_REGISTROS_DE(R)                                                                        \
+    template QCoro::Task<R> ProductoresLocales::guardarRegistro<R>(R);                                  \
+    template QCoro::Task<std::vector<R>> ProductoresLocales::registrosDelProductor<R>(std::int64_t);     \
+    template QCoro::Task<> ProductoresLocales::eliminarRegistro<R>(std::int64_t);
+RALVENIX_REGISTROS_DE(CondicionCorporal)
+RALVENIX_REGISTROS_DE(AnalisisDeDigestion)
+RALVENIX_REGISTROS_DE(ScoreHeces)
+RALVENIX_REGISTROS_DE(Rumia)
+RALVENIX_REGISTROS_DE(SeparadorDeParticulas3)
+RALVENIX_REGISTROS_DE(SeparadorDeParticulas4)
+#undef RALVENIX_REGISTROS_DE
 
 }  // namespace ralvenix

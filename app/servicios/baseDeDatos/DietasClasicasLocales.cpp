@@ -1,10 +1,9 @@
-// The classic diets, their feed lines and requirement copies, classic requirement sets and
-// classic feeds. None of them is mirrored to the cloud.
+#include "servicios/baseDeDatos/DietasClasicasLocales.h"
+
 #include <stdexcept>
 
 #include "modelos/copiaUserDieta.h"
 #include "servicios/baseDeDatos/DietaClasicaLeida.h"
-#include "servicios/baseDeDatos/IsarService.h"
 #include "servicios/baseDeDatos/OperacionesLocales.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaAlimentos.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaAlimentosDietas.h"
@@ -32,73 +31,69 @@ RequerimentsDietas copiaDeRequerimiento(const TextosRequerimiento& textos, std::
 
 }  // namespace
 
-QCoro::Task<std::vector<UserDieta>> IsarService::getAllDietas() { return listarLocal(*apertura_, coleccionUserDieta()); }
+QCoro::Task<std::vector<UserDieta>> DietasClasicasLocales::getAllDietas() { return listarLocal(*apertura_, coleccionUserDieta()); }
 
-QCoro::Task<std::optional<UserDieta>> IsarService::getDieta(std::int64_t idDieta) {
+QCoro::Task<std::optional<UserDieta>> DietasClasicasLocales::getDieta(std::int64_t idDieta) {
     return obtenerLocal(*apertura_, coleccionUserDieta(), idDieta);
 }
 
-QCoro::Task<std::vector<UserDieta>> IsarService::getAllDietasByProductorAndFilter(std::int64_t idProductor) {
+QCoro::Task<std::vector<UserDieta>> DietasClasicasLocales::getAllDietasByProductorAndFilter(std::int64_t idProductor) {
     return listarLocal(*apertura_, coleccionUserDieta(), igualA("idProductor", idDe(idProductor)));
 }
 
-QCoro::Task<std::vector<AlimentosDietas>> IsarService::getAllAlimentosDieta(std::int64_t idDieta) {
+QCoro::Task<std::vector<AlimentosDietas>> DietasClasicasLocales::getAllAlimentosDieta(std::int64_t idDieta) {
     return listarLocal(*apertura_, coleccionAlimentosDietas(), igualA("idDieta", idDe(idDieta)));
 }
 
-QCoro::Task<std::optional<RequerimentsDietas>> IsarService::getReqDietaByID(std::int64_t idDieta) {
-    auto bd = co_await db();
+QCoro::Task<std::optional<RequerimentsDietas>> DietasClasicasLocales::getReqDietaByID(std::int64_t idDieta) {
+    auto bd = co_await apertura_->baseDatos();
     co_return coleccionRequerimentsDietas().buscarPrimero(*bd, igualA("idDieta", idDe(idDieta)));
 }
 
-QCoro::Task<std::vector<Requeriments>> IsarService::getReqbyTipe(std::string tipo) {
+QCoro::Task<std::vector<Requeriments>> DietasClasicasLocales::getReqbyTipe(std::string tipo) {
     return listarLocal(*apertura_, coleccionRequeriments(), igualA("tipo", Valor(std::move(tipo))));
 }
 
-QCoro::Task<std::vector<Alimentos>> IsarService::getAllAlimentos() { return listarLocal(*apertura_, coleccionAlimentos()); }
+QCoro::Task<std::vector<Alimentos>> DietasClasicasLocales::getAllAlimentos() { return listarLocal(*apertura_, coleccionAlimentos()); }
 
-QCoro::Task<UserDieta> IsarService::createUserDieta(UserDieta dieta) {
+QCoro::Task<UserDieta> DietasClasicasLocales::createUserDieta(UserDieta dieta) {
     return guardarLocal(*apertura_, coleccionUserDieta(), std::move(dieta));
 }
 
-QCoro::Task<> IsarService::ActualizarDieta(UserDieta dieta) {
+QCoro::Task<> DietasClasicasLocales::ActualizarDieta(UserDieta dieta) {
     co_await guardarLocal(*apertura_, coleccionUserDieta(), std::move(dieta));
 }
 
-QCoro::Task<> IsarService::crearAlimDeDieta(AlimentosDietas linea) {
+QCoro::Task<> DietasClasicasLocales::crearAlimDeDieta(AlimentosDietas linea) {
     co_await guardarLocal(*apertura_, coleccionAlimentosDietas(), std::move(linea));
 }
 
-QCoro::Task<> IsarService::alimentosDietasSetBHkgv2(AlimentosDietas linea) { return crearAlimDeDieta(std::move(linea)); }
-
-QCoro::Task<> IsarService::ActualizarAlimentoDieta(AlimentosDietas linea) { return crearAlimDeDieta(std::move(linea)); }
-
-QCoro::Task<> IsarService::deleteAlimentoDieta(std::int64_t idLinea) {
+QCoro::Task<> DietasClasicasLocales::deleteAlimentoDieta(std::int64_t idLinea) {
     return eliminarLocal(*apertura_, coleccionAlimentosDietas(), idLinea);
 }
 
-QCoro::Task<> IsarService::createAlimento(Alimentos alimento) {
+QCoro::Task<> DietasClasicasLocales::createAlimento(Alimentos alimento) {
     co_await guardarLocal(*apertura_, coleccionAlimentos(), std::move(alimento));
 }
 
-QCoro::Task<> IsarService::createReDieta(Requeriments requerimiento, std::int64_t idDieta) {
+QCoro::Task<> DietasClasicasLocales::createReDieta(Requeriments requerimiento, std::int64_t idDieta) {
     co_await guardarLocal(*apertura_, coleccionRequerimentsDietas(), copiaDeRequerimiento(requerimiento, idDieta));
 }
 
-QCoro::Task<RequerimentsDietas> IsarService::CambioRequeriment(Requeriments requerimiento,
+QCoro::Task<RequerimentsDietas> DietasClasicasLocales::CambioRequeriment(Requeriments requerimiento,
                                                                RequerimentsDietas deLaDieta) {
     static_cast<TextosRequerimiento&>(deLaDieta) = requerimiento;
     return guardarLocal(*apertura_, coleccionRequerimentsDietas(), std::move(deLaDieta));
 }
 
-QCoro::Task<> IsarService::ActualizarFechaDieta(std::int64_t idDieta) {
+QCoro::Task<> DietasClasicasLocales::ActualizarFechaDieta(std::int64_t idDieta) {
     std::optional<UserDieta> dieta = co_await getDieta(idDieta);
     if (!dieta) throw std::runtime_error("La dieta clásica no existe: " + std::to_string(idDieta));
     dieta->fechaMod = FechaHora::ahora();
     co_await guardarLocal(*apertura_, coleccionUserDieta(), std::move(*dieta));
 }
 
-QCoro::Task<> IsarService::setAlimetoToDieta(Alimentos alimento, std::int64_t idDieta, std::int64_t databaseVersion) {
+QCoro::Task<> DietasClasicasLocales::setAlimetoToDieta(Alimentos alimento, std::int64_t idDieta, std::int64_t databaseVersion) {
     AlimentosDietas linea = alimento.toAlimentosDietas();
     linea.idDieta = idDieta;
     linea.BH_kg = linea.precioKg = linea.BH_p = linea.materiaSecaAlim = 0;
@@ -107,7 +102,7 @@ QCoro::Task<> IsarService::setAlimetoToDieta(Alimentos alimento, std::int64_t id
     co_await guardarLocal(*apertura_, coleccionAlimentosDietas(), std::move(linea));
 }
 
-QCoro::Task<UserDieta> IsarService::duplicateDieta(std::int64_t idDieta, std::int64_t idProductor) {
+QCoro::Task<UserDieta> DietasClasicasLocales::duplicateDieta(std::int64_t idDieta, std::int64_t idProductor) {
     std::optional<UserDieta> fuente = co_await getDieta(idDieta);
     if (!fuente) throw std::runtime_error("La dieta clásica que se intentó duplicar no existe.");
     // Checked before anything is stored, so that a diet without its requirement copy is
@@ -137,22 +132,22 @@ QCoro::Task<UserDieta> IsarService::duplicateDieta(std::int64_t idDieta, std::in
     co_return copia;
 }
 
-QCoro::Task<bool> IsarService::fromCopyFirestore_Bool(Mapa copia, std::optional<std::int64_t> idProductor) {
+QCoro::Task<bool> DietasClasicasLocales::fromCopyFirestore_Bool(Mapa copia, std::optional<std::int64_t> idProductor) {
     UserDietaResult leida = CopiaUserDieta::fromCopyFirestore(copia, idProductor);
-    auto bd = co_await db();
+    auto bd = co_await apertura_->baseDatos();
     auto poner = [leida = std::move(leida)](plugins::IEscritura& e) { ponerDietaClasica(e, leida); };
     co_await escribirAsincrono(*bd, std::move(poner));
     co_return true;
 }
 
-QCoro::Task<> IsarService::restaurarAlimentos(Lista mapas) {
+QCoro::Task<> DietasClasicasLocales::restaurarAlimentos(Lista mapas) {
     std::vector<Alimentos> alimentos;
     for (const Valor& mapa : mapas) {
         Alimentos a;
         a.fromMap(mapa.comoMapa());
         alimentos.push_back(std::move(a));
     }
-    auto bd = co_await db();
+    auto bd = co_await apertura_->baseDatos();
     auto poner = [alimentos = std::move(alimentos)](plugins::IEscritura& e) mutable {
         for (Alimentos& a : alimentos) coleccionAlimentos().poner(e, a);
     };

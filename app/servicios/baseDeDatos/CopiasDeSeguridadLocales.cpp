@@ -1,5 +1,5 @@
-// Cloud backups: writing the backup document from the local data and restoring one, all of
-// it or nothing.
+#include "servicios/baseDeDatos/CopiasDeSeguridadLocales.h"
+
 #include <exception>
 #include <functional>
 #include <iostream>
@@ -10,7 +10,6 @@
 #include "servicios/baseDeDatos/CadaTipoDeRegistro.h"
 #include "servicios/baseDeDatos/CopiaDeSeguridad.h"
 #include "servicios/baseDeDatos/DietaClasicaLeida.h"
-#include "servicios/baseDeDatos/IsarService.h"
 #include "servicios/baseDeDatos/PlanRestauracion.h"
 #include "servicios/baseDeDatos/RegistrosDeCampoLocales.h"
 #include "servicios/baseDeDatos/VaciadoLocal.h"
@@ -173,7 +172,7 @@ QCoro::Task<> subirRestaurados(const CopiaLeida& copia) {
     }
 }
 
-QCoro::Task<bool> restaurar(const AperturaCompartida& apertura, Mapa documento, bool formatoActual, bool vaciarAntes) {
+QCoro::Task<bool> restaurarCopia(const AperturaCompartida& apertura, Mapa documento, bool formatoActual, bool vaciarAntes) {
     try {
         // Read whole before the store is touched, so a bad document wipes nothing.
         CopiaLeida copia = formatoActual ? leerFormatoActual(documento) : leerFormatoAntiguo(documento);
@@ -204,25 +203,22 @@ void vaciarLoQueTraeUnaCopia(plugins::IEscritura& e) {
     for (const Alimentos& a : coleccionAlimentos().buscar(e, propios())) coleccionAlimentos().eliminar(e, a.id);
 }
 
-QCoro::Task<bool> IsarService::crearCopiaDeSeguridad(const ProviderSystem& sistema) {
+QCoro::Task<bool> CopiasDeSeguridadLocales::crearCopiaDeSeguridad(const ProviderSystem& sistema) {
     return crearCopia(*apertura_, sistema.userConfig.idFirebase.value_or(""));
 }
 
-QCoro::Task<std::vector<Alimentos>> IsarService::getAllAlimentosUserCreate() {
+QCoro::Task<std::vector<Alimentos>> CopiasDeSeguridadLocales::getAllAlimentosUserCreate() {
     return listarLocal(*apertura_, coleccionAlimentos(), propios());
 }
 
-QCoro::Task<bool> IsarService::restaurarCopiasDeSeguridadNotDeleteAll(Mapa copia) {
-    return restaurar(*apertura_, std::move(copia), true, false);
+QCoro::Task<bool> CopiasDeSeguridadLocales::restaurar(Mapa copia, Formato formato, Antes antes) {
+    return restaurarCopia(*apertura_, std::move(copia), formato == Formato::actual, antes == Antes::vaciar);
 }
-QCoro::Task<bool> IsarService::restaurarCopiasDeSeguridadDeleteAll(Mapa copia) {
-    return restaurar(*apertura_, std::move(copia), true, true);
-}
-QCoro::Task<bool> IsarService::restaurarCopiaDeSeguridadv1NotDeleteAll(Mapa copia) {
-    return restaurar(*apertura_, std::move(copia), false, false);
-}
-QCoro::Task<bool> IsarService::restaurarCopiaDeSeguridadv1DeleteAll(Mapa copia) {
-    return restaurar(*apertura_, std::move(copia), false, true);
+
+QCoro::Task<bool> CopiasDeSeguridadLocales::deleteData() {
+    auto bd = co_await apertura_->baseDatos();
+    co_await escribirAsincrono(*bd, vaciarLoQueTraeUnaCopia);
+    co_return true;
 }
 
 }  // namespace ralvenix

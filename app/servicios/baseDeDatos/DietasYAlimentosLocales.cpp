@@ -1,10 +1,10 @@
-// Current-system diets and feeds: local writes first, then the user's cloud copy.
+#include "servicios/baseDeDatos/DietasYAlimentosLocales.h"
+
 #include <iostream>
 
 #include "ModelosFirebase/TextoUnicode.h"
 #include "servicios/baseDeDatos/EscrituraAsincrona.h"
 #include "servicios/baseDeDatos/IdDocumentoNube.h"
-#include "servicios/baseDeDatos/IsarService.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaModeloAlimentoBase.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaModeloDieta.h"
 #include "servicios/herraminetas/Asincronia.h"
@@ -45,14 +45,14 @@ QCoro::Task<std::optional<std::string>> guardarDieta(QCoro::Task<BaseDatos> pend
 
 }  // namespace
 
-QCoro::Task<std::optional<ModeloAlimentoBase>> IsarService::obtenerAlimentoPorUid(std::string uid) {
-    BaseDatos bd = co_await db();
+QCoro::Task<std::optional<ModeloAlimentoBase>> DietasYAlimentosLocales::obtenerAlimentoPorUid(std::string uid) {
+    BaseDatos bd = co_await apertura_->baseDatos();
     co_return coleccionModeloAlimentoBase().obtenerPorUid(*bd, uid);
 }
 
-QCoro::Task<std::vector<ModeloAlimentoBase>> IsarService::obtenerAllAlimentosDeDieta(
+QCoro::Task<std::vector<ModeloAlimentoBase>> DietasYAlimentosLocales::obtenerAllAlimentosDeDieta(
     std::vector<std::shared_ptr<IngredienteDieta>> lineas) {
-    BaseDatos bd = co_await db();
+    BaseDatos bd = co_await apertura_->baseDatos();
     std::vector<std::string> uids;
     uids.reserve(lineas.size());
     for (const auto& linea : lineas) uids.push_back(linea->uidAlimento);
@@ -62,12 +62,12 @@ QCoro::Task<std::vector<ModeloAlimentoBase>> IsarService::obtenerAllAlimentosDeD
     co_return alimentos;
 }
 
-QCoro::Task<bool> IsarService::guardarAlimentoBase(ModeloAlimentoBase& alimento) {
+QCoro::Task<bool> DietasYAlimentosLocales::guardarAlimentoBase(ModeloAlimentoBase& alimento) {
     std::string fallo;
     try {
         // Catalogue feeds keep the date they came with.
         if (alimento.creacionUsuario) alimento.fechaActualizacion = FechaHora::ahoraUtc();
-        BaseDatos bd = co_await db();
+        BaseDatos bd = co_await apertura_->baseDatos();
         auto guardar = [copia = alimento](plugins::IEscritura& e) mutable {
             const auto& coleccion = coleccionModeloAlimentoBase();
             if (const auto guardado = coleccion.obtenerPorUid(e, copia.uid)) copia.id = guardado->id;
@@ -86,10 +86,10 @@ QCoro::Task<bool> IsarService::guardarAlimentoBase(ModeloAlimentoBase& alimento)
     co_return false;
 }
 
-QCoro::Task<bool> IsarService::eliminarAlimentoBase(ModeloAlimentoBase alimento) {
+QCoro::Task<bool> DietasYAlimentosLocales::eliminarAlimentoBase(ModeloAlimentoBase alimento) {
     std::string fallo;
     try {
-        BaseDatos bd = co_await db();
+        BaseDatos bd = co_await apertura_->baseDatos();
         auto marcar = [uid = alimento.uid](plugins::IEscritura& e) {
             const auto& coleccion = coleccionModeloAlimentoBase();
             std::optional<ModeloAlimentoBase> guardado = coleccion.obtenerPorUid(e, uid);
@@ -111,18 +111,18 @@ QCoro::Task<bool> IsarService::eliminarAlimentoBase(ModeloAlimentoBase alimento)
     co_return false;
 }
 
-QCoro::Task<std::optional<std::string>> IsarService::guardarModeloDieta(ModeloDieta& dieta) {
-    auto resultado = co_await guardarDieta(db(), dieta, IdDeLaDieta::delGuardadoConSuUid);
+QCoro::Task<std::optional<std::string>> DietasYAlimentosLocales::guardarModeloDieta(ModeloDieta& dieta) {
+    auto resultado = co_await guardarDieta(apertura_->baseDatos(), dieta, IdDeLaDieta::delGuardadoConSuUid);
     co_return resultado;
 }
 
-QCoro::Task<std::optional<std::string>> IsarService::actualizarModeloDieta(ModeloDieta& dieta) {
-    auto resultado = co_await guardarDieta(db(), dieta, IdDeLaDieta::propio);
+QCoro::Task<std::optional<std::string>> DietasYAlimentosLocales::actualizarModeloDieta(ModeloDieta& dieta) {
+    auto resultado = co_await guardarDieta(apertura_->baseDatos(), dieta, IdDeLaDieta::propio);
     co_return resultado;
 }
 
-QCoro::Task<> IsarService::eliminarModeloDieta(ModeloDieta dieta) {
-    BaseDatos bd = co_await db();
+QCoro::Task<> DietasYAlimentosLocales::eliminarModeloDieta(ModeloDieta dieta) {
+    BaseDatos bd = co_await apertura_->baseDatos();
     auto quitar = [id = dieta.id](plugins::IEscritura& e) {
         if (id != kIdAutomatico) coleccionModeloDieta().eliminar(e, id);
     };
@@ -130,7 +130,7 @@ QCoro::Task<> IsarService::eliminarModeloDieta(ModeloDieta dieta) {
     iniciarSinEsperar(SincronizadorDatosUsuario::subirEliminacion("dietas", dieta.uid));
 }
 
-QCoro::Task<ModeloDieta> IsarService::duplicarModeloDieta(ModeloDieta dieta,
+QCoro::Task<ModeloDieta> DietasYAlimentosLocales::duplicarModeloDieta(ModeloDieta dieta,
                                                           std::optional<std::string> uidProductorDestino) {
     const FechaHora ahora = FechaHora::ahoraUtc();
     ModeloDieta copia = dieta.copia();
@@ -147,9 +147,9 @@ QCoro::Task<ModeloDieta> IsarService::duplicarModeloDieta(ModeloDieta dieta,
     co_return copia;
 }
 
-QCoro::Task<std::vector<ModeloDieta>> IsarService::obtenerModeloDietaPorproductorFiltro(
+QCoro::Task<std::vector<ModeloDieta>> DietasYAlimentosLocales::obtenerModeloDietaPorproductorFiltro(
     std::string uidProductor, std::optional<EnumTipoGanado> tipoGanado) {
-    BaseDatos bd = co_await db();
+    BaseDatos bd = co_await apertura_->baseDatos();
     plugins::ConsultaLocal consulta{{{"uidProductor", Valor(uidProductor)}}, {}};
     if (tipoGanado) consulta.filtros.push_back({"tipoGanado", Valor(std::int64_t{posicion(*tipoGanado)})});
     co_return coleccionModeloDieta().buscar(*bd, consulta);

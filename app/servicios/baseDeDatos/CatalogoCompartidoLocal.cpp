@@ -1,12 +1,11 @@
-// The shared catalogue brought into the local database: the full download and the
-// application of changed entries.
+#include "servicios/baseDeDatos/CatalogoCompartidoLocal.h"
+
 #include <iostream>
 
 #include "nucleoNube/ErrorNube.h"
 #include "servicios/api/CatalogoDescargado.h"
 #include "servicios/baseDeDatos/CatalogoLocal.h"
 #include "servicios/baseDeDatos/EscrituraAsincrona.h"
-#include "servicios/baseDeDatos/IsarService.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaModeloAlimentoBase.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaModeloRequerimiento.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaUserConfig.h"
@@ -26,9 +25,37 @@ Mapa resultadoDescarga(bool reemplazado) {
 
 }  // namespace
 
-QCoro::Task<Mapa> IsarService::TraerAlimentosYReq(std::chrono::milliseconds limite) {
+QCoro::Task<std::vector<ModeloAlimentoBase>> CatalogoCompartidoLocal::cargarAlimentosBase() {
+    std::string fallo;
     try {
-        auto bd = co_await db();
+        auto bd = co_await apertura_->baseDatos();
+        co_return coleccionModeloAlimentoBase().buscar(*bd, {{{"eliminado", Valor(false)}}, "nombre"});
+    } catch (const std::exception& e) {
+        fallo = e.what();
+    }
+    std::cout << "Error cargar alimentos base: " << fallo << std::endl;
+    co_return std::vector<ModeloAlimentoBase>{};
+}
+
+QCoro::Task<std::vector<ModeloRequerimiento>> CatalogoCompartidoLocal::cargarRequerimientosNuevos() {
+    auto bd = co_await apertura_->baseDatos();
+    co_return coleccionModeloRequerimiento().buscar(*bd);
+}
+
+QCoro::Task<ModeloRequerimiento> CatalogoCompartidoLocal::obtenerRequerimientoPorUid(std::string uid) {
+    auto bd = co_await apertura_->baseDatos();
+    std::optional<ModeloRequerimiento> guardado = coleccionModeloRequerimiento().obtenerPorUid(*bd, uid);
+    co_return guardado ? std::move(*guardado) : ModeloRequerimiento{};
+}
+
+QCoro::Task<std::vector<ModeloRequerimiento>> CatalogoCompartidoLocal::obtenerModeloRequerimientoPorTipo(EnumTipoGanado tipoGanado) {
+    auto bd = co_await apertura_->baseDatos();
+    co_return coleccionModeloRequerimiento().buscar(*bd, {{{"tipoGanado", Valor(std::int64_t{posicion(tipoGanado)})}}, {}});
+}
+
+QCoro::Task<Mapa> CatalogoCompartidoLocal::TraerAlimentosYReq(std::chrono::milliseconds limite) {
+    try {
+        auto bd = co_await apertura_->baseDatos();
         CatalogoDescargado catalogo = co_await descargarCatalogoCompleto(limite);
         auto reemplazar = [catalogo = std::move(catalogo)](plugins::IEscritura& e) {
             reemplazarCatalogo(e, coleccionesCatalogo(), catalogo.alimentos, catalogo.requerimientos);
@@ -43,11 +70,11 @@ QCoro::Task<Mapa> IsarService::TraerAlimentosYReq(std::chrono::milliseconds limi
     co_return resultadoDescarga(false);
 }
 
-QCoro::Task<ModeloRespuestaProceso> IsarService::actualizarAlimentosYReq(std::vector<ModeloAlimentoBase> alimentos,
+QCoro::Task<ModeloRespuestaProceso> CatalogoCompartidoLocal::actualizarAlimentosYReq(std::vector<ModeloAlimentoBase> alimentos,
                                                                         std::vector<ModeloRequerimiento> requerimientos) {
     std::string fallo;
     try {
-        auto bd = co_await db();
+        auto bd = co_await apertura_->baseDatos();
         auto aplicar = [&alimentos, &requerimientos](plugins::IEscritura& e) {
             aplicarCambiosCatalogo(e, coleccionesCatalogo(), alimentos, requerimientos);
         };

@@ -1,0 +1,54 @@
+#pragma once
+// The current-system diets and feeds in the local database: local writes first, then the
+// user's cloud copy. Every operation waits on the latest opening of the AperturaCompartida
+// it is given, which must outlive this object.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <qcoro/qcorotask.h>
+
+#include "ModelosFirebase/ModeloAlimentoBase.h"
+#include "ModelosFirebase/ModeloDieta.h"
+#include "servicios/baseDeDatos/AperturaCompartida.h"
+
+namespace ralvenix {
+
+class DietasYAlimentosLocales {
+public:
+    explicit DietasYAlimentosLocales(const AperturaCompartida& apertura) : apertura_(&apertura) {}
+
+    QCoro::Task<std::optional<ModeloAlimentoBase>> obtenerAlimentoPorUid(std::string uid);
+    QCoro::Task<std::vector<ModeloAlimentoBase>> obtenerAllAlimentosDeDieta(
+        std::vector<std::shared_ptr<IngredienteDieta>> lineas);
+    // Stores the feed over the one with the same uid; a user's own feed is stamped first and
+    // its upload waited for. False (with the console line "Error guardar alimento: …") on
+    // any failure. The feed must outlive the call.
+    QCoro::Task<bool> guardarAlimentoBase(ModeloAlimentoBase& alimento);
+    // Marks the stored feed with that uid deleted (the record stays); a user's own feed is
+    // then marked in the cloud without waiting. True also when none is stored; false (with
+    // "Error eliminar alimento: …") on failure.
+    QCoro::Task<bool> eliminarAlimentoBase(ModeloAlimentoBase alimento);
+    // Stamps the diet, stores it over the one with the same uid and starts its upload
+    // without waiting. None, or "Error al actualizar la dieta: …". The diet must outlive
+    // the call.
+    QCoro::Task<std::optional<std::string>> guardarModeloDieta(ModeloDieta& dieta);
+    // As guardarModeloDieta, storing under the diet's own local id.
+    QCoro::Task<std::optional<std::string>> actualizarModeloDieta(ModeloDieta& dieta);
+    // Removes the stored diet with the diet's local id and starts the cloud mark of its uid
+    // without waiting. Errors are raised.
+    QCoro::Task<> eliminarModeloDieta(ModeloDieta dieta);
+    // Stores and uploads a copy with a new uid and the name "<name> (copia)", for the given
+    // producer or the diet's own. The save's error text is raised as the error.
+    QCoro::Task<ModeloDieta> duplicarModeloDieta(ModeloDieta dieta, std::optional<std::string> uidProductorDestino);
+    // The producer's diets, of one livestock type when given, by local id.
+    QCoro::Task<std::vector<ModeloDieta>> obtenerModeloDietaPorproductorFiltro(std::string uidProductor,
+                                                                              std::optional<EnumTipoGanado> tipoGanado);
+
+private:
+    const AperturaCompartida* apertura_;
+};
+
+}  // namespace ralvenix

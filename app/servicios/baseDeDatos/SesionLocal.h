@@ -1,0 +1,39 @@
+#pragma once
+// The session and settings record (local id 1) and the logout clean-up. Every operation
+// waits on the latest opening of the AperturaCompartida it is given, which must outlive
+// this object.
+
+#include <optional>
+
+#include <qcoro/qcorotask.h>
+
+#include "modelos/userConfig.h"
+#include "servicios/baseDeDatos/AperturaCompartida.h"
+
+namespace ralvenix {
+
+class SesionLocal {
+public:
+    explicit SesionLocal(const AperturaCompartida& apertura) : apertura_(&apertura) {}
+
+    // The record stored under id 1, or none (the first start).
+    QCoro::Task<std::optional<UserConfig>> getUserConfig();
+    // Stores the record in a synchronous write transaction. Errors are raised.
+    QCoro::Task<> createUserConfig(UserConfig config);
+    // Stores the whole record under its id in an asynchronous write transaction; a record
+    // without an id gets the next free one, written back. Errors are raised. The record
+    // must outlive the call.
+    QCoro::Task<> saveUserConfiguration(UserConfig& config);
+
+    // Logout: stops the cloud mirror, empties the signed-out account's records and turns
+    // the session record into a signed-out one.
+    QCoro::Task<> cerrarSesion();
+
+private:
+    // The session record's part of the logout.
+    QCoro::Task<> restablecerSesionCerrada();
+
+    const AperturaCompartida* apertura_;
+};
+
+}  // namespace ralvenix
