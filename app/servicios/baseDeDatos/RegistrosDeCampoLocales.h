@@ -20,7 +20,7 @@
 #include "servicios/baseDeDatos/esquemas/EsquemaScoreHeces.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaSeparadorDeParticulas3.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaSeparadorDeParticulas4.h"
-#include "servicios/sincronizacion/SincronizadorDatosUsuario.h"
+#include "servicios/baseDeDatos/AvisosDeEscritura.h"
 
 namespace ralvenix {
 
@@ -32,7 +32,7 @@ struct RegistroDeCampoLocal;
     struct RegistroDeCampoLocal<R> {                                            \
         static const ColeccionLocal<R>& coleccion() { return esquemas::coleccion##R(); } \
         static QCoro::Task<> subir(const R& r, OrigenSubida o = OrigenSubida::edicion) {       \
-            return SincronizadorDatosUsuario::subir(r, o);                                    \
+            return anunciarGuardado(r, o);                                                    \
         }                                                                                     \
         static constexpr const char* tipoNube = TIPO;                           \
     };
@@ -77,7 +77,7 @@ template <class R>
 QCoro::Task<> eliminarRegistroDeCampo(const AperturaCompartida& apertura, std::int64_t id) {
     using K = RegistroDeCampoLocal<R>;
     const std::optional<R> registro = co_await obtenerLocal(apertura, K::coleccion(), id);
-    if (registro && !registro->uid.empty()) co_await SincronizadorDatosUsuario::subirEliminacion(K::tipoNube, registro->uid);
+    if (registro && !registro->uid.empty()) co_await anunciarEliminado(K::tipoNube, registro->uid);
     co_await eliminarLocal(apertura, K::coleccion(), id);
 }
 

@@ -22,7 +22,7 @@
 #include "documentosNube/BaseDatosNube.h"
 #include "servicios/sincronizacion/PuertoAlmacenEspejo.h"
 #include "servicios/sincronizacion/BandejaSalida.h"
-#include "servicios/sincronizacion/OrigenSubida.h"
+#include "servicios/baseDeDatos/OrigenSubida.h"
 
 namespace ralvenix {
 

@@ -13,7 +13,7 @@
 
 #include <qcoro/qcorotask.h>
 
-#include "servicios/sincronizacion/TiposEspejados.h"
+#include "servicios/baseDeDatos/TiposEspejados.h"
 
 namespace ralvenix {
 

@@ -1,5 +1,6 @@
 #include "servicios/sincronizacion/SincronizadorDatosUsuario.h"
 
+#include "servicios/baseDeDatos/AvisosDeEscritura.h"
 #include "servicios/sincronizacion/EspejoNube.h"
 #include "servicios/sincronizacion/TiposEspejo.h"
 
@@ -25,11 +26,26 @@ QCoro::Task<> subirAlEspejo(RegistroEspejado registro, OrigenSubida origen) {
     if (espejo) co_await espejo->subir(std::move(registro), origen);
 }
 
+// What the local store announces, handed to the static operations below.
+class AvisosAlEspejo : public AvisosDeEscritura {
+public:
+    QCoro::Task<> guardado(RegistroEspejado registro, OrigenSubida origen) override {
+        return SincronizadorDatosUsuario::subir(std::move(registro), origen);
+    }
+    QCoro::Task<> eliminado(std::string tipo, std::string uid) override {
+        return SincronizadorDatosUsuario::subirEliminacion(std::move(tipo), std::move(uid));
+    }
+    void sesionCerrada() override { SincronizadorDatosUsuario::detener(); }
+};
+
 }  // namespace
+
+void SincronizadorDatosUsuario::atenderAlAlmacen() { AvisosDeEscritura::registrar(std::make_shared<AvisosAlEspejo>()); }
 
 void SincronizadorDatosUsuario::instalar(std::shared_ptr<EspejoNube> espejo) {
     if (instalado()) instalado()->detener();
     instalado() = std::move(espejo);
+    atenderAlAlmacen();
 }
 
 std::shared_ptr<EspejoNube> SincronizadorDatosUsuario::espejo() { return instalado(); }
@@ -49,7 +65,7 @@ void SincronizadorDatosUsuario::detener() {
     if (auto espejo = instalado()) espejo->detener();
 }
 
-QCoro::Task<> SincronizadorDatosUsuario::subirUno(RegistroEspejado registro, OrigenSubida origen) {
+QCoro::Task<> SincronizadorDatosUsuario::subir(RegistroEspejado registro, OrigenSubida origen) {
     std::visit(
         [](const auto& r) {
             using R = std::decay_t<decltype(r)>;
@@ -59,9 +75,6 @@ QCoro::Task<> SincronizadorDatosUsuario::subirUno(RegistroEspejado registro, Ori
     return subirAlEspejo(std::move(registro), origen);
 }
 
-QCoro::Task<> SincronizadorDatosUsuario::subirDieta(const ModeloDieta& d, OrigenSubida o) { return subir(d, o); }
-QCoro::Task<> SincronizadorDatosUsuario::subirProductor(const Productor& p, OrigenSubida o) { return subir(p, o); }
-QCoro::Task<> SincronizadorDatosUsuario::subirAlimento(const ModeloAlimentoBase& a, OrigenSubida o) { return subir(a, o); }
 QCoro::Task<> SincronizadorDatosUsuario::subirEliminacion(std::string tipo, std::string uid) {
     anotar({"subirEliminacion:" + tipo, uid});
     auto espejo = instalado();

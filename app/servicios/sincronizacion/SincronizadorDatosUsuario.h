@@ -13,8 +13,8 @@
 
 #include <qcoro/qcorotask.h>
 
-#include "servicios/sincronizacion/OrigenSubida.h"
-#include "servicios/sincronizacion/TiposEspejados.h"
+#include "servicios/baseDeDatos/OrigenSubida.h"
+#include "servicios/baseDeDatos/TiposEspejados.h"
 
 namespace ralvenix {
 
@@ -29,8 +29,12 @@ public:
         bool operator==(const Subida&) const = default;
     };
 
-    // Installs the mirror every operation below works on (nullptr: none).
+    // Installs the mirror every operation below works on (nullptr: none), and makes this
+    // class the one that hears the local store's announcements (atenderAlAlmacen).
     static void instalar(std::shared_ptr<EspejoNube> espejo);
+    // Registers this class as the local store's announcement port (AvisosDeEscritura):
+    // saves push, deletions mark, the session's end stops the mirror.
+    static void atenderAlAlmacen();
     static std::shared_ptr<EspejoNube> espejo();
 
     // Stops any earlier listeners; for a non-empty id, reconciles and listens.
@@ -41,21 +45,15 @@ public:
     // push name ("subirDieta", "subirRumia", …).
     template <Espejado R>
     static QCoro::Task<> subir(const R& registro, OrigenSubida origen = OrigenSubida::edicion) {
-        return subirUno(RegistroEspejado(registro), origen);
+        return subir(RegistroEspejado(registro), origen);
     }
-    // The kinds whose push the local store calls by name.
-    static QCoro::Task<> subirDieta(const ModeloDieta& dieta, OrigenSubida origen = OrigenSubida::edicion);
-    static QCoro::Task<> subirProductor(const Productor& productor, OrigenSubida origen = OrigenSubida::edicion);
-    static QCoro::Task<> subirAlimento(const ModeloAlimentoBase& alimento, OrigenSubida origen = OrigenSubida::edicion);
+    static QCoro::Task<> subir(RegistroEspejado registro, OrigenSubida origen);
 
     // Merges the delete mark into the document `uid` of the kind `tipo` ("dietas", …).
     static QCoro::Task<> subirEliminacion(std::string tipo, std::string uid);
 
     // The latest pushes called, in order (a hook for the local store's tests).
     static std::vector<Subida>& registroDeSubidas();
-
-private:
-    static QCoro::Task<> subirUno(RegistroEspejado registro, OrigenSubida origen);
 };
 
 }  // namespace ralvenix

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "servicios/sincronizacion/TiposEspejados.h"
+#include "servicios/baseDeDatos/TiposEspejados.h"
 
 namespace ralvenix::espejo {
 

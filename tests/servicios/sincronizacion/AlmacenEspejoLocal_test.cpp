@@ -443,7 +443,7 @@ TEST_F(ProgramaEnATest, CerrarSesionParaElEspejoYLasSubidasSinUsuarioNoLleganALa
     EXPECT_EQ(a->espejo->suscripciones(), 0u);
     ModeloDieta d = Muestra<ModeloDieta>::nuevo(1, {});
     EXPECT_EQ(esperarTarea(IsarService().guardarModeloDieta(d)), std::nullopt);
-    esperarTarea(SincronizadorDatosUsuario::subirDieta(d));  // as the save's own push does
+    esperarTarea(SincronizadorDatosUsuario::subir(d));  // as the save's own push does
     EXPECT_EQ(a->red->escrituras, 0);
     EXPECT_FALSE(esperarTarea(b->nube().documento(ruta("dietas", d.uid)).obtener()).existe);
 }
