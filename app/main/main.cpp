@@ -2,10 +2,10 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QWidget>
-#include <iostream>
 #include <memory>
 
 #include "base/AjustesDespliegue.h"
+#include "base/Consola.h"
 #include "main/PuntoEntrada.h"
 #include "main/arranque/ColocacionSesion.h"
 #include "main/arranque/PuertosDelProceso.h"
@@ -36,10 +36,10 @@ void mostrarPrimeraPantalla(QWidget* vista, PantallaInicial pantalla) {
 QCoro::Task<> iniciar(ArranqueApp arranque) {
     std::string errorAjustes;
     AjustesDespliegue ajustes = AjustesDespliegue::cargar(AjustesDespliegue::rutaArchivo(), &errorAjustes);
-    if (!errorAjustes.empty()) std::cout << "ERROR: " << errorAjustes << std::endl;
+    if (!errorAjustes.empty()) escribirEnConsola("ERROR: " + errorAjustes);
 
     PuertosArranque puertos = puertosDelProceso(*arranque.plugins, ajustes);
-    ResultadoArranque r = co_await arrancar(std::move(puertos), std::cout);
+    ResultadoArranque r = co_await arrancar(std::move(puertos));
 
     const PantallaInicial primeraPantalla = r.primeraPantalla;
     // Once the cloud project is up and before the session state takes the record, which
@@ -58,7 +58,7 @@ void ralvenix_app_main(const ralvenix::ArranqueApp& arranque) {
     // A start-up that cannot set up the cloud project or the local database stops there;
     // the reason goes to the console and the window stays closed.
     ralvenix::iniciarSinEsperar(ralvenix::iniciar(arranque), [](const std::string& mensaje) {
-        std::cerr << "ralvenix: el arranque se detuvo: " << mensaje << std::endl;
+        ralvenix::escribirEnConsola("ralvenix: el arranque se detuvo: " + mensaje, ralvenix::NivelConsola::aviso);
         QCoreApplication::exit(1);
     });
 }

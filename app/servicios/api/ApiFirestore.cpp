@@ -2,9 +2,9 @@
 
 #include <QElapsedTimer>
 #include <exception>
-#include <iostream>
 
 #include "ModelosFirebase/CambioTipos.h"
+#include "base/Consola.h"
 #include "servicios/api/LimiteTiempo.h"
 #include "servicios/api/NubePredeterminada.h"
 
@@ -24,7 +24,7 @@ std::vector<Registro> registrosDe(const std::vector<plugins::InstantaneaDocument
             r.uid = d.id;
             registros.push_back(std::move(r));
         } catch (const std::exception& e) {
-            std::cout << "Documento del catálogo omitido, ilegible: " << d.ruta << ": " << e.what() << std::endl;
+            escribirEnConsola("Documento del catálogo omitido, ilegible: " + d.ruta + ": " + e.what());
         }
     }
     return registros;
@@ -51,11 +51,11 @@ QCoro::Task<std::vector<ModeloAlimentoBase>> ApiFirestore::cargarAlimentosBase(F
         QElapsedTimer cronometro;
         cronometro.start();
         auto documentos = co_await documentosDe(cambiadosDesde(db, "databaseAlimentos", desde));
-        std::cout << "ConsultaLimit: " << cronometro.elapsed() << std::endl;
+        escribirEnConsola("ConsultaLimit: " + std::to_string(cronometro.elapsed()));
         auto alimentos = registrosDe<ModeloAlimentoBase>(documentos);
         co_return alimentos;
     } catch (const std::exception& e) {
-        std::cout << "Error al cargar alimentos base: " << e.what() << std::endl;
+        escribirEnConsola(std::string("Error al cargar alimentos base: ") + e.what());
     }
     co_return std::vector<ModeloAlimentoBase>{};
 }
@@ -67,7 +67,7 @@ QCoro::Task<std::vector<ModeloRequerimiento>> ApiFirestore::cargarRequerimientos
         auto requerimientos = registrosDe<ModeloRequerimiento>(documentos);
         co_return requerimientos;
     } catch (const std::exception& e) {
-        std::cout << "Error al cargar requerimientos: " << e.what() << std::endl;
+        escribirEnConsola(std::string("Error al cargar requerimientos: ") + e.what());
     }
     co_return std::vector<ModeloRequerimiento>{};
 }

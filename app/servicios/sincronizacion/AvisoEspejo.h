@@ -2,16 +2,16 @@
 // The mirror's console line for what it leaves out or gives up on: the user is not told,
 // the program's console is.
 
-#include <QDebug>
-#include <QString>
 #include <exception>
+#include <string>
 #include <string_view>
+
+#include "base/Consola.h"
 
 namespace ralvenix::espejo {
 
 inline void avisar(std::string_view que, const std::exception& e) {
-    qWarning().noquote() << "Espejo en la nube:" << QString::fromUtf8(que.data(), static_cast<qsizetype>(que.size()))
-                         << "-" << e.what();
+    escribirEnConsola("Espejo en la nube: " + std::string(que) + " - " + e.what(), NivelConsola::aviso);
 }
 
 }  // namespace ralvenix::espejo

@@ -2,12 +2,12 @@
 
 #include <unistd.h>
 
-#include <QDebug>
 #include <QFile>
 #include <QSaveFile>
 #include <algorithm>
 #include <stdexcept>
 
+#include "base/Consola.h"
 #include "base/Json.h"
 
 namespace ralvenix {
@@ -107,7 +107,8 @@ void BandejaSalida::leer() {
     QByteArray bytes;
     if (f.open(QIODevice::ReadOnly)) bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) {
-        qWarning() << "Escrituras pendientes ilegibles en" << QString::fromStdString(archivo_) << ":" << f.errorString();
+        escribirEnConsola("Escrituras pendientes ilegibles en " + archivo_ + ": " + f.errorString().toStdString(),
+                          NivelConsola::aviso);
         QFile::rename(QString::fromStdString(archivo_), QString::fromStdString(archivo_ + ".danado"));
         return;
     }
@@ -122,7 +123,7 @@ void BandejaSalida::leer() {
             lista = leerJson(texto);
             if (!lista.esLista()) throw std::runtime_error("no es una lista");
         } catch (const std::exception& e) {
-            qWarning() << "Escrituras pendientes ilegibles en" << QString::fromStdString(archivo_) << ":" << e.what();
+            escribirEnConsola("Escrituras pendientes ilegibles en " + archivo_ + ": " + e.what(), NivelConsola::aviso);
             QFile::rename(QString::fromStdString(archivo_), QString::fromStdString(archivo_ + ".danado"));
             return;
         }
@@ -151,8 +152,8 @@ void BandejaSalida::leer() {
             // A last line cut short is an append that a crash interrupted: that change
             // was never reported made.
             if (!completa) {
-                qWarning() << "Escrituras pendientes: se descarta la última línea, incompleta, de"
-                           << QString::fromStdString(archivo_);
+                escribirEnConsola("Escrituras pendientes: se descarta la última línea, incompleta, de " + archivo_,
+                                  NivelConsola::aviso);
                 continue;
             }
             apartar(Valor(std::string(linea)), e.what());
@@ -234,7 +235,7 @@ void BandejaSalida::anotar(const Valor& linea) {
     if (anadirLinea(archivo_, escribirJson(linea)))
         ++lineas_;
     else
-        qWarning() << "No se pudieron guardar las escrituras pendientes en" << QString::fromStdString(archivo_);
+        escribirEnConsola("No se pudieron guardar las escrituras pendientes en " + archivo_, NivelConsola::aviso);
 }
 
 // The live writes only, replacing the file at once; no file when none waits.
@@ -249,7 +250,7 @@ void BandejaSalida::reescribir() {
     for (const auto& p : orden_) texto += escribirJson(Mapa{{"poner", entradaJson(p)}}) + "\n";
     QSaveFile f(QString::fromStdString(archivo_));
     if (!f.open(QIODevice::WriteOnly) || f.write(texto.data(), static_cast<qint64>(texto.size())) < 0 || !f.commit()) {
-        qWarning() << "No se pudieron guardar las escrituras pendientes en" << QString::fromStdString(archivo_);
+        escribirEnConsola("No se pudieron guardar las escrituras pendientes en " + archivo_, NivelConsola::aviso);
         return;
     }
     lineas_ = orden_.size();
@@ -260,8 +261,8 @@ void BandejaSalida::apartar(const Valor& entrada, const std::string& motivo) {
     const std::string destino = archivoApartadas();
     const bool guardada =
         !destino.empty() && anadirLinea(destino, escribirJson(Mapa{{"motivo", motivo}, {"entrada", entrada}}));
-    qWarning().noquote() << "Escritura pendiente apartada (" << QString::fromStdString(motivo) << ")"
-                         << (guardada ? "en " + QString::fromStdString(destino) : QString("sin archivo"));
+    escribirEnConsola("Escritura pendiente apartada (" + motivo + ") " + (guardada ? "en " + destino : "sin archivo"),
+                      NivelConsola::aviso);
 }
 
 void BandejaSalida::apartar(const EscrituraPendiente& escritura, const std::string& motivo) {

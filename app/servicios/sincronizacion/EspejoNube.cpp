@@ -1,8 +1,7 @@
 // The mirror's life cycle: its paths, the signed-in user it works for, start and stop.
 #include "servicios/sincronizacion/EspejoNube.h"
 
-#include <QDebug>
-
+#include "base/Consola.h"
 #include "documentosNube/RutaNube.h"
 
 namespace ralvenix {
@@ -20,7 +19,7 @@ QCoro::Task<std::optional<std::string>> EspejoNube::uidUsuario() {
     // The id becomes a path segment: one that is not a plain id reaches no path.
     if (!uid || uid->empty()) co_return std::nullopt;
     if (!plugins::rutaNube::idValido(*uid)) {
-        qWarning() << "Espejo en la nube: id de usuario no válido";
+        escribirEnConsola("Espejo en la nube: id de usuario no válido", NivelConsola::aviso);
         co_return std::nullopt;
     }
     co_return uid;
