@@ -1,5 +1,8 @@
 #include "ModelosFirebase/FormaMapa.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/FormasTexto.h"
 
 namespace ralvenix {
@@ -70,17 +73,31 @@ std::optional<double> numeroOAusente(const Mapa& mapa, std::string_view clave) {
     return v->comoNumero();
 }
 
-double numeroLaxo(const Mapa& mapa, std::string_view clave) {
+double numeroLaxo(const Mapa& mapa, std::string_view clave, ComaDecimal coma) {
     const Valor* v = presente(mapa, clave);
     if (v == nullptr) return 0;
     if (v->esNumero()) return v->comoNumero();
     // Only a text can print as a decimal: booleans, dates, lists and maps never do.
     if (!v->esTexto()) return 0;
+    std::string texto = v->comoTexto();
+    if (coma == ComaDecimal::admitida) std::replace(texto.begin(), texto.end(), ',', '.');
     try {
-        return parseDecimalEstricto(v->comoTexto());
+        return parseDecimalEstricto(texto);
     } catch (const ErrorFormato&) {
         return 0;
     }
+}
+
+std::int64_t enteroCortadoODefecto(const Mapa& mapa, std::string_view clave, std::int64_t defecto) {
+    const Valor* v = presente(mapa, clave);
+    if (v == nullptr) return defecto;
+    if (v->esEntero()) return v->comoEntero();
+    if (!v->esDecimal()) errorDeTipo(clave, v, "num?");
+    const double d = std::trunc(v->comoDecimal());
+    // A cast of a value outside the integer range is undefined: refuse it.
+    if (!std::isfinite(d) || std::fabs(d) >= 9.2e18)
+        throw ErrorLecturaMapa(std::string(clave), ErrorLecturaMapa::Causa::formato, "número fuera de rango");
+    return static_cast<std::int64_t>(d);
 }
 
 std::vector<std::string> listaDeTextos(const Mapa& mapa, std::string_view clave) {

@@ -21,16 +21,6 @@ namespace formaMapa {
 // The value under the key, or null when the key is missing or holds null.
 const Valor* presente(const Mapa& mapa, std::string_view clave);
 
-// Runs a reader of a nested map; its errors get `ruta` in front of their key.
-template <typename F>
-auto dentroDe(std::string_view ruta, F&& leer) -> decltype(leer()) {
-    try {
-        return leer();
-    } catch (const ErrorLecturaMapa& e) {
-        throw e.dentroDe(ruta);
-    }
-}
-
 // ---- reading ----
 
 std::string textoRequerido(const Mapa& mapa, std::string_view clave);  // must be text
@@ -41,9 +31,13 @@ bool soloVerdadero(const Mapa& mapa, std::string_view clave);  // true only for 
 std::int64_t enteroODefecto(const Mapa& mapa, std::string_view clave, std::int64_t defecto);  // 5.0 fails
 double numeroODefecto(const Mapa& mapa, std::string_view clave, double defecto);  // 5 reads 5.0
 std::optional<double> numeroOAusente(const Mapa& mapa, std::string_view clave);
-// A number as a decimal, a text by the strict decimal parse, anything else (or a text
-// that does not parse) 0.
-double numeroLaxo(const Mapa& mapa, std::string_view clave);
+// A number as a decimal, a text by the strict decimal parse (with ComaDecimal::admitida
+// after turning every "," into "."), anything else (or a text that does not parse) 0.
+enum class ComaDecimal { no, admitida };
+double numeroLaxo(const Mapa& mapa, std::string_view clave, ComaDecimal coma = ComaDecimal::no);
+// A number as an integer: an integer as it is, a decimal cut toward zero (one outside the
+// integer range raises ErrorLecturaMapa); missing or null, `defecto`.
+std::int64_t enteroCortadoODefecto(const Mapa& mapa, std::string_view clave, std::int64_t defecto);
 std::vector<std::string> listaDeTextos(const Mapa& mapa, std::string_view clave);  // missing: empty
 const Lista* listaOAusente(const Mapa& mapa, std::string_view clave);
 const Mapa* mapaOAusente(const Mapa& mapa, std::string_view clave);
@@ -62,13 +56,13 @@ template <typename T>
 std::optional<T> registroOAusente(const Mapa& mapa, std::string_view clave, T (*leer)(const Mapa&)) {
     const Mapa* anidado = mapaOAusente(mapa, clave);
     if (anidado == nullptr) return std::nullopt;
-    return dentroDe(clave, [&] { return leer(*anidado); });
+    return enClave(clave, [&] { return leer(*anidado); });
 }
 
 template <typename T>
 T registroRequerido(const Mapa& mapa, std::string_view clave, T (*leer)(const Mapa&)) {
     const Mapa& anidado = mapaRequerido(mapa, clave);
-    return dentroDe(clave, [&] { return leer(anidado); });
+    return enClave(clave, [&] { return leer(anidado); });
 }
 
 // A list of nested maps, each read by `leer`. Missing or null gives an empty list. An
@@ -88,7 +82,7 @@ std::vector<T> listaDeRegistros(const Mapa& mapa, std::string_view clave, T (*le
             throw ErrorLecturaMapa(ruta, std::string("type '") + Valor::nombreTipo(elemento.tipo()) +
                                              "' is not a subtype of type 'Map'");
         }
-        registros.push_back(dentroDe(ruta, [&] { return leer(elemento.comoMapa()); }));
+        registros.push_back(enClave(ruta, [&] { return leer(elemento.comoMapa()); }));
     }
     return registros;
 }

@@ -232,7 +232,18 @@ void escribir(std::string& s, const Valor& v, int sangria, int nivel) {
             break;
         }
         case Valor::Tipo::texto: escribirTexto(s, v.comoTexto()); break;
-        case Valor::Tipo::marcaTiempo: escribirTexto(s, textoFechaIso(v.comoMarcaTiempo().aFechaHora())); break;
+        case Valor::Tipo::marcaTiempo: {
+            // A damaged timestamp outside the calendar has no date text: null, as NaN.
+            FechaHora fecha;
+            try {
+                fecha = v.comoMarcaTiempo().aFechaHora();
+            } catch (const std::out_of_range&) {
+                s += "null";
+                break;
+            }
+            escribirTexto(s, textoFechaIso(fecha));
+            break;
+        }
         case Valor::Tipo::fechaHora: escribirTexto(s, textoFechaIso(v.comoFechaHora())); break;
         case Valor::Tipo::lista: {
             const Lista& l = v.comoLista();

@@ -16,7 +16,27 @@ MarcaTiempo MarcaTiempo::desdeMicrosegundos(std::int64_t micros) {
     return MarcaTiempo{segundos, static_cast<std::int32_t>(resto * 1000)};
 }
 
-std::int64_t MarcaTiempo::microsegundos() const { return segundos * 1'000'000 + nanosegundos / 1000; }
+namespace {
+
+// The cloud holds the years 1 to 9999 only. A timestamp outside them (from a damaged
+// document; seconds near 2.3e18) has no microsecond count that fits in 64 bits: it is
+// unreadable, and its conversions raise instead of overflowing.
+constexpr std::int64_t kPrimerSegundo = -62'135'596'800;  // 0001-01-01T00:00:00Z
+constexpr std::int64_t kUltimoSegundo = 253'402'300'799;  // 9999-12-31T23:59:59Z
+
+bool convertible(const MarcaTiempo& m) {
+    return m.segundos >= kPrimerSegundo && m.segundos <= kUltimoSegundo && m.nanosegundos >= 0 &&
+           m.nanosegundos < 1'000'000'000;
+}
+
+}  // namespace
+
+// Raises std::out_of_range for a timestamp outside the years 1 to 9999; so does aFechaHora.
+std::int64_t MarcaTiempo::microsegundos() const {
+    if (!convertible(*this))
+        throw std::out_of_range("marca de tiempo fuera de los años 1 a 9999: " + std::to_string(segundos) + " s");
+    return segundos * 1'000'000 + nanosegundos / 1000;
+}
 
 FechaHora MarcaTiempo::aFechaHora() const { return FechaHora::desdeMicrosegundos(microsegundos(), true); }
 

@@ -30,7 +30,7 @@ SolicitudOptimizacion leerSolicitud(const Mapa& mapa) {
     const Valor* requerimiento = mapa.buscar("requerimiento");
     if (requerimiento == nullptr || !requerimiento->esMapa())
         throw ErrorSolicitud("\"requerimiento\" debe ser un objeto.");
-    s.requerimiento = dentroDe("requerimiento", [&] { return ModeloRequerimiento::fromMap(requerimiento->comoMapa()); });
+    s.requerimiento = enClave("requerimiento", [&] { return ModeloRequerimiento::fromMap(requerimiento->comoMapa()); });
 
     const Valor* alimentos = mapa.buscar("alimentos");
     if (alimentos == nullptr || !alimentos->esLista()) throw ErrorSolicitud("\"alimentos\" debe ser una lista.");

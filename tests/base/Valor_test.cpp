@@ -88,6 +88,38 @@ TEST(Json, Sangria) {
     EXPECT_EQ(escribirJson(leerJson(R"({"a":[1,2],"b":{}})"), 2), "{\n  \"a\": [\n    1,\n    2\n  ],\n  \"b\": {}\n}");
 }
 
+// A damaged timestamp far outside the calendar (seconds near 2.3e18) is unreadable: its
+// conversions raise instead of overflowing, and JSON writes it as null. The years 1 to
+// 9999 convert.
+TEST(MarcaTiempo, FueraDeLosAnios1a9999NoSeConvierte) {
+    struct Caso {
+        MarcaTiempo marca;
+        bool convertible;
+    };
+    const Caso casos[] = {
+        {{-62'135'596'800, 0}, true},             // 0001-01-01T00:00:00Z
+        {{253'402'300'799, 999'999'999}, true},   // 9999-12-31T23:59:59.999999999Z
+        {{-62'135'596'801, 0}, false},
+        {{253'402'300'800, 0}, false},
+        {{2'300'000'000'000'000'000, 0}, false},
+        {{-2'300'000'000'000'000'000, 0}, false},
+        {{0, 1'000'000'000}, false},
+        {{0, -1}, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.marca.segundos) + " s " + std::to_string(c.marca.nanosegundos) + " ns");
+        if (c.convertible) {
+            EXPECT_EQ(MarcaTiempo::desdeMicrosegundos(c.marca.microsegundos()).segundos, c.marca.segundos);
+            EXPECT_EQ(c.marca.aFechaHora().microsegundosDesdeEpoca(), c.marca.microsegundos());
+            EXPECT_NE(escribirJson(Valor(c.marca)), "null");
+        } else {
+            EXPECT_THROW(c.marca.microsegundos(), std::out_of_range);
+            EXPECT_THROW(c.marca.aFechaHora(), std::out_of_range);
+            EXPECT_EQ(escribirJson(Valor(c.marca)), "null");
+        }
+    }
+}
+
 TEST(MarcaTiempo, Microsegundos) {
     auto m = MarcaTiempo::desdeMicrosegundos(-1);
     EXPECT_EQ(m.segundos, -1);

@@ -11,15 +11,21 @@
 namespace ralvenix {
 namespace {
 
-// Any catalogue record read from a document: the document id is its identity.
+// Any catalogue record read from a document: the document id is its identity. A document
+// that cannot be read is left out with a console line naming it: one bad shared document
+// must not keep every user from signing in.
 template <class Registro>
 std::vector<Registro> registrosDe(const std::vector<plugins::InstantaneaDocumento>& documentos) {
     std::vector<Registro> registros;
     registros.reserve(documentos.size());
     for (const plugins::InstantaneaDocumento& d : documentos) {
-        Registro r = Registro::fromMap(d.datos);
-        r.uid = d.id;
-        registros.push_back(std::move(r));
+        try {
+            Registro r = Registro::fromMap(d.datos);
+            r.uid = d.id;
+            registros.push_back(std::move(r));
+        } catch (const std::exception& e) {
+            escribirEnConsola("Documento del catálogo omitido, ilegible: " + d.ruta + ": " + e.what());
+        }
     }
     return registros;
 }

@@ -18,8 +18,8 @@ struct CatalogoDescargado {
 };
 
 // Both whole collections of the default cloud database, read at the same time, each within
-// `limite`; raises on a failed read, a document that cannot be read or a time-out
-// (ErrorNube "deadline-exceeded").
+// `limite`; raises on a failed read or a time-out (ErrorNube "deadline-exceeded"). A
+// document that cannot be read is left out, its path on the console.
 QCoro::Task<CatalogoDescargado> descargarCatalogoCompleto(std::chrono::milliseconds limite);
 
 }  // namespace ralvenix

@@ -153,7 +153,7 @@ CopiaLeida guardarCopia(plugins::IEscritura& e, CopiaLeida copia, bool vaciarAnt
 QCoro::Task<> subirRestaurados(const CopiaLeida& copia) {
     std::vector<std::function<QCoro::Task<>()>> subidas;
     for (const CopiaProductor::Leida& p : copia.productores) {
-        iniciarSinEsperar(SincronizadorDatosUsuario::subirProductor(p.productor, OrigenSubida::restauracion));
+        iniciarSinEsperar(anunciarGuardado(p.productor, OrigenSubida::restauracion));
         paraCadaTipo(
             [&](const auto& registros) {
                 for (const auto& r : registros)

@@ -7,7 +7,7 @@
 #include "servicios/baseDeDatos/esquemas/EsquemaModeloAlimentoBase.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaModeloDieta.h"
 #include "servicios/herraminetas/Asincronia.h"
-#include "servicios/sincronizacion/SincronizadorDatosUsuario.h"
+#include "servicios/baseDeDatos/AvisosDeEscritura.h"
 
 namespace ralvenix {
 namespace {
@@ -16,7 +16,7 @@ using BaseDatos = std::shared_ptr<plugins::IBaseDatos>;
 
 // A push that nobody waits for works on its own copy: the caller's record may be gone or
 // changed by the time it runs.
-QCoro::Task<> subirCopiaDieta(ModeloDieta dieta) { co_await SincronizadorDatosUsuario::subirDieta(dieta); }
+QCoro::Task<> subirCopiaDieta(ModeloDieta dieta) { co_await anunciarGuardado(dieta); }
 
 enum class IdDeLaDieta { delGuardadoConSuUid, propio };
 
@@ -75,7 +75,7 @@ QCoro::Task<bool> DietasYAlimentosLocales::guardarAlimentoBase(ModeloAlimentoBas
         alimento.id = co_await escribirAsincrono(*bd, std::move(guardar));
         if (alimento.creacionUsuario) {
             const ModeloAlimentoBase subido = alimento;
-            co_await SincronizadorDatosUsuario::subirAlimento(subido);
+            co_await anunciarGuardado(subido);
         }
         co_return true;
     } catch (const std::exception& e) {
@@ -101,7 +101,7 @@ QCoro::Task<bool> DietasYAlimentosLocales::eliminarAlimentoBase(ModeloAlimentoBa
         // The stored record, not the argument, says whether the feed is the user's own.
         const std::optional<ModeloAlimentoBase> marcado = coleccionModeloAlimentoBase().obtenerPorUid(*bd, alimento.uid);
         if (marcado && marcado->creacionUsuario)
-            iniciarSinEsperar(SincronizadorDatosUsuario::subirEliminacion("alimentos", marcado->uid));
+            iniciarSinEsperar(anunciarEliminado("alimentos", marcado->uid));
         co_return true;
     } catch (const std::exception& e) {
         fallo = e.what();
@@ -126,7 +126,7 @@ QCoro::Task<> DietasYAlimentosLocales::eliminarModeloDieta(ModeloDieta dieta) {
         if (id != kIdAutomatico) coleccionModeloDieta().eliminar(e, id);
     };
     co_await escribirAsincrono(*bd, std::move(quitar));
-    iniciarSinEsperar(SincronizadorDatosUsuario::subirEliminacion("dietas", dieta.uid));
+    iniciarSinEsperar(anunciarEliminado("dietas", dieta.uid));
 }
 
 QCoro::Task<ModeloDieta> DietasYAlimentosLocales::duplicarModeloDieta(ModeloDieta dieta,

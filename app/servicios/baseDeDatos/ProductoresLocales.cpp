@@ -22,7 +22,7 @@ QCoro::Task<> eliminarRegistrosDelProductor(const AperturaCompartida& apertura, 
     using K = RegistroDeCampoLocal<R>;
     const std::vector<R> registros = co_await registrosDeCampoDelProductor<R>(apertura, idProductor);
     for (const R& r : registros)
-        if (!r.uid.empty()) iniciarSinEsperar(SincronizadorDatosUsuario::subirEliminacion(K::tipoNube, r.uid));
+        if (!r.uid.empty()) iniciarSinEsperar(anunciarEliminado(K::tipoNube, r.uid));
     auto bd = co_await apertura.baseDatos();
     auto eliminar = [registros](plugins::IEscritura& e) {
         for (const R& r : registros) K::coleccion().eliminar(e, r.id);
@@ -62,7 +62,7 @@ QCoro::Task<std::optional<Productor>> ProductoresLocales::getProductorByID(std::
 QCoro::Task<Productor> ProductoresLocales::createProductor(Productor productor) {
     productor.fechaActualizacion = FechaHora::ahoraUtc();
     Productor guardado = co_await guardarLocal(*apertura_, coleccionProductor(), std::move(productor));
-    iniciarSinEsperar(SincronizadorDatosUsuario::subirProductor(guardado));
+    iniciarSinEsperar(anunciarGuardado(guardado));
     co_return guardado;
 }
 
@@ -73,12 +73,12 @@ QCoro::Task<> ProductoresLocales::editProductor(Productor productor) {
     }
     productor.fechaActualizacion = FechaHora::ahoraUtc();
     Productor guardado = co_await guardarLocal(*apertura_, coleccionProductor(), std::move(productor));
-    iniciarSinEsperar(SincronizadorDatosUsuario::subirProductor(guardado));
+    iniciarSinEsperar(anunciarGuardado(guardado));
 }
 
 QCoro::Task<> ProductoresLocales::deleteProductor(std::int64_t idProductor) {
     const std::optional<Productor> productor = co_await getProductorByID(idProductor);
-    if (productor && productor->uid) iniciarSinEsperar(SincronizadorDatosUsuario::subirEliminacion("productores", *productor->uid));
+    if (productor && productor->uid) iniciarSinEsperar(anunciarEliminado("productores", *productor->uid));
 
     auto bd = co_await apertura_->baseDatos();
     auto dietas = [idProductor](plugins::IEscritura& e) { eliminarDietasDelProductor(e, idProductor); };
@@ -120,7 +120,7 @@ QCoro::Task<bool> ProductoresLocales::fromFirestore(Mapa copia) {
     };
     const CopiaProductor::Leida guardada = co_await escribirAsincrono(*bd, std::move(poner));
 
-    iniciarSinEsperar(SincronizadorDatosUsuario::subirProductor(guardada.productor));
+    iniciarSinEsperar(anunciarGuardado(guardada.productor));
     const RegistrosDeCampo& r = guardada.registros;
     co_await subirRegistros(r.separadorP3);
     co_await subirRegistros(r.separadorP4);

@@ -20,29 +20,29 @@
 #include "servicios/baseDeDatos/esquemas/EsquemaScoreHeces.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaSeparadorDeParticulas3.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaSeparadorDeParticulas4.h"
-#include "servicios/sincronizacion/SincronizadorDatosUsuario.h"
+#include "servicios/baseDeDatos/AvisosDeEscritura.h"
 
 namespace ralvenix {
 
 template <class R>
 struct RegistroDeCampoLocal;
 
-#define RALVENIX_REGISTRO_DE_CAMPO(R, SUBIR, TIPO)                              \
+#define RALVENIX_REGISTRO_DE_CAMPO(R, TIPO)                              \
     template <>                                                                 \
     struct RegistroDeCampoLocal<R> {                                            \
         static const ColeccionLocal<R>& coleccion() { return esquemas::coleccion##R(); } \
         static QCoro::Task<> subir(const R& r, OrigenSubida o = OrigenSubida::edicion) {       \
-            return SincronizadorDatosUsuario::SUBIR(r, o);                                    \
+            return anunciarGuardado(r, o);                                                    \
         }                                                                                     \
         static constexpr const char* tipoNube = TIPO;                           \
     };
 
-RALVENIX_REGISTRO_DE_CAMPO(CondicionCorporal, subirCondicionCorporal, "mediciones_condicion_corporal")
-RALVENIX_REGISTRO_DE_CAMPO(AnalisisDeDigestion, subirAnalisisDigestion, "mediciones_digestion")
-RALVENIX_REGISTRO_DE_CAMPO(ScoreHeces, subirScoreHeces, "mediciones_score_heces")
-RALVENIX_REGISTRO_DE_CAMPO(Rumia, subirRumia, "mediciones_rumia")
-RALVENIX_REGISTRO_DE_CAMPO(SeparadorDeParticulas3, subirSeparador3, "mediciones_separador3")
-RALVENIX_REGISTRO_DE_CAMPO(SeparadorDeParticulas4, subirSeparador4, "mediciones_separador4")
+RALVENIX_REGISTRO_DE_CAMPO(CondicionCorporal, "mediciones_condicion_corporal")
+RALVENIX_REGISTRO_DE_CAMPO(AnalisisDeDigestion, "mediciones_digestion")
+RALVENIX_REGISTRO_DE_CAMPO(ScoreHeces, "mediciones_score_heces")
+RALVENIX_REGISTRO_DE_CAMPO(Rumia, "mediciones_rumia")
+RALVENIX_REGISTRO_DE_CAMPO(SeparadorDeParticulas3, "mediciones_separador3")
+RALVENIX_REGISTRO_DE_CAMPO(SeparadorDeParticulas4, "mediciones_separador4")
 #undef RALVENIX_REGISTRO_DE_CAMPO
 
 // A record whose producer has a cloud uid is linked to it and stamped; any other record is
@@ -77,7 +77,7 @@ template <class R>
 QCoro::Task<> eliminarRegistroDeCampo(const AperturaCompartida& apertura, std::int64_t id) {
     using K = RegistroDeCampoLocal<R>;
     const std::optional<R> registro = co_await obtenerLocal(apertura, K::coleccion(), id);
-    if (registro && !registro->uid.empty()) co_await SincronizadorDatosUsuario::subirEliminacion(K::tipoNube, registro->uid);
+    if (registro && !registro->uid.empty()) co_await anunciarEliminado(K::tipoNube, registro->uid);
     co_await eliminarLocal(apertura, K::coleccion(), id);
 }
 

@@ -6,7 +6,7 @@
 #include "baseDatosLocal/ErrorBaseDatos.h"
 #include "servicios/baseDeDatos/OperacionesLocales.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaUserConfig.h"
-#include "servicios/sincronizacion/SincronizadorDatosUsuario.h"
+#include "servicios/baseDeDatos/AvisosDeEscritura.h"
 
 namespace ralvenix {
 namespace {
@@ -65,7 +65,7 @@ QCoro::Task<> SesionLocal::saveUserConfiguration(UserConfig& config) {
 }
 
 QCoro::Task<> SesionLocal::cerrarSesion() {
-    SincronizadorDatosUsuario::detener();
+    anunciarCierreDeSesion();
     co_await vaciar(*apertura_, kVaciadasAlCerrarSesion);
     co_await restablecerSesionCerrada();
 }

@@ -1,5 +1,8 @@
 #include "servicios/sincronizacion/AlmacenEspejoLocal.h"
 
+#include <algorithm>
+#include <set>
+
 #include "servicios/baseDeDatos/EscrituraAsincrona.h"
 #include "servicios/baseDeDatos/OperacionesLocales.h"
 #include "servicios/baseDeDatos/RegistrosDeCampoLocales.h"
@@ -34,6 +37,39 @@ std::optional<R> guardadoConUid(plugins::IEscritura& e, const R& r) {
     return coleccionDe(Clase<R>{}).obtenerPorUid(e, r.uid);
 }
 
+// The user's own feeds share the collection with the shared catalogue, which is not mirrored.
+plugins::ConsultaLocal propios(Clase<ModeloAlimentoBase>) { return igualA("creacionUsuario", Valor(true)); }
+template <class R>
+plugins::ConsultaLocal propios(Clase<R>) {
+    return {};
+}
+
+// Without uids, every record (by local id, as a listing without an order gives them).
+// With them: through the uid index in one consistent read, or, for producers, which have
+// none, from the one listing.
+template <class R>
+std::vector<R> leidos(plugins::ILectura& bd, Clase<R> clase, const std::optional<std::vector<std::string>>& uids) {
+    const auto& coleccion = coleccionDe(clase);
+    std::vector<R> registros;
+    if (!uids || std::is_same_v<R, Productor>) {
+        registros = coleccion.buscar(bd, propios(clase));
+        if (uids) {
+            const std::set<std::string> buscados(uids->begin(), uids->end());
+            std::erase_if(registros, [&](const R& r) { return !buscados.contains(uidDe(r)); });
+        }
+        return registros;
+    }
+    std::set<std::int64_t> vistos;
+    for (std::optional<R>& r : coleccion.obtenerPorUids(bd, *uids)) {
+        if (!r || !vistos.insert(r->id).second) continue;
+        if constexpr (std::is_same_v<R, ModeloAlimentoBase>)
+            if (!r->creacionUsuario) continue;
+        registros.push_back(std::move(*r));
+    }
+    std::sort(registros.begin(), registros.end(), [](const R& x, const R& y) { return x.id < y.id; });
+    return registros;
+}
+
 template <class R>
 void aplicar(plugins::IEscritura& e, const CambiosLocales<R>& cambios) {
     const auto& coleccion = coleccionDe(Clase<R>{});
@@ -62,35 +98,12 @@ QCoro::Task<std::optional<std::string>> AlmacenEspejoLocal::uidUsuario() {
     co_return uid;
 }
 
-template <class R>
-QCoro::Task<std::vector<R>> AlmacenEspejoLocal::listarTodos(plugins::ConsultaLocal consulta) {
+QCoro::Task<RegistrosEspejados> AlmacenEspejoLocal::listarTipo(std::size_t posicion,
+                                                                std::optional<std::vector<std::string>> uids) {
     auto bd = co_await apertura_->baseDatos();
-    co_return coleccionDe(Clase<R>{}).buscar(*bd, consulta);  // without an order: by local id
-}
-
-QCoro::Task<std::vector<ModeloDieta>> AlmacenEspejoLocal::listar(Clase<ModeloDieta>) {
-    return listarTodos<ModeloDieta>();
-}
-QCoro::Task<std::vector<Productor>> AlmacenEspejoLocal::listar(Clase<Productor>) { return listarTodos<Productor>(); }
-// The user's own feeds share the collection with the shared catalogue, which is not mirrored.
-QCoro::Task<std::vector<ModeloAlimentoBase>> AlmacenEspejoLocal::listar(Clase<ModeloAlimentoBase>) {
-    return listarTodos<ModeloAlimentoBase>(igualA("creacionUsuario", Valor(true)));
-}
-QCoro::Task<std::vector<SeparadorDeParticulas3>> AlmacenEspejoLocal::listar(Clase<SeparadorDeParticulas3>) {
-    return listarTodos<SeparadorDeParticulas3>();
-}
-QCoro::Task<std::vector<SeparadorDeParticulas4>> AlmacenEspejoLocal::listar(Clase<SeparadorDeParticulas4>) {
-    return listarTodos<SeparadorDeParticulas4>();
-}
-QCoro::Task<std::vector<Rumia>> AlmacenEspejoLocal::listar(Clase<Rumia>) { return listarTodos<Rumia>(); }
-QCoro::Task<std::vector<ScoreHeces>> AlmacenEspejoLocal::listar(Clase<ScoreHeces>) {
-    return listarTodos<ScoreHeces>();
-}
-QCoro::Task<std::vector<AnalisisDeDigestion>> AlmacenEspejoLocal::listar(Clase<AnalisisDeDigestion>) {
-    return listarTodos<AnalisisDeDigestion>();
-}
-QCoro::Task<std::vector<CondicionCorporal>> AlmacenEspejoLocal::listar(Clase<CondicionCorporal>) {
-    return listarTodos<CondicionCorporal>();
+    auto leer = [&](auto clase) { return RegistrosEspejados(leidos(*bd, clase, uids)); };
+    RegistrosEspejados registros = TiposEspejados::enPosicion(posicion, leer);
+    co_return registros;
 }
 
 QCoro::Task<> AlmacenEspejoLocal::escribir(LoteLocal lote) {

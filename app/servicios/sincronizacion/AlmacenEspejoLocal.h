@@ -2,15 +2,19 @@
 // The cloud mirror's local side on the real local database. Its writes go straight into
 // the collections, never through the store service's saves, so nothing it stores is
 // pushed back to the cloud.
+//
+// Threads: called on the UI thread; the database does the reading and the queued writing
+// on its own connections, and every operation resumes on the UI thread. The opening it
+// works on must outlive it.
 
 #include <qcoro/qcorotask.h>
 
 #include "servicios/baseDeDatos/AperturaCompartida.h"
-#include "servicios/sincronizacion/AlmacenLocalEspejo.h"
+#include "servicios/sincronizacion/PuertoAlmacenEspejo.h"
 
 namespace ralvenix {
 
-class AlmacenEspejoLocal : public AlmacenLocalEspejo {
+class AlmacenEspejoLocal : public PuertoAlmacenEspejo {
 public:
     // Works on the database that `apertura` opens; the store service opens it (start-up,
     // or any IsarService constructed on it) before the mirror first needs it.
@@ -18,15 +22,8 @@ public:
 
     QCoro::Task<std::optional<std::string>> uidUsuario() override;
 
-    QCoro::Task<std::vector<ModeloDieta>> listar(Clase<ModeloDieta>) override;
-    QCoro::Task<std::vector<Productor>> listar(Clase<Productor>) override;
-    QCoro::Task<std::vector<ModeloAlimentoBase>> listar(Clase<ModeloAlimentoBase>) override;
-    QCoro::Task<std::vector<SeparadorDeParticulas3>> listar(Clase<SeparadorDeParticulas3>) override;
-    QCoro::Task<std::vector<SeparadorDeParticulas4>> listar(Clase<SeparadorDeParticulas4>) override;
-    QCoro::Task<std::vector<Rumia>> listar(Clase<Rumia>) override;
-    QCoro::Task<std::vector<ScoreHeces>> listar(Clase<ScoreHeces>) override;
-    QCoro::Task<std::vector<AnalisisDeDigestion>> listar(Clase<AnalisisDeDigestion>) override;
-    QCoro::Task<std::vector<CondicionCorporal>> listar(Clase<CondicionCorporal>) override;
+    QCoro::Task<RegistrosEspejados> listarTipo(std::size_t posicion,
+                                               std::optional<std::vector<std::string>> uids) override;
 
     // One write transaction: per kind, the removals, then the stores. A store with the
     // automatic local id whose non-empty uid is already stored (a screen saved it, or
@@ -37,9 +34,6 @@ public:
     QCoro::Task<> escribir(LoteLocal lote) override;
 
 private:
-    template <class R>
-    QCoro::Task<std::vector<R>> listarTodos(plugins::ConsultaLocal consulta = {});
-
     AperturaCompartida* apertura_;
 };
 

@@ -1,8 +1,11 @@
 #include "servicios/sincronizacion/BandejaSalida.h"
 
+#include <unistd.h>
+
 #include <QFile>
 #include <QSaveFile>
 #include <algorithm>
+#include <stdexcept>
 
 #include "base/Consola.h"
 #include "base/Json.h"
@@ -10,12 +13,19 @@
 namespace ralvenix {
 namespace {
 
-// JSON holds no instants: timestamps travel as {"$marcaTiempo": microseconds}.
+// JSON holds no instants: timestamps travel as {"$marcaTiempo": [seconds, nanoseconds]},
+// exactly as held (files of the earlier format hold microseconds instead).
 constexpr const char* kMarca = "$marcaTiempo";
 
+// Obsolete lines the journal may hold beyond as many as the live writes.
+constexpr std::size_t kLineasDeHolgura = 100;
+
 Valor aJson(const Valor& v) {
-    if (v.esMarcaTiempo()) return Mapa{{kMarca, v.comoMarcaTiempo().microsegundos()}};
-    if (v.esFechaHora()) return Mapa{{kMarca, v.comoFechaHora().microsegundosDesdeEpoca()}};
+    if (v.esMarcaTiempo()) {
+        const MarcaTiempo& m = v.comoMarcaTiempo();
+        return Mapa{{kMarca, Lista{Valor(m.segundos), Valor(static_cast<std::int64_t>(m.nanosegundos))}}};
+    }
+    if (v.esFechaHora()) return aJson(MarcaTiempo::desdeMicrosegundos(v.comoFechaHora().microsegundosDesdeEpoca()));
     if (v.esLista()) {
         Lista l;
         for (const auto& x : v.comoLista()) l.push_back(aJson(x));
@@ -29,6 +39,16 @@ Valor aJson(const Valor& v) {
     return v;
 }
 
+MarcaTiempo marcaDesdeJson(const Valor& v) {
+    if (v.esEntero()) return MarcaTiempo::desdeMicrosegundos(v.comoEntero());
+    if (v.esLista() && v.comoLista().size() == 2 && v.comoLista()[0].esEntero() && v.comoLista()[1].esEntero()) {
+        const std::int64_t nanos = v.comoLista()[1].comoEntero();
+        if (nanos >= 0 && nanos < 1'000'000'000)
+            return MarcaTiempo{v.comoLista()[0].comoEntero(), static_cast<std::int32_t>(nanos)};
+    }
+    throw std::runtime_error("marca de tiempo ilegible");
+}
+
 Valor desdeJson(const Valor& v) {
     if (v.esLista()) {
         Lista l;
@@ -37,56 +57,216 @@ Valor desdeJson(const Valor& v) {
     }
     if (!v.esMapa()) return v;
     const Mapa& m = v.comoMapa();
-    if (m.size() == 1 && m.contiene(kMarca)) return MarcaTiempo::desdeMicrosegundos(m.buscar(kMarca)->comoEntero());
+    if (m.size() == 1 && m.contiene(kMarca)) return marcaDesdeJson(*m.buscar(kMarca));
     Mapa r;
     for (const auto& [k, x] : m) r.poner(k, desdeJson(x));
     return r;
 }
 
+Valor entradaJson(const EscrituraPendiente& p) {
+    return Mapa{{"ruta", p.ruta}, {"fusionar", p.fusionar}, {"revivir", p.revivir}, {"datos", aJson(p.datos)}};
+}
+
+// One waiting write from its JSON form; raises with the reason when a part is missing or
+// of the wrong kind.
+EscrituraPendiente leerEntrada(const Valor& v) {
+    if (!v.esMapa()) throw std::runtime_error("la entrada no es un objeto");
+    const Mapa& m = v.comoMapa();
+    const Valor* ruta = m.buscar("ruta");
+    if (!ruta || !ruta->esTexto() || ruta->comoTexto().empty())
+        throw std::runtime_error("falta \"ruta\" o no es un texto");
+    const Valor* fusionar = m.buscar("fusionar");
+    if (!fusionar || !fusionar->esBooleano()) throw std::runtime_error("falta \"fusionar\" o no es un booleano");
+    const Valor* revivir = m.buscar("revivir");  // absent in files written before it existed
+    if (revivir && !revivir->esBooleano()) throw std::runtime_error("\"revivir\" no es un booleano");
+    const Valor* datos = m.buscar("datos");
+    if (!datos || !datos->esMapa()) throw std::runtime_error("falta \"datos\" o no es un objeto");
+    return {ruta->comoTexto(), fusionar->comoBooleano(), revivir && revivir->comoBooleano(),
+            desdeJson(*datos).comoMapa()};
+}
+
+// Appends one line and waits for it to reach the disk, so a crash keeps every change the
+// tray has reported made.
+bool anadirLinea(const std::string& archivo, const std::string& linea) {
+    QFile f(QString::fromStdString(archivo));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
+    const std::string texto = linea + "\n";
+    const bool escrito = f.write(texto.data(), static_cast<qint64>(texto.size())) == static_cast<qint64>(texto.size());
+    return escrito && f.flush() && ::fdatasync(f.handle()) == 0;
+}
+
 }  // namespace
 
 BandejaSalida::BandejaSalida(std::string archivo) : archivo_(std::move(archivo)) {
-    if (archivo_.empty()) return;
+    if (!archivo_.empty()) leer();
+}
+
+void BandejaSalida::leer() {
     QFile f(QString::fromStdString(archivo_));
     if (!f.exists()) return;
-    try {
-        if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("no se pudo abrir");
-        const QByteArray bytes = f.readAll();
-        f.close();
-        const Valor leido = leerJson(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-        for (const Valor& e : leido.comoLista()) {
-            const Mapa& m = e.comoMapa();
-            const Valor* revivir = m.buscar("revivir");  // absent in files written before it existed
-            pendientes_.push_back({m.buscar("ruta")->comoTexto(), m.buscar("fusionar")->comoBooleano(),
-                                   revivir && revivir->comoBooleano(), desdeJson(*m.buscar("datos")).comoMapa()});
-        }
-    } catch (const std::exception& e) {
-        escribirEnConsola("Escrituras pendientes ilegibles en " + archivo_ + ": " + e.what(), NivelConsola::aviso);
-        pendientes_.clear();
+    QByteArray bytes;
+    if (f.open(QIODevice::ReadOnly)) bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        escribirEnConsola("Escrituras pendientes ilegibles en " + archivo_ + ": " + f.errorString().toStdString(),
+                          NivelConsola::aviso);
         QFile::rename(QString::fromStdString(archivo_), QString::fromStdString(archivo_ + ".danado"));
+        return;
     }
+    f.close();
+    const std::string_view texto(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    const auto inicio = texto.find_first_not_of(" \t\r\n");
+    if (inicio == std::string_view::npos) return;
+    if (texto[inicio] == '[') {
+        // The earlier format: one list. Its readable entries are rewritten as a journal.
+        Valor lista;
+        try {
+            lista = leerJson(texto);
+            if (!lista.esLista()) throw std::runtime_error("no es una lista");
+        } catch (const std::exception& e) {
+            escribirEnConsola("Escrituras pendientes ilegibles en " + archivo_ + ": " + e.what(), NivelConsola::aviso);
+            QFile::rename(QString::fromStdString(archivo_), QString::fromStdString(archivo_ + ".danado"));
+            return;
+        }
+        for (const Valor& entrada : lista.comoLista()) {
+            try {
+                colocar(leerEntrada(entrada));
+            } catch (const std::exception& e) {
+                apartar(entrada, e.what());
+            }
+        }
+        reescribir();
+        return;
+    }
+    std::size_t desde = inicio;
+    while (desde < texto.size()) {
+        auto fin = texto.find('\n', desde);
+        const bool completa = fin != std::string_view::npos;
+        if (!completa) fin = texto.size();
+        const std::string_view linea = texto.substr(desde, fin - desde);
+        desde = fin + 1;
+        if (linea.find_first_not_of(" \t\r") == std::string_view::npos) continue;
+        ++lineas_;
+        try {
+            tomar(leerJson(linea));
+        } catch (const std::exception& e) {
+            // A last line cut short is an append that a crash interrupted: that change
+            // was never reported made.
+            if (!completa) {
+                escribirEnConsola("Escrituras pendientes: se descarta la última línea, incompleta, de " + archivo_,
+                                  NivelConsola::aviso);
+                continue;
+            }
+            apartar(Valor(std::string(linea)), e.what());
+        }
+    }
+    // What was set aside leaves the journal, so that the next start does not set it
+    // aside again.
+    if (apartadas_ > 0 || lineas_ > 2 * orden_.size() + kLineasDeHolgura) reescribir();
+}
+
+void BandejaSalida::tomar(const Valor& linea) {
+    if (linea.esMapa()) {
+        const Mapa& m = linea.comoMapa();
+        if (const Valor* puesta = m.buscar("poner"); puesta && m.size() == 1) {
+            try {
+                colocar(leerEntrada(*puesta));
+            } catch (const std::exception& e) {
+                apartar(*puesta, e.what());
+            }
+            return;
+        }
+        if (const Valor* quitada = m.buscar("quitar"); quitada && quitada->esTexto() && m.size() == 1) {
+            retirar(quitada->comoTexto());
+            return;
+        }
+    }
+    apartar(linea, "línea desconocida");
+}
+
+void BandejaSalida::colocar(EscrituraPendiente escritura) {
+    retirar(escritura.ruta);
+    const std::string ruta = escritura.ruta;
+    orden_.push_back(std::move(escritura));
+    porRuta_[ruta] = std::prev(orden_.end());
+}
+
+bool BandejaSalida::retirar(const std::string& ruta) {
+    auto it = porRuta_.find(ruta);
+    if (it == porRuta_.end()) return false;
+    orden_.erase(it->second);
+    porRuta_.erase(it);
+    return true;
+}
+
+const EscrituraPendiente* BandejaSalida::primera(std::string_view prefijo) const {
+    for (const auto& p : orden_)
+        if (p.ruta.starts_with(prefijo)) return &p;
+    return nullptr;
+}
+
+std::size_t BandejaSalida::cuantas(std::string_view prefijo) const {
+    if (prefijo.empty()) return orden_.size();
+    return static_cast<std::size_t>(
+        std::count_if(orden_.begin(), orden_.end(), [&](const auto& p) { return p.ruta.starts_with(prefijo); }));
 }
 
 void BandejaSalida::poner(EscrituraPendiente escritura) {
-    std::erase_if(pendientes_, [&](const EscrituraPendiente& p) { return p.ruta == escritura.ruta; });
-    pendientes_.push_back(std::move(escritura));
-    guardar();
+    const Valor linea = Mapa{{"poner", entradaJson(escritura)}};
+    colocar(std::move(escritura));
+    anotar(linea);
 }
 
 void BandejaSalida::quitar(const EscrituraPendiente& escritura) {
-    if (std::erase(pendientes_, escritura) > 0) guardar();
+    auto it = porRuta_.find(escritura.ruta);
+    if (it == porRuta_.end() || !(*it->second == escritura)) return;
+    const std::string ruta = escritura.ruta;  // `escritura` may be the entry itself
+    retirar(ruta);
+    anotar(Mapa{{"quitar", ruta}});
 }
 
-void BandejaSalida::guardar() const {
+// Appends the change; once most of the journal's lines are obsolete (and when nothing
+// waits any more) the file is rewritten instead, which keeps a change's average cost flat.
+void BandejaSalida::anotar(const Valor& linea) {
     if (archivo_.empty()) return;
-    Lista lista;
-    for (const auto& p : pendientes_)
-        lista.emplace_back(
-            Mapa{{"ruta", p.ruta}, {"fusionar", p.fusionar}, {"revivir", p.revivir}, {"datos", aJson(p.datos)}});
-    const std::string texto = escribirJson(lista);
-    QSaveFile f(QString::fromStdString(archivo_));
-    if (!f.open(QIODevice::WriteOnly) || f.write(texto.data(), static_cast<qint64>(texto.size())) < 0 || !f.commit())
+    if (orden_.empty() || lineas_ + 1 > 2 * orden_.size() + kLineasDeHolgura) {
+        reescribir();
+        return;
+    }
+    if (anadirLinea(archivo_, escribirJson(linea)))
+        ++lineas_;
+    else
         escribirEnConsola("No se pudieron guardar las escrituras pendientes en " + archivo_, NivelConsola::aviso);
+}
+
+// The live writes only, replacing the file at once; no file when none waits.
+void BandejaSalida::reescribir() {
+    if (archivo_.empty()) return;
+    if (orden_.empty()) {
+        QFile::remove(QString::fromStdString(archivo_));
+        lineas_ = 0;
+        return;
+    }
+    std::string texto;
+    for (const auto& p : orden_) texto += escribirJson(Mapa{{"poner", entradaJson(p)}}) + "\n";
+    QSaveFile f(QString::fromStdString(archivo_));
+    if (!f.open(QIODevice::WriteOnly) || f.write(texto.data(), static_cast<qint64>(texto.size())) < 0 || !f.commit()) {
+        escribirEnConsola("No se pudieron guardar las escrituras pendientes en " + archivo_, NivelConsola::aviso);
+        return;
+    }
+    lineas_ = orden_.size();
+}
+
+void BandejaSalida::apartar(const Valor& entrada, const std::string& motivo) {
+    ++apartadas_;
+    const std::string destino = archivoApartadas();
+    const bool guardada =
+        !destino.empty() && anadirLinea(destino, escribirJson(Mapa{{"motivo", motivo}, {"entrada", entrada}}));
+    escribirEnConsola("Escritura pendiente apartada (" + motivo + ") " + (guardada ? "en " + destino : "sin archivo"),
+                      NivelConsola::aviso);
+}
+
+void BandejaSalida::apartar(const EscrituraPendiente& escritura, const std::string& motivo) {
+    apartar(entradaJson(escritura), motivo);
 }
 
 }  // namespace ralvenix

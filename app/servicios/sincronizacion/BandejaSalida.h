@@ -2,8 +2,19 @@
 // Cloud writes that could not be sent (the cloud was unreachable), kept in a file until
 // they are: they survive restarts and logouts. A newer write of the same document
 // replaces the older one, so each document waits with its latest content only.
+//
+// The file is a journal: one JSON line per write put and per write taken off, appended
+// and synced to disk, so a change costs the same however many writes wait; it is
+// rewritten whole (atomically) only once most of its lines are obsolete. A file of the
+// earlier format (one JSON list of every waiting write) is read and rewritten as a journal.
+// An entry that cannot be read is set aside, with the reason, in the file named by
+// archivoApartadas(); the readable ones stay in the tray. Used on the UI thread only.
 
+#include <cstddef>
+#include <list>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "base/Valor.h"
@@ -20,21 +31,41 @@ struct EscrituraPendiente {
 
 class BandejaSalida {
 public:
-    // `archivo` empty: kept in memory only. A file that cannot be read is logged and set
-    // aside (renamed with ".danado"), never overwritten blindly.
+    // `archivo` empty: kept in memory only. A file that cannot be read at all is logged
+    // and set aside (renamed with ".danado"), never overwritten blindly.
     explicit BandejaSalida(std::string archivo);
 
     void poner(EscrituraPendiente escritura);
     // Removes the write when it is still the one waiting for its document.
     void quitar(const EscrituraPendiente& escritura);
-    const std::vector<EscrituraPendiente>& pendientes() const { return pendientes_; }
-    bool vacia() const { return pendientes_.empty(); }
+    // Keeps the entry, with the reason, in the set-aside file (appended) and says so on
+    // the console; nothing in the tray changes.
+    void apartar(const Valor& entrada, const std::string& motivo);
+    void apartar(const EscrituraPendiente& escritura, const std::string& motivo);
+
+    // The oldest waiting write whose path starts with `prefijo` (one account's area);
+    // nullptr when none waits.
+    const EscrituraPendiente* primera(std::string_view prefijo = {}) const;
+    std::size_t cuantas(std::string_view prefijo = {}) const;
+    bool vacia() const { return orden_.empty(); }
+    // A copy of the waiting writes, oldest first.
+    std::vector<EscrituraPendiente> pendientes() const { return {orden_.begin(), orden_.end()}; }
+
+    std::string archivoApartadas() const { return archivo_.empty() ? "" : archivo_ + ".apartadas"; }
 
 private:
-    void guardar() const;
+    void leer();
+    void tomar(const Valor& linea);
+    void colocar(EscrituraPendiente escritura);
+    bool retirar(const std::string& ruta);
+    void anotar(const Valor& linea);
+    void reescribir();
 
     std::string archivo_;
-    std::vector<EscrituraPendiente> pendientes_;
+    std::list<EscrituraPendiente> orden_;
+    std::unordered_map<std::string, std::list<EscrituraPendiente>::iterator> porRuta_;
+    std::size_t lineas_ = 0;  // lines in the journal, obsolete ones included
+    std::size_t apartadas_ = 0;  // entries set aside since the tray was made
 };
 
 }  // namespace ralvenix

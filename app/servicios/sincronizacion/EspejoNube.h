@@ -3,6 +3,11 @@
 // cloud (user/{uid}/datosSincronizados/{tipo}/registros): pushes after local writes,
 // the reconciliation that starts it, and the live listeners that bring remote changes in.
 // The program holds one (SincronizadorDatosUsuario); tests make one per simulated machine.
+//
+// Threads: made, called and destroyed on the UI thread; its coroutines resume there and the
+// cloud client delivers listener events there. It shares the local store port with its
+// maker and owns its tray and its subscriptions; work still running when the last outside
+// owner lets go keeps it alive (shared_from_this) until that work ends.
 
 #include <chrono>
 #include <cstdint>
@@ -15,9 +20,9 @@
 #include <qcoro/qcorotask.h>
 
 #include "documentosNube/BaseDatosNube.h"
-#include "servicios/sincronizacion/AlmacenLocalEspejo.h"
+#include "servicios/sincronizacion/PuertoAlmacenEspejo.h"
 #include "servicios/sincronizacion/BandejaSalida.h"
-#include "servicios/sincronizacion/OrigenSubida.h"
+#include "servicios/baseDeDatos/OrigenSubida.h"
 
 namespace ralvenix {
 
@@ -31,7 +36,7 @@ public:
         std::function<QCoro::Task<>(std::chrono::milliseconds)> esperar{};
     };
 
-    EspejoNube(std::shared_ptr<AlmacenLocalEspejo> almacen, plugins::BaseDatosNube nube, Opciones opciones);
+    EspejoNube(std::shared_ptr<PuertoAlmacenEspejo> almacen, plugins::BaseDatosNube nube, Opciones opciones);
 
     // Stops earlier listeners; with a user id, sends waiting writes, reconciles, listens.
     QCoro::Task<> iniciar(std::optional<std::string> uidUsuario);
@@ -41,20 +46,17 @@ public:
     // The pushes: nothing without a signed-in user or for a record that is not mirrored.
     // An edit's push never revives a document marked deleted: the local record is removed
     // instead. A restore's push does (OrigenSubida.h).
-    QCoro::Task<> subir(ModeloDieta registro, OrigenSubida origen = OrigenSubida::edicion);
-    QCoro::Task<> subir(Productor registro, OrigenSubida origen = OrigenSubida::edicion);
-    QCoro::Task<> subir(ModeloAlimentoBase registro, OrigenSubida origen = OrigenSubida::edicion);
-    QCoro::Task<> subir(SeparadorDeParticulas3 registro, OrigenSubida origen = OrigenSubida::edicion);
-    QCoro::Task<> subir(SeparadorDeParticulas4 registro, OrigenSubida origen = OrigenSubida::edicion);
-    QCoro::Task<> subir(Rumia registro, OrigenSubida origen = OrigenSubida::edicion);
-    QCoro::Task<> subir(ScoreHeces registro, OrigenSubida origen = OrigenSubida::edicion);
-    QCoro::Task<> subir(AnalisisDeDigestion registro, OrigenSubida origen = OrigenSubida::edicion);
-    QCoro::Task<> subir(CondicionCorporal registro, OrigenSubida origen = OrigenSubida::edicion);
+    template <Espejado R>
+    QCoro::Task<> subir(R registro, OrigenSubida origen = OrigenSubida::edicion) {
+        return subir(RegistroEspejado(std::move(registro)), origen);
+    }
+    QCoro::Task<> subir(RegistroEspejado registro, OrigenSubida origen);
     // Merges {eliminado: true, fechaActualizacion: now} into the document.
     QCoro::Task<> subirEliminacion(std::string tipo, std::string uid);
 
-    // Sends the writes that waited for the cloud, in order; stops at the first that still
-    // cannot reach it.
+    // Sends the signed-in account's writes that waited for the cloud, in order; stops at
+    // the first that still cannot reach it. A write the cloud refuses for good is set
+    // aside (BandejaSalida::apartar) with the error. Other accounts' writes keep waiting.
     QCoro::Task<> enviarPendientes();
     const BandejaSalida& bandeja() const { return bandeja_; }
 
@@ -64,6 +66,8 @@ private:
     enum class Resultado { escrito, eliminadoEnNube, pendiente };
 
     QCoro::Task<std::optional<std::string>> uidUsuario();
+    QCoro::Task<std::optional<std::string>> cuentaQueEnvia();
+    static std::string prefijoDeCuenta(const std::string& uidUsuario);
     QCoro::Task<Resultado> escribir(EscrituraPendiente escritura);
     // One write as the cloud takes it; false when an edit gave way to a delete mark.
     QCoro::Task<bool> enviar(const EscrituraPendiente& escritura);
@@ -76,12 +80,16 @@ private:
     template <class R>
     QCoro::Task<> quitarLocal(std::string uid);
 
+    QCoro::Task<> reconciliarTodo(std::string uidUsuario);
     QCoro::Task<> registrarProductores(std::string uidUsuario);
+    template <class R>
+    QCoro::Task<> reconciliar(std::string uidUsuario);
     template <class R>
     QCoro::Task<> registrarFaltantes(std::string uidUsuario);
     template <class R>
     QCoro::Task<> migrarRegistros(std::string uidUsuario);
 
+    void escucharTodo(const std::string& uidUsuario);
     template <class R>
     void escuchar(std::string uidUsuario, std::size_t indice);
     template <class R>
@@ -100,10 +108,11 @@ private:
         std::chrono::milliseconds retraso{0};  // before the next restart; back to the first once it delivers
     };
 
-    std::shared_ptr<AlmacenLocalEspejo> almacen_;
+    std::shared_ptr<PuertoAlmacenEspejo> almacen_;
     plugins::BaseDatosNube nube_;
     Opciones opciones_;
     BandejaSalida bandeja_;
+    std::optional<std::string> cuenta_;  // the account of the running start
     bool reintentando_ = false;
     bool enviando_ = false;
     std::uint64_t generacion_ = 0;  // changes at every stop: work of an earlier start writes nothing

@@ -1,44 +1,23 @@
 #include "servicios/sincronizacion/MapasEspejo.h"
 
-#include <cmath>
 #include <string>
 
 #include "ModelosFirebase/Enums/Enums.h"
 #include "ModelosFirebase/ModeloAlimentoBase.h"
+#include "ModelosFirebase/FormaMapa.h"
 #include "base/ErrorLecturaMapa.h"
 #include "base/FormasTexto.h"
 
 namespace ralvenix::espejo {
 namespace {
 
-const Valor* presente(const Mapa& mapa, std::string_view clave) {
-    const Valor* v = mapa.buscar(clave);
-    return v && !v->esNulo() ? v : nullptr;
-}
+using formaMapa::presente;
 
-std::string texto(const Mapa& mapa, std::string_view clave) {
-    const Valor* v = presente(mapa, clave);
-    if (!v) return "";
-    if (!v->esTexto()) throw ErrorLecturaMapa(std::string(clave), "se esperaba un texto");
-    return v->comoTexto();
-}
-
-double real(const Mapa& mapa, std::string_view clave) {
-    const Valor* v = presente(mapa, clave);
-    if (!v) return 0;
-    if (!v->esNumero()) throw ErrorLecturaMapa(std::string(clave), "se esperaba un número");
-    return v->comoNumero();
-}
-
-std::int64_t entero(const Mapa& mapa, std::string_view clave) {
-    const Valor* v = presente(mapa, clave);
-    if (!v) return 0;
-    if (v->esEntero()) return v->comoEntero();
-    if (!v->esDecimal()) throw ErrorLecturaMapa(std::string(clave), "se esperaba un número");
-    const double d = std::trunc(v->comoDecimal());
-    // A cast of a value outside the integer range is undefined: refuse it.
-    if (!std::isfinite(d) || std::fabs(d) >= 9.2e18) throw ErrorLecturaMapa(std::string(clave), "número fuera de rango");
-    return static_cast<std::int64_t>(d);
+std::string texto(const Mapa& mapa, std::string_view clave) { return formaMapa::textoODefecto(mapa, clave); }
+double real(const Mapa& mapa, std::string_view clave) { return formaMapa::numeroODefecto(mapa, clave, 0); }
+std::int64_t entero(const Mapa& mapa, std::string_view clave) { return formaMapa::enteroCortadoODefecto(mapa, clave, 0); }
+double numero(const Mapa& mapa, std::string_view clave) {
+    return formaMapa::numeroLaxo(mapa, clave, formaMapa::ComaDecimal::admitida);
 }
 
 std::string textoParte(const Valor* v) {
@@ -60,19 +39,6 @@ FechaHora fechaDocumento(const Valor* valor) {
         return parseFecha(t).aUtc();
     } catch (const ErrorFormato&) {
         return FechaHora::desdeMicrosegundos(0, true);
-    }
-}
-
-double numeroLenient(const Valor* valor) {
-    if (!valor) return 0;
-    if (valor->esNumero()) return valor->comoNumero();
-    std::string t = valor->esTexto() ? valor->comoTexto() : valor->aTexto();
-    for (char& c : t)
-        if (c == ',') c = '.';
-    try {
-        return parseDecimalEstricto(t);
-    } catch (const ErrorFormato&) {
-        return 0;
     }
 }
 
@@ -116,9 +82,9 @@ Mapa mapaDieta(const ModeloDieta& d) {
 IngredienteDieta ingredienteDietaDesdeMapa(const Mapa& m) {
     IngredienteDieta l;
     l.uidAlimento = texto(m, "uidAlimento");
-    l.kgBH = numeroLenient(m.buscar("kgBH"));
-    l.costoKg = numeroLenient(m.buscar("costoKg"));
-    l.materiaSecaAlimento = numeroLenient(m.buscar("materiaSecaAlimento"));
+    l.kgBH = numero(m, "kgBH");
+    l.costoKg = numero(m, "costoKg");
+    l.materiaSecaAlimento = numero(m, "materiaSecaAlimento");
     return l;
 }
 
@@ -140,12 +106,8 @@ ModeloDieta dietaDesdeMapa(const Mapa& m, const std::string& id) {
         if (!tipo) throw ErrorLecturaMapa("tipoGanado", ErrorLecturaMapa::Causa::formato, "tipo de ganado desconocido");
         d.tipoGanado = *tipo;
     }
-    if (const Valor* lineas = presente(m, "ingredientes")) {
-        if (!lineas->esLista()) throw ErrorLecturaMapa("ingredientes", "se esperaba una lista");
-        for (const Valor& item : lineas->comoLista())
-            if (item.esMapa())
-                d.ingredientes.push_back(std::make_shared<IngredienteDieta>(ingredienteDietaDesdeMapa(item.comoMapa())));
-    }
+    for (IngredienteDieta& l : formaMapa::listaDeRegistros(m, "ingredientes", &ingredienteDietaDesdeMapa, true))
+        d.ingredientes.push_back(std::make_shared<IngredienteDieta>(std::move(l)));
     d.pesoVivo = real(m, "pesoVivo");
     d.promedioLitrosAnimalLeche = real(m, "promedioLitrosAnimalLeche");
     d.precioLeche = real(m, "precioLeche");
@@ -213,6 +175,43 @@ std::string huellaRegistroMapa(std::string_view uidProductor, const Mapa& mapa,
         h += "|" + std::to_string(filas);
     }
     return h;
+}
+
+bool marcadoEliminado(const Mapa& datos) {
+    const Valor* e = datos.buscar("eliminado");
+    return e && e->esBooleano() && e->comoBooleano();
+}
+
+std::string uidProductorDe(const plugins::InstantaneaDocumento& d) {
+    const Valor* v = d.datos.buscar("uidProductor");
+    return v && v->esTexto() ? v->comoTexto() : "";
+}
+
+std::optional<Mapa> contenido(const ModeloDieta& d) {
+    if (d.uid.empty()) return std::nullopt;
+    return mapaDieta(d);
+}
+std::optional<Mapa> contenido(const Productor& p) {
+    if (uidDe(p).empty()) return std::nullopt;
+    return mapaProductor(p);
+}
+std::optional<Mapa> contenido(const ModeloAlimentoBase& a) {
+    if (a.uid.empty() || !a.creacionUsuario) return std::nullopt;
+    ModeloAlimentoBase copia = a;  // its cloud map also refreshes the lower-case name
+    return copia.toMap();
+}
+std::optional<ModeloDieta> desdeDocumento(Clase<ModeloDieta>, const plugins::InstantaneaDocumento& d, const ProductoresPorUid&) {
+    return dietaDesdeMapa(d.datos, d.id);
+}
+std::optional<Productor> desdeDocumento(Clase<Productor>, const plugins::InstantaneaDocumento& d, const ProductoresPorUid&) {
+    return productorDesdeMapa(d.datos, d.id);
+}
+std::optional<ModeloAlimentoBase> desdeDocumento(Clase<ModeloAlimentoBase>, const plugins::InstantaneaDocumento& d,
+                                                 const ProductoresPorUid&) {
+    ModeloAlimentoBase a = ModeloAlimentoBase::fromMap(d.datos);
+    a.uid = d.id;
+    if (!a.creacionUsuario) return std::nullopt;
+    return a;
 }
 
 }  // namespace ralvenix::espejo

@@ -1,6 +1,8 @@
 #include "servicios/sincronizacion/SincronizadorDatosUsuario.h"
 
+#include "servicios/baseDeDatos/AvisosDeEscritura.h"
 #include "servicios/sincronizacion/EspejoNube.h"
+#include "servicios/sincronizacion/TiposEspejo.h"
 
 namespace ralvenix {
 namespace {
@@ -19,18 +21,31 @@ void anotar(SincronizadorDatosUsuario::Subida subida) {
     registro.push_back(std::move(subida));
 }
 
-template <class R>
-QCoro::Task<> subir(std::string operacion, std::string uid, R registro, OrigenSubida origen) {
-    anotar({std::move(operacion), std::move(uid)});
+QCoro::Task<> subirAlEspejo(RegistroEspejado registro, OrigenSubida origen) {
     auto espejo = instalado();
     if (espejo) co_await espejo->subir(std::move(registro), origen);
 }
 
+// What the local store announces, handed to the static operations below.
+class AvisosAlEspejo : public AvisosDeEscritura {
+public:
+    QCoro::Task<> guardado(RegistroEspejado registro, OrigenSubida origen) override {
+        return SincronizadorDatosUsuario::subir(std::move(registro), origen);
+    }
+    QCoro::Task<> eliminado(std::string tipo, std::string uid) override {
+        return SincronizadorDatosUsuario::subirEliminacion(std::move(tipo), std::move(uid));
+    }
+    void sesionCerrada() override { SincronizadorDatosUsuario::detener(); }
+};
+
 }  // namespace
+
+void SincronizadorDatosUsuario::atenderAlAlmacen() { AvisosDeEscritura::registrar(std::make_shared<AvisosAlEspejo>()); }
 
 void SincronizadorDatosUsuario::instalar(std::shared_ptr<EspejoNube> espejo) {
     if (instalado()) instalado()->detener();
     instalado() = std::move(espejo);
+    atenderAlAlmacen();
 }
 
 std::shared_ptr<EspejoNube> SincronizadorDatosUsuario::espejo() { return instalado(); }
@@ -50,33 +65,16 @@ void SincronizadorDatosUsuario::detener() {
     if (auto espejo = instalado()) espejo->detener();
 }
 
-QCoro::Task<> SincronizadorDatosUsuario::subirDieta(const ModeloDieta& d, OrigenSubida o) {
-    return subir("subirDieta", d.uid, d, o);
+QCoro::Task<> SincronizadorDatosUsuario::subir(RegistroEspejado registro, OrigenSubida origen) {
+    std::visit(
+        [](const auto& r) {
+            using R = std::decay_t<decltype(r)>;
+            anotar({std::string(espejo::TipoEspejo<R>::subida), espejo::uidDe(r)});
+        },
+        registro);
+    return subirAlEspejo(std::move(registro), origen);
 }
-QCoro::Task<> SincronizadorDatosUsuario::subirProductor(const Productor& p, OrigenSubida o) {
-    return subir("subirProductor", p.uid.value_or(""), p, o);
-}
-QCoro::Task<> SincronizadorDatosUsuario::subirAlimento(const ModeloAlimentoBase& a, OrigenSubida o) {
-    return subir("subirAlimento", a.uid, a, o);
-}
-QCoro::Task<> SincronizadorDatosUsuario::subirSeparador3(const SeparadorDeParticulas3& r, OrigenSubida o) {
-    return subir("subirSeparador3", r.uid, r, o);
-}
-QCoro::Task<> SincronizadorDatosUsuario::subirSeparador4(const SeparadorDeParticulas4& r, OrigenSubida o) {
-    return subir("subirSeparador4", r.uid, r, o);
-}
-QCoro::Task<> SincronizadorDatosUsuario::subirRumia(const Rumia& r, OrigenSubida o) {
-    return subir("subirRumia", r.uid, r, o);
-}
-QCoro::Task<> SincronizadorDatosUsuario::subirScoreHeces(const ScoreHeces& r, OrigenSubida o) {
-    return subir("subirScoreHeces", r.uid, r, o);
-}
-QCoro::Task<> SincronizadorDatosUsuario::subirAnalisisDigestion(const AnalisisDeDigestion& r, OrigenSubida o) {
-    return subir("subirAnalisisDigestion", r.uid, r, o);
-}
-QCoro::Task<> SincronizadorDatosUsuario::subirCondicionCorporal(const CondicionCorporal& r, OrigenSubida o) {
-    return subir("subirCondicionCorporal", r.uid, r, o);
-}
+
 QCoro::Task<> SincronizadorDatosUsuario::subirEliminacion(std::string tipo, std::string uid) {
     anotar({"subirEliminacion:" + tipo, uid});
     auto espejo = instalado();

@@ -2,6 +2,9 @@
 // The program's cloud mirror, as the local store and the session state call it: static
 // operations over the one EspejoNube that start-up installs. Until one is installed (and
 // in programs that never install one) the pushes do nothing but note themselves.
+//
+// Threads: the installed mirror and the push journal are process-wide state used on the UI
+// thread only; instalar() shares the mirror's ownership with any work it still runs.
 
 #include <memory>
 #include <optional>
@@ -10,11 +13,8 @@
 
 #include <qcoro/qcorotask.h>
 
-#include "ModelosFirebase/ModeloAlimentoBase.h"
-#include "ModelosFirebase/ModeloDieta.h"
-#include "modelos/Productores/RegistrosDeCampo.h"
-#include "modelos/Productores/productor.h"
-#include "servicios/sincronizacion/OrigenSubida.h"
+#include "servicios/baseDeDatos/OrigenSubida.h"
+#include "servicios/baseDeDatos/TiposEspejados.h"
 
 namespace ralvenix {
 
@@ -29,27 +29,25 @@ public:
         bool operator==(const Subida&) const = default;
     };
 
-    // Installs the mirror every operation below works on (nullptr: none).
+    // Installs the mirror every operation below works on (nullptr: none), and makes this
+    // class the one that hears the local store's announcements (atenderAlAlmacen).
     static void instalar(std::shared_ptr<EspejoNube> espejo);
+    // Registers this class as the local store's announcement port (AvisosDeEscritura):
+    // saves push, deletions mark, the session's end stops the mirror.
+    static void atenderAlAlmacen();
     static std::shared_ptr<EspejoNube> espejo();
 
     // Stops any earlier listeners; for a non-empty id, reconciles and listens.
     static QCoro::Task<> iniciar(std::optional<std::string> uidUsuario);
     static void detener();
 
-    static QCoro::Task<> subirDieta(const ModeloDieta& dieta, OrigenSubida origen = OrigenSubida::edicion);
-    static QCoro::Task<> subirProductor(const Productor& productor, OrigenSubida origen = OrigenSubida::edicion);
-    static QCoro::Task<> subirAlimento(const ModeloAlimentoBase& alimento, OrigenSubida origen = OrigenSubida::edicion);
-    static QCoro::Task<> subirSeparador3(const SeparadorDeParticulas3& registro,
-                                         OrigenSubida origen = OrigenSubida::edicion);
-    static QCoro::Task<> subirSeparador4(const SeparadorDeParticulas4& registro,
-                                         OrigenSubida origen = OrigenSubida::edicion);
-    static QCoro::Task<> subirRumia(const Rumia& registro, OrigenSubida origen = OrigenSubida::edicion);
-    static QCoro::Task<> subirScoreHeces(const ScoreHeces& registro, OrigenSubida origen = OrigenSubida::edicion);
-    static QCoro::Task<> subirAnalisisDigestion(const AnalisisDeDigestion& registro,
-                                                OrigenSubida origen = OrigenSubida::edicion);
-    static QCoro::Task<> subirCondicionCorporal(const CondicionCorporal& registro,
-                                                OrigenSubida origen = OrigenSubida::edicion);
+    // The push of a record of any mirrored kind, noted in the journal under its kind's
+    // push name ("subirDieta", "subirRumia", …).
+    template <Espejado R>
+    static QCoro::Task<> subir(const R& registro, OrigenSubida origen = OrigenSubida::edicion) {
+        return subir(RegistroEspejado(registro), origen);
+    }
+    static QCoro::Task<> subir(RegistroEspejado registro, OrigenSubida origen);
 
     // Merges the delete mark into the document `uid` of the kind `tipo` ("dietas", …).
     static QCoro::Task<> subirEliminacion(std::string tipo, std::string uid);

@@ -1,24 +1,17 @@
 #pragma once
-// Each mirrored kind's cloud collection, the id of its documents and, for farm records,
+// Each mirrored kind's cloud collection, the name its push goes by and, for farm records,
 // the parts of its fingerprint.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "servicios/sincronizacion/AlmacenLocalEspejo.h"
+#include "servicios/baseDeDatos/TiposEspejados.h"
 
 namespace ralvenix::espejo {
 
 template <class R>
 struct TipoEspejo;
-
-// The record's cloud document id (a producer without one: empty).
-inline std::string uidDe(const Productor& p) { return p.uid.value_or(""); }
-template <class R>
-std::string uidDe(const R& r) {
-    return r.uid;
-}
 
 template <class R>
 concept RegistroCampo = std::derived_from<R, RegistroDeCampo>;
@@ -26,14 +19,17 @@ concept RegistroCampo = std::derived_from<R, RegistroDeCampo>;
 template <>
 struct TipoEspejo<ModeloDieta> {
     static constexpr std::string_view tipo = "dietas";
+    static constexpr std::string_view subida = "subirDieta";
 };
 template <>
 struct TipoEspejo<Productor> {
     static constexpr std::string_view tipo = "productores";
+    static constexpr std::string_view subida = "subirProductor";
 };
 template <>
 struct TipoEspejo<ModeloAlimentoBase> {
     static constexpr std::string_view tipo = "alimentos";
+    static constexpr std::string_view subida = "subirAlimento";
 };
 
 // Farm records: the keys of the fingerprint after the producer's id, and whether it ends
@@ -47,32 +43,38 @@ struct TipoCampo {
 template <>
 struct TipoEspejo<SeparadorDeParticulas3> {
     static constexpr std::string_view tipo = "mediciones_separador3";
+    static constexpr std::string_view subida = "subirSeparador3";
     static inline const TipoCampo campo{tipo, {"fecha", "corral", "mallaAlta", "mallaMedia", "mallaBaja", "noAnimales"}};
 };
 template <>
 struct TipoEspejo<SeparadorDeParticulas4> {
     static constexpr std::string_view tipo = "mediciones_separador4";
+    static constexpr std::string_view subida = "subirSeparador4";
     static inline const TipoCampo campo{
         tipo, {"fecha", "corral", "mallaAlta", "mallaMedia", "mallaBaja", "mallaMasBaja", "noAnimales"}};
 };
 template <>
 struct TipoEspejo<Rumia> {
     static constexpr std::string_view tipo = "mediciones_rumia";
+    static constexpr std::string_view subida = "subirRumia";
     static inline const TipoCampo campo{tipo, {"fecha"}, true};
 };
 template <>
 struct TipoEspejo<ScoreHeces> {
     static constexpr std::string_view tipo = "mediciones_score_heces";
+    static constexpr std::string_view subida = "subirScoreHeces";
     static inline const TipoCampo campo{tipo, {"fecha"}, true};
 };
 template <>
 struct TipoEspejo<AnalisisDeDigestion> {
     static constexpr std::string_view tipo = "mediciones_digestion";
+    static constexpr std::string_view subida = "subirAnalisisDigestion";
     static inline const TipoCampo campo{tipo, {"fecha", "corral", "noAnimales"}};
 };
 template <>
 struct TipoEspejo<CondicionCorporal> {
     static constexpr std::string_view tipo = "mediciones_condicion_corporal";
+    static constexpr std::string_view subida = "subirCondicionCorporal";
     static inline const TipoCampo campo{tipo, {"fecha"}, true};
 };
 

@@ -10,6 +10,13 @@ namespace {
 
 const char* const kClavesPerfilPublicas[] = {"nombre", "correo-electronico"};
 
+// Compared as instants, without converting: a damaged timestamp far outside the calendar
+// has no microsecond count.
+bool antesDe(const MarcaTiempo& m, std::int64_t microsegundos) {
+    const MarcaTiempo otra = MarcaTiempo::desdeMicrosegundos(microsegundos);
+    return m.segundos < otra.segundos || (m.segundos == otra.segundos && m.nanosegundos < otra.nanosegundos);
+}
+
 bool esCatalogo(const std::string& coleccion) {
     return coleccion == "databaseAlimentos" || coleccion == "databaseRequerimientos";
 }
@@ -79,7 +86,7 @@ DecisionLectura ReglasAcceso::lectura(const std::string& uid, const InstantaneaD
     }
     if (s[0] == "contenidosCompartidos" && s.size() == 2 && !listado) {
         const Valor* expira = d.datos.buscar("expiraEn");
-        const bool vencido = expira && expira->esMarcaTiempo() && expira->comoMarcaTiempo().microsegundos() < reloj_();
+        const bool vencido = expira && expira->esMarcaTiempo() && antesDe(expira->comoMarcaTiempo(), reloj_());
         return permitir(!vencido);
     }
     return DecisionLectura::denegada;

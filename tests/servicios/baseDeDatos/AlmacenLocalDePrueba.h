@@ -29,6 +29,7 @@ protected:
 
     void SetUp() override {
         abrir();
+        SincronizadorDatosUsuario::atenderAlAlmacen();  // the store's pushes reach the journal
         SincronizadorDatosUsuario::registroDeSubidas().clear();
     }
     void TearDown() override { cerrar(); }

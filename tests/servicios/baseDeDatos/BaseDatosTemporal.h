@@ -27,7 +27,10 @@ protected:
 
     BaseDatosTemporal() { reabrirProceso(); }
     ~BaseDatosTemporal() override { esperarAperturas(); }
-    void SetUp() override { SincronizadorDatosUsuario::registroDeSubidas().clear(); }
+    void SetUp() override {
+        SincronizadorDatosUsuario::atenderAlAlmacen();  // the store's pushes reach the journal
+        SincronizadorDatosUsuario::registroDeSubidas().clear();
+    }
 
     // As a new process would: nothing of the earlier opening is kept.
     void reabrirProceso() {

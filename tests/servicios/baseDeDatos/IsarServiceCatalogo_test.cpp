@@ -58,6 +58,21 @@ protected:
         nube.escribirComoAdmin("databaseAlimentos/" + a.uid, std::move(m));
     }
 
+    // With the feed "a" and the requirement "r1" in the cloud, the full download replaces
+    // the catalogue and keeps the user's own feed.
+    void descargarYComprobar() {
+        sembrar(alimento("a", 3));
+        Mapa r = requerimiento("r1", 4).toMap();
+        nube.escribirComoAdmin("databaseRequerimientos/r1", std::move(r));
+        nube.usarComoPredeterminada();
+
+        Mapa resultado = esperarTarea(servicio().TraerAlimentosYReq());
+
+        EXPECT_TRUE(resultado["bool"].comoBooleano());
+        EXPECT_EQ(uidsAlimentos(), (std::vector<std::string>{"a", "propio"}));
+        EXPECT_EQ(esperarTarea(servicio().obtenerRequerimientoPorUid("r1")).uid, "r1");
+    }
+
     std::vector<std::string> uidsAlimentos() {
         std::vector<std::string> r;
         for (const auto& a : esperarTarea(servicio().cargarAlimentosBase())) r.push_back(a.uid);
@@ -74,18 +89,16 @@ protected:
 };
 
 TEST_F(IsarServiceCatalogoTest, LaDescargaCompletaReemplazaElCatalogoYConservaLosAlimentosPropios) {
-    sembrar(alimento("a", 3));
     sembrar(alimento("retirado", 9, true));
-    Mapa r = requerimiento("r1", 4).toMap();
-    nube.escribirComoAdmin("databaseRequerimientos/r1", std::move(r));
-    nube.usarComoPredeterminada();
-
-    Mapa resultado = esperarTarea(servicio().TraerAlimentosYReq());
-
-    EXPECT_TRUE(resultado["bool"].comoBooleano());
-    EXPECT_EQ(uidsAlimentos(), (std::vector<std::string>{"a", "propio"}));
-    EXPECT_EQ(esperarTarea(servicio().obtenerRequerimientoPorUid("r1")).uid, "r1");
+    descargarYComprobar();
     EXPECT_EQ(fechaAlimentos(), dia(9).microsegundosDesdeEpoca());
+}
+
+// One malformed shared document must not block every user's sign-in: it is left out.
+TEST_F(IsarServiceCatalogoTest, UnDocumentoCompartidoMalFormadoSeOmiteYLaDescargaTermina) {
+    nube.escribirComoAdmin("databaseAlimentos/mala", Mapa{{"nombre", 5}, {"tipos", "forraje"}});
+    nube.escribirComoAdmin("databaseRequerimientos/malo", Mapa{{"nombre", Lista{}}});
+    descargarYComprobar();
 }
 
 TEST_F(IsarServiceCatalogoTest, UnaDescargaQueNoTerminaATiempoDejaTodoComoEstaba) {

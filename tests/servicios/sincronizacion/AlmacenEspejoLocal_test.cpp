@@ -52,7 +52,7 @@ struct BaseLocal {
 };
 
 template <class R>
-std::optional<R> conUid(AlmacenLocalEspejo& local, const std::string& uid) {
+std::optional<R> conUid(PuertoAlmacenEspejo& local, const std::string& uid) {
     for (R& r : esperarTarea(local.listar(Clase<R>{})))
         if (uidDe(r) == uid) return r;
     return std::nullopt;
@@ -443,7 +443,7 @@ TEST_F(ProgramaEnATest, CerrarSesionParaElEspejoYLasSubidasSinUsuarioNoLleganALa
     EXPECT_EQ(a->espejo->suscripciones(), 0u);
     ModeloDieta d = Muestra<ModeloDieta>::nuevo(1, {});
     EXPECT_EQ(esperarTarea(IsarService().guardarModeloDieta(d)), std::nullopt);
-    esperarTarea(SincronizadorDatosUsuario::subirDieta(d));  // as the save's own push does
+    esperarTarea(SincronizadorDatosUsuario::subir(d));  // as the save's own push does
     EXPECT_EQ(a->red->escrituras, 0);
     EXPECT_FALSE(esperarTarea(b->nube().documento(ruta("dietas", d.uid)).obtener()).existe);
 }

@@ -7,11 +7,11 @@
 #include <tuple>
 #include <vector>
 
-#include "servicios/sincronizacion/AlmacenLocalEspejo.h"
+#include "servicios/sincronizacion/PuertoAlmacenEspejo.h"
 
 namespace ralvenix::pruebas {
 
-class AlmacenEspejoMemoria : public AlmacenLocalEspejo {
+class AlmacenEspejoMemoria : public PuertoAlmacenEspejo {
 public:
     std::optional<std::string> usuario;
 
@@ -37,37 +37,15 @@ public:
         std::erase_if(de<R>(), [&](const R& x) { return x.id == id; });
     }
 
-    // QCoro moves from what `co_return` names: hand out copies, never the held lists.
-    template <class R>
-    std::vector<R> copia() {
-        return de<R>();
-    }
-
     QCoro::Task<std::optional<std::string>> uidUsuario() override {
         std::optional<std::string> u = usuario;
         co_return u;
     }
-    QCoro::Task<std::vector<ModeloDieta>> listar(Clase<ModeloDieta>) override { co_return copia<ModeloDieta>(); }
-    QCoro::Task<std::vector<Productor>> listar(Clase<Productor>) override { co_return copia<Productor>(); }
-    QCoro::Task<std::vector<ModeloAlimentoBase>> listar(Clase<ModeloAlimentoBase>) override {
-        std::vector<ModeloAlimentoBase> propios;
-        for (const auto& a : de<ModeloAlimentoBase>())
-            if (a.creacionUsuario) propios.push_back(a);
-        co_return propios;
-    }
-    QCoro::Task<std::vector<SeparadorDeParticulas3>> listar(Clase<SeparadorDeParticulas3>) override {
-        co_return copia<SeparadorDeParticulas3>();
-    }
-    QCoro::Task<std::vector<SeparadorDeParticulas4>> listar(Clase<SeparadorDeParticulas4>) override {
-        co_return copia<SeparadorDeParticulas4>();
-    }
-    QCoro::Task<std::vector<Rumia>> listar(Clase<Rumia>) override { co_return copia<Rumia>(); }
-    QCoro::Task<std::vector<ScoreHeces>> listar(Clase<ScoreHeces>) override { co_return copia<ScoreHeces>(); }
-    QCoro::Task<std::vector<AnalisisDeDigestion>> listar(Clase<AnalisisDeDigestion>) override {
-        co_return copia<AnalisisDeDigestion>();
-    }
-    QCoro::Task<std::vector<CondicionCorporal>> listar(Clase<CondicionCorporal>) override {
-        co_return copia<CondicionCorporal>();
+    QCoro::Task<RegistrosEspejados> listarTipo(std::size_t posicion,
+                                               std::optional<std::vector<std::string>> uids) override {
+        auto leer = [&](auto clase) { return RegistrosEspejados(leidos(clase, uids)); };
+        RegistrosEspejados registros = TiposEspejados::enPosicion(posicion, leer);
+        co_return registros;
     }
 
     QCoro::Task<> escribir(LoteLocal lote) override {
@@ -83,16 +61,26 @@ public:
     int escrituras = 0;
 
 private:
+    // Feeds: the user's own only. With uids, those whose uid is among them.
+    template <class R>
+    std::vector<R> leidos(Clase<R>, const std::optional<std::vector<std::string>>& uids) {
+        std::vector<R> r;
+        for (const R& x : de<R>()) {
+            if constexpr (std::is_same_v<R, ModeloAlimentoBase>)
+                if (!x.creacionUsuario) continue;
+            if (uids && std::find(uids->begin(), uids->end(), espejo::uidDe(x)) == uids->end()) continue;
+            r.push_back(x);
+        }
+        return r;
+    }
+
     template <class R>
     void aplicar(const CambiosLocales<R>& c) {
         for (auto id : c.eliminar) quitar<R>(id);
         for (const auto& r : c.guardar) guardar(r);
     }
 
-    std::tuple<std::vector<ModeloDieta>, std::vector<Productor>, std::vector<ModeloAlimentoBase>,
-               std::vector<SeparadorDeParticulas3>, std::vector<SeparadorDeParticulas4>, std::vector<Rumia>,
-               std::vector<ScoreHeces>, std::vector<AnalisisDeDigestion>, std::vector<CondicionCorporal>>
-        registros_;
+    TiposEspejados::Tupla<RegistrosDe> registros_;
     std::int64_t siguienteId_ = 1;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QPromise>
 #include <algorithm>
 #include <chrono>
@@ -292,6 +293,36 @@ TEST_F(EspejoNubeTest, UnDocumentoMalFormadoNoDetieneLosDemasDeSuColeccion) {
     EXPECT_EQ(b.local->de<ModeloDieta>().front().uid, "buena");
 }
 
+// A document stored with a timestamp far outside the calendar (seconds near 2.3e18) is
+// unreadable: the listeners leave it out and reconciliation adopts nothing from it, and
+// no date conversion overflows.
+TEST_F(EspejoNubeTest, UnDocumentoConUnaFechaFueraDelCalendarioSeOmiteSinDesbordar) {
+    const MarcaTiempo extrema{2'300'000'000'000'000'000, 0};
+    ModeloDieta mala;
+    mala.uid = "extrema";
+    Mapa dietaExtrema = espejo::mapaDieta(mala);
+    dietaExtrema.poner("fechaCreacion", extrema);
+    Mapa productorExtremo = espejo::mapaProductor(productor("p-extremo", "Ana"));
+    productorExtremo.poner("fechaActualizacion", extrema);
+    b.red->anadidos[EspejoNube::coleccion(uid, "dietas")] = {
+        {ruta("dietas", "extrema"), "extrema", true, dietaExtrema, 1}};
+    b.red->anadidos[EspejoNube::coleccion(uid, "productores")] = {
+        {ruta("productores", "p-extremo"), "p-extremo", true, productorExtremo, 1}};
+    ModeloDieta buena;
+    buena.uid = "buena";
+    esperarTarea(a.nube().documento(ruta("dietas", "buena")).establecer(espejo::mapaDieta(buena)));
+    Productor sinUid = productor("", "Ana");
+    sinUid.uid.reset();
+    b.local->guardar(sinUid);
+
+    esperarTarea(b.espejo->iniciar(uid));
+
+    ASSERT_TRUE(esperarQue([&] { return b.local->de<ModeloDieta>().size() == 1; }));
+    EXPECT_EQ(b.local->de<ModeloDieta>().front().uid, "buena");
+    ASSERT_EQ(b.local->de<Productor>().size(), 1u);
+    EXPECT_NE(b.local->de<Productor>().front().uid, "p-extremo");
+}
+
 // ---- waiting writes survive a restart ----------------------------------------------------
 
 TEST_F(EspejoNubeTest, UnaEscrituraSinRedSobreviveAlReinicioYSeEnviaAlIniciar) {
@@ -307,6 +338,80 @@ TEST_F(EspejoNubeTest, UnaEscrituraSinRedSobreviveAlReinicioYSeEnviaAlIniciar) {
 
     EXPECT_TRUE(documento("dietas", "d1").buscar("eliminado")->comoBooleano());
     EXPECT_TRUE(a.espejo->bandeja().vacia());
+}
+
+// A damaged pending-writes file (an entry without its path) does not stop the start: the
+// bad entry is set aside beside it with the reason, the good one is sent.
+TEST_F(EspejoNubeTest, UnArchivoDePendientesDanadoApartaLoIlegibleYEnviaLoDemas) {
+    a.espejo.reset();
+    {
+        QFile f(QString::fromStdString(a.archivoPendientes));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        const std::string texto = R"([{"fusionar":false,"datos":{}},{"ruta":")" + ruta("dietas", "d1") +
+                                  R"(","fusionar":true,"datos":{"eliminado":true}}])";
+        f.write(texto.data(), static_cast<qint64>(texto.size()));
+    }
+    a.nuevoEspejo();
+    esperarTarea(a.espejo->iniciar(uid));
+
+    EXPECT_TRUE(documento("dietas", "d1").buscar("eliminado")->comoBooleano());
+    EXPECT_TRUE(a.espejo->bandeja().vacia());
+    QFile apartadas(QString::fromStdString(a.espejo->bandeja().archivoApartadas()));
+    ASSERT_TRUE(apartadas.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(apartadas.readAll().contains("ruta"));
+}
+
+// Another account signing in on the machine neither sends nor drops the first account's
+// waiting writes: they go out when that account signs in again, after a restart too.
+TEST_F(EspejoNubeTest, LasEscriturasPendientesEsperanASuCuentaMientrasOtraTieneLaSesion) {
+    auto anonimo = esperarTarea(
+        plugins::crearClienteEmbebido(cuenta.backend, std::make_shared<plugins::AlmacenSeguroMemoria>()));
+    esperarTarea(anonimo.funcionesCuenta().createUser("beto@ejemplo.com", "clave-beto", "Beto", "555-0101", "Bovino"));
+    auto enNubeDeA = [&](const std::string& id) {
+        return esperarTarea(b.nube().documento(ruta("dietas", id)).obtener()).datos;  // b stays signed in as A
+    };
+
+    a.red->caida = true;
+    esperarTarea(a.espejo->subirEliminacion("dietas", "d1"));
+    a.espejo->detener();  // A logs out: nobody is signed in
+    a.local->usuario.reset();
+    a.red->caida = false;
+    const std::string uidB = esperarTarea(a.cliente.autenticacion->iniciarSesion("beto@ejemplo.com", "clave-beto")).uid;
+    a.local->usuario = uidB;
+    esperarTarea(a.espejo->iniciar(uidB));
+    esperarTarea(a.espejo->enviarPendientes());
+
+    EXPECT_EQ(a.espejo->bandeja().cuantas(), 1u);
+    EXPECT_TRUE(enNubeDeA("d1").empty());
+
+    // The program ends during B's session; A signs in again after the restart.
+    a.espejo->detener();
+    a.espejo.reset();
+    a.nuevoEspejo();
+    esperarTarea(a.cliente.autenticacion->iniciarSesion(cuenta.correo, cuenta.clave));
+    a.local->usuario = uid;
+    esperarTarea(a.espejo->iniciar(uid));
+
+    EXPECT_TRUE(enNubeDeA("d1").buscar("eliminado")->comoBooleano());
+    EXPECT_TRUE(a.espejo->bandeja().vacia());
+}
+
+TEST_F(EspejoNubeTest, UnaEscrituraPendienteRechazadaQuedaApartadaConElErrorYLasDemasSeEnvian) {
+    a.red->caida = true;
+    esperarTarea(a.espejo->subirEliminacion("dietas", "d1"));
+    esperarTarea(a.espejo->subirEliminacion("dietas", "d2"));
+    a.red->escriturasRechazadas = {ruta("dietas", "d1")};
+    a.red->caida = false;
+    esperarTarea(a.espejo->enviarPendientes());
+
+    EXPECT_TRUE(a.espejo->bandeja().vacia());
+    EXPECT_TRUE(documento("dietas", "d2").buscar("eliminado")->comoBooleano());
+    QFile apartadas(QString::fromStdString(a.espejo->bandeja().archivoApartadas()));
+    ASSERT_TRUE(apartadas.open(QIODevice::ReadOnly));
+    const QByteArray texto = apartadas.readAll();
+    EXPECT_TRUE(texto.contains(QByteArray::fromStdString(ruta("dietas", "d1"))));
+    EXPECT_TRUE(texto.contains("permission-denied"));
+    EXPECT_FALSE(texto.contains(QByteArray::fromStdString(ruta("dietas", "d2"))));
 }
 
 TEST_F(EspejoNubeTest, SinUsuarioNadaSeEnviaNiSeEscucha) {

@@ -3,9 +3,13 @@
 // "unavailable" as the real client does without a network. Listens pass through, except
 // those on a collection named in `escuchasQueFallan`, which fail with "unavailable", and
 // those ended by interrumpir(). It counts the writes and the listens made through it.
+// Documents in `anadidos` are added to every read and snapshot of their collection, as
+// documents that the cloud holds but would refuse to store today. A write to a path in
+// `escriturasRechazadas` is refused with "permission-denied".
 
 #include <QTimer>
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -23,6 +27,8 @@ public:
     std::set<std::string> escuchasQueFallan;  // collection paths
     int escrituras = 0;                       // the writes sent (whole batches)
     int escuchas = 0;                         // the listens started on a collection
+    std::map<std::string, std::vector<plugins::InstantaneaDocumento>> anadidos;  // by collection path
+    std::set<std::string> escriturasRechazadas;                                 // document paths
 
     std::string idAutomatico() override { return real_->idAutomatico(); }
     QCoro::Task<plugins::InstantaneaDocumento> leer(std::string ruta) override {
@@ -31,10 +37,13 @@ public:
     }
     QCoro::Task<std::vector<plugins::InstantaneaDocumento>> consultar(plugins::Consulta consulta) override {
         comprobar();
-        return real_->consultar(std::move(consulta));
+        return consultarConAnadidos(anadidos[consulta.coleccion], real_->consultar(std::move(consulta)));
     }
     QCoro::Task<> escribir(std::vector<plugins::Escritura> e, std::vector<plugins::VersionLeida> l) override {
         comprobar();
+        for (const auto& x : e)
+            if (escriturasRechazadas.contains(x.ruta))
+                throw plugins::ErrorNube(plugins::codigoNube::kPermisoDenegado, "");
         ++escrituras;
         return real_->escribir(std::move(e), std::move(l));
     }
@@ -52,7 +61,14 @@ public:
         if (escuchasQueFallan.contains(q.coleccion))
             fallar(escucha);
         else
-            escucha->real = real_->escucharConsulta(std::move(q), std::move(c), std::move(f));
+            escucha->real = real_->escucharConsulta(
+                q,
+                [c, extra = anadidos[q.coleccion]](const plugins::InstantaneaConsulta& i) {
+                    plugins::InstantaneaConsulta con = i;
+                    con.documentos.insert(con.documentos.end(), extra.begin(), extra.end());
+                    c(con);
+                },
+                std::move(f));
         return plugins::Suscripcion([escucha] {
             escucha->activa = false;
             escucha->real.cancelar();
@@ -73,6 +89,13 @@ public:
     }
 
 private:
+    static QCoro::Task<std::vector<plugins::InstantaneaDocumento>> consultarConAnadidos(
+        std::vector<plugins::InstantaneaDocumento> extra, QCoro::Task<std::vector<plugins::InstantaneaDocumento>> real) {
+        auto leidos = co_await std::move(real);
+        leidos.insert(leidos.end(), extra.begin(), extra.end());
+        co_return leidos;
+    }
+
     struct Escucha {
         std::string coleccion;
         plugins::AlFallarEscucha alFallar;

@@ -1,0 +1,44 @@
+#pragma once
+// The port through which the local store announces what the cloud mirror follows: a
+// mirrored record saved (or restored), one deleted, the session closed. The store knows
+// nothing of the mirror; the mirror's side registers itself at start-up
+// (SincronizadorDatosUsuario::atenderAlAlmacen). Until one is registered, and in programs
+// that never register one, the announcements go nowhere.
+//
+// Threads: registered and called on the UI thread.
+
+#include <memory>
+#include <string>
+
+#include <qcoro/qcorotask.h>
+
+#include "servicios/baseDeDatos/OrigenSubida.h"
+#include "servicios/baseDeDatos/TiposEspejados.h"
+
+namespace ralvenix {
+
+class AvisosDeEscritura {
+public:
+    virtual ~AvisosDeEscritura() = default;
+
+    virtual QCoro::Task<> guardado(RegistroEspejado registro, OrigenSubida origen) = 0;
+    // The record of the cloud kind `tipo` ("dietas", …) whose cloud id is `uid`.
+    virtual QCoro::Task<> eliminado(std::string tipo, std::string uid) = 0;
+    virtual void sesionCerrada() = 0;
+
+    // Replaces the registered port (nullptr: none).
+    static void registrar(std::shared_ptr<AvisosDeEscritura> avisos);
+    // The registered port, or one that does nothing.
+    static std::shared_ptr<AvisosDeEscritura> delProceso();
+};
+
+template <Espejado R>
+QCoro::Task<> anunciarGuardado(const R& registro, OrigenSubida origen = OrigenSubida::edicion) {
+    return AvisosDeEscritura::delProceso()->guardado(RegistroEspejado(registro), origen);
+}
+inline QCoro::Task<> anunciarEliminado(std::string tipo, std::string uid) {
+    return AvisosDeEscritura::delProceso()->eliminado(std::move(tipo), std::move(uid));
+}
+inline void anunciarCierreDeSesion() { AvisosDeEscritura::delProceso()->sesionCerrada(); }
+
+}  // namespace ralvenix

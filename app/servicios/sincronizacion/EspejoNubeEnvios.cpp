@@ -1,0 +1,191 @@
+// The mirror's pushes and its tray: each write goes at once, or waits in the tray for the
+// cloud and is sent, in order, when it can be.
+#include <algorithm>
+#include <optional>
+#include <variant>
+
+#include "documentosNube/RutaNube.h"
+#include "servicios/herraminetas/Asincronia.h"
+#include "servicios/sincronizacion/AvisoEspejo.h"
+#include "servicios/sincronizacion/EspejoNube.h"
+#include "servicios/sincronizacion/MapasEspejo.h"
+#include "servicios/sincronizacion/TiposEspejo.h"
+
+namespace ralvenix {
+namespace {
+
+using espejo::avisar;
+using espejo::contenido;
+using espejo::marcadoEliminado;
+using espejo::TipoEspejo;
+using espejo::uidDe;
+
+}  // namespace
+
+QCoro::Task<bool> EspejoNube::enviar(const EscrituraPendiente& e) {
+    auto ref = nube_.documento(e.ruta);
+    if (e.fusionar) {
+        co_await ref.fusionar(e.datos);
+        co_return true;
+    }
+    if (e.revivir) {
+        co_await ref.establecer(e.datos);
+        co_return true;
+    }
+    // An edit's whole set never turns a document marked deleted back into a live one.
+    Mapa datos = e.datos;
+    auto establecer = [ref, datos](plugins::Transaccion& t) -> QCoro::Task<bool> {
+        auto actual = co_await t.obtener(ref);
+        if (actual.existe && marcadoEliminado(actual.datos)) co_return false;
+        t.establecer(ref, datos);
+        co_return true;
+    };
+    const bool escrito = co_await nube_.ejecutarTransaccion(std::move(establecer));
+    co_return escrito;
+}
+
+QCoro::Task<EspejoNube::Resultado> EspejoNube::escribir(EscrituraPendiente e) {
+    auto yo = shared_from_this();
+    try {
+        const bool escrito = co_await enviar(e);
+        if (!escrito) co_return Resultado::eliminadoEnNube;
+    } catch (const plugins::ErrorNube& error) {
+        if (error.codigo() != plugins::codigoNube::kNoDisponible) throw;
+        bandeja_.poner(std::move(e));
+        programarReintento();
+        co_return Resultado::pendiente;
+    }
+    if (!bandeja_.vacia() && !enviando_) iniciarSinEsperar(enviarPendientes());
+    co_return Resultado::escrito;
+}
+
+std::string EspejoNube::prefijoDeCuenta(const std::string& uidUsuario) { return "user/" + uidUsuario + "/"; }
+
+// The account whose waiting writes may go: the one the mirror was started for, or (before
+// any start) the signed-in one. Another account's writes wait for their own account.
+QCoro::Task<std::optional<std::string>> EspejoNube::cuentaQueEnvia() {
+    std::optional<std::string> cuenta = cuenta_;
+    if (!cuenta) cuenta = co_await uidUsuario();
+    co_return cuenta;
+}
+
+QCoro::Task<> EspejoNube::enviarPendientes() {
+    auto yo = shared_from_this();
+    if (enviando_) co_return;
+    enviando_ = true;
+    std::string prefijo;
+    try {
+        const auto cuenta = co_await cuentaQueEnvia();
+        if (cuenta) {
+            prefijo = prefijoDeCuenta(*cuenta);
+            while (const EscrituraPendiente* primera = bandeja_.primera(prefijo)) {
+                EscrituraPendiente e = *primera;
+                bool sinRed = false;
+                std::optional<plugins::ErrorNube> rechazo;
+                try {
+                    co_await enviar(e);
+                } catch (const plugins::ErrorNube& error) {
+                    sinRed = error.codigo() == plugins::codigoNube::kNoDisponible;
+                    if (!sinRed) rechazo = error;
+                }
+                if (sinRed) break;
+                // Another account signed in meanwhile: a refusal may be that account's
+                // rights, not this write's; the write waits for its own account.
+                const auto cuentaAhora = co_await cuentaQueEnvia();
+                if (cuentaAhora != cuenta) break;
+                if (rechazo) {
+                    // Refused for good (rights, a bad value): waiting would block the
+                    // others, so it is kept aside with the error instead.
+                    avisar("escritura pendiente rechazada " + e.ruta, *rechazo);
+                    bandeja_.apartar(e, rechazo->what());
+                }
+                bandeja_.quitar(e);
+            }
+        }
+    } catch (...) {
+        enviando_ = false;
+        throw;
+    }
+    enviando_ = false;
+    if (!prefijo.empty() && bandeja_.cuantas(prefijo) > 0) programarReintento();
+}
+
+QCoro::Task<> EspejoNube::esperar(std::chrono::milliseconds retraso) {
+    if (opciones_.esperar) {
+        auto espera = opciones_.esperar;
+        co_await espera(retraso);
+    } else {
+        co_await esperarDurante(retraso);
+    }
+}
+
+void EspejoNube::programarReintento() {
+    if (reintentando_) return;
+    reintentando_ = true;
+    iniciarSinEsperar(reintentarConEspera());
+}
+
+QCoro::Task<> EspejoNube::reintentarConEspera() {
+    auto yo = shared_from_this();
+    auto retraso = opciones_.retrasoInicial;
+    while (true) {
+        const auto cuenta = co_await cuentaQueEnvia();
+        if (!cuenta || bandeja_.cuantas(prefijoDeCuenta(*cuenta)) == 0) break;
+        co_await esperar(retraso);
+        const std::size_t antes = bandeja_.cuantas();
+        co_await enviarPendientes();
+        if (bandeja_.cuantas() >= antes) retraso = std::min(retraso * 2, opciones_.retrasoMaximo);
+    }
+    reintentando_ = false;
+}
+
+// ---- pushes ------------------------------------------------------------------------------
+
+template <class R>
+QCoro::Task<> EspejoNube::quitarLocal(std::string uid) {
+    auto almacen = almacen_;
+    std::vector<std::string> uids;
+    uids.push_back(uid);
+    const std::vector<R> locales = co_await almacen->listar(Clase<R>{}, std::move(uids));
+    if (!locales.empty()) {
+        LoteLocal lote;
+        lote.de<R>().eliminar.push_back(locales.front().id);
+        co_await almacen->escribir(std::move(lote));
+    }
+}
+
+template <class R>
+QCoro::Task<> EspejoNube::subirRegistro(R registro, OrigenSubida origen) {
+    auto yo = shared_from_this();
+    auto usuario = co_await uidUsuario();
+    if (!usuario) co_return;
+    const std::string uid = uidDe(registro);
+    if (!plugins::rutaNube::idValido(uid)) co_return;
+    auto datos = contenido(registro);
+    if (!datos) co_return;
+    EscrituraPendiente e;
+    e.ruta = coleccion(*usuario, TipoEspejo<R>::tipo) + "/" + uid;
+    e.datos = std::move(*datos);
+    e.revivir = origen == OrigenSubida::restauracion;
+    auto resultado = co_await escribir(std::move(e));
+    if (resultado == Resultado::eliminadoEnNube) co_await quitarLocal<R>(uid);
+}
+
+QCoro::Task<> EspejoNube::subir(RegistroEspejado registro, OrigenSubida origen) {
+    return std::visit([&](auto& r) { return subirRegistro(std::move(r), origen); }, registro);
+}
+
+QCoro::Task<> EspejoNube::subirEliminacion(std::string tipo, std::string uid) {
+    auto yo = shared_from_this();
+    auto usuario = co_await uidUsuario();
+    if (!usuario || !plugins::rutaNube::idValido(uid) || !plugins::rutaNube::idValido(tipo)) co_return;
+    // Built key by key: GCC 12 frees an initializer list's array across a suspension.
+    EscrituraPendiente e;
+    e.ruta = coleccion(*usuario, tipo) + "/" + uid;
+    e.fusionar = true;
+    e.datos.poner("eliminado", true);
+    e.datos.poner("fechaActualizacion", espejo::marcaNube(FechaHora::ahoraUtc()));
+    co_await escribir(std::move(e));
+}
+
+}  // namespace ralvenix

@@ -1,0 +1,138 @@
+// The mirror's live listeners: each snapshot of a per-user collection applied to the local
+// records, one at a time and the latest only; a failed listener listened to again.
+#include <unordered_map>
+
+#include "servicios/herraminetas/Asincronia.h"
+#include "servicios/sincronizacion/AvisoEspejo.h"
+#include "servicios/sincronizacion/EspejoNube.h"
+#include "servicios/sincronizacion/MapasEspejo.h"
+#include "servicios/sincronizacion/TiposEspejo.h"
+
+namespace ralvenix {
+namespace {
+
+using plugins::InstantaneaDocumento;
+using espejo::avisar;
+using espejo::buscado;
+using espejo::desdeDocumento;
+using espejo::ProductoresPorUid;
+using espejo::uidProductorDe;
+using espejo::marcadoEliminado;
+using espejo::porUid;
+using espejo::TipoEspejo;
+
+}  // namespace
+
+void EspejoNube::escucharTodo(const std::string& usuario) {
+    TiposEspejados::paraCada([&](auto clase) {
+        using R = typename decltype(clase)::Tipo;
+        escuchar<R>(usuario, kPosicionEspejada<R>);
+    });
+}
+
+template <class R>
+void EspejoNube::escuchar(std::string usuario, std::size_t indice) {
+    if (suscripciones_.size() <= indice) suscripciones_.resize(indice + 1);
+    if (!suscripciones_[indice]) {
+        suscripciones_[indice] = std::make_unique<Escucha>();
+        suscripciones_[indice]->retraso = opciones_.retrasoInicial;
+    }
+    std::weak_ptr<EspejoNube> debil = weak_from_this();
+    const std::uint64_t generacion = generacion_;
+    auto alCambiar = [debil, indice](const plugins::InstantaneaConsulta& i) {
+        if (auto yo = debil.lock()) yo->recibir<R>(indice, i.documentos);
+    };
+    auto alFallar = [debil, usuario, indice, generacion](const plugins::ErrorNube& e) {
+        avisar("escucha interrumpida", e);
+        if (auto yo = debil.lock()) iniciarSinEsperar(yo->reescuchar<R>(usuario, indice, generacion));
+    };
+    suscripciones_[indice]->suscripcion =
+        nube_.coleccion(coleccion(usuario, TipoEspejo<R>::tipo)).escuchar(std::move(alCambiar), std::move(alFallar));
+}
+
+// A listener that keeps failing waits longer each time, up to the maximum; one that has
+// delivered again starts from the first delay at its next failure.
+template <class R>
+QCoro::Task<> EspejoNube::reescuchar(std::string usuario, std::size_t indice, std::uint64_t generacion) {
+    auto yo = shared_from_this();
+    if (generacion != generacion_ || indice >= suscripciones_.size() || !suscripciones_[indice]) co_return;
+    const auto retraso = suscripciones_[indice]->retraso;
+    suscripciones_[indice]->retraso = std::min(retraso * 2, opciones_.retrasoMaximo);
+    co_await esperar(retraso);
+    if (generacion != generacion_) co_return;  // stopped (or started again) meanwhile
+    escuchar<R>(usuario, indice);
+}
+
+template <class R>
+void EspejoNube::recibir(std::size_t indice, std::vector<InstantaneaDocumento> documentos) {
+    if (indice >= suscripciones_.size() || !suscripciones_[indice]) return;
+    Escucha& e = *suscripciones_[indice];
+    e.retraso = opciones_.retrasoInicial;
+    e.siguiente = std::move(documentos);
+    if (!e.aplicando) iniciarSinEsperar(aplicarEnOrden<R>(indice, generacion_));
+}
+
+// One snapshot of a collection at a time, and only the latest waiting one: an older
+// snapshot never lands after a newer one.
+template <class R>
+QCoro::Task<> EspejoNube::aplicarEnOrden(std::size_t indice, std::uint64_t generacion) {
+    auto yo = shared_from_this();
+    auto escucha = [&]() -> Escucha* {
+        return generacion == generacion_ && indice < suscripciones_.size() ? suscripciones_[indice].get() : nullptr;
+    };
+    if (Escucha* e = escucha()) e->aplicando = true;
+    while (Escucha* e = escucha()) {
+        if (!e->siguiente) {
+            e->aplicando = false;
+            break;
+        }
+        auto documentos = std::move(*e->siguiente);
+        e->siguiente.reset();
+        try {
+            co_await aplicar<R>(std::move(documentos), generacion);
+        } catch (const std::exception& error) {
+            avisar("no se aplicaron los cambios de " + std::string(TipoEspejo<R>::tipo), error);
+        }
+    }
+}
+
+template <class R>
+QCoro::Task<> EspejoNube::aplicar(std::vector<InstantaneaDocumento> documentos, std::uint64_t generacion) {
+    auto almacen = almacen_;
+    // The local records of these documents, and the farm records' producers, each in one read.
+    std::vector<std::string> ids, idsProductores;
+    for (const auto& d : documentos) {
+        ids.push_back(d.id);
+        if constexpr (espejo::RegistroCampo<R>) idsProductores.push_back(uidProductorDe(d));
+    }
+    const std::vector<R> locales = co_await almacen->listar(Clase<R>{}, std::move(ids));
+    std::vector<Productor> productores;
+    if constexpr (espejo::RegistroCampo<R>)
+        productores = co_await almacen->listar(Clase<Productor>{}, std::move(idsProductores));
+    const auto localPorUid = porUid(locales);
+    const ProductoresPorUid productorPorUid = porUid(productores);
+    LoteLocal lote;
+    auto& cambios = lote.de<R>();
+    for (const auto& d : documentos) {
+        const R* local = buscado(localPorUid, d.id);
+        if (marcadoEliminado(d.datos)) {
+            if (local) cambios.eliminar.push_back(local->id);
+            continue;
+        }
+        // One malformed document is left out; the rest of the collection still arrives.
+        try {
+            auto nuevo = desdeDocumento(Clase<R>{}, d, productorPorUid);
+            if (!nuevo) continue;
+            if (local && !(local->fechaActualizacion < nuevo->fechaActualizacion)) continue;
+            nuevo->id = local ? local->id : kIdAutomatico;
+            cambios.guardar.push_back(std::move(*nuevo));
+        } catch (const std::exception& e) {
+            avisar("documento ilegible " + d.ruta, e);
+        }
+    }
+    // A stop (logout) since the reads: nothing of the signed-out account is written.
+    if (generacion != generacion_ || lote.empty()) co_return;
+    co_await almacen->escribir(std::move(lote));
+}
+
+}  // namespace ralvenix

@@ -1,0 +1,186 @@
+// The reconciliation that starts the mirror: local records matched with the documents of
+// the user's area, what the cloud lacks pushed, what was deleted there removed here.
+#include <functional>
+#include <map>
+#include <set>
+#include <unordered_map>
+
+#include "servicios/sincronizacion/AvisoEspejo.h"
+#include "servicios/sincronizacion/EspejoNube.h"
+#include "servicios/sincronizacion/MapasEspejo.h"
+#include "servicios/sincronizacion/TiposEspejo.h"
+
+namespace ralvenix {
+namespace {
+
+using plugins::InstantaneaDocumento;
+using espejo::avisar;
+using espejo::marcadoEliminado;
+using espejo::TipoEspejo;
+using espejo::uidDe;
+
+// A document whose date cannot be read (a damaged timestamp) is unreadable as a whole:
+// reconciliation leaves it out, as the listeners do.
+bool fechaLegible(const InstantaneaDocumento& d) {
+    try {
+        espejo::fechaDocumento(d.datos.buscar("fechaActualizacion"));
+        return true;
+    } catch (const std::exception& e) {
+        avisar("documento ilegible " + d.ruta, e);
+        return false;
+    }
+}
+
+}  // namespace
+
+QCoro::Task<> EspejoNube::reconciliarTodo(std::string usuario) {
+    auto yo = shared_from_this();
+    // Producers first: the other kinds' records link to their producer's cloud id.
+    std::vector<std::function<QCoro::Task<>()>> pasos{[this, usuario] { return registrarProductores(usuario); }};
+    TiposEspejados::paraCada([&](auto clase) {
+        using R = typename decltype(clase)::Tipo;
+        if constexpr (!std::is_same_v<R, Productor>)
+            pasos.push_back([this, usuario] { return reconciliar<R>(usuario); });
+    });
+    for (const auto& paso : pasos) co_await paso();
+}
+
+template <class R>
+QCoro::Task<> EspejoNube::reconciliar(std::string usuario) {
+    if constexpr (espejo::RegistroCampo<R>)
+        co_await migrarRegistros<R>(usuario);
+    else
+        co_await registrarFaltantes<R>(usuario);
+}
+
+QCoro::Task<> EspejoNube::registrarProductores(std::string usuario) {
+    auto almacen = almacen_;
+    auto locales = co_await almacen->listar(Clase<Productor>{});
+    auto consulta = nube_.coleccion(coleccion(usuario, "productores"));
+    const plugins::InstantaneaConsulta leido = co_await consulta.obtener();
+    const auto& documentos = leido.documentos;
+    std::map<std::string, const InstantaneaDocumento*> indice;
+    std::set<std::string> idsNube;
+    for (const auto& d : documentos) {
+        idsNube.insert(d.id);
+        if (!marcadoEliminado(d.datos) && fechaLegible(d)) indice[espejo::huellaProductorMapa(d.datos)] = &d;
+    }
+    std::set<std::string> tomados;
+    for (const auto& p : locales)
+        if (!uidDe(p).empty()) tomados.insert(uidDe(p));
+    const FechaHora ahora = FechaHora::ahoraUtc();
+    LoteLocal lote;
+    for (auto& p : locales) {
+        if (!uidDe(p).empty()) continue;
+        auto m = indice.find(espejo::huellaProductor(p));
+        // A twin of a producer that already took the document keeps its own records:
+        // it becomes a producer of its own instead of being deleted.
+        if (m != indice.end() && !tomados.contains(m->second->id)) {
+            p.uid = m->second->id;
+            p.fechaActualizacion = espejo::fechaDocumento(m->second->datos.buscar("fechaActualizacion"));
+        } else {
+            p.uid = nube_.idAutomatico();
+            p.fechaActualizacion = ahora;
+        }
+        tomados.insert(*p.uid);
+        lote.de<Productor>().guardar.push_back(p);
+    }
+    if (!lote.empty()) co_await almacen->escribir(std::move(lote));
+    for (const auto& p : locales)
+        if (!uidDe(p).empty() && !idsNube.contains(uidDe(p))) co_await subir(p);
+}
+
+template <class R>
+QCoro::Task<> EspejoNube::registrarFaltantes(std::string usuario) {
+    auto almacen = almacen_;
+    auto consulta = nube_.coleccion(coleccion(usuario, TipoEspejo<R>::tipo));
+    const plugins::InstantaneaConsulta leido = co_await consulta.obtener();
+    std::set<std::string> ids;
+    for (const auto& d : leido.documentos) ids.insert(d.id);
+    const auto locales = co_await almacen->listar(Clase<R>{});
+    for (const auto& r : locales)
+        if (!ids.contains(uidDe(r))) co_await subir(r);
+}
+
+template <class R>
+QCoro::Task<> EspejoNube::migrarRegistros(std::string usuario) {
+    const auto& tipo = TipoEspejo<R>::campo;
+    auto almacen = almacen_;
+    auto locales = co_await almacen->listar(Clase<R>{});
+    const auto productores = co_await almacen->listar(Clase<Productor>{});
+    auto consulta = nube_.coleccion(coleccion(usuario, tipo.tipo));
+    const plugins::InstantaneaConsulta leido = co_await consulta.obtener();
+    const auto& documentos = leido.documentos;
+    std::map<std::string, const InstantaneaDocumento*> indice, porId;
+    for (const auto& d : documentos) {
+        if (marcadoEliminado(d.datos)) {
+            porId[d.id] = &d;
+            continue;
+        }
+        if (!fechaLegible(d)) continue;  // the record's own push replaces it
+        porId[d.id] = &d;
+        try {
+            const Valor* up = d.datos.buscar("uidProductor");
+            indice[espejo::huellaRegistroMapa(up && up->esTexto() ? up->comoTexto() : "", d.datos, tipo.claves,
+                                              tipo.porCorrales)] = &d;
+        } catch (const std::exception& e) {
+            avisar("documento ilegible " + d.ruta, e);
+        }
+    }
+    std::set<std::string> tomados;
+    for (const auto& r : locales)
+        if (!r.uid.empty()) tomados.insert(r.uid);
+    std::unordered_map<std::int64_t, const Productor*> productoresPorId;
+    for (const auto& q : productores) productoresPorId.emplace(q.id, &q);
+    const FechaHora ahoraDeLaPasada = FechaHora::ahoraUtc();
+    for (auto& r : locales) {
+        const Productor* p = nullptr;
+        if (r.idProductor)
+            if (auto it = productoresPorId.find(*r.idProductor); it != productoresPorId.end()) p = it->second;
+        if (!p || uidDe(*p).empty()) continue;
+        auto m = indice.find(espejo::huellaRegistroMapa(uidDe(*p), r.toMap(), tipo.claves, tipo.porCorrales));
+        const InstantaneaDocumento* match = m == indice.end() ? nullptr : m->second;
+        bool cambiado = false;
+        if (r.uid.empty()) {
+            // The unique local uid: a document already held by another record is not shared.
+            if (!match || tomados.contains(match->id)) {
+                match = nullptr;
+                r.uid = nube_.idAutomatico();
+            } else {
+                r.uid = match->id;
+            }
+            tomados.insert(r.uid);
+            cambiado = true;
+        }
+        if (r.uidProductor != uidDe(*p)) {
+            r.uidProductor = uidDe(*p);
+            cambiado = true;
+        }
+        auto propio = porId.find(r.uid);
+        const InstantaneaDocumento* documento = propio == porId.end() ? nullptr : propio->second;
+        if (documento && marcadoEliminado(documento->datos)) {
+            // Deleted elsewhere: the local copy goes, the document is not revived.
+            LoteLocal lote;
+            lote.de<R>().eliminar.push_back(r.id);
+            co_await almacen->escribir(std::move(lote));
+            continue;
+        }
+        if (cambiado) {
+            if (match)
+                r.fechaActualizacion = espejo::fechaDocumento(match->datos.buscar("fechaActualizacion"));
+            else
+                r.fechaActualizacion =
+                    std::is_same_v<R, SeparadorDeParticulas3> ? ahoraDeLaPasada : FechaHora::ahoraUtc();
+            LoteLocal lote;
+            lote.de<R>().guardar.push_back(r);
+            co_await almacen->escribir(std::move(lote));
+        }
+        // Compared with the record's own document: another document with the same
+        // fingerprint does not stand for this record in the cloud.
+        if (documento && !(espejo::fechaDocumento(documento->datos.buscar("fechaActualizacion")) < r.fechaActualizacion))
+            continue;
+        co_await subir(r);
+    }
+}
+
+}  // namespace ralvenix

@@ -1,0 +1,76 @@
+#pragma once
+// The port through which the cloud mirror reaches the local database: the signed-in
+// user's cloud id, the mirrored records of each kind, and one atomic write of a batch of
+// stores and removals. Writes through this port never push to the cloud (the mirror's
+// own changes must not echo back). AlmacenEspejoLocal implements it on the local
+// database; tests use an in-memory one. Called on the UI thread; implementations may do
+// the work elsewhere and resume there.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <qcoro/qcorotask.h>
+
+#include "servicios/baseDeDatos/TiposEspejados.h"
+
+namespace ralvenix {
+
+// Stores (a record with id kIdAutomatico gets a new local id; otherwise it replaces the
+// record of that id) and removals by local id, for one kind.
+template <class R>
+struct CambiosLocales {
+    std::vector<R> guardar;
+    std::vector<std::int64_t> eliminar;
+    bool empty() const { return guardar.empty() && eliminar.empty(); }
+};
+
+// One batch over every mirrored kind, written all or nothing.
+struct LoteLocal {
+    TiposEspejados::Tupla<CambiosLocales> cambios;
+
+    template <class R>
+    CambiosLocales<R>& de() {
+        return std::get<CambiosLocales<R>>(cambios);
+    }
+    template <class R>
+    const CambiosLocales<R>& de() const {
+        return std::get<CambiosLocales<R>>(cambios);
+    }
+    bool empty() const {
+        return std::apply([](const auto&... c) { return (c.empty() && ...); }, cambios);
+    }
+};
+
+// The records of one kind, whichever it is.
+template <class R>
+using RegistrosDe = std::vector<R>;
+using RegistrosEspejados = TiposEspejados::Variante<RegistrosDe>;
+
+class PuertoAlmacenEspejo {
+public:
+    virtual ~PuertoAlmacenEspejo() = default;
+
+    // The `idFirebase` of the stored session record; nothing without one.
+    virtual QCoro::Task<std::optional<std::string>> uidUsuario() = 0;
+
+    // The local records of the kind at `posicion` in TiposEspejados, in ascending local
+    // id: every one, or with `uids` those whose uid is among them (one read for the whole
+    // list). For feeds: only those the user created (`creacionUsuario` true),
+    // soft-deleted ones included.
+    virtual QCoro::Task<RegistrosEspejados> listarTipo(std::size_t posicion,
+                                                       std::optional<std::vector<std::string>> uids) = 0;
+
+    // Writes the whole batch in one transaction; raises and writes nothing on failure.
+    virtual QCoro::Task<> escribir(LoteLocal lote) = 0;
+
+    template <class R>
+    QCoro::Task<std::vector<R>> listar(Clase<R>, std::optional<std::vector<std::string>> uids = std::nullopt) {
+        RegistrosEspejados leidos = co_await listarTipo(kPosicionEspejada<R>, std::move(uids));
+        std::vector<R> registros = std::get<RegistrosDe<R>>(std::move(leidos));
+        co_return registros;
+    }
+};
+
+}  // namespace ralvenix
