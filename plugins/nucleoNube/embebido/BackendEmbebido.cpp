@@ -1,14 +1,11 @@
 #include "nucleoNube/embebido/BackendEmbebido.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 
+#include "almacenSeguro/ArchivoPrivado.h"
 #include "documentosNube/AplicacionEscrituras.h"
 #include "documentosNube/EvaluacionConsulta.h"
 #include "documentosNube/RutaNube.h"
@@ -348,18 +345,13 @@ QCoro::Task<> BackendEmbebido::eliminarCuenta(std::string tokenId) {
 }
 
 void BackendEmbebido::escribirCorreo(const std::string& para, const std::string& asunto, const std::string& cuerpo) {
-    std::error_code ec;
-    fs::create_directories(opciones_.carpetaCorreos, ec);
-    ::chmod(opciones_.carpetaCorreos.c_str(), 0700);
+    crearCarpetaPrivada(opciones_.carpetaCorreos);  // when it cannot be made, the file below fails
     const fs::path archivo = fs::path(opciones_.carpetaCorreos) / (std::to_string(ahora()) + "-" + idAlfanumerico(8) + ".eml");
     // The e-mail carries a secret code: readable by the owner only.
-    const int fd = ::open(archivo.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
-    if (fd < 0) throw ErrorNube(codigoNube::kNoDisponible, "no se pudo escribir el correo en " + archivo.string());
     const std::string texto = "To: " + para + "\r\nFrom: Ralvenix <no-responder@localhost>\r\nSubject: " + asunto +
                               "\r\nContent-Type: text/plain; charset=utf-8\r\n\r\n" + cuerpo;
-    const bool completo = ::write(fd, texto.data(), texto.size()) == static_cast<ssize_t>(texto.size());
-    ::close(fd);
-    if (!completo) throw ErrorNube(codigoNube::kNoDisponible, "no se pudo escribir el correo en " + archivo.string());
+    if (!crearArchivoPrivado(archivo, texto))
+        throw ErrorNube(codigoNube::kNoDisponible, "no se pudo escribir el correo en " + archivo.string());
 }
 
 QCoro::Task<> BackendEmbebido::asignarTipoUsuario(std::string uid, std::string tipo) {
