@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-pdf-dev qt6-svg-dev
   libqt6opengl6-dev libxkbcommon-dev libgl-dev libxcb1-dev
   qcoro-qt6-dev
-  libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev libphonenumber-dev libsodium-dev
+  libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev libphonenumber-dev libsodium-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth poppler-utils
 )
