@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "NuevoSystemaApp/Providers/ServicioSolver.h"
 #include "base/AjustesDespliegue.h"
 #include "base/Consola.h"
 #include "main/PuntoEntrada.h"
@@ -37,6 +38,7 @@ QCoro::Task<> iniciar(ArranqueApp arranque) {
     std::string errorAjustes;
     AjustesDespliegue ajustes = AjustesDespliegue::cargar(AjustesDespliegue::rutaArchivo(), &errorAjustes);
     if (!errorAjustes.empty()) escribirEnConsola("ERROR: " + errorAjustes);
+    ServicioSolver::instalarDelProceso(ServicioSolver::desdeAjustes(ajustes, ClienteHttp::crear()));
 
     PuertosArranque puertos = puertosDelProceso(*arranque.plugins, ajustes);
     ResultadoArranque r = co_await arrancar(std::move(puertos));
