@@ -1,6 +1,6 @@
 #pragma once
-// Unicode-aware trimming and lower-casing of UTF-8 text with the standard library alone,
-// for the search key of feed names. Bytes that are not valid UTF-8 are kept as they are.
+// Unicode-aware trimming and lower-casing of UTF-8 text, for the search key of feed names.
+// Bytes that are not valid UTF-8 are kept as they are.
 
 #include <string>
 #include <string_view>
@@ -12,9 +12,8 @@ namespace ralvenix {
 // inner white space stays as it is.
 std::string recortarBlancosUnicode(std::string_view texto);
 
-// Simple (one-to-one) lower-case mapping of Basic Latin, Latin-1 Supplement, Latin
-// Extended-A, Latin Extended Additional, Greek and Cyrillic letters; every other
-// character is kept.
+// Simple (one-to-one) lower-case mapping of every character that has one
+// (base/MinusculaUnicode.h); every other character is kept.
 std::string minusculasUnicode(std::string_view texto);
 
 }  // namespace ralvenix

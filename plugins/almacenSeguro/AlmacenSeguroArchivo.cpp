@@ -1,7 +1,5 @@
 #include "almacenSeguro/AlmacenSeguroArchivo.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -10,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "almacenSeguro/ArchivoPrivado.h"
 #include "base/Json.h"
 
 namespace ralvenix::plugins {
@@ -37,18 +36,11 @@ Mapa AlmacenSeguroArchivo::cargar() const {
 
 void AlmacenSeguroArchivo::guardar(const Mapa& valores) const {
     const fs::path archivo(ruta_);
-    if (archivo.has_parent_path() && !fs::exists(archivo.parent_path())) {
-        fs::create_directories(archivo.parent_path());
-        ::chmod(archivo.parent_path().c_str(), 0700);
-    }
+    if (archivo.has_parent_path() && !crearCarpetaPrivada(archivo.parent_path()))
+        throw std::runtime_error("no se pudo crear la carpeta del almacén seguro " + archivo.parent_path().string());
     const std::string temporal = ruta_ + ".tmp";
     ::unlink(temporal.c_str());
-    const int fd = ::open(temporal.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
-    if (fd < 0) throw std::runtime_error("no se pudo escribir el almacén seguro " + temporal);
-    const std::string texto = escribirJson(Valor(valores));
-    const bool completo = ::write(fd, texto.data(), texto.size()) == static_cast<ssize_t>(texto.size()) && ::fsync(fd) == 0;
-    ::close(fd);
-    if (!completo || ::rename(temporal.c_str(), ruta_.c_str()) != 0) {
+    if (!crearArchivoPrivado(temporal, escribirJson(Valor(valores))) || ::rename(temporal.c_str(), ruta_.c_str()) != 0) {
         ::unlink(temporal.c_str());
         throw std::runtime_error("no se pudo escribir el almacén seguro " + ruta_);
     }

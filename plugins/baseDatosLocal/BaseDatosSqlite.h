@@ -2,6 +2,18 @@
 // One open local database: a writer connection, used by one write transaction at a time
 // (synchronous ones on the caller's thread, asynchronous ones in order on the database's
 // own writer thread), and a reader connection that sees committed data only.
+//
+// Threads and ownership:
+// - Shared by its owners through std::shared_ptr (FabricaBaseDatosSqlite keeps only a
+//   weak one). It owns both connections, the collections' catalogue and the writer
+//   thread, which it starts when constructed and joins when destroyed.
+// - Every public method may be called from any thread. Reads take the reader connection
+//   one at a time (mutexLectura_); a read's `alLeer` runs on the reading thread and may
+//   read again. Write transactions take the writer connection one at a time
+//   (mutexEscritura_); `trabajo` and `alTerminar` of an asynchronous one run on the
+//   writer thread.
+// - Whoever releases the last owner must not be on the writer thread (not inside a
+//   `trabajo` or an `alTerminar`): the destructor waits for that thread to end.
 
 #include <atomic>
 #include <condition_variable>
@@ -55,22 +67,22 @@ private:
     auto leyendo(F lectura);
 
     std::string ruta_;
-    CatalogoColecciones catalogo_;
-    ConexionSqlite conexionEscritura_;
-    ConexionSqlite conexionLectura_;
-    ColeccionesSql escritura_;
-    ColeccionesSql lectura_;
+    CatalogoColecciones catalogo_;  // not changed after construction: read from any thread
+    ConexionSqlite conexionEscritura_;  // guarded by mutexEscritura_
+    ConexionSqlite conexionLectura_;    // guarded by mutexLectura_
+    ColeccionesSql escritura_;          // on conexionEscritura_
+    ColeccionesSql lectura_;            // on conexionLectura_
 
     std::mutex mutexEscritura_;
     std::recursive_mutex mutexLectura_;  // an `alLeer` may read again
-    std::atomic<std::thread::id> hiloEnTransaccion_{};
+    std::atomic<std::thread::id> hiloEnTransaccion_{};  // the thread inside a write transaction
 
-    std::mutex mutexCola_;
+    std::mutex mutexCola_;  // guards the four below
     std::condition_variable hayTrabajo_;
     std::deque<Pendiente> cola_;
     std::size_t asincronasPendientes_ = 0;  // queued or running
     bool cerrando_ = false;
-    std::thread escritor_;
+    std::thread escritor_;  // runs bucleEscritor()
 };
 
 }  // namespace ralvenix::plugins

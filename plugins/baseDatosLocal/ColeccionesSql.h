@@ -1,6 +1,9 @@
 #pragma once
 // The reads and writes of the local database on one SQLite connection, on the tables of
 // CatalogoColecciones.h.
+// It borrows both (they must outlive it) and is no more thread-safe than its connection:
+// whoever guards the connection guards it too. recorrerEnParalelo decodes on a few threads
+// (DecodificacionParalela.h) but uses the connection on the calling thread only.
 
 #include "baseDatosLocal/CatalogoColecciones.h"
 #include "baseDatosLocal/ConexionSqlite.h"

@@ -1,6 +1,7 @@
 #pragma once
-// One SQLite connection with its prepared statements kept for reuse. Not thread-safe: the
-// owner serialises its use. Every value reaches SQL through a bound parameter.
+// One SQLite connection with its prepared statements kept for reuse. Not thread-safe: its
+// one owner (BaseDatosSqlite) serialises every use, statements included, and may use it from
+// one thread after another. Every value reaches SQL through a bound parameter.
 
 #include <cstdint>
 #include <functional>

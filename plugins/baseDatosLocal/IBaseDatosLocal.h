@@ -3,6 +3,10 @@
 // local id under "id", declared by schemas (EsquemaColeccion.h). Reads see committed
 // data; every change happens inside a write transaction, which stores all of its changes
 // or none. Failures raise ErrorBaseDatos (ErrorBaseDatos.h).
+//
+// Threads: an IBaseDatos is shared (std::shared_ptr) and every method of it may be called
+// from any thread; callbacks run on the thread each method names. An IEscritura belongs to
+// the transaction it is handed to: use it only inside that `trabajo`, on its thread.
 
 #include <cstddef>
 #include <cstdint>

@@ -25,6 +25,20 @@ TEST(TextoUnicode, MinusculasPorBloque) {
     for (const auto& c : casos) EXPECT_EQ(minusculasUnicode(c.texto), c.esperado) << c.texto;
 }
 
+TEST(TextoUnicode, MinusculasDeLosDemasBloques) {
+    struct Caso {
+        const char* texto;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"ＡＢＣ ｘ", "ａｂｃ ｘ"},                 // full width
+        {"ƁƉ Ǆ ǅ Ȁ Ƀ", "ɓɖ ǆ ǆ ȁ ƀ"},             // Latin Extended-B, title case too
+        {"ԱՐՄԵՆԻԱ", "արմենիա"},                   // Armenian
+        {"µ ſ ς", "µ ſ ς"},                       // small already: not folded into μ, s, σ
+    };
+    for (const auto& c : casos) EXPECT_EQ(minusculasUnicode(c.texto), c.esperado) << c.texto;
+}
+
 TEST(TextoUnicode, BytesInvalidosSeConservan) {
     struct Caso {
         std::string texto;

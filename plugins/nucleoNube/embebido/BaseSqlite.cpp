@@ -1,11 +1,8 @@
 #include "nucleoNube/embebido/BaseSqlite.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <filesystem>
 
+#include "almacenSeguro/ArchivoPrivado.h"
 #include "nucleoNube/ErrorNube.h"
 
 namespace ralvenix::plugins::embebido {
@@ -58,15 +55,11 @@ std::string_view Sentencia::bytes(int columna) const {
 
 BaseSqlite::BaseSqlite(const std::string& ruta) {
     const fs::path archivo(ruta);
-    std::error_code ec;
-    if (archivo.has_parent_path() && !fs::exists(archivo.parent_path(), ec)) {
-        fs::create_directories(archivo.parent_path(), ec);
-        if (ec) throw ErrorNube(codigoNube::kNoDisponible, "no se pudo crear la carpeta " + archivo.parent_path().string());
-        ::chmod(archivo.parent_path().c_str(), 0700);
-    }
-    // Created by us first so that it never exists with wider permissions (it holds
-    // password hashes); SQLite gives its journal files the same mode.
-    if (int fd = ::open(archivo.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600); fd >= 0) ::close(fd);
+    if (archivo.has_parent_path() && !crearCarpetaPrivada(archivo.parent_path()))
+        throw ErrorNube(codigoNube::kNoDisponible, "no se pudo crear la carpeta " + archivo.parent_path().string());
+    // Created by us first (when new) so that it never exists with wider permissions (it
+    // holds password hashes); SQLite gives its journal files the same mode.
+    crearArchivoPrivado(archivo);
     if (sqlite3_open_v2(ruta.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                         nullptr) != SQLITE_OK) {
         const std::string mensaje = db_ ? sqlite3_errmsg(db_) : "sin memoria";
