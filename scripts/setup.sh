@@ -10,7 +10,7 @@ packages=(
   qcoro-qt6-dev
   libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev libphonenumber-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth poppler-utils
+  xvfb xauth poppler-utils imagemagick
 )
 
 missing=()

@@ -1,11 +1,12 @@
-#include <QCoreApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 
-#include "base/AjustesDespliegue.h"
+#include "base/LecturaAjustes.h"
+#include "main/FalloArranque.h"
 #include "main/PuntoEntrada.h"
 #include "main/arranque/ColocacionSesion.h"
 #include "main/arranque/PuertosDelProceso.h"
@@ -34,9 +35,12 @@ void mostrarPrimeraPantalla(QWidget* vista, PantallaInicial pantalla) {
 }
 
 QCoro::Task<> iniciar(ArranqueApp arranque) {
-    std::string errorAjustes;
-    AjustesDespliegue ajustes = AjustesDespliegue::cargar(AjustesDespliegue::rutaArchivo(), &errorAjustes);
-    if (!errorAjustes.empty()) std::cout << "ERROR: " << errorAjustes << std::endl;
+    LecturaAjustes lectura = AjustesDespliegue::leer();
+    if (!lectura.ilegible.empty()) throw std::runtime_error(lectura.ilegible);
+    for (const auto& aviso : lectura.avisos) std::cout << "AVISO: " << aviso << std::endl;
+    for (const auto& error : lectura.errores) std::cout << "ERROR: " << error << std::endl;
+    if (!lectura.errores.empty()) std::cout << "ERROR: se usan los ajustes por defecto" << std::endl;
+    AjustesDespliegue ajustes = std::move(*lectura.ajustes);
 
     PuertosArranque puertos = puertosDelProceso(*arranque.plugins, ajustes);
     ResultadoArranque r = co_await arrancar(std::move(puertos), std::cout);
@@ -55,10 +59,8 @@ QCoro::Task<> iniciar(ArranqueApp arranque) {
 }  // namespace ralvenix
 
 void ralvenix_app_main(const ralvenix::ArranqueApp& arranque) {
-    // A start-up that cannot set up the cloud project or the local database stops there;
-    // the reason goes to the console and the window stays closed.
-    ralvenix::iniciarSinEsperar(ralvenix::iniciar(arranque), [](const std::string& mensaje) {
-        std::cerr << "ralvenix: el arranque se detuvo: " << mensaje << std::endl;
-        QCoreApplication::exit(1);
-    });
+    // A start-up that cannot read its settings file or set up the cloud project or the
+    // local database stops there; the window stays closed.
+    ralvenix::iniciarSinEsperar(ralvenix::iniciar(arranque),
+                                [](const std::string& mensaje) { ralvenix::detenerArranque(mensaje, 1); });
 }
