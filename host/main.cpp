@@ -3,9 +3,9 @@
 // closes.
 #include <QApplication>
 #include <QTimer>
-#include <iostream>
 
 #include "VersionPrograma.h"
+#include "base/Consola.h"
 #include "plataforma/Plataforma.h"
 #include "ventana/EngineWindow.h"
 
@@ -37,7 +37,7 @@ int HostMain(int argc, char** argv) {
     proyecto.argumentosPuntoEntrada = CollectCommandLineArgs(argc, argv);
 
     if (const auto falta = faltaPantallaSistema()) {
-        std::cerr << *falta << std::endl;
+        ralvenix::escribirEnConsola(*falta, ralvenix::NivelConsola::aviso);
         return 1;
     }
     // Qt sees only the program path: every argument belongs to the app, none is an option

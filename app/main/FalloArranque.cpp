@@ -3,7 +3,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <iostream>
+
+#include "base/Consola.h"
 
 namespace ralvenix {
 namespace {
@@ -17,7 +18,7 @@ bool hayPantallaParaAvisar() {
 }  // namespace
 
 void detenerArranque(const std::string& mensaje, int codigo) {
-    std::cerr << "ralvenix: el arranque se detuvo: " << mensaje << std::endl;
+    escribirEnConsola("ralvenix: el arranque se detuvo: " + mensaje, NivelConsola::aviso);
     if (!hayPantallaParaAvisar()) {
         QCoreApplication::exit(codigo);
         return;

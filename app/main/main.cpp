@@ -1,10 +1,10 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QWidget>
-#include <iostream>
 #include <memory>
 #include <stdexcept>
 
+#include "base/Consola.h"
 #include "base/LecturaAjustes.h"
 #include "main/FalloArranque.h"
 #include "main/PuntoEntrada.h"
@@ -37,13 +37,13 @@ void mostrarPrimeraPantalla(QWidget* vista, PantallaInicial pantalla) {
 QCoro::Task<> iniciar(ArranqueApp arranque) {
     LecturaAjustes lectura = AjustesDespliegue::leer();
     if (!lectura.ilegible.empty()) throw std::runtime_error(lectura.ilegible);
-    for (const auto& aviso : lectura.avisos) std::cout << "AVISO: " << aviso << std::endl;
-    for (const auto& error : lectura.errores) std::cout << "ERROR: " << error << std::endl;
-    if (!lectura.errores.empty()) std::cout << "ERROR: se usan los ajustes por defecto" << std::endl;
+    for (const auto& aviso : lectura.avisos) escribirEnConsola("AVISO: " + aviso);
+    for (const auto& error : lectura.errores) escribirEnConsola("ERROR: " + error);
+    if (!lectura.errores.empty()) escribirEnConsola("ERROR: se usan los ajustes por defecto");
     AjustesDespliegue ajustes = std::move(*lectura.ajustes);
 
     PuertosArranque puertos = puertosDelProceso(*arranque.plugins, ajustes);
-    ResultadoArranque r = co_await arrancar(std::move(puertos), std::cout);
+    ResultadoArranque r = co_await arrancar(std::move(puertos));
 
     const PantallaInicial primeraPantalla = r.primeraPantalla;
     // Once the cloud project is up and before the session state takes the record, which

@@ -1,8 +1,8 @@
 #include "motor/ControladorVista.h"
 
 #include <QCoreApplication>
-#include <iostream>
 
+#include "base/Consola.h"
 #include "motor/BibliotecaApp.h"
 
 namespace ralvenix::host {
@@ -31,8 +31,8 @@ std::unique_ptr<ControladorVista> crearControladorVista(QSize tamano, const Proy
     const CargaApp carga = cargarBibliotecaApp(rutaDesdePrograma(proyecto.bibliotecaApp, carpetaPrograma),
                                                proyecto.puntoEntrada);
     if (!carga.puntoEntrada) {
-        std::cerr << "ralvenix: no se pudo cargar la aplicación: " << carga.error << "\n"
-                  << "Failed to create view controller." << std::endl;
+        escribirEnConsola("ralvenix: no se pudo cargar la aplicación: " + carga.error, NivelConsola::aviso);
+        escribirEnConsola("Failed to create view controller.", NivelConsola::aviso);
         return nullptr;
     }
     return std::make_unique<ControladorVista>(tamano, proyecto, carga.puntoEntrada, carpetaPrograma);

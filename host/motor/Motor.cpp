@@ -4,7 +4,8 @@
 #include <QEvent>
 #include <QImage>
 #include <exception>
-#include <iostream>
+
+#include "base/Consola.h"
 
 namespace ralvenix::host {
 
@@ -15,7 +16,7 @@ Motor::Motor(PuntoEntradaApp puntoEntrada, std::vector<std::string> argumentos, 
       carpetaRecursos_(std::move(carpetaRecursos)),
       vista_(vista),
       alFallar_([](const std::string& error) {
-          std::cerr << "ralvenix: la aplicación no pudo arrancar: " << error << std::endl;
+          escribirEnConsola("ralvenix: la aplicación no pudo arrancar: " + error, NivelConsola::aviso);
           QCoreApplication::exit(1);
       }) {
     for (const auto& argumento : argumentos_) argv_.push_back(argumento.c_str());

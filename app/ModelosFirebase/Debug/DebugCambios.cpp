@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "base/Consola.h"
 #include "base/FormasTexto.h"
 
 namespace ralvenix {
@@ -56,7 +58,11 @@ void encabezado(std::ostream& salida, std::string_view titulo, const std::string
     salida << '\n' << kRegla << '\n' << titulo << nombre << '\n' << "UID: " << uid << '\n' << kRegla << '\n';
 }
 
-void cierre(std::ostream& salida) { salida << kRegla << "\n\n"; }
+// The block goes out as one console entry, which adds the last newline itself.
+void cierre(std::ostringstream& salida) {
+    salida << kRegla << '\n';
+    escribirEnConsola(salida.str());
+}
 
 void _comparar(std::ostream& salida, std::string_view etiqueta, const std::string& viejo, const std::string& nuevo) {
     if (viejo == nuevo) return;
@@ -108,8 +114,8 @@ std::vector<std::pair<std::int64_t, const RestriccionNutricional*>> restriccione
 
 }  // namespace
 
-void DebugCambios::imprimirAlimento(const ModeloAlimentoBase& nuevo, const ModeloAlimentoBase& viejo,
-                                    std::ostream& salida) {
+void DebugCambios::imprimirAlimento(const ModeloAlimentoBase& nuevo, const ModeloAlimentoBase& viejo) {
+    std::ostringstream salida;
     encabezado(salida, "ALIMENTO: ", nuevo.nombre, nuevo.uid);
     _comparar(salida, "Nombre", viejo.nombre, nuevo.nombre);
     _comparar(salida, "Descripción", viejo.descripcion, nuevo.descripcion);
@@ -128,8 +134,8 @@ void DebugCambios::imprimirAlimento(const ModeloAlimentoBase& nuevo, const Model
     cierre(salida);
 }
 
-void DebugCambios::imprimirRequerimiento(const ModeloRequerimiento& nuevo, const ModeloRequerimiento& viejo,
-                                         std::ostream& salida) {
+void DebugCambios::imprimirRequerimiento(const ModeloRequerimiento& nuevo, const ModeloRequerimiento& viejo) {
+    std::ostringstream salida;
     encabezado(salida, "REQUERIMIENTO: ", nuevo.nombre, nuevo.uid);
     _comparar(salida, "Nombre", viejo.nombre, nuevo.nombre);
     _comparar(salida, "Descripción", viejo.descripcion, nuevo.descripcion);

@@ -1,11 +1,11 @@
 #include "NuevoSystemaApp/Providers/ServicioSolver.h"
 
-#include <iostream>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "NuevoSystemaApp/Providers/RespuestaSolver.h"
+#include "base/Consola.h"
 #include "base/Json.h"
 
 namespace ralvenix {
@@ -35,9 +35,9 @@ QCoro::Task<ResultadoSolver> intercambiar(std::shared_ptr<ClienteHttp> cliente, 
     }
     if (fallo) co_return mensajeDeError(*fallo);
 
-    if (respuesta.estado != 200) std::cout << "ERROR SOLVER: " << respuesta.estado << std::endl;
+    if (respuesta.estado != 200) escribirEnConsola("ERROR SOLVER: " + std::to_string(respuesta.estado));
     ResultadoSolver resultado = leerRespuestaSolver(respuesta.estado, respuesta.cuerpo, uidsPorLinea);
-    if (std::holds_alternative<SolucionSolver>(resultado)) std::cout << "OK: " << respuesta.cuerpo << std::endl;
+    if (std::holds_alternative<SolucionSolver>(resultado)) escribirEnConsola("OK: " + respuesta.cuerpo);
     co_return resultado;
 }
 

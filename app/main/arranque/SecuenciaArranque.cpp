@@ -1,5 +1,6 @@
 #include "main/arranque/SecuenciaArranque.h"
 
+#include "base/Consola.h"
 #include "servicios/api/LimiteTiempo.h"
 
 namespace ralvenix {
@@ -22,10 +23,10 @@ PantallaInicial screensLogin(const std::string& status) {
     return status == kEstadoUserLogin ? PantallaInicial::menuScreen : PantallaInicial::pantalla_inicarSesion;
 }
 
-QCoro::Task<ResultadoArranque> arrancar(PuertosArranque p, std::ostream& consola) {
-    consola << "Inicio main" << std::endl;
-    consola << "Inicio main" << std::endl;
-    consola << "Inicio main" << std::endl;
+QCoro::Task<ResultadoArranque> arrancar(PuertosArranque p) {
+    escribirEnConsola("Inicio main");
+    escribirEnConsola("Inicio main");
+    escribirEnConsola("Inicio main");
     co_await p.inicializarNube();
     p.abrirBaseDatos();
 
@@ -49,7 +50,7 @@ QCoro::Task<ResultadoArranque> arrancar(PuertosArranque p, std::ostream& consola
         };
         // Named, not a temporary inside the co_await: GCC 12 copies such temporaries bytewise.
         PuertosVersion puertosVersion{pedirConLimite, p.saveUserConfiguration, p.versionInstalada};
-        co_await verificarVersion(registro, std::move(puertosVersion), consola);
+        co_await verificarVersion(registro, std::move(puertosVersion));
         if (registro.isLogin.value_or(false)) {
             registro.status = kEstadoUserLogin;
             registro.themeSelect = false;
@@ -74,7 +75,7 @@ QCoro::Task<ResultadoArranque> arrancar(PuertosArranque p, std::ostream& consola
             r.requerimientosPendientes = std::move(requerimientos);
         }
     }
-    consola << "Datos de la base de datos cargados:" << std::endl;
+    escribirEnConsola("Datos de la base de datos cargados:");
     r.primeraPantalla = screensLogin(r.sesion.status);
     co_return r;
 }

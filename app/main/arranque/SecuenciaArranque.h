@@ -8,7 +8,6 @@
 #include <chrono>
 #include <functional>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,6 +48,6 @@ struct ResultadoArranque {
 
 // Raises when the cloud project cannot be initialised or the session record cannot be
 // read or created: start-up stops there.
-QCoro::Task<ResultadoArranque> arrancar(PuertosArranque puertos, std::ostream& consola);
+QCoro::Task<ResultadoArranque> arrancar(PuertosArranque puertos);
 
 }  // namespace ralvenix

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "base/Consola.h"
 #include "base/Json.h"
 #include "base/Versiones.h"
 
@@ -17,18 +18,18 @@ const Valor& clave(const Mapa& m, const char* nombre) {
 // Versions are compared by their numeric components: 2.10.0 is newer than 2.9.0.
 bool esMenor(const std::string& instalada, const std::string& otra) { return compararVersiones(instalada, otra) < 0; }
 
-QCoro::Task<> bloqueActualizacionRequerida(UserConfig& r, const PuertosVersion& p, std::ostream& consola) {
+QCoro::Task<> bloqueActualizacionRequerida(UserConfig& r, const PuertosVersion& p) {
     RespuestaVersion respuesta = co_await p.pedirVersion();
     if (respuesta.estado != 200) co_return;
     std::string instalada = versionSinMetadatos(p.versionInstalada);
-    consola << instalada << std::endl;
+    escribirEnConsola(instalada);
     Valor cuerpo = leerJson(respuesta.cuerpo);
     const Mapa& m = cuerpo.comoMapa();
     r.appUpdateRequered = esMenor(instalada, clave(m, "minAppVersion").comoTexto());
     co_await p.guardarSesion(r);
 }
 
-QCoro::Task<> bloqueContador(UserConfig& r, const PuertosVersion& p, std::ostream& consola) {
+QCoro::Task<> bloqueContador(UserConfig& r, const PuertosVersion& p) {
     if (r.contadorVersionesRev > 0) {
         r.contadorVersionesRev -= 1;
         co_await p.guardarSesion(r);
@@ -36,11 +37,11 @@ QCoro::Task<> bloqueContador(UserConfig& r, const PuertosVersion& p, std::ostrea
     }
     RespuestaVersion respuesta = co_await p.pedirVersion();
     if (respuesta.estado != 200) {
-        consola << "Error: " << respuesta.estado << std::endl;
+        escribirEnConsola("Error: " + std::to_string(respuesta.estado));
         co_return;
     }
     std::string instalada = versionSinMetadatos(p.versionInstalada);
-    consola << instalada << std::endl;
+    escribirEnConsola(instalada);
     Valor cuerpo = leerJson(respuesta.cuerpo);
     const Mapa& m = cuerpo.comoMapa();
     if (esMenor(instalada, clave(m, "minAppVersion").comoTexto())) {
@@ -70,12 +71,12 @@ QCoro::Task<> sinEscapar(QCoro::Task<> bloque) {
 
 }  // namespace
 
-QCoro::Task<> verificarVersion(UserConfig& registro, PuertosVersion puertos, std::ostream& consola) {
+QCoro::Task<> verificarVersion(UserConfig& registro, PuertosVersion puertos) {
     if (registro.appUpdateRequered) {
-        QCoro::Task<> bloque = bloqueActualizacionRequerida(registro, puertos, consola);
+        QCoro::Task<> bloque = bloqueActualizacionRequerida(registro, puertos);
         co_await sinEscapar(std::move(bloque));
     }
-    QCoro::Task<> bloque = bloqueContador(registro, puertos, consola);
+    QCoro::Task<> bloque = bloqueContador(registro, puertos);
     co_await sinEscapar(std::move(bloque));
 }
 

@@ -4,7 +4,6 @@
 // start does (the record counts the starts down). Results are only stored in the record.
 
 #include <functional>
-#include <ostream>
 #include <string>
 
 #include <qcoro/qcorotask.h>
@@ -26,6 +25,6 @@ struct PuertosVersion {
 
 // Runs both blocks of the check on `registro`. Any failure inside a block ends that block
 // without its store; start-up goes on. Values a block had already changed stay in memory.
-QCoro::Task<> verificarVersion(UserConfig& registro, PuertosVersion puertos, std::ostream& consola);
+QCoro::Task<> verificarVersion(UserConfig& registro, PuertosVersion puertos);
 
 }  // namespace ralvenix

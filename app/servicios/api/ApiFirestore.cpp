@@ -2,9 +2,9 @@
 
 #include <QElapsedTimer>
 #include <exception>
-#include <iostream>
 
 #include "ModelosFirebase/CambioTipos.h"
+#include "base/Consola.h"
 #include "servicios/api/LimiteTiempo.h"
 #include "servicios/api/NubePredeterminada.h"
 
@@ -45,11 +45,11 @@ QCoro::Task<std::vector<ModeloAlimentoBase>> ApiFirestore::cargarAlimentosBase(F
         QElapsedTimer cronometro;
         cronometro.start();
         auto documentos = co_await documentosDe(cambiadosDesde(db, "databaseAlimentos", desde));
-        std::cout << "ConsultaLimit: " << cronometro.elapsed() << std::endl;
+        escribirEnConsola("ConsultaLimit: " + std::to_string(cronometro.elapsed()));
         auto alimentos = registrosDe<ModeloAlimentoBase>(documentos);
         co_return alimentos;
     } catch (const std::exception& e) {
-        std::cout << "Error al cargar alimentos base: " << e.what() << std::endl;
+        escribirEnConsola(std::string("Error al cargar alimentos base: ") + e.what());
     }
     co_return std::vector<ModeloAlimentoBase>{};
 }
@@ -61,7 +61,7 @@ QCoro::Task<std::vector<ModeloRequerimiento>> ApiFirestore::cargarRequerimientos
         auto requerimientos = registrosDe<ModeloRequerimiento>(documentos);
         co_return requerimientos;
     } catch (const std::exception& e) {
-        std::cout << "Error al cargar requerimientos: " << e.what() << std::endl;
+        escribirEnConsola(std::string("Error al cargar requerimientos: ") + e.what());
     }
     co_return std::vector<ModeloRequerimiento>{};
 }

@@ -2,10 +2,10 @@
 
 #include <QPromise>
 #include <filesystem>
-#include <iostream>
 
 #include <qcoro/qcorofuture.h>
 
+#include "base/Consola.h"
 #include "servicios/herraminetas/Asincronia.h"
 
 namespace ralvenix {
@@ -58,7 +58,7 @@ QCoro::Task<BaseDatos> AperturaCompartida::abrirUnaVez() {
     };
     const std::string carpeta = co_await fueraDelHilo(std::move(buscarCarpeta));
     if (abierta_) {
-        std::cout << carpeta << std::endl;
+        escribirEnConsola(carpeta);
         co_return abierta_;
     }
     if (!primera_) {

@@ -1,7 +1,6 @@
 #include "servicios/baseDeDatos/CatalogoCompartidoLocal.h"
 
-#include <iostream>
-
+#include "base/Consola.h"
 #include "nucleoNube/ErrorNube.h"
 #include "servicios/api/CatalogoDescargado.h"
 #include "servicios/baseDeDatos/CatalogoLocal.h"
@@ -33,7 +32,7 @@ QCoro::Task<std::vector<ModeloAlimentoBase>> CatalogoCompartidoLocal::cargarAlim
     } catch (const std::exception& e) {
         fallo = e.what();
     }
-    std::cout << "Error cargar alimentos base: " << fallo << std::endl;
+    escribirEnConsola("Error cargar alimentos base: " + fallo);
     co_return std::vector<ModeloAlimentoBase>{};
 }
 
@@ -63,9 +62,9 @@ QCoro::Task<Mapa> CatalogoCompartidoLocal::TraerAlimentosYReq(std::chrono::milli
         co_await escribirAsincrono(*bd, std::move(reemplazar));
         co_return resultadoDescarga(true);
     } catch (const plugins::ErrorNube& e) {
-        if (e.codigo() != plugins::codigoNube::kPlazoVencido) std::cout << e.what() << std::endl;
+        if (e.codigo() != plugins::codigoNube::kPlazoVencido) escribirEnConsola(e.what());
     } catch (const std::exception& e) {
-        std::cout << e.what() << std::endl;
+        escribirEnConsola(e.what());
     }
     co_return resultadoDescarga(false);
 }

@@ -2,9 +2,9 @@
 
 #include <exception>
 #include <functional>
-#include <iostream>
 #include <type_traits>
 
+#include "base/Consola.h"
 #include "modelos/copiaUserDieta.h"
 #include "servicios/api/NubePredeterminada.h"
 #include "servicios/baseDeDatos/CadaTipoDeRegistro.h"
@@ -59,14 +59,14 @@ DatosLocales leerDatosLocales(plugins::ILectura& l) {
 
 QCoro::Task<bool> crearCopia(const AperturaCompartida& apertura, std::string uidUsuario) {
     if (uidUsuario.empty()) {
-        std::cout << "Error al crear copia de seguridad: no hay usuario con sesión" << std::endl;
+        escribirEnConsola("Error al crear copia de seguridad: no hay usuario con sesión");
         co_return false;
     }
     try {
         const plugins::RefColeccion copias = baseDatosNube().coleccion(rutaCopias(uidUsuario));
         const plugins::InstantaneaConsulta guardadas = co_await copias.obtener();
         if (guardadas.documentos.size() >= kMaximoPorUsuario) {
-            std::cout << "No se pueden crear más de 7 copias de seguridad por usuario." << std::endl;
+            escribirEnConsola("No se pueden crear más de 7 copias de seguridad por usuario.");
             co_return false;
         }
         // Read inside the writer's transaction: one consistent state, never half of a
@@ -77,7 +77,7 @@ QCoro::Task<bool> crearCopia(const AperturaCompartida& apertura, std::string uid
         co_await copias.agregar(documento(datos, FechaHora::ahoraUtc()));
         co_return true;
     } catch (const std::exception& e) {
-        std::cout << "Error al crear copia de seguridad: " << e.what() << std::endl;
+        escribirEnConsola(std::string("Error al crear copia de seguridad: ") + e.what());
         co_return false;
     }
 }
@@ -167,7 +167,7 @@ QCoro::Task<> subirRestaurados(const CopiaLeida& copia) {
         try {
             co_await subir();
         } catch (const std::exception& e) {
-            std::cout << "Error al subir un registro restaurado: " << e.what() << std::endl;
+            escribirEnConsola(std::string("Error al subir un registro restaurado: ") + e.what());
         }
     }
 }
@@ -184,7 +184,7 @@ QCoro::Task<bool> restaurarCopia(const AperturaCompartida& apertura, Mapa docume
         co_await subirRestaurados(guardada);
         co_return true;
     } catch (const std::exception& e) {
-        std::cout << "Error al restaurar copia de seguridad: " << e.what() << std::endl;
+        escribirEnConsola(std::string("Error al restaurar copia de seguridad: ") + e.what());
         co_return false;
     }
 }

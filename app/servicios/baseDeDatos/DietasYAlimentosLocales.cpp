@@ -1,8 +1,7 @@
 #include "servicios/baseDeDatos/DietasYAlimentosLocales.h"
 
-#include <iostream>
-
 #include "ModelosFirebase/TextoUnicode.h"
+#include "base/Consola.h"
 #include "servicios/baseDeDatos/EscrituraAsincrona.h"
 #include "servicios/baseDeDatos/IdDocumentoNube.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaModeloAlimentoBase.h"
@@ -82,7 +81,7 @@ QCoro::Task<bool> DietasYAlimentosLocales::guardarAlimentoBase(ModeloAlimentoBas
     } catch (const std::exception& e) {
         fallo = e.what();
     }
-    std::cout << "Error guardar alimento: " << fallo << std::endl;
+    escribirEnConsola("Error guardar alimento: " + fallo);
     co_return false;
 }
 
@@ -107,7 +106,7 @@ QCoro::Task<bool> DietasYAlimentosLocales::eliminarAlimentoBase(ModeloAlimentoBa
     } catch (const std::exception& e) {
         fallo = e.what();
     }
-    std::cout << "Error eliminar alimento: " << fallo << std::endl;
+    escribirEnConsola("Error eliminar alimento: " + fallo);
     co_return false;
 }
 

@@ -1,7 +1,6 @@
 #include "servicios/baseDeDatos/ProductoresLocales.h"
 
-#include <iostream>
-
+#include "base/Consola.h"
 #include "modelos/Productores/copiaProductor.h"
 #include "servicios/baseDeDatos/DietaClasicaLeida.h"
 #include "servicios/baseDeDatos/RegistrosDeCampoLocales.h"
@@ -96,8 +95,8 @@ QCoro::Task<> ProductoresLocales::deleteProductor(std::int64_t idProductor) {
 QCoro::Task<> ProductoresLocales::comprobarDatosProductor() {
     const std::vector<Productor> productores = co_await getAllProductores();
     for (const Productor& p : productores)
-        std::cout << "Productor " << p.id << ": " << p.nombre.value_or("null") << " uid " << p.uid.value_or("null")
-                  << std::endl;
+        escribirEnConsola("Productor " + std::to_string(p.id) + ": " + p.nombre.value_or("null") + " uid " +
+                          p.uid.value_or("null"));
 }
 
 QCoro::Task<bool> ProductoresLocales::fromFirestore(Mapa copia) {

@@ -1,6 +1,6 @@
 #include "servicios/herraminetas/Asincronia.h"
 
-#include <iostream>
+#include "base/Consola.h"
 
 namespace ralvenix {
 namespace {
@@ -17,7 +17,7 @@ QCoro::Task<> vigilar(QCoro::Task<> tarea, AlFallar alFallar) {
 
 }  // namespace
 
-void registrarFalloEnConsola(const std::string& mensaje) { std::cout << "ERROR: " << mensaje << std::endl; }
+void registrarFalloEnConsola(const std::string& mensaje) { escribirEnConsola("ERROR: " + mensaje); }
 
 void iniciarSinEsperar(QCoro::Task<> tarea, AlFallar alFallar) {
     // QCoro tasks start at once; dropping the returned task lets the coroutine finish on

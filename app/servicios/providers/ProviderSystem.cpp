@@ -1,8 +1,8 @@
 #include "servicios/providers/ProviderSystem.h"
 
-#include <iostream>
 #include <stdexcept>
 
+#include "base/Consola.h"
 #include "servicios/api/NubePredeterminada.h"
 #include "servicios/herraminetas/Asincronia.h"
 #include "servicios/providers/AlmacenSesionLocal.h"
@@ -88,12 +88,12 @@ void ProviderSystem::escucharCambiosEnDocumento() {
 
 void ProviderSystem::alCambiarPerfil(const plugins::InstantaneaDocumento& documento) {
     if (!documento.existe) {
-        std::cout << "El documento no existe" << std::endl;
+        escribirEnConsola("El documento no existe");
         return;
     }
     for (const std::string& clave : copiarPerfilEnSesion(documento.datos, userConfig))
-        std::cout << "Perfil: \"" << clave << "\" no tiene el tipo esperado; se deja como estaba" << std::endl;
-    std::cout << "Cambio en el documento===================" << userConfig.mail.value_or("null") << std::endl;
+        escribirEnConsola("Perfil: \"" + clave + "\" no tiene el tipo esperado; se deja como estaba");
+    escribirEnConsola("Cambio en el documento===================" + userConfig.mail.value_or("null"));
     guardarSinEsperar();
     notificar();
 }

@@ -1,10 +1,10 @@
 #include "servicios/sincronizacion/BandejaSalida.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QSaveFile>
 #include <algorithm>
 
+#include "base/Consola.h"
 #include "base/Json.h"
 
 namespace ralvenix {
@@ -61,7 +61,7 @@ BandejaSalida::BandejaSalida(std::string archivo) : archivo_(std::move(archivo))
                                    revivir && revivir->comoBooleano(), desdeJson(*m.buscar("datos")).comoMapa()});
         }
     } catch (const std::exception& e) {
-        qWarning() << "Escrituras pendientes ilegibles en" << QString::fromStdString(archivo_) << ":" << e.what();
+        escribirEnConsola("Escrituras pendientes ilegibles en " + archivo_ + ": " + e.what(), NivelConsola::aviso);
         pendientes_.clear();
         QFile::rename(QString::fromStdString(archivo_), QString::fromStdString(archivo_ + ".danado"));
     }
@@ -86,7 +86,7 @@ void BandejaSalida::guardar() const {
     const std::string texto = escribirJson(lista);
     QSaveFile f(QString::fromStdString(archivo_));
     if (!f.open(QIODevice::WriteOnly) || f.write(texto.data(), static_cast<qint64>(texto.size())) < 0 || !f.commit())
-        qWarning() << "No se pudieron guardar las escrituras pendientes en" << QString::fromStdString(archivo_);
+        escribirEnConsola("No se pudieron guardar las escrituras pendientes en " + archivo_, NivelConsola::aviso);
 }
 
 }  // namespace ralvenix

@@ -1,7 +1,6 @@
 #include "servicios/sincronizacion/EspejoDelProceso.h"
 
-#include <iostream>
-
+#include "base/Consola.h"
 #include "servicios/baseDeDatos/AperturaCompartida.h"
 #include "servicios/baseDeDatos/CarpetaDocumentos.h"
 #include "servicios/sincronizacion/AlmacenEspejoLocal.h"
@@ -17,7 +16,7 @@ EspejoNube::Opciones opcionesEspejoDelProceso() {
         opciones.archivoPendientes =
             carpetaDocumentosDelUsuario() + "/" + AperturaCompartida::kCarpeta + "/espejoPendiente.json";
     } catch (const std::exception& e) {
-        std::cout << "Espejo en la nube: las escrituras pendientes no se guardarán en disco: " << e.what() << std::endl;
+        escribirEnConsola(std::string("Espejo en la nube: las escrituras pendientes no se guardarán en disco: ") + e.what());
     }
     return opciones;
 }

@@ -1,10 +1,10 @@
 #include "servicios/sincronizacion/EspejoNube.h"
 
-#include <QDebug>
 #include <algorithm>
 #include <map>
 #include <set>
 
+#include "base/Consola.h"
 #include "documentosNube/RutaNube.h"
 #include "servicios/herraminetas/Asincronia.h"
 #include "servicios/sincronizacion/MapasEspejo.h"
@@ -29,8 +29,7 @@ const R* porUid(const std::vector<R>& registros, const std::string& uid) {
 }
 
 void avisar(std::string_view que, const std::exception& e) {
-    qWarning().noquote() << "Espejo en la nube:" << QString::fromUtf8(que.data(), static_cast<qsizetype>(que.size()))
-                         << "-" << e.what();
+    escribirEnConsola("Espejo en la nube: " + std::string(que) + " - " + e.what(), NivelConsola::aviso);
 }
 
 // The document of a push, or nothing for a record that is not mirrored.
@@ -106,7 +105,7 @@ QCoro::Task<std::optional<std::string>> EspejoNube::uidUsuario() {
     // The id becomes a path segment: one that is not a plain id reaches no path.
     if (!uid || uid->empty()) co_return std::nullopt;
     if (!plugins::rutaNube::idValido(*uid)) {
-        qWarning() << "Espejo en la nube: id de usuario no válido";
+        escribirEnConsola("Espejo en la nube: id de usuario no válido", NivelConsola::aviso);
         co_return std::nullopt;
     }
     co_return uid;

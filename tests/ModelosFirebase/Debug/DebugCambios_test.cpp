@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <sstream>
 
 #include "ModelosFirebase/EjemplosRegistros_apoyo.h"
+#include "base/Consola.h"
 
 using namespace ralvenix;
 
@@ -14,15 +14,15 @@ namespace {
 const std::string kRegla(46, '=');
 
 std::string impreso(const ModeloAlimentoBase& nuevo, const ModeloAlimentoBase& viejo) {
-    std::ostringstream salida;
-    DebugCambios::imprimirAlimento(nuevo, viejo, salida);
-    return salida.str();
+    CapturaConsola salida;
+    DebugCambios::imprimirAlimento(nuevo, viejo);
+    return salida.texto();
 }
 
 std::string impreso(const ModeloRequerimiento& nuevo, const ModeloRequerimiento& viejo) {
-    std::ostringstream salida;
-    DebugCambios::imprimirRequerimiento(nuevo, viejo, salida);
-    return salida.str();
+    CapturaConsola salida;
+    DebugCambios::imprimirRequerimiento(nuevo, viejo);
+    return salida.texto();
 }
 
 // The five heading lines, the body and the two closing lines.

@@ -8,7 +8,6 @@
 #include <QTcpServer>
 #include <gtest/gtest.h>
 
-#include <sstream>
 
 #include "almacenSeguro/AlmacenSeguroMemoria.h"
 #include "apoyo/CarpetaTemporal.h"
@@ -16,6 +15,7 @@
 #include "apoyo/PeerHttp.h"
 #include "apoyo/TerminarPendientes.h"
 #include "autenticacion/RegistroAutenticacion.h"
+#include "base/Consola.h"
 #include "baseDatosLocal/RegistroBaseDatosLocal.h"
 #include "documentosNube/RegistroDocumentosNube.h"
 #include "main/arranque/ColocacionSesion.h"
@@ -69,7 +69,7 @@ protected:
     std::unique_ptr<ProviderSystem> sesion;
     PantallaInicial primeraPantalla = PantallaInicial::pantalla_inicarSesion;
     std::vector<std::string> espejos;  // the user ids the cloud mirror was started for
-    std::ostringstream consola;
+    CapturaConsola consola;
 
     ArranqueConPlugins() {
         ajustes.archivoBackendEmbebido = carpeta.archivo("nube.sqlite");
@@ -115,7 +115,7 @@ protected:
             espejos.push_back(std::move(uid));
             return listo();
         };
-        ResultadoArranque r = esperarTarea(arrancar(std::move(p), consola));
+        ResultadoArranque r = esperarTarea(arrancar(std::move(p)));
         QCoreApplication::setApplicationVersion({});
         primeraPantalla = r.primeraPantalla;
         sesion = colocarSesion(std::move(r), std::move(puertosSesion));
@@ -287,7 +287,7 @@ TEST_F(ArranqueConPlugins, SinRedLlegaALaPrimeraPantallaSinGuardarNadaAMedias) {
         arrancarProceso();
         EXPECT_EQ(guardada(), antes);
         EXPECT_EQ(primeraPantalla, PantallaInicial::pantalla_inicarSesion);
-        EXPECT_EQ(consola.str().find("Error:"), std::string::npos);  // no status came back
+        EXPECT_EQ(consola.texto().find("Error:"), std::string::npos);  // no status came back
     }
 }
 

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <stdexcept>
 
 #include "apoyo/EsperarTarea.h"
+#include "base/Consola.h"
 #include "servicios/herraminetas/Asincronia.h"
 
 using namespace ralvenix;
@@ -21,7 +21,7 @@ struct Mundo {
     int pedidos = 0;
     bool catalogoCuelga = false;
     std::vector<FechaHora> fechasPedidas;
-    std::ostringstream consola;
+    CapturaConsola consola;
 
     PuertosArranque puertos() {
         PuertosArranque p;
@@ -60,7 +60,7 @@ struct Mundo {
         return p;
     }
 
-    ResultadoArranque arrancar() { return esperarTarea(ralvenix::arrancar(puertos(), consola)); }
+    ResultadoArranque arrancar() { return esperarTarea(ralvenix::arrancar(puertos())); }
 };
 
 UserConfig sesionIniciada() {
@@ -89,7 +89,7 @@ TEST(Arranque, PrimerArranqueCreaLaSesionSinPreguntarVersion) {
     EXPECT_EQ(m.pedidos, 0);
     EXPECT_TRUE(m.fechasPedidas.empty());
     EXPECT_EQ(r.primeraPantalla, PantallaInicial::pantalla_inicarSesion);
-    EXPECT_EQ(m.consola.str(), "Inicio main\nInicio main\nInicio main\nDatos de la base de datos cargados:\n");
+    EXPECT_EQ(m.consola.texto(), "Inicio main\nInicio main\nInicio main\nDatos de la base de datos cargados:\n");
 }
 
 TEST(Arranque, SinSesionCuentaElArranqueYVaAIniciarSesion) {
@@ -164,9 +164,9 @@ TEST(Arranque, SinConexionNadaSeGuardaYElContadorQuedaEnCero) {
     EXPECT_EQ(m.pedidos, 1);
 
     m.respuestas = {{500, "fallo"}};
-    m.consola.str("");
+    m.consola.vaciar();
     m.arrancar();
-    EXPECT_NE(m.consola.str().find("Error: 500\n"), std::string::npos);
+    EXPECT_NE(m.consola.texto().find("Error: 500\n"), std::string::npos);
     EXPECT_EQ(m.guardada->contadorVersionesRev, 0);
 }
 
