@@ -9,8 +9,9 @@ packages=(
   libqt6opengl6-dev libxkbcommon-dev libgl-dev libxcb1-dev
   qcoro-qt6-dev
   libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev libphonenumber-dev libsodium-dev
+  coinor-libcbc-dev libcpp-httplib-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth poppler-utils imagemagick
+  xvfb xauth poppler-utils openssl imagemagick
 )
 
 missing=()

@@ -9,4 +9,13 @@ Mapa RestriccionIngrediente::toMap() const {
     return mapa;
 }
 
+RestriccionIngrediente RestriccionIngrediente::fromMap(const Mapa& mapa) {
+    using namespace formaMapa;
+    RestriccionIngrediente r;
+    r.condicion = enumODefecto(mapa, "condicion", EnumCondicionRestriccion::minimo);
+    leerCotas(mapa, r);
+    r.activo = booleanoODefecto(mapa, "activo", true);
+    return r;
+}
+
 }  // namespace ralvenix

@@ -1,6 +1,7 @@
 #pragma once
 // A bound on how many kg of one feed the optimisation service may put in a diet line.
-// It lives in memory only, beside the line, and is only ever written into the request.
+// It lives in memory only, beside the line; the request carries its map, which the
+// optimisation service reads back.
 
 #include <optional>
 
@@ -22,6 +23,10 @@ struct RestriccionIngrediente {
 
     // "condicion", "minimo", "maximo", "rango", "rangoLimite" (null when absent), "activo".
     Mapa toMap() const;
+    // Reads that map (outside input): "condicion" unknown or missing gives `minimo`,
+    // "activo" missing or null gives true; a bound of the wrong kind raises
+    // ErrorLecturaMapa naming its key.
+    static RestriccionIngrediente fromMap(const Mapa& mapa);
 
     bool operator==(const RestriccionIngrediente&) const = default;
 };

@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "NuevoSystemaApp/Providers/ServicioSolver.h"
 #include "base/Consola.h"
 #include "base/LecturaAjustes.h"
 #include "main/FalloArranque.h"
@@ -41,6 +42,7 @@ QCoro::Task<> iniciar(ArranqueApp arranque) {
     for (const auto& error : lectura.errores) escribirEnConsola("ERROR: " + error);
     if (!lectura.errores.empty()) escribirEnConsola("ERROR: se usan los ajustes por defecto");
     AjustesDespliegue ajustes = std::move(*lectura.ajustes);
+    ServicioSolver::instalarDelProceso(ServicioSolver::desdeAjustes(ajustes, ClienteHttp::crear()));
 
     PuertosArranque puertos = puertosDelProceso(*arranque.plugins, ajustes);
     ResultadoArranque r = co_await arrancar(std::move(puertos));

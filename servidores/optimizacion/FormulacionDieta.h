@@ -1,0 +1,62 @@
+#pragma once
+// The diet as one linear programme. Columns: x = kg as fed of each line (x ≥ 0, the first
+// columns, in request order), then one slack per flexible bound. With DM = MS/100·x the
+// line's kg of dry matter and T = ΣDM, the rows are:
+//   total     Σx = kgTotales ("bh") or T = kgTotales ("ms"); in "bh" also T ≥ 0.001·kgTotales,
+//             so that lines without dry matter (water) cannot meet every mean row vacuously;
+//   mean      (most nutrients) ΣDM·(c−L) ≥ 0 for a minimum L, ≤ 0 for a maximum;
+//   id 1      Σx·(MS−L) ≥ 0 / ≤ 0 (dry matter is a percentage of the kg as fed);
+//   sum       (203, 204, 210, 220–229) ΣDM·c ≥ L / ≤ L;
+//   inclusion x ≥ L / ≤ L on the line.
+// c is the calculation's own per-feed coefficient, so the diet balance after a solution
+// shows what the programme kept. A flexible bound adds a slack s ≥ 0 to its row (+s for a
+// minimum, −s for a maximum) costing `penalizacion` per unit: the nutrient's unit times kg
+// of dry matter for a mean (kg as fed for id 1), the unit for a sum, kg for an inclusion.
+// The objective is Σ precio·x plus the slacks' costs.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Valor.h"
+#include "optimizacion/CotaDura.h"
+#include "optimizacion/ProgramaLineal.h"
+#include "optimizacion/SolicitudOptimizacion.h"
+
+namespace ralvenix::optimizacion {
+
+class FormulacionDieta {
+public:
+    // Raises ErrorSolicitud for a negative penalty, values that overflow a row, or a diet
+    // in which no line has dry matter.
+    explicit FormulacionDieta(const SolicitudOptimizacion& solicitud);
+
+    ProgramaLineal& programa() { return programa_; }
+    // Every hard bound applied, in the order of the requirement set, then the lines, then
+    // the target total.
+    const std::vector<CotaDura>& cotasDuras() const { return cotasDuras_; }
+    // Applied nutrients with a positive hard lower bound that no line supplies:
+    // {"idNutriente", "nombre"} each.
+    const Lista& nutrientesSinFuente() const { return sinFuente_; }
+    // Restrictions the optimiser never applies, with the reason: {"idNutriente",
+    // "nombre", "motivo"} each.
+    const Lista& noAplicadas() const { return noAplicadas_; }
+
+private:
+    struct Magnitud;
+    void aplicarRequerimiento(const SolicitudOptimizacion& solicitud);
+    void aplicarInclusiones(const SolicitudOptimizacion& solicitud);
+    void aplicarTotal(const SolicitudOptimizacion& solicitud);
+    template <typename R>
+    void aplicarCotas(const Magnitud& m, const R& restriccion);
+    void acotar(const Magnitud& m, double limite, bool minimo, bool dura, std::optional<double> penalizacion);
+
+    std::vector<double> materiaSeca_;  // MS/100 of each line
+    ProgramaLineal programa_;
+    std::vector<CotaDura> cotasDuras_;
+    Lista sinFuente_;
+    Lista noAplicadas_;
+};
+
+}  // namespace ralvenix::optimizacion

@@ -1,0 +1,90 @@
+#include "optimizacion/ProgramaLineal.h"
+
+#include <ClpSimplex.hpp>
+#include <CoinPackedMatrix.hpp>
+#include <CoinPackedVector.hpp>
+
+#include <stdexcept>
+
+namespace ralvenix::optimizacion {
+
+struct ProgramaLineal::Datos {
+    std::vector<double> costos;
+    std::vector<double> filaInferior, filaSuperior;
+    std::vector<Terminos> filas;
+    ClpSimplex modelo;
+    bool cargado = false;
+};
+
+ProgramaLineal::ProgramaLineal() : d_(std::make_unique<Datos>()) {
+    d_->modelo.setLogLevel(0);
+    // Bounds are kept to a tighter tolerance than the default, so that a solution read
+    // back through the diet balance keeps its hard bounds to a millionth.
+    d_->modelo.setPrimalTolerance(1e-9);
+}
+
+ProgramaLineal::~ProgramaLineal() = default;
+
+int ProgramaLineal::agregarColumna(double costo) {
+    if (d_->cargado) throw std::logic_error("el programa ya se resolvió");
+    d_->costos.push_back(costo);
+    return static_cast<int>(d_->costos.size()) - 1;
+}
+
+int ProgramaLineal::agregarFila(const Terminos& terminos, double inferior, double superior) {
+    if (d_->cargado) throw std::logic_error("el programa ya se resolvió");
+    d_->filas.push_back(terminos);
+    d_->filaInferior.push_back(inferior);
+    d_->filaSuperior.push_back(superior);
+    return static_cast<int>(d_->filas.size()) - 1;
+}
+
+int ProgramaLineal::columnas() const { return static_cast<int>(d_->costos.size()); }
+
+ProgramaLineal::Estado ProgramaLineal::resolver(std::chrono::duration<double> limite) {
+    ClpSimplex& m = d_->modelo;
+    const auto inicio = std::chrono::steady_clock::now();
+    m.setMaximumWallSeconds(limite.count());
+    if (!d_->cargado) {
+        const int n = columnas();
+        CoinPackedMatrix matriz(false, 0, 0);
+        matriz.setDimensions(0, n);
+        for (const Terminos& fila : d_->filas) {
+            CoinPackedVector v;
+            for (auto [columna, a] : fila) v.insert(columna, a);
+            matriz.appendRow(v);
+        }
+        std::vector<double> inferior(static_cast<std::size_t>(n), 0.0), superior(static_cast<std::size_t>(n), kInfinito);
+        m.loadProblem(matriz, inferior.data(), superior.data(), d_->costos.data(), d_->filaInferior.data(),
+                      d_->filaSuperior.data());
+        d_->cargado = true;
+    }
+    m.dual();
+    // A solve cut short by the limit does not always say so in its status.
+    const bool agotado = std::chrono::steady_clock::now() - inicio >= limite;
+    if (m.status() != 0 && agotado) return Estado::tiempoAgotado;
+    switch (m.status()) {
+        case 0:
+            return Estado::optimo;
+        case 1:
+            return Estado::inviable;
+        case 3:
+            return Estado::tiempoAgotado;
+        default:
+            return Estado::fallo;
+    }
+}
+
+void ProgramaLineal::liberarFila(int fila) { d_->modelo.setRowBounds(fila, -kInfinito, kInfinito); }
+
+void ProgramaLineal::restaurarFila(int fila) {
+    auto i = static_cast<std::size_t>(fila);
+    d_->modelo.setRowBounds(fila, d_->filaInferior[i], d_->filaSuperior[i]);
+}
+
+std::vector<double> ProgramaLineal::solucion() const {
+    const double* x = d_->modelo.primalColumnSolution();
+    return std::vector<double>(x, x + columnas());
+}
+
+}  // namespace ralvenix::optimizacion

@@ -1,0 +1,48 @@
+#pragma once
+// A linear programme solved by COIN-OR CBC's LP engine (Clp): columns x ≥ 0 with their
+// costs, rows lo ≤ Σ a·x ≤ hi, minimised. The one place that knows the solver library.
+//
+// Owned by one thread at a time; separate programmes may be solved on separate threads.
+// Nothing is printed.
+
+#include <chrono>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace ralvenix::optimizacion {
+
+class ProgramaLineal {
+public:
+    using Terminos = std::vector<std::pair<int, double>>;  // column, coefficient
+    enum class Estado { optimo, inviable, tiempoAgotado, fallo };
+    static constexpr double kInfinito = 1e30;  // the solver's infinity: no bound
+
+    ProgramaLineal();
+    ~ProgramaLineal();
+    ProgramaLineal(const ProgramaLineal&) = delete;
+    ProgramaLineal& operator=(const ProgramaLineal&) = delete;
+
+    // A new column x ≥ 0 costing `costo` per unit; its index.
+    int agregarColumna(double costo);
+    // A new row `inferior` ≤ Σ a·x ≤ `superior`; its index. Only before the first solve.
+    int agregarFila(const Terminos& terminos, double inferior, double superior);
+
+    // Solves within `limite` of wall time. The first call loads the programme; later
+    // calls start from the previous basis, which makes re-solves after a bound change cheap.
+    Estado resolver(std::chrono::duration<double> limite);
+
+    // Drops a row's bounds (it then constrains nothing) until it is restored.
+    void liberarFila(int fila);
+    void restaurarFila(int fila);
+
+    // The columns' values of the last optimal solve.
+    std::vector<double> solucion() const;
+    int columnas() const;
+
+private:
+    struct Datos;
+    std::unique_ptr<Datos> d_;
+};
+
+}  // namespace ralvenix::optimizacion

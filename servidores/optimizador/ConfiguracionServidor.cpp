@@ -1,0 +1,50 @@
+#include "optimizador/ConfiguracionServidor.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "base/FormasTexto.h"
+
+namespace ralvenix::optimizacion {
+
+bool ConfiguracionServidor::esLocal() const {
+    return direccion == "127.0.0.1" || direccion == "::1" || direccion == "localhost";
+}
+
+ConfiguracionServidor ConfiguracionServidor::desdeArgumentos(const std::vector<std::string>& argumentos) {
+    ConfiguracionServidor c;
+    for (std::size_t i = 0; i < argumentos.size(); ++i) {
+        const std::string& opcion = argumentos[i];
+        if (i + 1 >= argumentos.size()) throw std::invalid_argument("falta el valor de " + opcion);
+        const std::string& valor = argumentos[++i];
+        try {
+            if (opcion == "--direccion") {
+                c.direccion = valor;
+            } else if (opcion == "--puerto") {
+                std::int64_t puerto = parseEnteroEstricto(valor);
+                if (puerto < 0 || puerto > 65535) throw ErrorFormato("fuera de 0–65535");
+                c.puerto = static_cast<int>(puerto);
+            } else if (opcion == "--certificado") {
+                c.certificado = valor;
+            } else if (opcion == "--clave") {
+                c.clave = valor;
+            } else if (opcion == "--segundos-limite") {
+                double s = parseDecimalEstricto(valor);
+                if (!std::isfinite(s) || s <= 0) throw ErrorFormato("debe ser mayor que 0");
+                c.limite = std::chrono::duration<double>(s);
+            } else {
+                throw std::invalid_argument("opción desconocida: " + opcion);
+            }
+        } catch (const ErrorFormato& e) {
+            throw std::invalid_argument("valor no válido para " + opcion + ": " + valor + " (" + e.what() + ")");
+        }
+    }
+    if (c.usaTls() && (c.certificado.empty() || c.clave.empty()))
+        throw std::invalid_argument("HTTPS necesita --certificado y --clave");
+    if (!c.esLocal() && !c.usaTls())
+        throw std::invalid_argument("la dirección " + c.direccion +
+                                    " no es local: use --certificado y --clave para servir por HTTPS");
+    return c;
+}
+
+}  // namespace ralvenix::optimizacion
