@@ -1,5 +1,7 @@
-// The embedded cloud backend: writing many small documents, and how soon a listener on a
-// 1,000-document collection hears of a commit (target: within 20 ms).
+// The embedded cloud backend: writing many small documents, how soon a listener on a
+// 1,000-document collection hears of a commit (target: within 20 ms), and the costs that
+// must not grow with a 50,000-document collection: a write while one listener follows the
+// collection, and a limit-10 ordered query (targets: under 5 ms each).
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -123,5 +125,41 @@ void BM_AvisoAUnaEscuchaDeMilDocumentos(benchmark::State& estado) {
     estado.counters["documentos"] = static_cast<double>(ultimoTamano);
 }
 BENCHMARK(BM_AvisoAUnaEscuchaDeMilDocumentos)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+
+// A collection of 50,000 documents written in batches, each batch with its own commit time.
+void cargarCincuentaMil(Banco& banco, const BaseDatosNube& db) {
+    for (int lote = 0; lote < 100; ++lote) {
+        LoteEscritura escritura = db.lote();
+        for (int i = lote * 500; i < (lote + 1) * 500; ++i)
+            escritura.establecer(db.documento(banco.coleccion + "/d" + std::to_string(i)), banco.documento(i));
+        esperar(escritura.confirmar());
+    }
+}
+
+// One write, from its start to its completion, while a listener follows the collection.
+void BM_EscrituraConEscuchaEnCincuentaMil(benchmark::State& estado) {
+    Banco banco;
+    const BaseDatosNube db = banco.cliente.baseDatos();
+    cargarCincuentaMil(banco, db);
+    int eventos = 0;
+    Suscripcion s = db.coleccion(banco.coleccion).escuchar([&](const InstantaneaConsulta&) { ++eventos; });
+    while (eventos == 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+
+    int n = 0;
+    for (auto _ : estado) esperar(db.documento(banco.coleccion + "/d" + std::to_string(n++ * 7 % 50'000)).actualizar({{"kg", n}}));
+}
+BENCHMARK(BM_EscrituraConEscuchaEnCincuentaMil)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The ten most recently changed documents of 50,000.
+void BM_ConsultaOrdenadaDeDiezEnCincuentaMil(benchmark::State& estado) {
+    Banco banco;
+    const BaseDatosNube db = banco.cliente.baseDatos();
+    cargarCincuentaMil(banco, db);
+    const ConsultaNube consulta = db.coleccion(banco.coleccion).ordenarPor("fechaActualizacion", true).limitar(10);
+    std::size_t encontrados = 0;
+    for (auto _ : estado) encontrados = esperar(consulta.obtener()).documentos.size();
+    estado.counters["documentos"] = static_cast<double>(encontrados);
+}
+BENCHMARK(BM_ConsultaOrdenadaDeDiezEnCincuentaMil)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -28,10 +28,6 @@ int claseDe(const Valor& v) {
 
 int signo(auto a, auto b) { return a < b ? -1 : (b < a ? 1 : 0); }
 
-MarcaTiempo comoInstante(const Valor& v) {
-    return v.esMarcaTiempo() ? v.comoMarcaTiempo() : MarcaTiempo::desdeMicrosegundos(v.comoFechaHora().microsegundosDesdeEpoca());
-}
-
 int compararNumeros(const Valor& a, const Valor& b) {
     if (a.esEntero() && b.esEntero()) return signo(a.comoEntero(), b.comoEntero());
     const double x = a.comoNumero(), y = b.comoNumero();
@@ -111,25 +107,6 @@ bool cumpleFiltro(const InstantaneaDocumento& d, const Filtro& f) {
     return false;
 }
 
-// The order actually applied: the asked fields, then the document id.
-std::vector<Orden> ordenEfectivo(const Consulta& c) {
-    std::vector<Orden> orden = c.orden;
-    const bool conId = std::any_of(orden.begin(), orden.end(), [](const Orden& o) { return o.campo == kCampoIdDocumento; });
-    if (!conId) orden.push_back({kCampoIdDocumento, !orden.empty() && orden.back().descendente});
-    return orden;
-}
-
-int compararSegun(const std::vector<Orden>& orden, const InstantaneaDocumento& a, const InstantaneaDocumento& b) {
-    for (const auto& o : orden) {
-        Valor ia, ib;
-        const Valor* va = valorDeCampo(a, o.campo, ia);
-        const Valor* vb = valorDeCampo(b, o.campo, ib);
-        int c = compararValores(va ? *va : Valor(), vb ? *vb : Valor());
-        if (c != 0) return o.descendente ? -c : c;
-    }
-    return 0;
-}
-
 // The document's place against a cursor, over the cursor's values only.
 int compararConCursor(const std::vector<Orden>& orden, const InstantaneaDocumento& d, const Cursor& cursor) {
     if (cursor.valores.size() > orden.size())
@@ -145,6 +122,10 @@ int compararConCursor(const std::vector<Orden>& orden, const InstantaneaDocument
 
 }  // namespace
 
+MarcaTiempo instanteDe(const Valor& v) {
+    return v.esMarcaTiempo() ? v.comoMarcaTiempo() : MarcaTiempo::desdeMicrosegundos(v.comoFechaHora().microsegundosDesdeEpoca());
+}
+
 int compararValores(const Valor& a, const Valor& b) {
     const int ca = claseDe(a), cb = claseDe(b);
     if (ca != cb) return signo(ca, cb);
@@ -152,7 +133,7 @@ int compararValores(const Valor& a, const Valor& b) {
         case 1: return signo(a.comoBooleano(), b.comoBooleano());
         case 2: return compararNumeros(a, b);
         case 3: {
-            const MarcaTiempo x = comoInstante(a), y = comoInstante(b);
+            const MarcaTiempo x = instanteDe(a), y = instanteDe(b);
             return x.segundos != y.segundos ? signo(x.segundos, y.segundos) : signo(x.nanosegundos, y.nanosegundos);
         }
         case 4: {
@@ -170,6 +151,41 @@ int compararValores(const Valor& a, const Valor& b) {
     }
 }
 
+std::vector<Orden> ordenEfectivo(const Consulta& c) {
+    std::vector<Orden> orden = c.orden;
+    const bool conId = std::any_of(orden.begin(), orden.end(), [](const Orden& o) { return o.campo == kCampoIdDocumento; });
+    if (!conId) orden.push_back({kCampoIdDocumento, !orden.empty() && orden.back().descendente});
+    return orden;
+}
+
+int compararSegun(const std::vector<Orden>& orden, const InstantaneaDocumento& a, const InstantaneaDocumento& b) {
+    static const Valor nulo;
+    for (const auto& o : orden) {
+        int c;
+        if (o.campo == kCampoIdDocumento) {
+            c = signo(a.id.compare(b.id), 0);  // as texts, without copying the ids into values
+        } else {
+            const Valor* va = valorEnRuta(a.datos, o.campo);
+            const Valor* vb = valorEnRuta(b.datos, o.campo);
+            c = compararValores(va ? *va : nulo, vb ? *vb : nulo);
+        }
+        if (c != 0) return o.descendente ? -c : c;
+    }
+    return 0;
+}
+
+bool dentroDeCursores(const std::vector<Orden>& orden, const InstantaneaDocumento& d, const Consulta& consulta) {
+    if (consulta.inicio) {
+        const int c = compararConCursor(orden, d, *consulta.inicio);
+        if (consulta.inicio->incluye ? c < 0 : c <= 0) return false;
+    }
+    if (consulta.fin) {
+        const int c = compararConCursor(orden, d, *consulta.fin);
+        if (consulta.fin->incluye ? c > 0 : c >= 0) return false;
+    }
+    return true;
+}
+
 bool cumpleConsulta(const InstantaneaDocumento& documento, const Consulta& consulta) {
     if (!documento.existe) return false;
     for (const auto& f : consulta.filtros)
@@ -183,17 +199,8 @@ void ordenarYRecortar(std::vector<InstantaneaDocumento>& documentos, const Consu
     const auto orden = ordenEfectivo(consulta);
     std::sort(documentos.begin(), documentos.end(),
               [&](const InstantaneaDocumento& a, const InstantaneaDocumento& b) { return compararSegun(orden, a, b) < 0; });
-    std::erase_if(documentos, [&](const InstantaneaDocumento& d) {
-        if (consulta.inicio) {
-            const int c = compararConCursor(orden, d, *consulta.inicio);
-            if (consulta.inicio->incluye ? c < 0 : c <= 0) return true;
-        }
-        if (consulta.fin) {
-            const int c = compararConCursor(orden, d, *consulta.fin);
-            if (consulta.fin->incluye ? c > 0 : c >= 0) return true;
-        }
-        return false;
-    });
+    if (consulta.inicio || consulta.fin)
+        std::erase_if(documentos, [&](const InstantaneaDocumento& d) { return !dentroDeCursores(orden, d, consulta); });
     if (consulta.limite && documentos.size() > *consulta.limite) documentos.resize(*consulta.limite);
 }
 

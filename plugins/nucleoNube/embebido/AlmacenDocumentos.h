@@ -1,13 +1,17 @@
 #pragma once
 // The embedded backend's documents in SQLite: one row per document (its path, its
-// collection's path, its fields in storage form, its version) and a change log that
-// every commit appends to, from which listeners in this and other processes learn what
-// changed. Used on the backend thread only; writes go inside BaseSqlite::enTransaccion.
+// collection's path, its fields in storage form, its version), the order keys of the
+// fields that queries order by, and a change log that every commit appends to, from
+// which listeners in this and other processes learn what changed.
+//
+// One AlmacenDocumentos per connection; it is used on its connection's thread only.
+// Writes go inside BaseSqlite::enTransaccion.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "documentosNube/Consulta.h"
 #include "documentosNube/Instantaneas.h"
 #include "nucleoNube/embebido/BaseSqlite.h"
 
@@ -18,12 +22,25 @@ struct CambioRegistrado {
     std::string ruta;
 };
 
+// A document as one commit left it (existe false: deleted), with the change-log sequence
+// of that change.
+struct DocumentoConfirmado {
+    InstantaneaDocumento documento;
+    std::int64_t secuencia = 0;
+};
+
 class AlmacenDocumentos {
 public:
-    explicit AlmacenDocumentos(BaseSqlite& db);
+    // `preparar` creates the tables and brings older files up to date; the writer's
+    // connection does it, a reader's connection only reads. The changes this connection
+    // logs carry `origen`, so that listeners can tell another process's changes apart.
+    AlmacenDocumentos(BaseSqlite& db, bool preparar, std::int64_t origen = 0);
 
     InstantaneaDocumento leer(const std::string& ruta);  // existe false when absent
-    std::vector<InstantaneaDocumento> deColeccion(const std::string& coleccion);
+    // The query's result in its order. Queries ordered by an indexed field, or by id, with
+    // a limit read about as many documents as they return; documents that cannot be
+    // decoded are left out (and logged), so one damaged document does not break a query.
+    std::vector<InstantaneaDocumento> consultar(const Consulta& consulta);
     std::int64_t contar(const std::string& coleccion);
 
     // Stores the document and logs the change; returns its new version.
@@ -33,7 +50,12 @@ public:
     // Removes a document and every document below it ("user/u1" and "user/u1/…").
     void borrarArbol(const std::string& ruta);
 
-    std::vector<CambioRegistrado> cambiosDesde(std::int64_t secuencia);
+    // What this connection stored and deleted since the last call, in order; the caller
+    // takes it after a commit and discards it after a rollback.
+    std::vector<DocumentoConfirmado> tomarCambios();
+
+    // The logged changes after `secuencia` made by others than `origen`.
+    std::vector<CambioRegistrado> cambiosAjenosDesde(std::int64_t secuencia, std::int64_t origen);
     std::int64_t primeraSecuenciaConservada();
     std::int64_t ultimaSecuencia();
     // Forgets old change-log rows; readers that fall behind re-read everything.
@@ -41,8 +63,12 @@ public:
 
 private:
     std::int64_t anotarCambio(const std::string& ruta);
+    void guardarClaves(const std::string& ruta, const Mapa& datos);
+    void ponerAlDia();
 
     BaseSqlite& db_;
+    std::int64_t origen_;
+    std::vector<DocumentoConfirmado> cambios_;
 };
 
 }  // namespace ralvenix::plugins::embebido

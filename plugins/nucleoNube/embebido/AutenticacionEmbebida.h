@@ -1,6 +1,7 @@
 #pragma once
 // The sign-in client of an embedded backend. Its session (the refresh token, never the
-// password) is kept in secure storage, so it survives a restart of the program.
+// password) is kept in secure storage, so it survives a restart of the program. Used on
+// one thread (the one with the event loop); it shares the backend and the storage.
 
 #include <memory>
 #include <optional>

@@ -3,10 +3,18 @@
 // functions) in this process, kept in one SQLite file, with the hosted service's
 // semantics: access rules, atomic commits and transactions, server timestamps set at
 // commit, listeners that follow commits (also another process's on the same file).
-// SQLite work runs on the backend's own thread; callers await and resume on their thread.
 //
 // Callers identify themselves with an identity token (empty: signed out), as over a
 // network. Clients are made by crearClienteEmbebido() (nucleoNube/ClienteNube.h).
+//
+// Threads and ownership: the backend owns its writer connection and everything that uses
+// it (documents, rules, accounts, the mail writer); those run only on the backend thread
+// (hilo_), one job at a time. Password hashing runs on hiloHash_ and touches no member.
+// The listeners (EscuchasEmbebidas) own a second connection and their own thread. The
+// public methods may be called from any thread with an event loop: they queue their work
+// and the caller resumes on its own thread; listener events arrive on the thread that made
+// the backend (the thread of contexto_). Whoever holds the shared pointer keeps it alive;
+// a pending operation holds it too. Destruction waits for the queued jobs.
 
 #include <QObject>
 #include <QTimer>
@@ -27,6 +35,7 @@
 namespace ralvenix::plugins::embebido {
 
 class AlmacenDocumentos;
+class CorreoSaliente;
 class ReglasAcceso;
 class EscuchasEmbebidas;
 struct Escucha;
@@ -88,7 +97,9 @@ private:
     std::string llamante(const std::string& token);
     QCoro::Task<CuentaGuardada> verificarCredencial(std::string correo, std::string contrasena);
     Suscripcion escuchar(std::string token, std::shared_ptr<Escucha> escucha);
-    void escribirCorreo(const std::string& para, const std::string& asunto, const std::string& cuerpo);
+    // Runs `trabajo` in one write transaction; once it is committed, the listeners hear of
+    // the documents it stored or deleted. Backend thread.
+    void confirmar(const std::function<void()>& trabajo);
     RespuestaFuncion ejecutarFuncion(const std::string& tokenId, const std::string& funcion, const Mapa* cuerpo,
                                      const std::string& hashNuevo);
 
@@ -97,11 +108,11 @@ private:
     std::unique_ptr<AlmacenDocumentos> almacen_;
     std::unique_ptr<ReglasAcceso> reglas_;
     std::unique_ptr<CuentasEmbebidas> cuentas_;
+    std::unique_ptr<CorreoSaliente> correos_;
     std::unique_ptr<QObject> contexto_;  // events are delivered on its thread
     std::unique_ptr<EscuchasEmbebidas> escuchas_;
     std::unique_ptr<QTimer> sondeo_;
     std::atomic<std::uint64_t> siguienteEscucha_{1};
-    std::int64_t versionDatos_ = -1;  // PRAGMA data_version last seen (backend thread)
     int escriturasDesdePoda_ = 0;     // backend thread
     HiloBackend hiloHash_{2};
     // Declared last: destroyed first, so no job outlives what it uses.

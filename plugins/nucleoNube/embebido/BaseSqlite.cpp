@@ -50,6 +50,12 @@ std::string Sentencia::texto(int columna) const {
     return datos ? std::string(static_cast<const char*>(datos), static_cast<std::size_t>(n)) : std::string();
 }
 
+std::string_view Sentencia::bytes(int columna) const {
+    const void* datos = sqlite3_column_blob(s_, columna);
+    const int n = sqlite3_column_bytes(s_, columna);
+    return datos ? std::string_view(static_cast<const char*>(datos), static_cast<std::size_t>(n)) : std::string_view();
+}
+
 BaseSqlite::BaseSqlite(const std::string& ruta) {
     const fs::path archivo(ruta);
     std::error_code ec;

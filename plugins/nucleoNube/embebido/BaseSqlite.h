@@ -1,6 +1,8 @@
 #pragma once
 // A thin owner of one SQLite connection: statements prepared once and kept, every value
 // bound as a parameter (never spliced into SQL text). Failures raise ErrorNube.
+// Not thread-safe: its owner uses it (and its statements) on one thread at a time; the
+// backend's writer and its listeners each own a connection of their own.
 
 #include <sqlite3.h>
 
@@ -20,6 +22,13 @@ public:
     Sentencia(const Sentencia&) = delete;
     Sentencia& operator=(const Sentencia&) = delete;
     Sentencia(Sentencia&& o) noexcept : s_(std::exchange(o.s_, nullptr)) {}
+    Sentencia& operator=(Sentencia&& o) noexcept {
+        if (this != &o) {
+            if (s_) sqlite3_reset(s_);
+            s_ = std::exchange(o.s_, nullptr);
+        }
+        return *this;
+    }
     ~Sentencia() {
         if (s_) sqlite3_reset(s_);
     }
@@ -32,6 +41,8 @@ public:
     void ejecutar();  // runs to the end
     std::int64_t entero(int columna) const { return sqlite3_column_int64(s_, columna); }
     std::string texto(int columna) const;
+    // The column's bytes, valid until the next step of this statement.
+    std::string_view bytes(int columna) const;
     bool esNulo(int columna) const { return sqlite3_column_type(s_, columna) == SQLITE_NULL; }
 
 private:
@@ -68,6 +79,19 @@ public:
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
             throw;
         }
+    }
+
+    // BEGIN … COMMIT without the write lock: every read inside sees the same commit.
+    template <class F>
+    void enLectura(F trabajo) {
+        ejecutar("BEGIN");
+        try {
+            trabajo();
+        } catch (...) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+        ejecutar("COMMIT");
     }
 
 private:

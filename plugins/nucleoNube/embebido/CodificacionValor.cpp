@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "documentosNube/EvaluacionConsulta.h"
 #include "nucleoNube/ErrorNube.h"
 
 namespace ralvenix::plugins::embebido {
@@ -60,9 +61,7 @@ void ponerValor(std::string& s, const Valor& v) {
             break;
         case Valor::Tipo::marcaTiempo:
         case Valor::Tipo::fechaHora: {
-            const MarcaTiempo m = v.esMarcaTiempo()
-                                      ? v.comoMarcaTiempo()
-                                      : MarcaTiempo::desdeMicrosegundos(v.comoFechaHora().microsegundosDesdeEpoca());
+            const MarcaTiempo m = instanteDe(v);
             s.push_back(static_cast<char>(instante));
             ponerFijo(s, m.segundos);
             ponerFijo(s, m.nanosegundos);

@@ -76,6 +76,7 @@ CuentasEmbebidas::CuentasEmbebidas(BaseSqlite& db, std::function<std::int64_t()>
             huella TEXT PRIMARY KEY,
             uid TEXT NOT NULL,
             inicio INTEGER NOT NULL);
+        -- Sign-in attempts: counted when they start, kept as failures unless the password was right.
         CREATE TABLE IF NOT EXISTS fallosInicio(correo TEXT NOT NULL, instante INTEGER NOT NULL);
         CREATE INDEX IF NOT EXISTS fallosInicio_por_correo ON fallosInicio(correo, instante);
         CREATE TABLE IF NOT EXISTS restablecimientos(
@@ -129,17 +130,22 @@ std::optional<CuentaGuardada> CuentasEmbebidas::porUid(const std::string& uid) {
     return CuentaGuardada{s.texto(0), s.texto(1), s.texto(2)};
 }
 
-void CuentasEmbebidas::exigirIntentosDisponibles(const std::string& correo) {
-    auto s = db_.preparada("SELECT count(*) FROM fallosInicio WHERE correo = ?1 AND instante > ?2");
-    s.enlazar(1, correo).enlazar(2, reloj_() - kVentanaFallosMicros);
+std::int64_t CuentasEmbebidas::anotarIntento(const std::string& correo) {
+    const std::int64_t ahora = reloj_();
+    db_.preparada("DELETE FROM fallosInicio WHERE instante <= ?1").enlazar(1, ahora - kVentanaFallosMicros).ejecutar();
+    auto s = db_.preparada("SELECT count(*) FROM fallosInicio WHERE correo = ?1");
+    s.enlazar(1, correo);
     s.paso();
     if (s.entero(0) >= kFallosPermitidos)
         throw ErrorNube(codigoNube::kDemasiadosIntentos, "demasiados intentos fallidos; espera unos minutos");
+    db_.preparada("INSERT INTO fallosInicio(correo, instante) VALUES (?1, ?2)").enlazar(1, correo).enlazar(2, ahora).ejecutar();
+    auto id = db_.preparada("SELECT last_insert_rowid()");
+    id.paso();
+    return id.entero(0);
 }
 
-void CuentasEmbebidas::anotarFallo(const std::string& correo) {
-    db_.preparada("DELETE FROM fallosInicio WHERE instante <= ?1").enlazar(1, reloj_() - kVentanaFallosMicros).ejecutar();
-    db_.preparada("INSERT INTO fallosInicio(correo, instante) VALUES (?1, ?2)").enlazar(1, correo).enlazar(2, reloj_()).ejecutar();
+void CuentasEmbebidas::olvidarIntento(std::int64_t intento) {
+    db_.preparada("DELETE FROM fallosInicio WHERE rowid = ?1").enlazar(1, intento).ejecutar();
 }
 
 std::string CuentasEmbebidas::firmar(const std::string& carga) {
@@ -156,6 +162,12 @@ std::string CuentasEmbebidas::emitirToken(const std::string& uid, std::int64_t i
 }
 
 std::optional<Identidad> CuentasEmbebidas::verificarToken(const std::string& tokenId) {
+    auto identidad = verificarFirma(tokenId);
+    if (identidad && !porUid(identidad->uid)) return std::nullopt;
+    return identidad;
+}
+
+std::optional<Identidad> CuentasEmbebidas::verificarFirma(const std::string& tokenId) {
     const auto punto = tokenId.find('.');
     if (tokenId.empty() || punto == std::string::npos) return std::nullopt;
     const auto carga = desdeBase64(tokenId.substr(0, punto));

@@ -61,9 +61,12 @@ public:
     std::optional<CuentaGuardada> porCorreo(const std::string& correo);
     std::optional<CuentaGuardada> porUid(const std::string& uid);
 
-    // Raises too-many-requests while the e-mail has too many recent failures.
-    void exigirIntentosDisponibles(const std::string& correo);
-    void anotarFallo(const std::string& correo);
+    // Counts a sign-in attempt before its password is checked, so attempts made at once
+    // are limited like attempts made one after another; raises too-many-requests while
+    // the e-mail has too many recent attempts. Returns the attempt, which stays counted as
+    // a failure unless olvidarIntento takes it back after a right password.
+    std::int64_t anotarIntento(const std::string& correo);
+    void olvidarIntento(std::int64_t intento);
 
     // A new session for an account whose password was just checked.
     SesionEmitida abrirSesion(const CuentaGuardada& cuenta);
@@ -72,8 +75,12 @@ public:
     void cerrarSesion(const std::string& tokenRefresco);
     void cerrarSesionesDe(const std::string& uid);
 
-    // The identity in a token, or nullopt for a missing, forged or expired one.
+    // The identity in a token, or nullopt for a missing, forged or expired one, or one
+    // whose account no longer exists.
     std::optional<Identidad> verificarToken(const std::string& tokenId);
+    // The same without asking for the account: only the clean-up of what a deleted
+    // account left behind accepts a token of a deleted account.
+    std::optional<Identidad> verificarFirma(const std::string& tokenId);
 
     // Creates an account; raises email-already-in-use. Returns its uid.
     std::string crear(const std::string& correo, const std::string& hash, const std::string& uid);

@@ -1,6 +1,7 @@
 #pragma once
 // The document client of an embedded backend: every request goes with the identity token
-// of its sign-in client, as it would over the network.
+// of its sign-in client, as it would over the network. Used on one thread (the one with
+// the event loop that started it); it shares the backend and the sign-in client.
 
 #include <memory>
 

@@ -1,15 +1,23 @@
 #pragma once
-// Live listeners of the embedded backend. After each commit (this process's, found at
-// once; another process's, found by polling) the change log names the documents that
-// changed; each listener concerned is evaluated again under the access rules and, when
-// its result changed, gets a full snapshot with the changed documents. Evaluation runs on
-// the backend thread; events are delivered on the thread of `contexto`.
+// Live listeners of the embedded backend. Each commit of this process is announced with
+// the documents it left (avisar), so a listener hears of every commit as it was; another
+// process's commits are found in the change log (sondear) and their documents read again.
+// Each listener concerned is evaluated under the access rules and, when its result
+// changed, gets a full snapshot with the changed documents. A query listener with no limit
+// or cursors takes in only the changed documents; one with a limit is evaluated again.
+//
+// Threads and ownership: the listeners, their last results and a read-only connection to
+// the backend file are owned by this object and touched only on its own thread, so that
+// evaluating listeners never holds up the backend's writer. Every public method may be
+// called from any thread: it only queues work there. Events are delivered on the thread
+// of `contexto`. Destruction waits for the queued work.
 
 #include <QObject>
 #include <QPointer>
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,6 +27,8 @@
 
 #include "documentosNube/IDocumentosNube.h"
 #include "nucleoNube/embebido/AlmacenDocumentos.h"
+#include "nucleoNube/embebido/BaseSqlite.h"
+#include "nucleoNube/embebido/HiloBackend.h"
 #include "nucleoNube/embebido/ReglasAcceso.h"
 
 namespace ralvenix::plugins::embebido {
@@ -32,35 +42,64 @@ struct Escucha {
     AlFallarEscucha alFallar;
     std::shared_ptr<std::atomic<bool>> activa = std::make_shared<std::atomic<bool>>(true);
 
-    // Backend-thread state: what the last event showed.
+    // Listeners' thread state: what the last event showed, and the last change-log
+    // sequence it took in (announced commits up to it are already shown).
     bool entregada = false;
+    std::int64_t vista = 0;
     InstantaneaDocumento ultimoDocumento;
     std::vector<InstantaneaDocumento> ultimos;
 };
 
 class EscuchasEmbebidas {
 public:
-    EscuchasEmbebidas(AlmacenDocumentos& almacen, ReglasAcceso& reglas, QObject* contexto);
+    // Opens its own connection to `archivo`, whose tables the writer has made; `origen`
+    // marks the changes this process logs.
+    EscuchasEmbebidas(const std::string& archivo, std::int64_t origen, std::function<std::int64_t()> relojMicros,
+                      QObject* contexto);
+    ~EscuchasEmbebidas();
 
-    // Backend thread only, from here on.
-    void agregar(std::uint64_t id, std::shared_ptr<Escucha> escucha);  // delivers the first event
+    // Starts a listener; its first event follows.
+    void agregar(std::uint64_t id, std::shared_ptr<Escucha> escucha);
     void quitar(std::uint64_t id);
-    // Reads the change log since the last call and evaluates the listeners concerned.
-    void procesarCambios();
-    bool vacia() const { return escuchas_.empty(); }
+    // This process committed these documents (in commit order, from one thread).
+    void avisar(std::vector<DocumentoConfirmado> cambios);
+    // Looks whether another process committed since the last look.
+    void sondear();
+    // Ends the listeners of an account that no longer exists.
+    void terminarDe(const std::string& uid);
+    bool vacia() const { return cuantas_.load() == 0; }
 
 private:
-    // `cambiadas` null: evaluate from scratch.
-    void evaluar(std::uint64_t id, Escucha& e, const std::set<std::string>* cambiadas);
-    void evaluarDocumento(Escucha& e);
-    void evaluarConsulta(Escucha& e, const std::set<std::string>* cambiadas);
+    // The changed documents of one commit or one look, by path: nullopt when they could
+    // not be read.
+    using Cambiadas = std::map<std::string, std::optional<InstantaneaDocumento>>;
+
+    // Listeners' thread only, from here on.
+    void procesarConfirmacion(const std::vector<DocumentoConfirmado>& cambios);
+    void procesarCambiosAjenos();
+    // Evaluates the listeners that `cambiadas` concerns (all of them, from scratch, when
+    // it is null), inside a read transaction. `hasta`: the sequence they then have seen.
+    void evaluarTodas(const Cambiadas* cambiadas, std::int64_t hasta);
+    void evaluar(std::uint64_t id, Escucha& e, const Cambiadas* cambiadas);
+    void evaluarDocumento(Escucha& e, const Cambiadas* cambiadas);
+    void evaluarConsulta(Escucha& e, const Cambiadas* cambiadas);
+    // Brings e.ultimos up to date with the changed documents; returns what changed.
+    std::vector<CambioDocumento> aplicarCambios(Escucha& e, const Cambiadas& cambiadas);
+    // Applies the read rules to a document of a query's result; raises when refused.
+    void juzgar(const Escucha& e, InstantaneaDocumento& d);
     void fallar(std::uint64_t id, Escucha& e, const ErrorNube& error);
 
-    AlmacenDocumentos& almacen_;
-    ReglasAcceso& reglas_;
+    BaseSqlite db_;
+    AlmacenDocumentos almacen_;
+    ReglasAcceso reglas_;
     QPointer<QObject> contexto_;
     std::map<std::uint64_t, std::shared_ptr<Escucha>> escuchas_;
-    std::int64_t ultimaSecuencia_ = -1;
+    std::int64_t origen_;               // this process's mark in the change log
+    std::int64_t ultimaAjena_ = -1;     // change-log sequence read up to, for others' changes
+    std::int64_t versionDatos_ = -1;    // PRAGMA data_version last seen
+    std::atomic<std::size_t> cuantas_{0};
+    // Declared last: destroyed first, so no job outlives what it uses.
+    HiloBackend hilo_{1};
 };
 
 }  // namespace ralvenix::plugins::embebido

@@ -55,16 +55,14 @@ QCoro::Task<RespuestaFuncion> BackendEmbebido::llamarFuncion(std::string tokenId
         if (pass && pass->esTexto() && pass->comoTexto().size() >= 6) {
             const std::string clave = pass->comoTexto();
             const CosteHash coste = opciones_.costeHash;
-            auto trabajo1 = [clave, coste] { return hashContrasena(clave, coste); };
-            hashNuevo = co_await hiloHash_.ejecutar(std::move(trabajo1));
+            auto hashDeLaClave = [clave, coste] { return hashContrasena(clave, coste); };
+            hashNuevo = co_await hiloHash_.ejecutar(std::move(hashDeLaClave));
         }
     }
-    auto trabajo2 = [this, tokenId, funcion, cuerpo, hashNuevo] {
-        RespuestaFuncion r = ejecutarFuncion(tokenId, funcion, cuerpo ? &*cuerpo : nullptr, hashNuevo);
-        escuchas_->procesarCambios();
-        return r;
+    auto ejecutarEnElHilo = [this, tokenId, funcion, cuerpo, hashNuevo] {
+        return ejecutarFuncion(tokenId, funcion, cuerpo ? &*cuerpo : nullptr, hashNuevo);
     };
-    auto resultado = co_await hilo_.ejecutar(std::move(trabajo2));
+    auto resultado = co_await hilo_.ejecutar(std::move(ejecutarEnElHilo));
     co_return resultado;
 }
 
@@ -88,18 +86,20 @@ RespuestaFuncion BackendEmbebido::ejecutarFuncion(const std::string& tokenId, co
                         {"correo-electronico", correo},
                         {"especie", textoRecortado(cuerpo, "especie", false)},
                         {"dietasRecibidas", 0}};
-            const std::string uid = db_->enTransaccion([&] {
+            std::string uid;
+            confirmar([&] {
                 // The first account of an installation administers it.
                 if (!cuentas_->hayCuentas()) perfil.poner("tipoUsuario", "superAdmin");
-                const std::string nuevo = cuentas_->crear(correo, hashNuevo, idAlfanumerico(28));
-                almacen_->guardar("user/" + nuevo, perfil, instante);
-                return nuevo;
+                uid = cuentas_->crear(correo, hashNuevo, idAlfanumerico(28));
+                almacen_->guardar("user/" + uid, perfil, instante);
             });
             return {200, uid};
         }
 
-        // Every other function acts on the caller's own account.
-        const auto identidad = cuentas_->verificarToken(tokenId);
+        // Every other function acts on the caller's own account, which must still exist;
+        // deleteUser, sent after the sign-in account was deleted, only clears what is left.
+        const auto identidad =
+            funcion == "deleteUser" ? cuentas_->verificarFirma(tokenId) : cuentas_->verificarToken(tokenId);
         if (!identidad) throw ErrorNube(codigoNube::kNoAutenticado, "");
         const auto exigirPropia = [&](const char* clave) {
             if (textoRecortado(cuerpo, clave) != identidad->uid) throw ErrorNube(codigoNube::kPermisoDenegado, "");
@@ -115,26 +115,27 @@ RespuestaFuncion BackendEmbebido::ejecutarFuncion(const std::string& tokenId, co
         if (funcion == "changeUsername") {
             exigirPropia("uid");
             const std::string nombre = textoRecortado(cuerpo, "nombre");
-            db_->enTransaccion([&] { cambiarPerfil("nombre", nombre); });
+            confirmar([&] { cambiarPerfil("nombre", nombre); });
         } else if (funcion == "changePhone") {
             exigirPropia("uid");
             const std::string telefono = textoRecortado(cuerpo, "phone");
-            db_->enTransaccion([&] { cambiarPerfil("telefono", telefono); });
+            confirmar([&] { cambiarPerfil("telefono", telefono); });
         } else if (funcion == "changeEmail") {
             exigirPropia("uid");
             // The account then signs in with the new address too.
             const std::string correo = CuentasEmbebidas::normalizarCorreo(textoRecortado(cuerpo, "correo"));
-            db_->enTransaccion([&] {
+            confirmar([&] {
                 cambiarPerfil("correo-electronico", correo);
                 cuentas_->cambiarCorreo(identidad->uid, correo);
             });
         } else if (funcion == "deleteUser") {
-            // Sent after the sign-in account was deleted: the still valid token is the proof.
+            // The still valid token is the proof.
             exigirPropia("userId");
-            db_->enTransaccion([&] {
+            confirmar([&] {
                 cuentas_->eliminar(identidad->uid);
                 almacen_->borrarArbol(rutaPerfil);
             });
+            escuchas_->terminarDe(identidad->uid);
         } else {
             return {404, "Función desconocida: " + funcion};
         }

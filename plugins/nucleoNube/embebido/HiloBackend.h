@@ -1,6 +1,9 @@
 #pragma once
 // The embedded backend's own thread: its SQLite work runs there one job at a time, as a
 // server would serve requests, and each awaiting caller resumes on its own thread.
+// Owned by the object whose jobs it runs, declared after what the jobs use (so destroyed
+// first: destruction waits for the queued jobs). ejecutar() and enviar() may be called
+// from any thread; ejecutar() from a thread with an event loop, where the caller resumes.
 
 #include <QFuture>
 #include <QPromise>

@@ -1,7 +1,9 @@
 #pragma once
 // Who may do what in the embedded backend: the same rules as the hosted deployment's
-// rules file (plugins/documentosNube/reglas/firestore.rules). Evaluated on the backend
-// thread; writes are judged inside their transaction, on the state after the batch.
+// rules file (plugins/documentosNube/reglas/firestore.rules). Writes are judged inside
+// their transaction, on the state after the batch. Each instance reads through one
+// AlmacenDocumentos and is used on that connection's thread only (the backend's writer
+// and the listeners have one each).
 //
 // - user/{uid}: the profile is written by the account functions only; its owner reads it
 //   whole, any other signed-in account sees "nombre" and "correo-electronico" alone and

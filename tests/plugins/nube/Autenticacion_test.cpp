@@ -1,5 +1,7 @@
 // Sign-in: accounts, refusals with their codes, the brake on failed tries, reset e-mails,
 // password change, deletion, re-authentication and the session kept between runs.
+#include <map>
+
 #include "almacenSeguro/AlmacenSeguroMemoria.h"
 #include "plugins/nube/ContratoNube_apoyo.h"
 
@@ -59,6 +61,22 @@ TEST_P(Autenticacion, DemasiadosIntentosFrenanAunConLaClaveBuena) {
     EXPECT_EQ(entrar(ana.correo, ana.contrasena), "");
 }
 
+TEST_P(Autenticacion, IntentosALaVezFrenanComoIntentosSeguidos) {
+    // Forty wrong passwords sent at once, then the right one: the slow password check must
+    // not let them all through before the first failure counts.
+    std::vector<ClienteNube> clientes;
+    std::vector<QCoro::Task<UsuarioNube>> intentos;
+    for (int i = 0; i <= 40; ++i) {
+        clientes.push_back(fabrica->cliente());
+        intentos.push_back(clientes.back().autenticacion->iniciarSesion(
+            ana.correo, i < 40 ? "mala-" + std::to_string(i) : ana.contrasena));
+    }
+    std::map<std::string, int> codigos;
+    for (auto& t : intentos) ++codigos[codigoDe(std::move(t))];
+    EXPECT_EQ(codigos, (std::map<std::string, int>{{"invalid-credential", 5}, {"too-many-requests", 36}}));
+    EXPECT_EQ(entrar(ana.correo, ana.contrasena), "too-many-requests");
+}
+
 TEST_P(Autenticacion, CorreoDeRestablecimiento) {
     esperar(auth().enviarCorreoRestablecimiento(" Ana@Ejemplo.com"));
     esperar(auth().enviarCorreoRestablecimiento("nadie@ejemplo.com"));  // not told apart
@@ -102,6 +120,40 @@ TEST_P(Autenticacion, EliminarLaCuenta) {
     EXPECT_FALSE(esperar(auth().eliminarUsuario()).empty());
     EXPECT_FALSE(auth().usuarioActual());
     EXPECT_EQ(entrar(ana.correo, ana.contrasena), "invalid-credential");
+}
+
+TEST_P(Autenticacion, ElTokenDeUnaCuentaEliminadaNoSirveParaNada) {
+    ClienteNube otro = fabrica->cliente();
+    ASSERT_EQ(entrar(ana.correo, ana.contrasena), "");
+    esperar(otro.autenticacion->iniciarSesion(ana.correo, ana.contrasena));
+    const std::string propio = "user/" + ana.uid + "/datosSincronizados/dietas/registros/d1";
+    const BaseDatosNube db = otro.baseDatos();
+    esperar(db.documento(propio).establecer({{"nombre", "Dieta"}}));
+    std::string fallo;
+    Suscripcion escucha = db.documento(propio).escuchar([](const InstantaneaDocumento&) {},
+                                                        [&](const ErrorNube& e) { fallo = e.codigo(); });
+    esperar(auth().eliminarUsuario());  // the other client's token is still within its life
+
+    const auto leer = [](const RefDocumento& r) -> QCoro::Task<> { co_await r.obtener(); };
+    const auto listar = [](const ConsultaNube& q) -> QCoro::Task<> { co_await q.obtener(); };
+    const struct {
+        const char* nombre;
+        std::function<QCoro::Task<>()> pedido;
+    } pedidos[] = {
+        {"leer", [&] { return leer(db.documento(propio)); }},
+        {"listar", [&] { return listar(db.coleccion(rutaNube::padre(propio))); }},
+        {"escribir", [&] { return db.documento(propio).establecer({{"nombre", "otra"}}); }},
+        {"crear datos en su carpeta", [&] { return db.documento(propio + "x").establecer({{"x", 1}}); }},
+        {"cambiar la contraseña", [&] { return otro.autenticacion->cambiarContrasena("nueva-clave"); }},
+    };
+    for (const auto& p : pedidos) {
+        SCOPED_TRACE(p.nombre);
+        EXPECT_EQ(codigoDe(p.pedido()), "unauthenticated");
+    }
+    const RespuestaFuncion cambio = esperar(otro.funcionesCuenta().changeUsername("otra", ana.uid));
+    EXPECT_NE(cambio.estado, 200);
+    EXPECT_TRUE(esperarQue([&] { return !fallo.empty(); }));
+    EXPECT_EQ(fallo, "unauthenticated");
 }
 
 TEST_P(Autenticacion, LaSesionSeGuardaHastaCerrarla) {

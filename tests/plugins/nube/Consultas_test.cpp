@@ -1,4 +1,6 @@
 // Queries: every filter kind, order, limit and cursors, over one small collection.
+#include <cmath>
+
 #include "plugins/nube/ContratoNube_apoyo.h"
 
 namespace ralvenix::plugins::pruebas {
@@ -80,6 +82,57 @@ TEST_P(Consultas, PaginasSinSaltosNiRepeticiones) {
         pagina = coleccion->ordenarPor("kg").limitar(2).empezarDespues(r.documentos.back());
     }
     EXPECT_EQ(vistos, (V{"d", "a", "b", "c", "e"}));
+}
+
+TEST_P(Consultas, PorFechaDeCambioComoPorCualquierOtroCampo) {
+    // The change date is the field the program orders by; whatever a document holds in
+    // it, a query on it orders, pages and limits exactly as on a field of no importance.
+    const std::string largo(200, 'x');
+    const Valor valores[] = {
+        t(300), t(100), t(300), MarcaTiempo{300, 5}, t(-50), 7, 7.0, -0.0, 0, std::nan(""), 2.5,
+        std::int64_t{1} << 60, (std::int64_t{1} << 60) + 1, static_cast<double>(std::int64_t{1} << 60), "", "abc", "abd", largo + "b", largo + "a",
+        Lista{1, 2}, Lista{1}, Lista{}, Mapa{{"a", 1}}, Mapa{}, Valor(), true, false, t(100),
+    };
+    const RefColeccion c = db->coleccion(areaSincronizada("ordenes"));
+    auto lote = db->lote();
+    int n = 0;
+    for (const auto& v : valores) {
+        const std::string id = "doc" + std::to_string(n);
+        lote.establecer(c.documento(id), {{"fechaActualizacion", v}, {"copia", v}, {"par", n++ % 2 == 0}});
+    }
+    lote.establecer(c.documento("sinFecha"), {{"par", true}});
+    esperar(lote.confirmar());
+    const InstantaneaDocumento tercero = esperar(c.documento("doc2").obtener());
+
+    const auto ambas = [&](const std::function<ConsultaNube(const std::string&)>& hacer) {
+        return std::make_pair(hacer("fechaActualizacion"), hacer("copia"));
+    };
+    const struct {
+        const char* nombre;
+        std::pair<ConsultaNube, ConsultaNube> consultas;
+    } casos[] = {
+        {"todo ascendente", ambas([&](const std::string& f) { return c.ordenarPor(f); })},
+        {"todo descendente", ambas([&](const std::string& f) { return c.ordenarPor(f, true); })},
+        {"los tres primeros", ambas([&](const std::string& f) { return c.ordenarPor(f).limitar(3); })},
+        {"los diez últimos", ambas([&](const std::string& f) { return c.ordenarPor(f, true).limitar(10); })},
+        {"empates en el límite", ambas([&](const std::string& f) { return c.ordenarPor(f).limitar(12); })},
+        {"textos largos en el límite", ambas([&](const std::string& f) { return c.ordenarPor(f, true).limitar(9); })},
+        {"con filtro", ambas([&](const std::string& f) { return c.donde("par", Operador::igual, true).ordenarPor(f).limitar(4); })},
+        {"mayor que una fecha",
+         ambas([&](const std::string& f) { return c.donde(f, Operador::mayor, t(100)).ordenarPor(f); })},
+        {"después de un documento",
+         ambas([&](const std::string& f) { return c.ordenarPor(f).empezarDespues(Lista{Valor(300), Valor(tercero.id)}).limitar(2); })},
+        {"desde un valor, descendente",
+         ambas([&](const std::string& f) { return c.ordenarPor(f, true).empezarEn({7}).limitar(5); })},
+        {"hasta un valor", ambas([&](const std::string& f) { return c.ordenarPor(f).terminarAntes({"abd"}).limitar(30); })},
+        {"y luego por otro campo",
+         ambas([&](const std::string& f) { return c.ordenarPor(f).ordenarPor("par", true).limitar(6); })},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        EXPECT_EQ(ids(caso.consultas.first), ids(caso.consultas.second));
+    }
+    EXPECT_EQ(ids(c.ordenarPor("fechaActualizacion").limitar(1)), V{"doc24"});  // null first
 }
 
 TEST_P(Consultas, ElResultadoTraeLosDatos) {

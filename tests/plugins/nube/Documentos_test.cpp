@@ -1,6 +1,7 @@
 // Documents: writes of every kind, reads, automatic ids, server timestamps, batches,
 // error codes and persistence across a restart.
 #include <algorithm>
+#include <cstdint>
 #include <cctype>
 #include <set>
 
@@ -46,6 +47,66 @@ TEST_P(Documentos, EscriturasDeCadaTipo) {
         esperar(caso.escribir(doc("d1")));
         EXPECT_EQ(leer("d1"), caso.esperado);
     }
+}
+
+// A value nested `niveles` deep: the innermost field is at that depth.
+Valor anidado(int niveles, bool enListas) {
+    Valor v(1);
+    for (int i = 1; i < niveles; ++i) v = enListas ? Valor(Lista{std::move(v)}) : Valor(Mapa{{"n", std::move(v)}});
+    return v;
+}
+
+TEST_P(Documentos, LoQueNadiePodriaLeerNoSeGuarda) {
+    const auto segundos = [](std::int64_t s) { return Valor(MarcaTiempo{s, 0}); };
+    const struct {
+        const char* nombre;
+        Valor valor;
+        bool admitido;
+    } casos[] = {
+        {"veinte niveles de mapas", anidado(20, false), true},
+        {"veintiún niveles de mapas", anidado(21, false), false},
+        {"veintiún niveles de listas", anidado(21, true), false},
+        {"doscientos sesenta niveles", anidado(260, false), false},
+        {"el primer instante del año 1", segundos(-62'135'596'800), true},
+        {"el último instante del año 9999", segundos(253'402'300'799), true},
+        {"antes del año 1", segundos(-62'135'596'801), false},
+        {"después del año 9999", segundos(253'402'300'800), false},
+        {"2.3e18 segundos", segundos(2'300'000'000'000'000'000), false},
+        {"el menor entero en segundos", segundos(INT64_MIN), false},
+        {"nanosegundos fuera de un segundo", Valor(MarcaTiempo{0, 1'000'000'000}), false},
+        {"una fecha extrema dentro de una lista", Valor(Lista{1, segundos(-2'300'000'000'000'000'000)}), false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::string codigo = codigoDe(doc("d1").establecer({{"nombre", "x"}, {"valor", c.valor}}));
+        EXPECT_EQ(codigo, c.admitido ? "" : "invalid-argument");
+        const auto leido = esperar(doc("d1").obtener());
+        EXPECT_EQ(leido.existe, c.admitido);
+        if (c.admitido) {
+            EXPECT_EQ(*leido.datos.buscar("valor"), c.valor);
+        }
+        esperar(doc("d1").eliminar());
+    }
+    // A merge that would take an existing document past the limit is refused too.
+    esperar(doc("d2").establecer({{"a", anidado(19, false)}}));
+    const std::string campo19 = "a.n.n.n.n.n.n.n.n.n.n.n.n.n.n.n.n.n.n";  // at depth 19
+    esperar(doc("d2").actualizar({{campo19, Mapa{{"x", 1}}}}));
+    EXPECT_EQ(codigoDe(doc("d2").actualizar({{campo19, Mapa{{"x", Mapa{{"y", 1}}}}}})), "invalid-argument");
+    EXPECT_EQ(*valorEnRuta(leer("d2"), campo19 + ".x"), Valor(1));
+}
+
+TEST_P(Documentos, UnDocumentoRechazadoNoEstorbaLasConsultasDeOtros) {
+    // ana tries a chat nested too deep; beto's chats are still listed.
+    ClienteNube otro = fabrica->cliente();
+    const Cuenta beto = crearYEntrar(otro, "beto");
+    esperar(otro.baseDatos().documento("chats/deBeto").establecer({{"participantes", Lista{beto.uid}}}));
+    EXPECT_EQ(codigoDe(db->documento("chats/deAna").establecer({{"participantes", Lista{cuenta.uid, beto.uid}},
+                                                                  {"profundo", anidado(260, false)}})),
+              "invalid-argument");
+    const auto chats =
+        esperar(otro.baseDatos().coleccion("chats").donde("participantes", Operador::contieneEnLista, beto.uid).obtener());
+    ASSERT_EQ(chats.documentos.size(), 1u);
+    EXPECT_EQ(chats.documentos[0].id, "deBeto");
 }
 
 TEST_P(Documentos, LecturaDeloQueNoExisteYBorrado) {

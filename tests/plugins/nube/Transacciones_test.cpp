@@ -86,6 +86,29 @@ TEST_P(Transacciones, LeerDespuesDeEscribirNoSeAdmite) {
     EXPECT_EQ(valor(), 0);
 }
 
+TEST_P(Transacciones, LoQueLeeUnaTransaccionSeJuzgaComoUnaLectura) {
+    // beto commits his own write on the condition of ana's documents: he is refused as a
+    // plain read of them would be, whether they exist or not, so he learns nothing of them.
+    ClienteNube otro = fabrica->cliente();
+    const Cuenta beto = crearYEntrar(otro, "beto");
+    const std::string propio = "user/" + beto.uid + "/datosSincronizados/dietas/registros/d1";
+    const std::int64_t version = esperar(contador->obtener()).version;
+    const struct {
+        const char* nombre;
+        VersionLeida lectura;
+    } casos[] = {
+        {"existe y cambió", {contador->ruta(), version + 1}},
+        {"existe y no cambió", {contador->ruta(), version}},
+        {"no existe", {contador->ruta() + "x", 0}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::vector<Escritura> escrituras{{TipoEscritura::establecer, propio, {{"x", 1}}}};
+        EXPECT_EQ(codigoDe(otro.documentos->escribir(std::move(escrituras), {c.lectura})), "permission-denied");
+    }
+    EXPECT_FALSE(esperar(otro.baseDatos().documento(propio).obtener()).existe);
+}
+
 TEST_P(Transacciones, CreaYEscribeJuntoConUnaConsulta) {
     // The send-diet step: find the pair's chat or create it, and add the message.
     ClienteNube otro = fabrica->cliente();

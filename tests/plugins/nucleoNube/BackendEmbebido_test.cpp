@@ -1,5 +1,6 @@
 // What only the embedded backend promises: its file is its owner's and holds no password,
 // the first account administers the installation, reset codes arrive by e-mail file.
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <QTemporaryDir>
@@ -11,6 +12,7 @@
 #include <sstream>
 
 #include "almacenSeguro/AlmacenSeguroMemoria.h"
+#include "base/Consola.h"
 #include "nucleoNube/ClienteEmbebido.h"
 #include "plugins/nube/ContratoNube_apoyo.h"
 
@@ -90,6 +92,67 @@ TEST_F(BackendEmbebidoPropio, RestablecerConElCodigoDelCorreo) {
     EXPECT_EQ(codigoDe(backend->restablecerContrasena(codigo, "otra-mas")), "invalid-argument");  // used up
     EXPECT_EQ(codigoDe(cliente.autenticacion->iniciarSesion("ana@ejemplo.com", "secreto-ana")), "invalid-credential");
     EXPECT_EQ(codigoDe(cliente.autenticacion->iniciarSesion("ana@ejemplo.com", "nueva-clave")), "");
+}
+
+// Changes the backend file as another program (or a damaged disk) might.
+void tocarArchivo(const std::string& archivo, const char* sql) {
+    sqlite3* crudo = nullptr;
+    ASSERT_EQ(sqlite3_open(archivo.c_str(), &crudo), SQLITE_OK);
+    sqlite3_busy_timeout(crudo, 5000);
+    EXPECT_EQ(sqlite3_exec(crudo, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(crudo);
+    sqlite3_close(crudo);
+}
+
+TEST_F(BackendEmbebidoPropio, UnDocumentoIlegibleSoloFaltaEnLasConsultas) {
+    const std::string uid = crear("ana");
+    esperar(cliente.autenticacion->iniciarSesion("ana@ejemplo.com", "secreto-ana"));
+    const BaseDatosNube db = cliente.baseDatos();
+    const std::string coleccion = "user/" + uid + "/datosSincronizados/dietas/registros";
+    for (const char* id : {"a", "b", "c"})
+        esperar(db.documento(coleccion + "/" + id).establecer({{"fechaActualizacion", MarcaTiempoServidor{}}}));
+    tocarArchivo(backend->opciones().archivo, ("UPDATE documentos SET datos = x'0901' WHERE ruta = '" + coleccion + "/b'").c_str());
+
+    CapturaConsola captura;
+    const auto ids = [](const InstantaneaConsulta& r) {
+        std::vector<std::string> v;
+        for (const auto& d : r.documentos) v.push_back(d.id);
+        return v;
+    };
+    EXPECT_EQ(ids(esperar(db.coleccion(coleccion).obtener())), (std::vector<std::string>{"a", "c"}));
+    EXPECT_EQ(ids(esperar(db.coleccion(coleccion).ordenarPor("fechaActualizacion").limitar(2).obtener())),
+              (std::vector<std::string>{"a", "c"}));
+    EXPECT_EQ(codigoDe(db.documento(coleccion + "/b").obtener()), "internal");
+    EXPECT_NE(captura.texto().find("Documento ilegible omitido en una consulta: " + coleccion + "/b"), std::string::npos);
+    // A listener leaves it out too, and follows the next change.
+    std::vector<std::string> escuchados;
+    Suscripcion escucha = db.coleccion(coleccion).escuchar([&](const InstantaneaConsulta& i) {
+        escuchados.clear();
+        for (const auto& d : i.documentos) escuchados.push_back(d.id);
+    });
+    ASSERT_TRUE(esperarQue([&] { return escuchados == std::vector<std::string>{"a", "c"}; }));
+    esperar(db.documento(coleccion + "/d").establecer({{"x", 1}}));
+    EXPECT_TRUE(esperarQue([&] { return escuchados == std::vector<std::string>{"a", "c", "d"}; }));
+}
+
+TEST_F(BackendEmbebidoPropio, UnArchivoAnteriorAlOrdenPorFechaSeIndexaAlAbrirlo) {
+    const std::string uid = crear("ana");
+    esperar(cliente.autenticacion->iniciarSesion("ana@ejemplo.com", "secreto-ana"));
+    const std::string coleccion = "user/" + uid + "/datosSincronizados/dietas/registros";
+    for (int i = 0; i < 5; ++i)
+        esperar(cliente.baseDatos().documento(coleccion + "/d" + std::to_string(i)).establecer(
+            {{"fechaActualizacion", MarcaTiempo{100 - i, 0}}}));
+    const embebido::OpcionesBackend opciones = backend->opciones();
+    cliente = {};
+    backend.reset();
+    tocarArchivo(opciones.archivo, "DROP TABLE claves; PRAGMA user_version = 0;");
+
+    backend = embebido::BackendEmbebido::abrir(opciones);
+    cliente = esperar(crearClienteEmbebido(backend, std::make_shared<AlmacenSeguroMemoria>()));
+    esperar(cliente.autenticacion->iniciarSesion("ana@ejemplo.com", "secreto-ana"));
+    const auto r = esperar(cliente.baseDatos().coleccion(coleccion).ordenarPor("fechaActualizacion").limitar(2).obtener());
+    ASSERT_EQ(r.documentos.size(), 2u);
+    EXPECT_EQ(r.documentos[0].id, "d4");
+    EXPECT_EQ(r.documentos[1].id, "d3");
 }
 
 TEST_F(BackendEmbebidoPropio, UnTokenFalsoNoIdentificaANadie) {

@@ -1,0 +1,161 @@
+// The embedded backend's documents: reads, queries and commits under the access rules, and
+// the start of listeners (which EscuchasEmbebidas evaluates on its own thread).
+#include <map>
+
+#include "documentosNube/AplicacionEscrituras.h"
+#include "documentosNube/RutaNube.h"
+#include "nucleoNube/embebido/AlmacenDocumentos.h"
+#include "nucleoNube/embebido/BackendEmbebido.h"
+#include "nucleoNube/embebido/EscuchasEmbebidas.h"
+#include "nucleoNube/embebido/ReglasAcceso.h"
+#include "nucleoNube/embebido/ValidacionDocumento.h"
+
+namespace ralvenix::plugins::embebido {
+namespace {
+
+ErrorNube denegado(const std::string& que) { return ErrorNube(codigoNube::kPermisoDenegado, "sin permiso: " + que); }
+
+}  // namespace
+
+QCoro::Task<InstantaneaDocumento> BackendEmbebido::leer(std::string token, std::string ruta) {
+    auto yo = shared_from_this();
+    rutaNube::exigirRuta(ruta, true);
+    auto leerConReglas = [this, token, ruta] {
+        const std::string uid = llamante(token);
+        InstantaneaDocumento d = almacen_->leer(ruta);
+        const DecisionLectura decision = reglas_->lectura(uid, d, false);
+        if (decision == DecisionLectura::denegada) throw denegado("leer " + ruta);
+        if (decision == DecisionLectura::perfilReducido) ReglasAcceso::reducirPerfil(d);
+        return d;
+    };
+    auto resultado = co_await hilo_.ejecutar(std::move(leerConReglas));
+    co_return resultado;
+}
+
+QCoro::Task<std::vector<InstantaneaDocumento>> BackendEmbebido::consultar(std::string token, Consulta consulta) {
+    auto yo = shared_from_this();
+    rutaNube::exigirRuta(consulta.coleccion, false);
+    auto consultarConReglas = [this, token, consulta] {
+        const std::string uid = llamante(token);
+        if (!reglas_->consultaAdmisible(uid, consulta)) throw denegado("consultar " + consulta.coleccion);
+        std::vector<InstantaneaDocumento> resultado = almacen_->consultar(consulta);
+        // Rules are not filters: a query that would return one forbidden document fails.
+        for (auto& d : resultado) {
+            const DecisionLectura decision = reglas_->lectura(uid, d, true);
+            if (decision == DecisionLectura::denegada) throw denegado("consultar " + consulta.coleccion);
+            if (decision == DecisionLectura::perfilReducido) ReglasAcceso::reducirPerfil(d);
+        }
+        return resultado;
+    };
+    auto resultado = co_await hilo_.ejecutar(std::move(consultarConReglas));
+    co_return resultado;
+}
+
+QCoro::Task<> BackendEmbebido::escribir(std::string token, std::vector<Escritura> escrituras,
+                                        std::vector<VersionLeida> lecturas) {
+    auto yo = shared_from_this();
+    for (const auto& e : escrituras) rutaNube::exigirRuta(e.ruta, true);
+    for (const auto& l : lecturas) rutaNube::exigirRuta(l.ruta, true);
+    auto confirmarEscrituras = [this, token, escrituras = std::move(escrituras), lecturas = std::move(lecturas)] {
+        const std::string uid = llamante(token);
+        const std::int64_t instante = ahora();
+        const MarcaTiempo marca = MarcaTiempo::desdeMicrosegundos(instante);
+        confirmar([&] {
+            // What a transaction read is judged as a plain read first: comparing versions of
+            // documents the caller may not read would tell which of them exist.
+            std::vector<std::int64_t> versiones;
+            for (const auto& l : lecturas) {
+                const InstantaneaDocumento d = almacen_->leer(l.ruta);
+                if (reglas_->lectura(uid, d, false) == DecisionLectura::denegada) throw denegado("leer " + l.ruta);
+                versiones.push_back(d.version);
+            }
+            for (std::size_t i = 0; i < lecturas.size(); ++i)
+                if (versiones[i] != lecturas[i].version)
+                    throw ErrorNube(codigoNube::kAbortado, "otro cambio llegó antes: " + lecturas[i].ruta);
+            // Each document's state before the batch and after it, in order of first write.
+            struct Estado {
+                std::string ruta;
+                std::optional<Mapa> antes, despues;
+            };
+            std::vector<Estado> estados;
+            std::map<std::string, std::size_t> indice;
+            for (const auto& e : escrituras) {
+                auto [it, nuevo] = indice.try_emplace(e.ruta, estados.size());
+                if (nuevo) {
+                    InstantaneaDocumento d = almacen_->leer(e.ruta);
+                    Estado s{e.ruta, std::nullopt, std::nullopt};
+                    if (d.existe) s.antes = std::move(d.datos);
+                    s.despues = s.antes;
+                    estados.push_back(std::move(s));
+                }
+                Estado& s = estados[it->second];
+                s.despues = aplicarEscritura(s.despues ? &*s.despues : nullptr, e, marca);
+            }
+            for (const auto& s : estados) {
+                if (s.despues) {
+                    exigirDocumentoAdmisible(*s.despues);
+                    almacen_->guardar(s.ruta, *s.despues, instante);
+                } else if (s.antes) {
+                    almacen_->borrar(s.ruta);
+                }
+            }
+            for (const auto& s : estados)
+                if (!reglas_->escritura(uid, s.ruta, s.antes ? &*s.antes : nullptr, s.despues ? &*s.despues : nullptr))
+                    throw denegado("escribir " + s.ruta);
+        });
+        // The change log only has to reach listeners that are a little behind; one that
+        // falls further behind evaluates everything again.
+        if (++escriturasDesdePoda_ >= 1000) {
+            escriturasDesdePoda_ = 0;
+            almacen_->podarCambios(10'000);
+        }
+    };
+    co_await hilo_.ejecutar(std::move(confirmarEscrituras));
+}
+
+Suscripcion BackendEmbebido::escuchar(std::string token, std::shared_ptr<Escucha> escucha) {
+    const std::uint64_t id = siguienteEscucha_++;
+    auto activa = escucha->activa;
+    hilo_.enviar([this, id, token, escucha] {
+        try {
+            escucha->uid = llamante(token);
+        } catch (const ErrorNube& error) {
+            QMetaObject::invokeMethod(
+                contexto_.get(),
+                [activa = escucha->activa, cb = escucha->alFallar, error] {
+                    if (activa->exchange(false) && cb) cb(error);
+                },
+                Qt::QueuedConnection);
+            return;
+        }
+        escuchas_->agregar(id, escucha);
+    });
+    if (!sondeo_->isActive()) sondeo_->start();
+    std::weak_ptr<BackendEmbebido> debil = weak_from_this();
+    return Suscripcion([debil, activa, id] {
+        activa->store(false);
+        if (auto backend = debil.lock()) backend->escuchas_->quitar(id);
+    });
+}
+
+Suscripcion BackendEmbebido::escucharDocumento(std::string token, std::string ruta, AlCambiarDocumento alCambiar,
+                                               AlFallarEscucha alFallar) {
+    rutaNube::exigirRuta(ruta, true);
+    auto e = std::make_shared<Escucha>();
+    e->documento = std::move(ruta);
+    e->alDocumento = std::move(alCambiar);
+    e->alFallar = std::move(alFallar);
+    return escuchar(std::move(token), std::move(e));
+}
+
+Suscripcion BackendEmbebido::escucharConsulta(std::string token, Consulta consulta, AlCambiarConsulta alCambiar,
+                                              AlFallarEscucha alFallar) {
+    rutaNube::exigirRuta(consulta.coleccion, false);
+    auto e = std::make_shared<Escucha>();
+    e->consulta = std::move(consulta);
+    e->alConsulta = std::move(alCambiar);
+    e->alFallar = std::move(alFallar);
+    return escuchar(std::move(token), std::move(e));
+}
+
+}  // namespace ralvenix::plugins::embebido
