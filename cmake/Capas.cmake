@@ -14,8 +14,9 @@ function(ralvenix_capa nombre)
   _ralvenix_fuentes(fuentes "*.cpp" ${C_CARPETAS})
   if(NOT fuentes)
     # A layer whose folders hold no code yet still links.
+    # Written only when its text changes, so that configuring again rebuilds nothing.
     set(vacio ${CMAKE_BINARY_DIR}/vacio_${nombre}.cpp)
-    file(WRITE ${vacio} "// no sources yet\n")
+    file(CONFIGURE OUTPUT ${vacio} CONTENT "// no sources yet\n")
     set(fuentes ${vacio})
   endif()
   add_library(${nombre} STATIC ${fuentes})
@@ -38,23 +39,26 @@ function(ralvenix_pruebas nombre)
     add_executable(${nombre} ${pruebas} ${apoyos} ${apoyo_qt})
     target_link_libraries(${nombre} PRIVATE Qt6::Widgets Qt6::Network Qt6::Test)
   else()
-    add_executable(${nombre} ${pruebas} ${apoyos})
-    target_link_libraries(${nombre} PRIVATE GTest::gtest_main)
+    add_executable(${nombre} ${pruebas} ${apoyos} ${CMAKE_SOURCE_DIR}/tests/apoyo/estandar/main.cpp)
   endif()
   target_include_directories(${nombre} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${nombre} PRIVATE ${P_ENLAZA} GTest::gtest GTest::gmock)
   target_compile_definitions(${nombre} PRIVATE RALVENIX_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
   # One variable only: gtest_discover_tests splits a list of them into separate properties.
-  # Qt programs pick the offscreen platform themselves (tests/apoyo/main_qt.cpp).
+  # Qt programs pick the offscreen platform themselves (tests/apoyo/main_qt.cpp). Each
+  # program makes a profile of its own (tests/apoyo/PerfilAislado.h); the HOME it is given
+  # stands for the user's real one, which the suite checks stays untouched (tests/CMakeLists.txt).
   gtest_discover_tests(${nombre} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp")
+    PROPERTIES ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp"
+               ENVIRONMENT_MODIFICATION "HOME=set:${RALVENIX_HOGAR_VIGILADO}"
+               FIXTURES_REQUIRED HogarVigilado)
 endfunction()
 
-# One benchmark program per file below bench/.
+# One benchmark program per file below bench/, with a main that prints only the table.
 function(ralvenix_benchmark nombre fuente)
   cmake_parse_arguments(B "" "" "ENLAZA" ${ARGN})
-  add_executable(${nombre} ${fuente})
-  target_link_libraries(${nombre} PRIVATE ${B_ENLAZA} benchmark::benchmark benchmark::benchmark_main)
+  add_executable(${nombre} ${fuente} ${CMAKE_SOURCE_DIR}/bench/apoyo/main.cpp)
+  target_link_libraries(${nombre} PRIVATE ${B_ENLAZA} benchmark::benchmark)
 endfunction()
 
 # A plug-in: a static library of every .cpp in the calling folder, its headers reached as

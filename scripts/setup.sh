@@ -12,7 +12,7 @@ packages=(
   coinor-libcbc-dev libcpp-httplib-dev libssl-dev
   fonts-material-design-icons-iconfont fonts-noto-color-emoji
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth poppler-utils openssl
+  xvfb xauth poppler-utils openssl imagemagick
 )
 
 missing=()

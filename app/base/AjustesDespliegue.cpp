@@ -1,78 +1,166 @@
 #include "base/AjustesDespliegue.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <string_view>
+#include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "base/Json.h"
+#include "base/LecturaAjustes.h"
 
 namespace ralvenix {
 namespace {
 
-std::string texto(const Mapa& m, const char* clave) {
-    const Valor* v = m.buscar(clave);
-    if (!v || v->esNulo()) return {};
-    if (!v->esTexto()) throw ErrorFormato(std::string("ajuste \"") + clave + "\": se esperaba texto");
-    return v->comoTexto();
-}
+const std::set<std::string> kClaves = {
+    "proyectoNube",          "urlServicioOptimizacion",    "urlFuncionesCuenta", "correoSuperAdministrador",
+    "archivoBackendEmbebido", "paginasWeb", "segundosEsperaOptimizacion", "segundosEsperaRed"};
+const std::set<std::string> kClavesProyecto = {"apiKey",     "appId",      "messagingSenderId", "projectId",
+                                               "authDomain", "databaseURL", "storageBucket",    "measurementId"};
+constexpr std::string_view kMarcaOrden = "\xEF\xBB\xBF";  // UTF-8 byte-order mark
 
-int segundos(const Mapa& m, const char* clave, int porDefecto) {
-    const Valor* v = m.buscar(clave);
-    if (!v || v->esNulo()) return porDefecto;
-    if (!v->esNumero() || v->comoNumero() <= 0 || v->comoNumero() > 86400)
-        throw ErrorFormato(std::string("ajuste \"") + clave + "\": se esperaba un número de segundos positivo");
-    return static_cast<int>(v->comoNumero());
+// Reads one map's keys, noting every bad one instead of stopping at the first.
+class LectorClaves {
+public:
+    LectorClaves(const Mapa& mapa, std::string prefijo, std::vector<std::string>& errores)
+        : mapa_(mapa), prefijo_(std::move(prefijo)), errores_(errores) {}
+
+    std::string texto(const std::string& clave) {
+        const Valor* v = mapa_.buscar(clave);
+        if (!v || v->esNulo()) return {};
+        if (v->esTexto()) return v->comoTexto();
+        fallo(clave, "se esperaba texto");
+        return {};
+    }
+
+    int segundos(const std::string& clave, int porDefecto) {
+        const Valor* v = mapa_.buscar(clave);
+        if (!v || v->esNulo()) return porDefecto;
+        if (v->esNumero() && v->comoNumero() > 0 && v->comoNumero() <= 86400) return static_cast<int>(v->comoNumero());
+        fallo(clave, "se esperaba un número de segundos positivo (hasta 86400)");
+        return porDefecto;
+    }
+
+    const Mapa* mapa(const std::string& clave) {
+        const Valor* v = mapa_.buscar(clave);
+        if (!v || v->esNulo()) return nullptr;
+        if (v->esMapa()) return &v->comoMapa();
+        fallo(clave, "se esperaba un objeto");
+        return nullptr;
+    }
+
+    void desconocidas(const std::set<std::string>& conocidas, std::vector<std::string>* avisos) const {
+        if (!avisos) return;
+        for (const auto& [clave, valor] : mapa_)
+            if (!conocidas.count(clave)) avisos->push_back("ajuste \"" + prefijo_ + clave + "\" desconocido; se ignora");
+    }
+
+    void fallo(const std::string& clave, const std::string& que) {
+        errores_.push_back("ajuste \"" + prefijo_ + clave + "\": " + que);
+    }
+
+private:
+    const Mapa& mapa_;
+    std::string prefijo_;
+    std::vector<std::string>& errores_;
+};
+
+std::string unirLineas(const std::vector<std::string>& lineas) {
+    std::string r;
+    for (const auto& l : lineas) r += (r.empty() ? "" : "\n") + l;
+    return r;
 }
 
 }  // namespace
 
-std::string AjustesDespliegue::rutaArchivo() {
-    if (const char* r = std::getenv("RALVENIX_AJUSTES"); r && *r) return r;
+std::string AjustesDespliegue::rutaArchivo(bool* nombradaPorEntorno) {
+    const char* r = std::getenv("RALVENIX_AJUSTES");
+    if (nombradaPorEntorno) *nombradaPorEntorno = r && *r;
+    if (r && *r) return r;
     if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x) return std::string(x) + "/ralvenix/ajustes.json";
     const char* home = std::getenv("HOME");
     return std::string(home ? home : ".") + "/.config/ralvenix/ajustes.json";
 }
 
-AjustesDespliegue AjustesDespliegue::desdeJson(const std::string& json) {
-    Valor raiz = leerJson(json);
+AjustesDespliegue AjustesDespliegue::desdeJson(const std::string& json, std::vector<std::string>* avisos) {
+    std::string_view texto = json;
+    if (texto.substr(0, kMarcaOrden.size()) == kMarcaOrden) texto.remove_prefix(kMarcaOrden.size());
+    Valor raiz = leerJson(texto);
     if (!raiz.esMapa()) throw ErrorFormato("los ajustes deben ser un objeto JSON");
-    const Mapa& m = raiz.comoMapa();
+    std::vector<std::string> errores;
+    LectorClaves m(raiz.comoMapa(), "", errores);
     AjustesDespliegue a;
-    if (const Valor* p = m.buscar("proyectoNube"); p && !p->esNulo()) {
-        if (!p->esMapa()) throw ErrorFormato("ajuste \"proyectoNube\": se esperaba un objeto");
-        const Mapa& pm = p->comoMapa();
-        a.proyectoNube = OpcionesProyectoNube{texto(pm, "apiKey"),        texto(pm, "appId"),
-                                              texto(pm, "messagingSenderId"), texto(pm, "projectId"),
-                                              texto(pm, "authDomain"),    texto(pm, "databaseURL"),
-                                              texto(pm, "storageBucket"), texto(pm, "measurementId")};
+    if (const Mapa* p = m.mapa("proyectoNube")) {
+        LectorClaves pm(*p, "proyectoNube.", errores);
+        a.proyectoNube = OpcionesProyectoNube{pm.texto("apiKey"),        pm.texto("appId"),
+                                              pm.texto("messagingSenderId"), pm.texto("projectId"),
+                                              pm.texto("authDomain"),    pm.texto("databaseURL"),
+                                              pm.texto("storageBucket"), pm.texto("measurementId")};
+        pm.desconocidas(kClavesProyecto, avisos);
     }
-    a.urlServicioOptimizacion = texto(m, "urlServicioOptimizacion");
-    a.urlFuncionesCuenta = texto(m, "urlFuncionesCuenta");
-    a.correoSuperAdministrador = texto(m, "correoSuperAdministrador");
-    a.archivoBackendEmbebido = texto(m, "archivoBackendEmbebido");
-    if (const Valor* p = m.buscar("paginasWeb"); p && !p->esNulo()) {
-        if (!p->esMapa()) throw ErrorFormato("ajuste \"paginasWeb\": se esperaba un objeto");
-        for (const auto& [nombre, url] : p->comoMapa()) {
-            if (!url.esTexto()) throw ErrorFormato("ajuste \"paginasWeb." + nombre + "\": se esperaba texto");
-            a.paginasWeb[nombre] = url.comoTexto();
+    a.urlServicioOptimizacion = m.texto("urlServicioOptimizacion");
+    a.urlFuncionesCuenta = m.texto("urlFuncionesCuenta");
+    a.correoSuperAdministrador = m.texto("correoSuperAdministrador");
+    a.archivoBackendEmbebido = m.texto("archivoBackendEmbebido");
+    if (const Mapa* p = m.mapa("paginasWeb")) {
+        for (const auto& [nombre, url] : *p) {
+            if (url.esTexto())
+                a.paginasWeb[nombre] = url.comoTexto();
+            else
+                m.fallo("paginasWeb." + nombre, "se esperaba texto");
         }
     }
-    a.segundosEsperaOptimizacion = segundos(m, "segundosEsperaOptimizacion", a.segundosEsperaOptimizacion);
-    a.segundosEsperaRed = segundos(m, "segundosEsperaRed", a.segundosEsperaRed);
+    a.segundosEsperaOptimizacion = m.segundos("segundosEsperaOptimizacion", a.segundosEsperaOptimizacion);
+    a.segundosEsperaRed = m.segundos("segundosEsperaRed", a.segundosEsperaRed);
+    m.desconocidas(kClaves, avisos);
+    if (!errores.empty()) throw ErrorFormato(unirLineas(errores));
     return a;
 }
 
-AjustesDespliegue AjustesDespliegue::cargar(const std::string& ruta, std::string* error) {
-    std::ifstream archivo(ruta);
-    if (!archivo) return {};
+LecturaAjustes AjustesDespliegue::leer() {
+    bool nombrada = false;
+    const std::string ruta = rutaArchivo(&nombrada);
+    return leerArchivo(ruta, nombrada);
+}
+
+LecturaAjustes AjustesDespliegue::leerArchivo(const std::string& ruta, bool exigido) {
+    LecturaAjustes r;
+    std::error_code e;
+    if (!std::filesystem::exists(ruta, e) && !e) {
+        if (exigido)
+            r.avisos.push_back("el archivo de ajustes " + ruta +
+                               " (RALVENIX_AJUSTES) no existe; se usan los ajustes por defecto");
+        r.ajustes.emplace();
+        return r;
+    }
+    if (std::filesystem::is_directory(ruta, e)) {
+        r.ilegible = "no se puede leer el archivo de ajustes " + ruta + ": es una carpeta";
+        return r;
+    }
+    std::ifstream archivo(ruta, std::ios::binary);
+    if (!archivo) {
+        r.ilegible = "no se puede leer el archivo de ajustes " + ruta + ": " + std::strerror(errno);
+        return r;
+    }
     std::stringstream contenido;
     contenido << archivo.rdbuf();
+    std::vector<std::string> avisos;
     try {
-        return desdeJson(contenido.str());
-    } catch (const std::exception& e) {
-        if (error) *error = ruta + ": " + e.what();
-        return {};
+        r.ajustes = desdeJson(contenido.str(), &avisos);
+    } catch (const ErrorFormato& fallo) {
+        r.ajustes.emplace();
+        std::istringstream lineas(fallo.what());
+        for (std::string linea; std::getline(lineas, linea);)
+            r.errores.push_back(ruta + ": " + linea);
     }
+    for (const auto& aviso : avisos) r.avisos.push_back(ruta + ": " + aviso);
+    std::string& backend = r.ajustes->archivoBackendEmbebido;
+    if (!backend.empty() && std::filesystem::path(backend).is_relative())
+        backend = (std::filesystem::absolute(ruta, e).parent_path() / backend).lexically_normal().string();
+    return r;
 }
 
 }  // namespace ralvenix

@@ -6,8 +6,11 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ralvenix {
+
+struct LecturaAjustes;  // base/LecturaAjustes.h
 
 // The cloud project's options; absent means the embedded backend.
 struct OpcionesProyectoNube {
@@ -20,17 +23,24 @@ struct AjustesDespliegue {
     std::string urlFuncionesCuenta;        // base address; the function name is appended
     std::string correoSuperAdministrador;  // gate of the other users' diets viewer
     std::map<std::string, std::string> paginasWeb;  // name → address, opened by the menu and settings
-    std::string archivoBackendEmbebido;    // empty: the default location
+    std::string archivoBackendEmbebido;    // empty: the default location; read from a file: absolute
     int segundosEsperaOptimizacion = 120;
     int segundosEsperaRed = 15;
 
-    // Where the settings file is looked for.
-    static std::string rutaArchivo();
+    // Where the settings file is looked for, and whether RALVENIX_AJUSTES named it.
+    static std::string rutaArchivo(bool* nombradaPorEntorno = nullptr);
 
-    // Reads the settings file. A missing file gives the defaults; an unreadable or
-    // malformed one gives the defaults too, with the reason in `error`.
-    static AjustesDespliegue cargar(const std::string& ruta, std::string* error = nullptr);
-    static AjustesDespliegue desdeJson(const std::string& texto);  // raises ErrorFormato
+    // Reads the settings file at its usual place.
+    static LecturaAjustes leer();
+
+    // Reads `ruta`. A missing file gives the defaults (with a warning when `exigido`, the
+    // user named it); a UTF-8 byte-order mark is skipped; a relative
+    // `archivoBackendEmbebido` is taken from the settings file's folder.
+    static LecturaAjustes leerArchivo(const std::string& ruta, bool exigido);
+
+    // Reads the JSON text. Every bad key is reported in one ErrorFormato, one line each;
+    // unknown keys go to `avisos`.
+    static AjustesDespliegue desdeJson(const std::string& texto, std::vector<std::string>* avisos = nullptr);
 };
 
 }  // namespace ralvenix

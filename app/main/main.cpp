@@ -1,11 +1,14 @@
 #include <QCoreApplication>
 #include <QWidget>
 #include <memory>
+#include <stdexcept>
 
 #include "NuevoSystemaApp/Providers/ServicioSolver.h"
 #include "UI/Herramientas/ControladorOrientacion.h"
 #include "base/AjustesDespliegue.h"
 #include "base/Consola.h"
+#include "base/LecturaAjustes.h"
+#include "main/FalloArranque.h"
 #include "main/PuntoEntrada.h"
 #include "main/arranque/ColocacionSesion.h"
 #include "main/arranque/PrimeraPantalla.h"
@@ -25,9 +28,12 @@ std::unique_ptr<ProviderSystem>& sesionDelPrograma() {
 }
 
 QCoro::Task<> iniciar(ArranqueApp arranque) {
-    std::string errorAjustes;
-    AjustesDespliegue ajustes = AjustesDespliegue::cargar(AjustesDespliegue::rutaArchivo(), &errorAjustes);
-    if (!errorAjustes.empty()) escribirEnConsola("ERROR: " + errorAjustes);
+    LecturaAjustes lectura = AjustesDespliegue::leer();
+    if (!lectura.ilegible.empty()) throw std::runtime_error(lectura.ilegible);
+    for (const auto& aviso : lectura.avisos) escribirEnConsola("AVISO: " + aviso);
+    for (const auto& error : lectura.errores) escribirEnConsola("ERROR: " + error);
+    if (!lectura.errores.empty()) escribirEnConsola("ERROR: se usan los ajustes por defecto");
+    AjustesDespliegue ajustes = std::move(*lectura.ajustes);
     ServicioSolver::instalarDelProceso(ServicioSolver::desdeAjustes(ajustes, ClienteHttp::crear()));
 
     PuertosArranque puertos = puertosDelProceso(*arranque.plugins, ajustes);
@@ -50,10 +56,8 @@ QCoro::Task<> iniciar(ArranqueApp arranque) {
 }  // namespace ralvenix
 
 void ralvenix_app_main(const ralvenix::ArranqueApp& arranque) {
-    // A start-up that cannot set up the cloud project or the local database stops there;
-    // the reason goes to the console and the window stays closed.
-    ralvenix::iniciarSinEsperar(ralvenix::iniciar(arranque), [](const std::string& mensaje) {
-        ralvenix::escribirEnConsola("ralvenix: el arranque se detuvo: " + mensaje, ralvenix::NivelConsola::aviso);
-        QCoreApplication::exit(1);
-    });
+    // A start-up that cannot read its settings file or set up the cloud project or the
+    // local database stops there; the window stays closed.
+    ralvenix::iniciarSinEsperar(ralvenix::iniciar(arranque),
+                                [](const std::string& mensaje) { ralvenix::detenerArranque(mensaje, 1); });
 }

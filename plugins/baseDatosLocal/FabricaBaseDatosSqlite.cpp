@@ -1,5 +1,7 @@
 #include "baseDatosLocal/FabricaBaseDatosSqlite.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -19,6 +21,17 @@ Abiertas& abiertas() {
     return a;
 }
 
+// The database file, its write-ahead log and its shared-memory index must all be
+// writable (the last two may be missing: SQLite makes them). A read-only one would leave
+// the store unable to write, or stuck retrying, so the opening fails naming it.
+void exigirEscribibles(const std::string& ruta) {
+    for (const std::string& archivo : {ruta, ruta + "-wal", ruta + "-shm"}) {
+        std::error_code e;
+        if (std::filesystem::exists(archivo, e) && access(archivo.c_str(), W_OK) != 0)
+            throw ErrorBaseDatos("La base de datos local no se puede abrir: no se puede escribir en \"" + archivo + "\"");
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<IBaseDatos> FabricaBaseDatosSqlite::abrir(const std::string& ruta,
@@ -34,6 +47,7 @@ std::shared_ptr<IBaseDatos> FabricaBaseDatosSqlite::abrir(const std::string& rut
             throw ErrorBaseDatos("The local database \"" + clave + "\" is already open with other collections");
         return abierta;
     }
+    exigirEscribibles(clave);
     auto nueva = std::make_shared<BaseDatosSqlite>(clave, colecciones);
     a.porRuta[clave] = nueva;
     return nueva;

@@ -218,36 +218,53 @@ public:
     // temporary of a co_await expression bytewise and destroys both copies.
     template <class F>
     auto ejecutarTransaccion(F funcion, int intentos = 5) -> std::invoke_result_t<F, Transaccion&> {
-        using R = typename std::invoke_result_t<F, Transaccion&>::value_type;
+        using Tarea = std::invoke_result_t<F, Transaccion&>;
         auto puerto = puerto_;
-        for (int intento = 1;; ++intento) {
-            Transaccion t(puerto);
-            bool reintentar = false;
-            if constexpr (std::is_void_v<R>) {
-                co_await funcion(t);
-                try {
-                    co_await puerto->escribir(std::move(t.escrituras_), std::move(t.lecturas_));
-                    co_return;
-                } catch (const ErrorNube& e) {
-                    if (e.codigo() != codigoNube::kAbortado || intento >= intentos) throw;
-                    reintentar = true;
-                }
-            } else {
-                R resultado = co_await funcion(t);
-                try {
-                    co_await puerto->escribir(std::move(t.escrituras_), std::move(t.lecturas_));
-                    co_return resultado;
-                } catch (const ErrorNube& e) {
-                    if (e.codigo() != codigoNube::kAbortado || intento >= intentos) throw;
-                    reintentar = true;
-                }
-            }
-            // Contention: back off a little more each time before running again.
-            if (reintentar) co_await QCoro::sleepFor(std::chrono::milliseconds(2 * intento));
+        if constexpr (std::is_void_v<typename Tarea::value_type>) {
+            co_await ejecutarIntento<Tarea>(puerto, funcion, 1, intentos);
+        } else {
+            auto resultado = co_await ejecutarIntento<Tarea>(puerto, funcion, 1, intentos);
+            co_return resultado;
         }
     }
 
 private:
+    // One run of the function and its commit; an aborted commit awaits the next run. Each
+    // run is a coroutine of its own instead of a turn of a loop: GCC 12, optimising, built
+    // the Transaccion of a loop body that spans co_await wrongly on the second turn, and the
+    // retry read through a broken one.
+    template <class Tarea, class F>
+    static Tarea ejecutarIntento(std::shared_ptr<IDocumentosNube> puerto, F& funcion, int intento, int intentos) {
+        using R = typename Tarea::value_type;
+        Transaccion t(puerto);
+        bool abortada = false;
+        if constexpr (std::is_void_v<R>) {
+            co_await funcion(t);
+            try {
+                co_await puerto->escribir(std::move(t.escrituras_), std::move(t.lecturas_));
+            } catch (const ErrorNube& e) {
+                if (e.codigo() != codigoNube::kAbortado || intento >= intentos) throw;
+                abortada = true;
+            }
+            if (!abortada) co_return;
+            // Contention: back off a little more each time before running again.
+            co_await QCoro::sleepFor(std::chrono::milliseconds(2 * intento));
+            co_await ejecutarIntento<Tarea>(puerto, funcion, intento + 1, intentos);
+        } else {
+            R resultado = co_await funcion(t);
+            try {
+                co_await puerto->escribir(std::move(t.escrituras_), std::move(t.lecturas_));
+            } catch (const ErrorNube& e) {
+                if (e.codigo() != codigoNube::kAbortado || intento >= intentos) throw;
+                abortada = true;
+            }
+            if (!abortada) co_return resultado;
+            co_await QCoro::sleepFor(std::chrono::milliseconds(2 * intento));
+            R siguiente = co_await ejecutarIntento<Tarea>(puerto, funcion, intento + 1, intentos);
+            co_return siguiente;
+        }
+    }
+
     std::shared_ptr<IDocumentosNube> puerto_;
 };
 

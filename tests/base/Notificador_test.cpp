@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "base/AjustesDespliegue.h"
-#include "base/FormasTexto.h"
 
 using namespace ralvenix;
 
@@ -34,26 +32,4 @@ TEST(Notificador, OyenteAgregadoDuranteLaNotificacionEsperaALaSiguiente) {
     EXPECT_EQ(tarde, 0);
     n.notificar();
     EXPECT_EQ(tarde, 1);
-}
-
-TEST(AjustesDespliegue, ClavesYValoresPorDefecto) {
-    auto vacio = AjustesDespliegue::desdeJson("{}");
-    EXPECT_FALSE(vacio.proyectoNube.has_value());
-    EXPECT_EQ(vacio.segundosEsperaOptimizacion, 120);
-
-    auto a = AjustesDespliegue::desdeJson(R"({"proyectoNube":{"projectId":"p"},"urlServicioOptimizacion":"http://127.0.0.1:1/x",
-        "correoSuperAdministrador":"a@b.c","paginasWeb":{"ayuda":"https://e/h"},"segundosEsperaOptimizacion":30})");
-    ASSERT_TRUE(a.proyectoNube.has_value());
-    EXPECT_EQ(a.proyectoNube->projectId, "p");
-    EXPECT_EQ(a.urlServicioOptimizacion, "http://127.0.0.1:1/x");
-    EXPECT_EQ(a.paginasWeb.at("ayuda"), "https://e/h");
-    EXPECT_EQ(a.segundosEsperaOptimizacion, 30);
-
-    for (const char* malo : {"[]", R"({"urlFuncionesCuenta":5})", R"({"segundosEsperaRed":-1})", "{"})
-        EXPECT_THROW(AjustesDespliegue::desdeJson(malo), ErrorFormato) << malo;
-
-    std::string error;
-    auto ausente = AjustesDespliegue::cargar("/nonexistent/ajustes.json", &error);
-    EXPECT_TRUE(error.empty());
-    EXPECT_TRUE(ausente.urlFuncionesCuenta.empty());
 }

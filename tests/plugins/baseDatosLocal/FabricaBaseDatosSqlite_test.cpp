@@ -2,8 +2,14 @@
 // documents read with properties added since.
 #include "baseDatosLocal/FabricaBaseDatosSqlite.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <thread>
 
 #include "apoyo/CarpetaTemporal.h"
@@ -96,4 +102,64 @@ TEST_F(FabricaTest, NoAbreSinCarpetaNiConEsquemasDefectuosos) {
     mala.nombre = "Granja\"; DROP TABLE x; --";
     EXPECT_THROW(fabrica.abrir(ruta, {mala}), ErrorBaseDatos);
     EXPECT_THROW(fabrica.abrir(ruta, {esquemaGranja(), esquemaGranja()}), ErrorBaseDatos);
+}
+
+namespace {
+
+// Makes a file unwritable for this process: its mode for a plain user, the immutable
+// attribute for root (who writes whatever the mode says). Undone when it goes.
+class ArchivoSinEscritura {
+public:
+    explicit ArchivoSinEscritura(std::string ruta) : ruta_(std::move(ruta)) {
+        if (geteuid() != 0) {
+            logrado_ = chmod(ruta_.c_str(), 0444) == 0;
+            return;
+        }
+        const int fd = open(ruta_.c_str(), O_RDONLY);
+        int atributos = 0;
+        logrado_ = fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &atributos) == 0 &&
+                   (atributos |= FS_IMMUTABLE_FL, ioctl(fd, FS_IOC_SETFLAGS, &atributos) == 0);
+        if (fd >= 0) close(fd);
+    }
+    ~ArchivoSinEscritura() {
+        if (!logrado_) return;
+        if (geteuid() != 0) {
+            chmod(ruta_.c_str(), 0644);
+            return;
+        }
+        const int fd = open(ruta_.c_str(), O_RDONLY);
+        int atributos = 0;
+        if (fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &atributos) == 0) {
+            atributos &= ~FS_IMMUTABLE_FL;
+            ioctl(fd, FS_IOC_SETFLAGS, &atributos);
+        }
+        if (fd >= 0) close(fd);
+    }
+    bool logrado() const { return logrado_; }
+
+private:
+    std::string ruta_;
+    bool logrado_ = false;
+};
+
+}  // namespace
+
+// A database, or a stale log or index beside it, left unwritable (by another user, say)
+// stops the opening at once, naming the file at fault.
+TEST_F(FabricaTest, UnArchivoSinEscrituraImpideAbrirYSeNombra) {
+    for (const std::string sufijo : {"", "-wal", "-shm"}) {
+        const std::string base = carpeta.archivo("sinEscritura" + sufijo + ".sqlite");
+        fabrica.abrir(base, coleccionesPrueba());  // created, then closed again
+        const std::string archivo = base + sufijo;
+        std::ofstream(archivo, std::ios::app).flush();
+        ArchivoSinEscritura protegido(archivo);
+        if (!protegido.logrado()) GTEST_SKIP() << "this file system cannot make a file unwritable for this user";
+        try {
+            fabrica.abrir(base, coleccionesPrueba());
+            ADD_FAILURE() << "opened with " << archivo << " unwritable";
+        } catch (const ErrorBaseDatos& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "La base de datos local no se puede abrir: no se puede escribir en \"" + archivo + "\"");
+        }
+    }
 }
