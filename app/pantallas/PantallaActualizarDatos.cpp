@@ -185,7 +185,7 @@ std::pair<QString, double> PantallaActualizarDatos::tarjeta(int i) const { retur
 
 void PantallaActualizarDatos::aplicarTema(bool oscuro) {
     QPalette p = palette();
-    p.setColor(QPalette::Window, oscuro ? QColor(0x13, 0x13, 0x13) : QColor(Qt::white));
+    p.setColor(QPalette::Window, colorFondoPagina(oscuro));
     setPalette(p);
     for (QLabel* l : textos_)
         l->setStyleSheet(l->styleSheet().section(QLatin1String("color:"), 0, 0) +

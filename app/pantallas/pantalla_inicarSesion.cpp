@@ -93,7 +93,6 @@ pantalla_inicarSesion::pantalla_inicarSesion(QWidget* padre) : QWidget(padre), f
     velo_ = new QWidget(this);
     velo_->setAutoFillBackground(true);
     beta_ = new QLabel(QStringLiteral("Beta:0.1"), this);
-    beta_->setStyleSheet(QStringLiteral("color: grey; font-size: 11px;"));
     beta_->hide();
 
     auto* barraTema = new QWidget(this);
@@ -143,11 +142,16 @@ void pantalla_inicarSesion::fijarOcupado(bool ocupado) { cargando_->fijarVisible
 
 void pantalla_inicarSesion::aplicarTema(bool oscuro) {
     QPalette p = palette();
-    p.setColor(QPalette::Window, oscuro ? QColor(0x13, 0x13, 0x13) : QColor(Qt::white));
+    p.setColor(QPalette::Window, colorFondoPagina(oscuro));
     setPalette(p);
     QPalette pv = velo_->palette();
     pv.setColor(QPalette::Window, oscuro ? QColor(Qt::black) : QColor(Qt::white));
     velo_->setPalette(pv);
+    // On a chip of the page's colour, so the circles drifting under it never hide it.
+    beta_->setStyleSheet(QStringLiteral("color: grey; font-size: 11px; background: %1; border-radius: 6px; "
+                                        "padding: 1px 6px;")
+                             .arg(colorFondoPagina(oscuro).name()));
+    beta_->adjustSize();
     titulo_->setStyleSheet(
         QStringLiteral("font-size: 40px; font-weight: 700; color: %1;").arg(colorTextoTema(oscuro).name()));
     registrarte_->setStyleSheet(

@@ -23,7 +23,7 @@ CampoTexto::CampoTexto(ControladorTexto& controlador, Regla regla, AspectoCampo 
     if (aspecto_.etiquetaFlotante) {
         flotante_ = new QLabel(aspecto_.etiqueta, this);
         flotante_->setTextFormat(Qt::PlainText);
-        columna->addWidget(flotante_);
+        columna->addWidget(flotante_, 0, Qt::AlignLeft);
     }
     columna->addWidget(edicion_);
     columna->addWidget(mensaje_);
@@ -119,15 +119,20 @@ void CampoTexto::aplicarTema(bool oscuro) {
                      "padding: 0 12px; font-size: 15px; }")
                      .arg(fondo.name(), texto.name(), borde);
     } else {
+        // Filled with the page's colour: an outlined field stays readable over whatever is
+        // drawn behind the page (the sign-in's moving circles).
         estilo = QStringLiteral(
-                     "QLineEdit { background: transparent; color: %1; border: 1px solid %2; "
+                     "QLineEdit { background: %3; color: %1; border: 1px solid %2; "
                      "border-radius: 6px; padding: 0 12px; font-size: 15px; }"
                      "QLineEdit:focus { border: 2px solid #00875E; }")
-                     .arg(texto.name(), oscuro ? QStringLiteral("#9E9E9E") : QStringLiteral("#707070"));
+                     .arg(texto.name(), oscuro ? QStringLiteral("#9E9E9E") : QStringLiteral("#707070"),
+                          colorFondoPagina(oscuro).name());
     }
     edicion_->setStyleSheet(estilo);
     if (flotante_)
-        flotante_->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(oscuro ? "#BBBBBB" : "#00875E"));
+        flotante_->setStyleSheet(
+            QStringLiteral("color: %1; background: %2; border-radius: 4px; padding: 1px 4px; font-size: 12px;")
+                .arg(oscuro ? "#BBBBBB" : "#00875E", colorFondoPagina(oscuro).name()));
     if (ojo_)
         ojo_->setIcon(iconoDe(textoOculto() ? QStringLiteral("visibility") : QStringLiteral("visibility_off"), 20,
                               oscuro ? QColor(0xBB, 0xBB, 0xBB) : QColor(0x55, 0x55, 0x55)));

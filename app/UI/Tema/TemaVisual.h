@@ -18,6 +18,8 @@ void aplicarTemaAplicacion(bool oscuro);
 
 // Text on the page: white in the dark theme, black in the light one.
 inline QColor colorTextoTema(bool oscuro) { return oscuro ? QColor(Qt::white) : QColor(Qt::black); }
+// The page behind the screens: near-black in the dark theme, white in the light one.
+inline QColor colorFondoPagina(bool oscuro) { return oscuro ? QColor(0x13, 0x13, 0x13) : QColor(Qt::white); }
 // The brand green of the light theme's bands and buttons.
 inline constexpr std::uint32_t kVerdeMarca = 0xFF00875E;
 

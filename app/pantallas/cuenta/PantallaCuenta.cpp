@@ -104,7 +104,7 @@ void PantallaCuenta::aplicarTema(bool oscuro) {
         QStringLiteral("color: %1; font-size: 16px; font-weight: 600;").arg(colorTextoTema(oscuro).name());
     for (QLabel* l : encabezados_) l->setStyleSheet(estilo);
     QPalette p = palette();
-    p.setColor(QPalette::Window, oscuro ? QColor(0x13, 0x13, 0x13) : QColor(Qt::white));
+    p.setColor(QPalette::Window, colorFondoPagina(oscuro));
     setPalette(p);
     contenido_->setPalette(p);
 }
