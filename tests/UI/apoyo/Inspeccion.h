@@ -1,16 +1,23 @@
 #pragma once
 // Looking into a window from a test: the dialog on top, the texts a widget shows, a button
-// by its text.
+// by its text, a wait for a condition.
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QStringList>
+#include <QTest>
+#include <functional>
 
 #include "UI/Dialogos/DialogoEnVentana.h"
 #include "UI/Marco/HijosDeTipo.h"
 #include "UI/Marco/Marco.h"
 
 namespace ralvenix::pruebas {
+
+// Processes events until the condition holds (true) or the time runs out (false).
+inline bool esperarQue(const std::function<bool()>& condicion, int milisegundos = 5000) {
+    return QTest::qWaitFor(condicion, milisegundos);
+}
 
 inline DialogoEnVentana* dialogoSuperior(const QWidget* marco) {
     DialogoEnVentana* d = nullptr;

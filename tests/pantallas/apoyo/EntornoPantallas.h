@@ -16,6 +16,7 @@
 #include "nucleoNube/ClienteNube.h"
 #include "nucleoNube/embebido/BackendEmbebido.h"
 #include "servicios/baseDeDatos/AperturaCompartida.h"
+#include "servicios/sincronizacion/EspejoNube.h"
 
 namespace ralvenix::pruebas {
 
@@ -31,26 +32,35 @@ public:
 
 class EntornoPantallas {
 public:
-    explicit EntornoPantallas(QSize tamano = {1280, 720}, bool oscuro = false);
+    // `espejoReal`: the session starts a real cloud mirror on the temporary store and the
+    // backend (espejo); otherwise it only notes the ids it was started for.
+    explicit EntornoPantallas(QSize tamano = {1280, 720}, bool oscuro = false, bool espejoReal = false);
     ~EntornoPantallas();
 
     // Creates an account through the account service (with its profile document).
     void crearCuenta(const std::string& correo, const std::string& contrasena, const std::string& nombre);
+    // Signs the account in as the sign-in screen leaves it: the sign-in service's user, the
+    // session record (stored) with its id and the profile listener running. Returns the uid.
+    std::string entrarComo(const std::string& correo, const std::string& contrasena);
     // The newest reset code in the backend's outbox ("" when none).
     std::string ultimoCodigoRestablecimiento() const;
     std::vector<std::string> espejosIniciados() const { return *espejo_; }
+    // The screen orientations asked for (true: every orientation).
+    std::vector<bool> orientacionesPedidas() const { return *orientaciones_; }
 
     QTemporaryDir carpeta;
     std::shared_ptr<plugins::embebido::BackendEmbebido> backend;
     plugins::ClienteNube cliente;
     std::unique_ptr<AperturaCompartida> apertura;
     std::shared_ptr<LanzadorDePrueba> lanzador = std::make_shared<LanzadorDePrueba>();
+    std::shared_ptr<EspejoNube> espejo;
     std::unique_ptr<VentanaPrueba> ventana;
     Marco* marco() const { return ventana->marco; }
     ProviderSystem& sistema() const { return *ventana->sistema; }
 
 private:
     std::shared_ptr<std::vector<std::string>> espejo_ = std::make_shared<std::vector<std::string>>();
+    std::shared_ptr<std::vector<bool>> orientaciones_ = std::make_shared<std::vector<bool>>();
 };
 
 }  // namespace ralvenix::pruebas

@@ -10,10 +10,11 @@
 #include "nucleoNube/ClienteEmbebido.h"
 #include "servicios/api/NubePredeterminada.h"
 #include "servicios/baseDeDatos/esquemas/ColeccionesLocales.h"
+#include "servicios/sincronizacion/AlmacenEspejoLocal.h"
 
 namespace ralvenix::pruebas {
 
-EntornoPantallas::EntornoPantallas(QSize tamano, bool oscuro) {
+EntornoPantallas::EntornoPantallas(QSize tamano, bool oscuro, bool espejoReal) {
     plugins::embebido::OpcionesBackend o;
     o.archivo = carpeta.filePath(QStringLiteral("nube.sqlite")).toStdString();
     o.costeHash = plugins::embebido::CosteHash::minimo();
@@ -33,11 +34,22 @@ EntornoPantallas::EntornoPantallas(QSize tamano, bool oscuro) {
     PuertosSesion sesion = puertosSesionInertes();
     auto espejo = espejo_;
     AperturaCompartida* ap = apertura.get();
-    sesion.iniciarEspejo = [espejo](std::shared_ptr<plugins::IBaseDatos>, std::string id) -> QCoro::Task<> {
+    if (espejoReal)
+        this->espejo = std::make_shared<EspejoNube>(std::make_shared<AlmacenEspejoLocal>(*apertura), cliente.baseDatos(),
+                                                    EspejoNube::Opciones{});
+    sesion.iniciarEspejo = [espejo, real = this->espejo](std::shared_ptr<plugins::IBaseDatos>,
+                                                         std::string id) -> QCoro::Task<> {
         espejo->push_back(id);
-        co_return;
+        if (!real) co_return;
+        std::optional<std::string> uid;
+        if (!id.empty()) uid = id;
+        co_await real->iniciar(uid);
     };
     sesion.guardarSesion = [ap](UserConfig& r) -> QCoro::Task<> { co_await IsarService(*ap).saveUserConfiguration(r); };
+    sesion.aplicarOrientacion = [orientaciones = orientaciones_](bool todas) -> QCoro::Task<> {
+        orientaciones->push_back(todas);
+        co_return;
+    };
     sesion.nube = baseDatosNube;
     ventana = std::make_unique<VentanaPrueba>(tamano, oscuro, std::move(sesion));
 
@@ -55,6 +67,7 @@ EntornoPantallas::EntornoPantallas(QSize tamano, bool oscuro) {
 }
 
 EntornoPantallas::~EntornoPantallas() {
+    if (espejo) espejo->detener();
     ventana.reset();
     terminarPendientes();
     PuertosPantallas vacios;
@@ -67,6 +80,20 @@ void EntornoPantallas::crearCuenta(const std::string& correo, const std::string&
                                    const std::string& nombre) {
     const auto r = esperarTarea(cliente.funcionesCuenta().createUser(correo, contrasena, nombre, "", "Ovinos"));
     if (r.estado != 200) throw std::runtime_error("createUser: " + r.cuerpo);
+}
+
+std::string EntornoPantallas::entrarComo(const std::string& correo, const std::string& contrasena) {
+    const plugins::UsuarioNube usuario = esperarTarea(cliente.autenticacion->iniciarSesion(correo, contrasena));
+    UserConfig registro = esperarTarea(IsarService(*apertura).getUserConfig()).value_or(UserConfig{});
+    registro.idFirebase = usuario.uid;
+    registro.mail = usuario.correo;
+    registro.isLogin = true;
+    registro.status = kEstadoUserLogin;
+    registro.themeSelect = sistema().get_theme();
+    sistema().set_User(registro);
+    sistema().escucharCambiosEnDocumento();
+    esperarTarea(sistema().saveUserConfig());
+    return usuario.uid;
 }
 
 std::string EntornoPantallas::ultimoCodigoRestablecimiento() const {
