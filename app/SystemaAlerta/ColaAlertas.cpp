@@ -68,6 +68,7 @@ void ColaAlertas::mostrarSiguiente() {
     espera_.pop_front();
     colorVisible_ = a.color;
     static_cast<BarraAlerta*>(barra_.data())->color = a.color;
+    icono_->setVisible(!a.icono.isEmpty());  // a plain bar has no icon
     icono_->fijarIcono(a.icono, Qt::white);
     texto_->setText(a.texto);
     recolocar();

@@ -29,4 +29,8 @@ void MostrarAlerta::info(QWidget* contexto, const QString& texto) {
     mostrar(QColor::fromRgba(kAzul), contexto, QStringLiteral("info"), texto);
 }
 
+void MostrarAlerta::simple(QWidget* contexto, const QString& texto) {
+    mostrar(QColor::fromRgba(kGrisSimple), contexto, QString(), texto);
+}
+
 }  // namespace ralvenix

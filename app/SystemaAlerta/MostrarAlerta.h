@@ -16,10 +16,13 @@ public:
     static void error(QWidget* contexto, const QString& texto);
     static void exito(QWidget* contexto, const QString& texto);
     static void info(QWidget* contexto, const QString& texto);
+    // A plain bar: dark grey, no icon.
+    static void simple(QWidget* contexto, const QString& texto);
 
     static constexpr std::uint32_t kRojo = 0xFFF44336;
     static constexpr std::uint32_t kVerde = 0xFF4CAF50;
     static constexpr std::uint32_t kAzul = 0xFF2196F3;
+    static constexpr std::uint32_t kGrisSimple = 0xFF323232;
 };
 
 }  // namespace ralvenix

@@ -4,15 +4,14 @@
 #include <QShortcut>
 #include <QTimer>
 
-#include "UI/Marco/GuardiaPantalla.h"
 #include "UI/Marco/Marco.h"
 #include "UI/Marco/PuertosPantallas.h"
 #include "pantallas/PantallaActualizarDatos.h"
 #include "pantallas/menu/AbrirPaginaWeb.h"
 #include "pantallas/menu/BarraInferior.h"
+#include "pantallas/menu/CerrarSesion.h"
 #include "pantallas/menu/MenuLateral.h"
 #include "pantallas/menu/PaginasMenu.h"
-#include "pantallas/pantalla_inicarSesion.h"
 #include "servicios/herraminetas/Asincronia.h"
 #include "servicios/providers/ProviderSystem.h"
 
@@ -144,13 +143,6 @@ bool menuScreen::eventFilter(QObject* objeto, QEvent* evento) {
     }
 }
 
-QCoro::Task<> menuScreen::cerrarSesion() {
-    GuardiaPantalla viva(this);
-    co_await puertosPantallas().isar().cerrarSesion();
-    std::optional<UserConfig> registro = co_await puertosPantallas().isar().getUserConfig();
-    sistemaPantallas().set_User(registro.value_or(UserConfig{}));
-    if (!viva) co_return;
-    reemplazarPila(this, std::make_unique<pantalla_inicarSesion>());
-}
+QCoro::Task<> menuScreen::cerrarSesion() { co_await cerrarSesionYVolverAlInicio(this); }
 
 }  // namespace ralvenix

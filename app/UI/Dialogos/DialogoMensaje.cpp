@@ -57,7 +57,7 @@ DialogoMensaje::DialogoMensaje(FormaDialogoMensaje forma) : DialogoEnVentana(for
             o.sombraElevation = 0;
             o.colorText = 0xFF00875E;
         }
-        auto* boton = new BotonSimple([this] { cerrarSinValor(); }, b.texto, o, this);
+        auto* boton = new BotonSimple([this, r = b.respuesta] { cerrarCon(r); }, b.texto, o, this);
         acciones->addWidget(boton);
         if (i + 1 == forma.botones.size()) fijarBotonPrincipal(boton);
     }

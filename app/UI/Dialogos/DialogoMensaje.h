@@ -1,9 +1,11 @@
 #pragma once
 // A message dialog: an optional title row (icon and title), the message as plain text and
-// a row of buttons that each only close it. MostrarDialogo and showMyDialog are made of it.
+// a row of buttons that each close it (with the button's answer, if it has one).
+// MostrarDialogo and showMyDialog are made of it.
 
 #include <QColor>
 #include <QString>
+#include <any>
 #include <optional>
 #include <vector>
 
@@ -14,6 +16,7 @@ namespace ralvenix {
 struct BotonDialogoMensaje {
     QString texto;
     bool plano = false;  // a flat text button; otherwise raised
+    std::any respuesta;  // the dialog's answer when it closes by this button; empty: none
 };
 
 struct FormaDialogoMensaje {

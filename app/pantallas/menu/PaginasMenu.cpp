@@ -1,5 +1,6 @@
 #include "pantallas/menu/PaginasMenu.h"
 
+#include "pantallas/PantallaConfiguracion.h"
 #include "pantallas/menu/PantallaPendiente.h"
 
 namespace ralvenix {
@@ -9,6 +10,11 @@ FabricaPantalla pendiente(const char* nombre, bool encima) {
     return [nombre, encima] { return std::make_unique<PantallaPendiente>(QString::fromUtf8(nombre), encima); };
 }
 
+template <class Pantalla>
+FabricaPantalla crear() {
+    return [] { return std::make_unique<Pantalla>(); };
+}
+
 }  // namespace
 
 const std::array<PaginaMenu, 4>& paginasMenu() {
@@ -16,7 +22,7 @@ const std::array<PaginaMenu, 4>& paginasMenu() {
         {QStringLiteral("Alimentos"), QStringLiteral("grass"), pendiente("PantallaVistaAlimentos", false)},
         {QStringLiteral("Productores"), QStringLiteral("trending_up"), pendiente("PantallaProductores", false)},
         {QStringLiteral("Req"), QStringLiteral("checklist"), pendiente("PantallaVerRequerimientos", false)},
-        {QStringLiteral("Config"), QStringLiteral("settings"), pendiente("PantallaConfiguracion", false)},
+        {QStringLiteral("Config"), QStringLiteral("settings"), crear<PantallaConfiguracion>()},
     }};
     return tabla;
 }
@@ -26,6 +32,16 @@ const DestinosMenuLateral& destinosMenuLateral() {
         pendiente("pantalla_usuario", true),
         pendiente("screenCopiasDeSeguridad", true),
         pendiente("Pantallachats", true),
+    };
+    return destinos;
+}
+
+const DestinosConfiguracion& destinosConfiguracion() {
+    static const DestinosConfiguracion destinos{
+        pendiente("PantallaAdministraraCuenta", true),
+        pendiente("PantallaImportarDieta", true),
+        pendiente("PantallaVerDietasSuperAdmin", true),
+        pendiente("InicioAdministrador", true),
     };
     return destinos;
 }

@@ -30,4 +30,13 @@ struct DestinosMenuLateral {
 };
 const DestinosMenuLateral& destinosMenuLateral();
 
+// The screens the settings page's cards open on top.
+struct DestinosConfiguracion {
+    FabricaPantalla cuenta;              // "Cuenta"
+    FabricaPantalla importarDieta;       // "Importar dieta"
+    FabricaPantalla verDietasUsuarios;   // "Ver dietas de usuarios"
+    FabricaPantalla panelAdministrador;  // "Panel Admin"
+};
+const DestinosConfiguracion& destinosConfiguracion();
+
 }  // namespace ralvenix

@@ -1,0 +1,224 @@
+#include "pantallas/PantallaConfiguracion.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QSignalBlocker>
+
+#include "SystemaAlerta/MostrarAlerta.h"
+#include "UI/Botones/BotonSimple.h"
+#include "UI/Botones/Interruptor.h"
+#include "UI/Decoraciones/TarjetaAccion.h"
+#include "UI/Dialogos/DialogoMensaje.h"
+#include "UI/Marco/DisposicionFluida.h"
+#include "UI/Marco/GuardiaPantalla.h"
+#include "UI/Marco/Marco.h"
+#include "UI/Marco/OyenteSesion.h"
+#include "UI/Marco/PuertosPantallas.h"
+#include "UI/Recursos/Recursos.h"
+#include "UI/Tema/TemaVisual.h"
+#include "pantallas/NuevasPantallas/PantallaVerDietasSuperAdmin.h"
+#include "pantallas/configuracion/TarjetasConfiguracion.h"
+#include "pantallas/menu/AbrirPaginaWeb.h"
+#include "pantallas/menu/CerrarSesion.h"
+#include "pantallas/menu/PaginasMenu.h"
+#include "servicios/herraminetas/Asincronia.h"
+#include "servicios/providers/ProviderSystem.h"
+
+namespace ralvenix {
+namespace {
+
+using namespace configuracion;
+
+// One reload of the shared catalogues at a time in the whole program: the page is made
+// afresh at each selection, and a reload outlives the page that started it.
+bool recargaEnCurso = false;
+
+QString qs(const char* texto) { return QString::fromUtf8(texto); }
+
+std::function<void()> abrirDestino(QWidget* pagina, FabricaPantalla fabrica) {
+    return [pagina, fabrica = std::move(fabrica)] { abrirEncima(pagina, fabrica()); };
+}
+
+OpcionesBotonSimple opcionesActualizar() {
+    OpcionesBotonSimple o;
+    o.ajustarAlPadre = true;
+    o.altura = 40;
+    o.borde = true;
+    o.grosorBorde = 1;
+    o.borderColor = 0xFFF44336;
+    o.colorFondo = 0x00000000;
+    o.colorText = 0xFFF44336;
+    o.sombraElevation = 0;
+    o.iconoIzquierdo = true;
+    o.widgetIconoIzquierdo = QStringLiteral("refresh");
+    return o;
+}
+
+OpcionesBotonSimple opcionesCerrarSesion() {
+    OpcionesBotonSimple o;
+    o.ancho = TarjetaAccion::kAncho;
+    o.colorFondo = 0xFFD32F2F;
+    o.colorText = 0xFFFFFFFF;
+    o.fontWeight = 600;
+    o.iconoIzquierdo = true;
+    o.widgetIconoIzquierdo = QStringLiteral("logout");
+    return o;
+}
+
+}  // namespace
+
+PantallaConfiguracion::PantallaConfiguracion(QWidget* padre) : QWidget(padre) {
+    setAutoFillBackground(true);
+    desplazable_ = new QScrollArea(this);
+    desplazable_->setFrameShape(QFrame::NoFrame);
+    desplazable_->setWidgetResizable(true);
+    auto* contenido = new QWidget;
+    auto* columna = new QVBoxLayout(contenido);
+    columna->setContentsMargins(16, 16, 16, 24);
+    columna->setSpacing(20);
+
+    encabezado_ = new QWidget(contenido);
+    encabezado_->setObjectName(QStringLiteral("encabezadoConfiguracion"));
+    encabezado_->setAttribute(Qt::WA_StyledBackground);
+    encabezado_->setStyleSheet(QStringLiteral("#encabezadoConfiguracion { background: %1; border-radius: 18px; }")
+                                   .arg(colorArgb(kVerdeMarca).name()));
+    encabezado_->setMaximumWidth(3 * TarjetaAccion::kAncho + 2 * 16);
+    filaEncabezado_ = new QBoxLayout(QBoxLayout::LeftToRight, encabezado_);
+    filaEncabezado_->setContentsMargins(20, 18, 20, 18);
+    filaEncabezado_->setSpacing(16);
+    auto* icono = new QLabel(encabezado_);
+    icono->setPixmap(imagenRecurso(QStringLiteral("images/icons/icon-app.png"), QSize(64, 64)));
+    icono->setAlignment(Qt::AlignCenter);
+    filaEncabezado_->addWidget(icono, 0, Qt::AlignCenter);
+    auto* textos = new QVBoxLayout;
+    textos->setSpacing(4);
+    nombre_ = new QLabel(encabezado_);
+    nombre_->setTextFormat(Qt::PlainText);
+    nombre_->setWordWrap(true);
+    nombre_->setStyleSheet(QStringLiteral("color: white; font-size: 22px; font-weight: 700;"));
+    subtitulo_ = new QLabel(encabezado_);
+    subtitulo_->setWordWrap(true);
+    subtitulo_->setStyleSheet(QStringLiteral("color: white; font-size: 14px;"));
+    textos->addWidget(nombre_);
+    textos->addWidget(subtitulo_);
+    filaEncabezado_->addLayout(textos, 1);
+    columna->addWidget(encabezado_, 0, Qt::AlignHCenter);
+
+    auto* rejilla = new QWidget(contenido);
+    auto* fluida = new DisposicionFluida(rejilla, 16);
+    const DestinosConfiguracion& destinos = destinosConfiguracion();
+    for (const TarjetaConfiguracion& t : tarjetasConfiguracion()) {
+        std::function<void()> accion;
+        switch (t.accion) {
+            case AccionTarjeta::cuenta: accion = abrirDestino(this, destinos.cuenta); break;
+            case AccionTarjeta::importarDieta: accion = abrirDestino(this, destinos.importarDieta); break;
+            case AccionTarjeta::verDietasUsuarios: accion = abrirDestino(this, destinos.verDietasUsuarios); break;
+            case AccionTarjeta::panelAdministrador: accion = abrirDestino(this, destinos.panelAdministrador); break;
+            case AccionTarjeta::paginaWeb:
+                // Started without waiting: a refused address only writes its console line.
+                accion = [clave = std::string(t.paginaWeb)] { abrirPaginaWeb(clave); };
+                break;
+            case AccionTarjeta::rotacion:
+            case AccionTarjeta::restaurarCatalogos:
+                break;
+        }
+        auto* tarjeta = new TarjetaAccion(qs(t.titulo), qs(t.descripcion), qs(t.icono), t.color, accion, rejilla);
+        if (t.accion == AccionTarjeta::rotacion) {
+            rotacion_ = new Interruptor;
+            connect(rotacion_, &QAbstractButton::toggled, this, [](bool encendida) {
+                ProviderSystem& s = sistemaPantallas();
+                if (rotacionEncendida(s.userConfig.rotacionAutomatica) != encendida)
+                    iniciarSinEsperar(s.setRotacionAutomatica(encendida));
+            });
+            tarjeta->agregarControl(rotacion_, Qt::AlignRight);
+        } else if (t.accion == AccionTarjeta::restaurarCatalogos) {
+            tarjeta->agregarControl(new BotonSimple([this] { iniciarSinEsperar(_restaurarCatalogos()); },
+                                                    QStringLiteral("Actualizar desde servidor"), opcionesActualizar()));
+        }
+        fluida->addWidget(tarjeta);
+        tarjetas_[tarjeta->titulo()] = tarjeta;
+    }
+    columna->addWidget(rejilla);
+    columna->addWidget(new BotonSimple([this] { iniciarSinEsperar(cerrarSesion()); }, QStringLiteral("Cerrar Sesión"),
+                                       opcionesCerrarSesion(), contenido),
+                       0, Qt::AlignHCenter);
+    columna->addStretch(1);
+    desplazable_->setWidget(contenido);
+
+    oyente_ = std::make_unique<OyenteSesion>([this] { redibujar(); });
+    redibujar();
+}
+
+PantallaConfiguracion::~PantallaConfiguracion() = default;
+
+TarjetaAccion* PantallaConfiguracion::tarjeta(const QString& titulo) const {
+    const auto it = tarjetas_.find(titulo);
+    return it != tarjetas_.end() && !it->second->isHidden() ? it->second : nullptr;
+}
+
+bool PantallaConfiguracion::recargando() { return recargaEnCurso; }
+
+bool PantallaConfiguracion::encabezadoEnFila() const {
+    return filaEncabezado_->direction() == QBoxLayout::LeftToRight;
+}
+
+void PantallaConfiguracion::redibujar() {
+    const ProviderSystem* s = puertosPantallas().sistema;
+    const UserConfig registro = s ? s->userConfig : UserConfig{};
+    nombre_->setText(QString::fromStdString(registro.name.value_or("")));
+    ContextoVisibilidad contexto;
+    contexto.tipoUsuario = registro.tipoUsuario;
+    for (const TarjetaConfiguracion& t : tarjetasConfiguracion()) {
+        if (t.visibilidad == Visibilidad::visorSuperAdministrador) {
+            tarjetas_.at(qs(t.titulo))->setVisible(PantallaVerDietasSuperAdmin::puedeAbrir());
+            continue;
+        }
+        tarjetas_.at(qs(t.titulo))->setVisible(tarjetaVisible(t, contexto));
+    }
+    {
+        const QSignalBlocker sinAviso(rotacion_);
+        rotacion_->setChecked(rotacionEncendida(registro.rotacionAutomatica));
+    }
+    if (QWidget* rejilla = tarjetas_.begin()->second->parentWidget()) rejilla->layout()->invalidate();
+    colocarEncabezado();
+}
+
+void PantallaConfiguracion::colocarEncabezado() {
+    const bool fila = configuracion::encabezadoEnFila(width());
+    filaEncabezado_->setDirection(fila ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    subtitulo_->setText(fila ? QStringLiteral("Panel de configuración y administración de Ralvenix")
+                             : QStringLiteral("Panel de configuración y administración"));
+    const Qt::Alignment alineacion = fila ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
+    nombre_->setAlignment(alineacion);
+    subtitulo_->setAlignment(alineacion);
+}
+
+void PantallaConfiguracion::resizeEvent(QResizeEvent* evento) {
+    QWidget::resizeEvent(evento);
+    desplazable_->setGeometry(rect());
+    colocarEncabezado();
+}
+
+QCoro::Task<> PantallaConfiguracion::_restaurarCatalogos() {
+    if (recargaEnCurso) co_return;
+    GuardiaPantalla viva(this);
+    FormaDialogoMensaje forma;
+    forma.titulo = qs(kTituloRestaurar);
+    forma.mensaje = qs(kMensajeRestaurar);
+    forma.botones.push_back({QStringLiteral("Cancelar"), true, false});
+    forma.botones.push_back({QStringLiteral("Restaurar"), false, true});
+    const std::optional<bool> respuesta = co_await abrirDialogo<bool>(this, std::make_unique<DialogoMensaje>(forma));
+    if (!respuesta.value_or(false) || recargaEnCurso) co_return;
+    recargaEnCurso = true;
+    const Mapa resultado = co_await puertosPantallas().isar().TraerAlimentosYReq(puertosPantallas().limites.catalogo);
+    recargaEnCurso = false;
+    if (!viva) co_return;
+    const Valor* hecho = resultado.buscar("bool");
+    const bool bien = hecho && hecho->esBooleano() && hecho->comoBooleano();
+    MostrarAlerta::simple(this, qs(bien ? kRestauradoBien : kRestauradoMal));
+}
+
+QCoro::Task<> PantallaConfiguracion::cerrarSesion() { co_await cerrarSesionYVolverAlInicio(this); }
+
+}  // namespace ralvenix
