@@ -76,6 +76,13 @@ const Caso kCasos[] = {
     {"ContrasenaDistinta", [] { return reglas::contrasenaNueva("Abcdef12", "Abcdef13"); }, "La contraseña no coincide"},
     {"CorreoRequeridoVacio", [] { return reglas::correoRequerido(""); }, "El campo no puede quedar vacío"},
     {"CorreoRequeridoBlancos", [] { return reglas::correoRequerido("  "); }, "Ingresa un correo electrónico valido"},
+    {"ReautenticacionVacia", [] { return reglas::contrasenaReautenticacion(""); }, "El campo no puede quedar vacío"},
+    {"Reautenticacion5", [] { return reglas::contrasenaReautenticacion("Abc12"); }, "Contraseña muy corta"},
+    {"Reautenticacion6", [] { return reglas::contrasenaReautenticacion("Abc123"); }, std::nullopt},
+    {"Reautenticacion6ConBlancos", [] { return reglas::contrasenaReautenticacion(" ab c "); }, std::nullopt},
+    {"TelefonoRequeridoVacio", [] { return reglas::telefonoRequerido("", std::nullopt); }, "numero invalido"},
+    {"TelefonoRequeridoInvalido", [] { return reglas::telefonoRequerido("+5255", false); }, "numero invalido"},
+    {"TelefonoRequeridoValido", [] { return reglas::telefonoRequerido("+525512345678", true); }, std::nullopt},
 };
 
 class ReglasCampos : public ::testing::TestWithParam<Caso> {};

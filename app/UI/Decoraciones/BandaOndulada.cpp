@@ -12,7 +12,7 @@
 namespace ralvenix {
 
 BandaOndulada::BandaOndulada(const QString& titulo, const QString& imagen, bool esIcono, QWidget* padre)
-    : QWidget(padre) {
+    : QWidget(padre), colorClaro_(kVerdeMarca) {
     auto* c = new QVBoxLayout(this);
     c->setContentsMargins(16, 24, 16, 0);
     c->addStretch(2);
@@ -20,20 +20,28 @@ BandaOndulada::BandaOndulada(const QString& titulo, const QString& imagen, bool 
     dibujo->setPixmap(esIcono ? pixmapIcono(imagen, 72, Qt::white, 2.0)
                               : imagenRecurso(imagen, QSize(80, 80), QColor(Qt::white)));
     dibujo->setAlignment(Qt::AlignCenter);
-    auto* t = new QLabel(titulo, this);
-    t->setTextFormat(Qt::PlainText);
-    t->setAlignment(Qt::AlignCenter);
-    t->setStyleSheet(QStringLiteral("color: white; font-size: 26px; font-weight: 600;"));
+    titulo_ = new QLabel(titulo, this);
+    titulo_->setTextFormat(Qt::PlainText);
+    titulo_->setAlignment(Qt::AlignCenter);
+    titulo_->setWordWrap(true);
+    titulo_->setStyleSheet(QStringLiteral("color: white; font-size: 26px; font-weight: 600;"));
     c->addWidget(dibujo);
-    c->addWidget(t);
+    c->addWidget(titulo_);
     c->addStretch(3);
     tema_ = std::make_unique<SeguidorTema>([this](bool) { update(); });
+}
+
+void BandaOndulada::fijarTitulo(const QString& titulo) { titulo_->setText(titulo); }
+
+void BandaOndulada::fijarColorClaro(std::uint32_t argb) {
+    colorClaro_ = argb;
+    update();
 }
 
 void BandaOndulada::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillPath(MyClipper::getClip(size()), tema_->oscuro() ? QColor(Qt::black) : colorArgb(kVerdeMarca));
+    p.fillPath(MyClipper::getClip(size()), tema_->oscuro() ? QColor(Qt::black) : colorArgb(colorClaro_));
 }
 
 }  // namespace ralvenix

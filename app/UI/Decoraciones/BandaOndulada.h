@@ -4,6 +4,7 @@
 // centred, a picture (or an icon) and the title in white.
 
 #include <QWidget>
+#include <cstdint>
 #include <memory>
 
 #include "UI/Tema/SeguidorTema.h"
@@ -18,10 +19,16 @@ public:
     // `esIcono`, an icon-font name.
     BandaOndulada(const QString& titulo, const QString& imagen, bool esIcono, QWidget* padre = nullptr);
 
+    void fijarTitulo(const QString& titulo);
+    // The band's colour in the light theme (brand green unless told otherwise).
+    void fijarColorClaro(std::uint32_t argb);
+
 protected:
     void paintEvent(QPaintEvent* evento) override;
 
 private:
+    QLabel* titulo_;
+    std::uint32_t colorClaro_;
     std::unique_ptr<SeguidorTema> tema_;
 };
 

@@ -49,7 +49,7 @@ CapaResultado::CapaResultado(QWidget* pantalla, QPixmap dibujo, const QString& t
     botones_ = new QVBoxLayout;
     botones_->setSpacing(2);
     c->addLayout(botones_);
-    agregarBotonTexto(QStringLiteral("Continuar"), std::move(alContinuar));
+    if (alContinuar) agregarBotonTexto(QStringLiteral("Continuar"), std::move(alContinuar));
     auto* centro = new QVBoxLayout(this);
     centro->addStretch(1);
     centro->addWidget(panel_, 0, Qt::AlignHCenter);

@@ -1,7 +1,7 @@
 #pragma once
 // The result layer of the account screens: black at 50 % over the whole screen, holding a
-// centred panel with a picture, a text and the text button "Continuar" (plus any extra
-// buttons a screen adds). It takes every tap meant for what lies under it.
+// centred panel with a picture, a text and the text button "Continuar" (none without its
+// action; plus any extra buttons a screen adds). It takes every tap meant for what lies under it.
 
 #include <QWidget>
 #include <functional>

@@ -30,7 +30,8 @@ QCoro::Task<> elegirPais(QPointer<ZilQ_TextInput_Phone> entrada) {
 
 }  // namespace
 
-ZilQ_TextInput_Phone::ZilQ_TextInput_Phone(ControladorTexto& controlador, AlReportar alReportar, QWidget* padre)
+ZilQ_TextInput_Phone::ZilQ_TextInput_Phone(ControladorTexto& controlador, AlReportar alReportar, QWidget* padre,
+                                           bool requerido)
     : QWidget(padre), alReportar_(std::move(alReportar)) {
     setMaximumWidth(400);
     auto* fila = new QHBoxLayout(this);
@@ -40,8 +41,11 @@ ZilQ_TextInput_Phone::ZilQ_TextInput_Phone(ControladorTexto& controlador, AlRepo
     pais_->setMinimumHeight(46);
     pais_->setCursor(Qt::PointingHandCursor);
     campo_ = new CampoTexto(
-        controlador, [this](const QString& t) { return reglas::telefono(t.toStdString(), valido_); }, aspectoTelefono(),
-        this);
+        controlador,
+        [this, requerido](const QString& t) {
+            return requerido ? reglas::telefonoRequerido(e164_, valido_) : reglas::telefono(t.toStdString(), valido_);
+        },
+        aspectoTelefono(), this);
     fila->addWidget(pais_, 0, Qt::AlignTop);
     fila->addWidget(campo_, 1);
     connect(pais_, &QPushButton::clicked, this, [this] { abrirPaises(); });

@@ -21,7 +21,10 @@ class ZilQ_TextInput_Phone : public QWidget {
 public:
     using AlReportar = std::function<void(const std::string& e164, bool valido)>;
 
-    explicit ZilQ_TextInput_Phone(ControladorTexto& controlador, AlReportar alReportar = {}, QWidget* padre = nullptr);
+    // `requerido`: an empty or invalid number is refused with "numero invalido"; otherwise an
+    // empty field is accepted.
+    explicit ZilQ_TextInput_Phone(ControladorTexto& controlador, AlReportar alReportar = {}, QWidget* padre = nullptr,
+                                  bool requerido = false);
 
     CampoTexto* campo() const { return campo_; }
     const std::string& region() const { return numero_.region(); }

@@ -112,6 +112,18 @@ Mensaje nombreRegistro(std::string_view texto) {
     return std::nullopt;
 }
 
+Mensaje contrasenaReautenticacion(std::string_view texto) {
+    if (texto.empty()) return kCampoVacio;
+    // Fewer than 6, as at sign-in: an account whose password has exactly 6 must get in.
+    if (caracteres(texto) < 6) return "Contraseña muy corta";
+    return std::nullopt;
+}
+
+Mensaje telefonoRequerido(std::string_view e164, std::optional<bool> ultimoReporteValido) {
+    if (e164.empty() || ultimoReporteValido != true) return kNumeroInvalido;
+    return std::nullopt;
+}
+
 Mensaje contrasenaNueva(std::string_view texto, std::string_view otra) {
     if (texto.empty()) return kCampoVacio;
     if (caracteres(texto) <= 6) return "Contraseña muy corta";

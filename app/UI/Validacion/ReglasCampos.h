@@ -13,6 +13,7 @@ using Mensaje = std::optional<std::string>;
 
 inline constexpr const char* kCampoVacio = "El campo no puede quedar vacío";
 inline constexpr const char* kCorreoInvalido = "Ingresa un correo electrónico valido";
+inline constexpr const char* kNumeroInvalido = "numero invalido";
 inline constexpr const char* kTelefonoInvalido =
     "El número de teléfono es opcional ingresa un número válido o de lo contrario déjalo vacío.";
 
@@ -36,6 +37,10 @@ Mensaje contrasenaInicioSesion(std::string_view texto);
 Mensaje correoRequerido(std::string_view texto);
 // Sign-up name: letters a-z/A-Z, digits and blanks, 5 to 30 characters.
 Mensaje nombreRegistro(std::string_view texto);
+// The re-authentication's password: as typed, at least 6 characters.
+Mensaje contrasenaReautenticacion(std::string_view texto);
+// A phone number that must be given: the input's E.164 report and its validity.
+Mensaje telefonoRequerido(std::string_view e164, std::optional<bool> ultimoReporteValido);
 // A new password and its repetition (sign-up, password change): as typed.
 Mensaje contrasenaNueva(std::string_view texto, std::string_view otra);
 

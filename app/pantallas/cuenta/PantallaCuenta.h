@@ -36,6 +36,7 @@ protected:
     void fijarBotonPrincipal(const QString& texto, std::function<void()> accion);
     void fijarOcupado(bool ocupado);
     QWidget* columna() const { return columna_; }
+    BandaOndulada* banda() const { return banda_; }
     Formulario& formulario() { return formulario_; }
 
     void resizeEvent(QResizeEvent* evento) override;

@@ -1,6 +1,8 @@
 #include "pantallas/menu/PaginasMenu.h"
 
+#include "pantallas/PantallaAdministraraCuenta.h"
 #include "pantallas/PantallaConfiguracion.h"
+#include "pantallas/pantalla_usuario.h"
 #include "pantallas/menu/PantallaPendiente.h"
 
 namespace ralvenix {
@@ -29,7 +31,7 @@ const std::array<PaginaMenu, 4>& paginasMenu() {
 
 const DestinosMenuLateral& destinosMenuLateral() {
     static const DestinosMenuLateral destinos{
-        pendiente("pantalla_usuario", true),
+        crear<pantalla_usuario>(),
         pendiente("screenCopiasDeSeguridad", true),
         pendiente("Pantallachats", true),
     };
@@ -38,7 +40,7 @@ const DestinosMenuLateral& destinosMenuLateral() {
 
 const DestinosConfiguracion& destinosConfiguracion() {
     static const DestinosConfiguracion destinos{
-        pendiente("PantallaAdministraraCuenta", true),
+        crear<PantallaAdministraraCuenta>(),
         pendiente("PantallaImportarDieta", true),
         pendiente("PantallaVerDietasSuperAdmin", true),
         pendiente("InicioAdministrador", true),

@@ -1,0 +1,40 @@
+#pragma once
+// The title bar of a screen opened on top: a back control that closes the screen, and
+// actions at the right. With a fill colour the bar is painted in it (its controls white);
+// without one it is transparent and its controls follow the theme.
+
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "UI/Tema/SeguidorTema.h"
+
+class QHBoxLayout;
+class QToolButton;
+
+namespace ralvenix {
+
+class BarraSuperior : public QWidget {
+public:
+    BarraSuperior(QWidget* pantalla, std::optional<std::uint32_t> relleno = std::nullopt);
+
+    // Adds a control at the right end (taken over by the bar).
+    void agregarAccion(QWidget* accion);
+    QToolButton* volver() const { return volver_; }
+
+    static constexpr int kAlto = 56;
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+
+private:
+    void aplicarTema(bool oscuro);
+
+    std::optional<std::uint32_t> relleno_;
+    QHBoxLayout* fila_;
+    QToolButton* volver_;
+    std::unique_ptr<SeguidorTema> tema_;
+};
+
+}  // namespace ralvenix

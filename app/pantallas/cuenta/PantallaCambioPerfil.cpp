@@ -1,0 +1,102 @@
+#include "pantallas/cuenta/PantallaCambioPerfil.h"
+
+#include "UI/Decoraciones/CapaResultado.h"
+#include "UI/Dialogos/showMyDialog.h"
+#include "UI/Entradas/CampoTexto.h"
+#include "UI/Entradas/ZilQ_TextInput_Phone.h"
+#include "UI/Marco/GuardiaPantalla.h"
+#include "UI/Marco/Marco.h"
+#include "UI/Marco/PuertosPantallas.h"
+#include "UI/Tema/Iconos.h"
+#include "servicios/herraminetas/Asincronia.h"
+#include "servicios/providers/ProviderSystem.h"
+
+namespace ralvenix {
+namespace {
+
+QString qs(const char* texto) { return QString::fromUtf8(texto); }
+
+AspectoCampo campoRelleno(const QString& pista) {
+    AspectoCampo a;
+    a.etiqueta = pista;
+    a.rellenoOscuro = 0xFF282D33;
+    a.rellenoClaro = 0xFFEBE7E7;
+    return a;
+}
+
+}  // namespace
+
+PantallaCambioPerfil::PantallaCambioPerfil(cuenta::CambioPerfil cambio)
+    : PantallaCuenta(qs(cuenta::formaCambio(cambio).titulo), qs(cuenta::formaCambio(cambio).icono), true, true),
+      cambio_(cambio) {
+    const cuenta::FormaCambioPerfil& forma = cuenta::formaCambio(cambio);
+    if (forma.rotulo) agregarEncabezado(qs(forma.rotulo));
+    if (cambio == cuenta::CambioPerfil::telefono) {
+        telefono_ = new ZilQ_TextInput_Phone(
+            texto_, [this](const std::string& e164, bool) { telefonoReportado_ = e164; }, nullptr, true);
+        agregarWidget(telefono_);
+        campo_ = telefono_->campo();
+        formulario().agregar(campo_);
+    } else {
+        campo_ = new CampoTexto(
+            texto_, [cambio](const QString& t) { return cuenta::validarCambio(cambio, t.toStdString()); },
+            campoRelleno(qs(forma.pista)));
+        agregarCampo(campo_);
+    }
+    fijarBotonPrincipal(QStringLiteral("Guardar"), [this] { iniciarSinEsperar(guardar()); });
+    exito_ = new CapaResultado(this, pixmapIcono(QStringLiteral("check_circle"), 64, QColor(0x4C, 0xAF, 0x50), 2.0),
+                               qs(forma.exito), [this] { cerrarPantalla(this); });
+}
+
+bool PantallaCambioPerfil::hecho() const { return exito_->isVisible(); }
+
+QCoro::Task<plugins::RespuestaFuncion> PantallaCambioPerfil::enviar(std::string valor, std::string uid) const {
+    // Kept in this frame while the request runs.
+    const plugins::FuncionesCuenta funciones = puertosPantallas().funcionesCuenta();
+    const cuenta::CambioPerfil cambio = cambio_;
+    plugins::RespuestaFuncion r;
+    if (cambio == cuenta::CambioPerfil::nombre)
+        r = co_await funciones.changeUsername(valor, uid);
+    else if (cambio == cuenta::CambioPerfil::correo)
+        r = co_await funciones.changeEmail(valor, uid);
+    else
+        r = co_await funciones.changePhone(valor, uid);
+    co_return r;
+}
+
+QCoro::Task<> PantallaCambioPerfil::guardar() {
+    if (!formulario().validar()) co_return;
+    fijarOcupado(true);
+    GuardiaPantalla viva(this);
+    const QString valor = cambio_ == cuenta::CambioPerfil::telefono ? QString::fromStdString(telefonoReportado_)
+                                                                      : texto_.texto();
+    const std::string uid = sistemaPantallas().userConfig.idFirebase.value_or("");
+    std::optional<QString> error;
+    bool cambiado = false;
+    try {
+        if (uid.empty()) throw std::runtime_error("No hay una sesión iniciada");
+        const plugins::RespuestaFuncion r = co_await enviar(valor.trimmed().toStdString(), uid);
+        if (r.estado == 200)
+            cambiado = true;
+        else
+            error = QString::fromStdString(r.cuerpo);
+    } catch (const std::exception& e) {
+        error = QString::fromUtf8(e.what());
+    }
+    if (!viva) co_return;
+    fijarOcupado(false);
+    if (cambiado) exito_->mostrar();
+    if (error) iniciarSinEsperar(showMyDialog(*error, this, QStringLiteral("ERROR")));
+}
+
+std::unique_ptr<QWidget> pantalla_cambiarNombre() {
+    return std::make_unique<PantallaCambioPerfil>(cuenta::CambioPerfil::nombre);
+}
+std::unique_ptr<QWidget> pantalla_cambiarCorreo() {
+    return std::make_unique<PantallaCambioPerfil>(cuenta::CambioPerfil::correo);
+}
+std::unique_ptr<QWidget> pantalla_cambiarTelefono() {
+    return std::make_unique<PantallaCambioPerfil>(cuenta::CambioPerfil::telefono);
+}
+
+}  // namespace ralvenix

@@ -1,0 +1,381 @@
+// The account screens through the shell on an embedded backend: the re-authentication
+// dialog (texts, refusals, another account's credentials, the screen each action opens),
+// profile changes arriving through the profile listener, the password change and the
+// deletion of the account.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+
+#include "UI/Decoraciones/TarjetaAccion.h"
+#include "UI/Entradas/CampoTexto.h"
+#include "UI/Entradas/ZilQ_TextInput_Phone.h"
+#include "UI/Marco/HijosDeTipo.h"
+#include "UI/apoyo/Inspeccion.h"
+#include "almacenSeguro/AlmacenSeguroMemoria.h"
+#include "apoyo/EsperarTarea.h"
+#include "nucleoNube/ClienteEmbebido.h"
+#include "pantallas/PantallaAdministraraCuenta.h"
+#include "pantallas/PantallaConfiguracion.h"
+#include "pantallas/apoyo/EntornoPantallas.h"
+#include "pantallas/cuenta/DialogoIniciarSesion.h"
+#include "pantallas/cuenta/PantallaCambioPerfil.h"
+#include "pantallas/menuScreen.h"
+#include "pantallas/pantalla_cambiarContrasena.h"
+#include "pantallas/pantalla_eliminarUsuario.h"
+#include "pantallas/pantalla_inicarSesion.h"
+#include "pantallas/pantalla_usuario.h"
+#include "servicios/herraminetas/Asincronia.h"
+#include "servicios/providers/ProviderSystem.h"
+
+using namespace ralvenix;
+using namespace ralvenix::pruebas;
+
+namespace {
+
+// The sign-in service with chosen refusals.
+class AutenticacionQueRechaza : public plugins::IAutenticacion {
+public:
+    explicit AutenticacionQueRechaza(std::shared_ptr<plugins::IAutenticacion> base) : base_(std::move(base)) {}
+    QCoro::Task<plugins::UsuarioNube> iniciarSesion(std::string c, std::string p) override {
+        return base_->iniciarSesion(std::move(c), std::move(p));
+    }
+    QCoro::Task<plugins::UsuarioNube> reautenticar(std::string c, std::string p) override {
+        return base_->reautenticar(std::move(c), std::move(p));
+    }
+    std::optional<plugins::UsuarioNube> usuarioActual() const override { return base_->usuarioActual(); }
+    QCoro::Task<std::string> tokenIdentidad() override { return base_->tokenIdentidad(); }
+    QCoro::Task<> enviarCorreoRestablecimiento(std::string c) override { return base_->enviarCorreoRestablecimiento(c); }
+    QCoro::Task<> cambiarContrasena(std::string n) override {
+        if (rechazo) throw plugins::ErrorNube(*rechazo, "");
+        return base_->cambiarContrasena(n);
+    }
+    QCoro::Task<std::string> eliminarUsuario() override {
+        if (rechazo) throw plugins::ErrorNube(*rechazo, "");
+        return base_->eliminarUsuario();
+    }
+    QCoro::Task<> cerrarSesion() override { return base_->cerrarSesion(); }
+    std::optional<std::string> rechazo;
+
+private:
+    std::shared_ptr<plugins::IAutenticacion> base_;
+};
+
+// The account functions with deleteUser answered by a refusal.
+class FuncionesQueRechazanBorrar : public plugins::IFuncionesCuenta {
+public:
+    explicit FuncionesQueRechazanBorrar(std::shared_ptr<plugins::IFuncionesCuenta> base) : base_(std::move(base)) {}
+    QCoro::Task<plugins::RespuestaFuncion> llamar(std::string f, std::optional<Mapa> cuerpo,
+                                                  std::string token) override {
+        if (f == "deleteUser") co_return plugins::RespuestaFuncion{500, "no se pudo borrar"};
+        auto r = co_await base_->llamar(std::move(f), std::move(cuerpo), std::move(token));
+        co_return r;
+    }
+
+private:
+    std::shared_ptr<plugins::IFuncionesCuenta> base_;
+};
+
+constexpr const char* kCorreo = "ana@ejemplo.com";
+constexpr const char* kClave = "Clave123";
+
+class CuentaTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        e.crearCuenta("jefa@ejemplo.com", "Jefa1234", "Jefa Uno");  // the first account administers
+        e.crearCuenta(kCorreo, kClave, "Ana Lopez");
+        uid = e.entrarComo(kCorreo, kClave);
+        auto m = std::make_unique<menuScreen>();
+        menu = m.get();
+        e.marco()->abrirEncima(std::move(m));
+        ASSERT_TRUE(esperarQue([&] { return e.sistema().userConfig.name.value_or("") == std::string("Ana Lopez"); }));
+    }
+
+    // The account administration screen, through the settings card "Cuenta".
+    PantallaAdministraraCuenta* abrirAdministracion() {
+        menu->elegirPagina(3);
+        VentanaPrueba::procesar();
+        dynamic_cast<PantallaConfiguracion*>(menu->pagina())->tarjeta(QStringLiteral("Cuenta"))->click();
+        VentanaPrueba::procesar();
+        return dynamic_cast<PantallaAdministraraCuenta*>(e.marco()->pantallaActual());
+    }
+    DialogoIniciarSesion* dialogo() { return dynamic_cast<DialogoIniciarSesion*>(dialogoSuperior(e.marco())); }
+    // Presses the action of `texto` on `pantalla` and answers the dialog.
+    DialogoIniciarSesion* reautenticar(QWidget* pantalla, const QString& texto, const QString& correo,
+                                       const QString& clave) {
+        botonCon(pantalla, texto)->click();
+        VentanaPrueba::procesar();
+        DialogoIniciarSesion* d = dialogo();
+        if (!d) return nullptr;
+        QTest::keyClicks(d->campoCorreo()->edicion(), correo);
+        QTest::keyClicks(d->campoContrasena()->edicion(), clave);
+        esperarTarea(d->continuar());
+        VentanaPrueba::procesar();
+        return d;
+    }
+    // The one "ERROR" dialog shown, its texts; it is then closed.
+    QStringList cerrarError() {
+        VentanaPrueba::procesar();
+        DialogoEnVentana* d = dialogoSuperior(e.marco());
+        if (!d || !textosDe(d).contains(QStringLiteral("ERROR"))) return {};
+        QStringList t = textosDe(d);
+        botonCon(d, QStringLiteral("Aceptar"))->click();
+        VentanaPrueba::procesar();
+        return t;
+    }
+    template <class T>
+    T* arriba() {
+        return dynamic_cast<T*>(e.marco()->pantallaActual());
+    }
+
+    EntornoPantallas e;
+    std::string uid;
+    menuScreen* menu = nullptr;
+};
+
+TEST_F(CuentaTest, CadaAccionAbreElDialogoConSuTexto) {
+    PantallaAdministraraCuenta* p = abrirAdministracion();
+    ASSERT_NE(p, nullptr);
+    const std::pair<const char*, const char*> casos[] = {
+        {"Actualizar Nombre", "Para poder cambiar el Nombre del usuario se requiere iniciar sesión nuevamente."},
+        {"Actualizar Teléfono", "Para poder cambiar el Teléfono del usuario se requiere iniciar sesión nuevamente."},
+        {"Eliminar Cuenta", "¡Hola! Antes de eliminar tu cuenta, necesitas iniciar sesión para confirmar la "
+                            "eliminación. Esto nos ayuda a asegurarnos de que solo tú puedas eliminar tu cuenta y que "
+                            "sea una decisión consciente. Por favor, inicia sesión con tu correo y contraseña y luego "
+                            "podrás proceder con la eliminación. ¡Gracias por ser parte de nuestra comunidad!"},
+    };
+    for (const auto& [boton, texto] : casos) {
+        botonCon(p, QString::fromUtf8(boton))->click();
+        VentanaPrueba::procesar();
+        ASSERT_NE(dialogo(), nullptr) << boton;
+        EXPECT_TRUE(textosDe(dialogo()).contains(QString::fromUtf8(texto))) << boton;
+        dialogo()->cerrarSinValor();  // as a tap outside
+        VentanaPrueba::procesar();
+    }
+    // The summary screen's own button texts lead to the same dialog.
+    abrirEncima(p, std::make_unique<pantalla_usuario>());
+    botonCon(e.marco()->pantallaActual(), QStringLiteral("Actualizar teléfono"))->click();
+    VentanaPrueba::procesar();
+    ASSERT_NE(dialogo(), nullptr);
+    EXPECT_TRUE(textosDe(dialogo()).contains(
+        QStringLiteral("Para poder cambiar el Teléfono del usuario se requiere iniciar sesión nuevamente.")));
+}
+
+TEST_F(CuentaTest, ContrasenaEquivocadaDejaElDialogoAbierto) {
+    PantallaAdministraraCuenta* p = abrirAdministracion();
+    DialogoIniciarSesion* d = reautenticar(p, QStringLiteral("Actualizar Nombre"), kCorreo, QStringLiteral("Otra1234"));
+    EXPECT_TRUE(cerrarError().contains(QStringLiteral(
+        "Credenciales invalidas por favor de revisar que su usuario y contraseña sean correctos.")));
+    ASSERT_EQ(dialogo(), d);
+    EXPECT_EQ(d->campoCorreo()->edicion()->text(), QString::fromUtf8(kCorreo));
+    EXPECT_EQ(d->campoContrasena()->edicion()->text(), QStringLiteral("Otra1234"));
+    EXPECT_EQ(e.marco()->pantallaActual(), p);
+}
+
+TEST_F(CuentaTest, OtraCuentaEsUsuarioIncorrectoYSigueLaPrimera) {
+    PantallaAdministraraCuenta* p = abrirAdministracion();
+    reautenticar(p, QStringLiteral("Actualizar Correo"), QStringLiteral("jefa@ejemplo.com"), QStringLiteral("Jefa1234"));
+    EXPECT_TRUE(cerrarError().contains(QStringLiteral("Usuario incorrecto")));
+    EXPECT_EQ(e.marco()->pantallaActual(), p);
+    EXPECT_EQ(e.cliente.autenticacion->usuarioActual()->uid, uid);
+    EXPECT_EQ(e.sistema().userConfig.idFirebase, uid);
+}
+
+TEST_F(CuentaTest, ContrasenaCortaEnElDialogoYSeisCaracteresPasan) {
+    e.crearCuenta("seis@ejemplo.com", "Abc123", "Seis Letras");
+    uid = e.entrarComo("seis@ejemplo.com", "Abc123");
+    PantallaAdministraraCuenta* p = abrirAdministracion();
+    DialogoIniciarSesion* d = reautenticar(p, QStringLiteral("Actualizar Contraseña"), QStringLiteral("seis@ejemplo.com"),
+                                           QStringLiteral("Abc12"));
+    EXPECT_EQ(d->campoContrasena()->mensaje(), QStringLiteral("Contraseña muy corta"));
+    QTest::keyClick(d->campoContrasena()->edicion(), Qt::Key_3);
+    esperarTarea(d->continuar());
+    VentanaPrueba::procesar();
+    EXPECT_NE(arriba<pantalla_cambiarContrasena>(), nullptr);
+}
+
+TEST_F(CuentaTest, LasCredencialesCorrectasAbrenLaPantallaDeCadaAccion) {
+    PantallaAdministraraCuenta* p = abrirAdministracion();
+    const std::pair<const char*, std::function<bool(QWidget*)>> casos[] = {
+        {"Actualizar Nombre",
+         [](QWidget* w) {
+             auto* c = dynamic_cast<PantallaCambioPerfil*>(w);
+             return c && c->cambio() == cuenta::CambioPerfil::nombre;
+         }},
+        {"Actualizar Correo",
+         [](QWidget* w) {
+             auto* c = dynamic_cast<PantallaCambioPerfil*>(w);
+             return c && c->cambio() == cuenta::CambioPerfil::correo;
+         }},
+        {"Actualizar Teléfono",
+         [](QWidget* w) {
+             auto* c = dynamic_cast<PantallaCambioPerfil*>(w);
+             return c && c->cambio() == cuenta::CambioPerfil::telefono;
+         }},
+        {"Actualizar Contraseña", [](QWidget* w) { return dynamic_cast<pantalla_cambiarContrasena*>(w) != nullptr; }},
+        {"Eliminar Cuenta", [](QWidget* w) { return dynamic_cast<pantalla_eliminarUsuario*>(w) != nullptr; }},
+    };
+    for (const auto& [boton, esLaPantalla] : casos) {
+        reautenticar(p, QString::fromUtf8(boton), QStringLiteral("  ana@ejemplo.com "), QString::fromUtf8(kClave));
+        EXPECT_EQ(dialogo(), nullptr) << boton;
+        QWidget* abierta = e.marco()->pantallaActual();
+        EXPECT_TRUE(esLaPantalla(abierta)) << boton;
+        cerrarPantalla(abierta);
+        VentanaPrueba::procesar();
+        ASSERT_EQ(e.marco()->pantallaActual(), p);
+    }
+}
+
+TEST_F(CuentaTest, UnCambioDeNombreRedibujaAmbasPantallasSinReabrirlas) {
+    PantallaAdministraraCuenta* administracion = abrirAdministracion();
+    auto u = std::make_unique<pantalla_usuario>();
+    pantalla_usuario* resumen = u.get();
+    abrirEncima(administracion, std::move(u));
+    reautenticar(resumen, QStringLiteral("Actualizar Nombre"), kCorreo, kClave);
+    auto* cambio = arriba<PantallaCambioPerfil>();
+    ASSERT_NE(cambio, nullptr);
+    QTest::keyClicks(cambio->campo()->edicion(), QStringLiteral("Peña"));
+    esperarTarea(cambio->guardar());
+    EXPECT_EQ(cambio->campo()->mensaje(), QStringLiteral("Por favor, sólo letras y números"));
+    cambio->campo()->edicion()->clear();
+    cambio->campo()->controlador().fijarTexto(QStringLiteral(" Ana Maria "));
+    esperarTarea(cambio->guardar());
+    EXPECT_TRUE(cambio->hecho());
+    ASSERT_TRUE(esperarQue([&] { return resumen->valor(0) == QStringLiteral("Ana Maria"); }));
+    EXPECT_EQ(administracion->nombreMostrado(), QStringLiteral("Ana Maria"));
+    botonCon(cambio, QStringLiteral("Continuar"))->click();
+    VentanaPrueba::procesar();
+    EXPECT_EQ(e.marco()->pantallaActual(), resumen);
+}
+
+TEST_F(CuentaTest, TrasCambiarElCorreoSeEntraConElNuevo) {
+    PantallaAdministraraCuenta* p = abrirAdministracion();
+    reautenticar(p, QStringLiteral("Actualizar Correo"), kCorreo, kClave);
+    auto* cambio = arriba<PantallaCambioPerfil>();
+    ASSERT_NE(cambio, nullptr);
+    QTest::keyClicks(cambio->campo()->edicion(), QStringLiteral("jefa@ejemplo.com"));
+    esperarTarea(cambio->guardar());  // taken: the service's body under "ERROR"
+    const QStringList error = cerrarError();
+    EXPECT_EQ(error.size(), 2) << error.join('|').toStdString();
+    EXPECT_FALSE(cambio->hecho());
+    EXPECT_EQ(cambio->campo()->edicion()->text(), QStringLiteral("jefa@ejemplo.com"));
+    cambio->campo()->controlador().fijarTexto(QStringLiteral("ana.nueva@ejemplo.com"));
+    esperarTarea(cambio->guardar());
+    EXPECT_TRUE(cambio->hecho());
+    ASSERT_TRUE(esperarQue([&] { return p->correoMostrado() == QStringLiteral("ana.nueva@ejemplo.com"); }));
+    esperarTarea(e.cliente.autenticacion->cerrarSesion());
+    EXPECT_EQ(esperarTarea(e.cliente.autenticacion->iniciarSesion("ana.nueva@ejemplo.com", kClave)).uid, uid);
+}
+
+TEST_F(CuentaTest, TelefonoSinDigitosEsNumeroInvalido) {
+    PantallaAdministraraCuenta* p = abrirAdministracion();
+    reautenticar(p, QStringLiteral("Actualizar Teléfono"), kCorreo, kClave);
+    auto* cambio = arriba<PantallaCambioPerfil>();
+    ASSERT_NE(cambio, nullptr);
+    esperarTarea(cambio->guardar());
+    EXPECT_EQ(cambio->campo()->mensaje(), QStringLiteral("numero invalido"));
+    QTest::keyClicks(cambio->campo()->edicion(), QStringLiteral("5512345678"));
+    esperarTarea(cambio->guardar());
+    EXPECT_TRUE(cambio->hecho());
+    ASSERT_TRUE(esperarQue([&] { return e.sistema().userConfig.phone.value_or("") == std::string("+525512345678"); }));
+}
+
+TEST_F(CuentaTest, CambioDeContrasenaYSusReglas) {
+    PantallaAdministraraCuenta* p = abrirAdministracion();
+    reautenticar(p, QStringLiteral("Actualizar Contraseña"), kCorreo, kClave);
+    auto* pantalla = arriba<pantalla_cambiarContrasena>();
+    ASSERT_NE(pantalla, nullptr);
+    QTest::keyClicks(pantalla->campoContrasena()->edicion(), QStringLiteral("Nueva1234"));
+    QTest::keyClicks(pantalla->campoRepetida()->edicion(), QStringLiteral("Nueva1235"));
+    esperarTarea(pantalla->guardar());
+    EXPECT_EQ(pantalla->campoContrasena()->mensaje(), QStringLiteral("La contraseña no coincide"));
+    EXPECT_EQ(pantalla->campoRepetida()->mensaje(), QStringLiteral("La contraseña no coincide"));
+    pantalla->campoRepetida()->controlador().fijarTexto(QStringLiteral("Nueva1234"));
+    esperarTarea(pantalla->guardar());
+    EXPECT_TRUE(pantalla->hecho());
+    esperarTarea(e.cliente.autenticacion->cerrarSesion());
+    EXPECT_EQ(esperarTarea(e.cliente.autenticacion->iniciarSesion(kCorreo, "Nueva1234")).uid, uid);
+    esperarTarea(e.cliente.autenticacion->cerrarSesion());
+    EXPECT_THROW(esperarTarea(e.cliente.autenticacion->iniciarSesion(kCorreo, kClave)), plugins::ErrorNube);
+}
+
+TEST_F(CuentaTest, CambioDeContrasenaRechazadoAvisaYNoCambiaNada) {
+    auto rechaza = std::make_shared<AutenticacionQueRechaza>(e.cliente.autenticacion);
+    puertosPantallas().autenticacion = rechaza;
+    auto p = std::make_unique<pantalla_cambiarContrasena>(plugins::UsuarioNube{uid, kCorreo});
+    auto* pantalla = p.get();
+    e.marco()->abrirEncima(std::move(p));
+    rechaza->rechazo = plugins::codigoNube::kRequiereInicioReciente;
+    QTest::keyClicks(pantalla->campoContrasena()->edicion(), QStringLiteral("Nueva1234"));
+    QTest::keyClicks(pantalla->campoRepetida()->edicion(), QStringLiteral("Nueva1234"));
+    esperarTarea(pantalla->guardar());
+    EXPECT_TRUE(cerrarError().contains(QStringLiteral("Error: requires-recent-login")));
+    EXPECT_FALSE(pantalla->hecho());
+    EXPECT_FALSE(pantalla->ocupado());
+    esperarTarea(e.cliente.autenticacion->cerrarSesion());
+    EXPECT_EQ(esperarTarea(e.cliente.autenticacion->iniciarSesion(kCorreo, kClave)).uid, uid);
+}
+
+TEST_F(CuentaTest, CancelarLaEliminacionNoCambiaNada) {
+    PantallaAdministraraCuenta* p = abrirAdministracion();
+    reautenticar(p, QStringLiteral("Eliminar Cuenta"), kCorreo, kClave);
+    auto* pantalla = arriba<pantalla_eliminarUsuario>();
+    ASSERT_NE(pantalla, nullptr);
+    botonCon(pantalla, QStringLiteral("Cancelar"))->click();
+    VentanaPrueba::procesar();
+    EXPECT_EQ(e.marco()->pantallaActual(), p);
+    EXPECT_EQ(e.cliente.autenticacion->usuarioActual()->uid, uid);
+}
+
+TEST_F(CuentaTest, EliminarBorraLaCuentaSuPerfilYLosDatosLocales) {
+    Productor productor;
+    productor.nombre = "Rancho";
+    esperarTarea(puertosPantallas().isar().createProductor(productor));
+    PantallaAdministraraCuenta* p = abrirAdministracion();
+    reautenticar(p, QStringLiteral("Eliminar Cuenta"), kCorreo, kClave);
+    auto* pantalla = arriba<pantalla_eliminarUsuario>();
+    ASSERT_NE(pantalla, nullptr);
+    auto tarea = pantalla->eliminar();
+    ASSERT_TRUE(esperarQue([&] { return pantalla->hecho(); }));
+    esperarTarea(std::move(tarea));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_NE(arriba<pantalla_inicarSesion>(), nullptr);
+    EXPECT_EQ(e.marco()->profundidad(), 1);
+    EXPECT_TRUE(esperarTarea(puertosPantallas().isar().getAllProductores()).empty());
+    EXPECT_EQ(e.sistema().userConfig.idFirebase.value_or(""), "");
+    EXPECT_THROW(esperarTarea(e.cliente.autenticacion->iniciarSesion(kCorreo, kClave)), plugins::ErrorNube);
+    // The administrator no longer finds the profile.
+    auto admin = esperarTarea(
+        plugins::crearClienteEmbebido(e.backend, std::make_shared<plugins::AlmacenSeguroMemoria>()));
+    esperarTarea(admin.autenticacion->iniciarSesion("jefa@ejemplo.com", "Jefa1234"));
+    EXPECT_FALSE(esperarTarea(admin.baseDatos().documento("user/" + uid).obtener()).existe);
+}
+
+TEST_F(CuentaTest, UnDeleteUserRechazadoSeAvisaYSeSaleIgual) {
+    puertosPantallas().funciones = std::make_shared<FuncionesQueRechazanBorrar>(e.cliente.funciones);
+    auto p = std::make_unique<pantalla_eliminarUsuario>(plugins::UsuarioNube{uid, kCorreo});
+    auto* pantalla = p.get();
+    e.marco()->abrirEncima(std::move(p));
+    auto tarea = pantalla->eliminar();
+    ASSERT_TRUE(esperarQue([&] { return dialogoSuperior(e.marco()) != nullptr; }));
+    EXPECT_TRUE(textosDe(dialogoSuperior(e.marco())).contains(QStringLiteral("no se pudo borrar")));
+    EXPECT_FALSE(pantalla->hecho());
+    EXPECT_FALSE(pantalla->ocupado());
+    esperarTarea(std::move(tarea));
+    EXPECT_NE(arriba<pantalla_inicarSesion>(), nullptr);
+}
+
+TEST_F(CuentaTest, UnaEliminacionRechazadaNoCambiaNada) {
+    auto rechaza = std::make_shared<AutenticacionQueRechaza>(e.cliente.autenticacion);
+    rechaza->rechazo = plugins::codigoNube::kNoDisponible;
+    puertosPantallas().autenticacion = rechaza;
+    auto p = std::make_unique<pantalla_eliminarUsuario>(plugins::UsuarioNube{uid, kCorreo});
+    auto* pantalla = p.get();
+    e.marco()->abrirEncima(std::move(p));
+    esperarTarea(pantalla->eliminar());
+    EXPECT_TRUE(cerrarError().contains(QStringLiteral("Error: unavailable")));
+    EXPECT_FALSE(pantalla->ocupado());
+    EXPECT_EQ(e.marco()->pantallaActual(), pantalla);
+    EXPECT_EQ(e.sistema().userConfig.idFirebase, uid);
+}
+
+}  // namespace
