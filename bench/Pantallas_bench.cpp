@@ -1,7 +1,10 @@
 // The screens' speed at 1280 x 720 (offscreen): a frame of the sign-in background, the
 // sign-in screen and the menu shell built and first painted, a theme switch of the shell
 // restyled and repainted, and the UI thread's longest pause while the update panel applies
-// 5,000 pending feeds (counter pausaMaximaMs; its busy indicator turns on that thread).
+// 5,000 pending feeds (counter pausaMaximaMs; its busy indicator turns on that thread);
+// the settings page built and painted at each "Config" selection, and the UI thread's
+// longest pause while a backup of 200 producers (10 classic diets of 20 lines and 20 farm
+// records each) is restored.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -13,7 +16,9 @@
 #include "ModelosFirebase/ModeloAlimentoBase.h"
 #include "UI/apoyo/VentanaPrueba.h"
 #include "apoyo/EsperarTarea.h"
+#include "modelos/copiaUserDieta.h"
 #include "pantallas/PantallaActualizarDatos.h"
+#include "servicios/baseDeDatos/CopiaDeSeguridad.h"
 #include "pantallas/apoyo/EntornoPantallas.h"
 #include "pantallas/cuenta/FondoCirculos.h"
 #include "pantallas/menuScreen.h"
@@ -113,5 +118,81 @@ void BM_Actualizar5000Alimentos(benchmark::State& estado) {
     estado.counters["pausaMaximaMs"] = peor;
 }
 BENCHMARK(BM_Actualizar5000Alimentos)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ConfiguracionConstruirYPintar(benchmark::State& estado) {
+    aplicacion();
+    EntornoPantallas e;
+    auto m = std::make_unique<menuScreen>();
+    menuScreen* menu = m.get();
+    e.marco()->abrirEncima(std::move(m));
+    QWidget* ventana = e.ventana->ventana.get();
+    for (auto _ : estado) {
+        menu->elegirPagina(3);
+        benchmark::DoNotOptimize(ventana->grab());
+        estado.PauseTiming();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        estado.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ConfiguracionConstruirYPintar)->Unit(benchmark::kMillisecond);
+
+// 200 producers, each with 10 classic diets of 20 lines and 20 farm records.
+Mapa copiaGrande() {
+    copiaSeguridad::DatosLocales datos;
+    for (int p = 0; p < 200; ++p) {
+        copiaSeguridad::ProductorConSusDatos pd;
+        pd.productor.nombre = "Productor " + std::to_string(p);
+        pd.productor.uid = "p" + std::to_string(p);
+        for (int d = 0; d < 10; ++d) {
+            UserDieta dieta;
+            dieta.nombre = "Dieta " + std::to_string(d);
+            dieta.fechaMod = FechaHora::local(2024, 3, 5, 10, 30);
+            std::vector<AlimentosDietas> lineas(20);
+            for (int l = 0; l < 20; ++l) {
+                lineas[static_cast<std::size_t>(l)].nombre = "Alimento " + std::to_string(l);
+                lineas[static_cast<std::size_t>(l)].BH_kg = 1 + l;
+            }
+            RequerimentsDietas req(kIdAutomatico);
+            req.nombre = "Vacas";
+            pd.dietas.push_back(CopiaUserDieta::toCopyFirestore(dieta, lineas, req));
+        }
+        for (int r = 0; r < 20; ++r) {
+            Rumia rumia;
+            rumia.uid = "r" + std::to_string(p) + "-" + std::to_string(r);
+            rumia.uidProductor = *pd.productor.uid;
+            rumia.fecha = FechaHora::local(2025, 1, 1 + r % 28);
+            pd.registros.rumia.push_back(rumia);
+        }
+        datos.productores.push_back(std::move(pd));
+    }
+    return copiaSeguridad::documento(datos, FechaHora::ahoraUtc());
+}
+
+void BM_RestaurarCopiaGrande(benchmark::State& estado) {
+    aplicacion();
+    const Mapa copia = copiaGrande();
+    double peor = 0;
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        EntornoPantallas e;
+        QElapsedTimer reloj;
+        qint64 ultimo = 0, pausa = 0;
+        QTimer pulso;
+        pulso.setInterval(5);
+        QObject::connect(&pulso, &QTimer::timeout, [&] {
+            pausa = std::max(pausa, reloj.elapsed() - ultimo);
+            ultimo = reloj.elapsed();
+        });
+        estado.ResumeTiming();
+        reloj.start();
+        pulso.start();
+        const bool hecho = esperarTarea(puertosPantallas().isar().restaurarCopiasDeSeguridadDeleteAll(copia));
+        pulso.stop();
+        if (!hecho) estado.SkipWithError("la restauración falló");
+        peor = std::max(peor, static_cast<double>(pausa));
+    }
+    estado.counters["pausaMaximaMs"] = peor;
+}
+BENCHMARK(BM_RestaurarCopiaGrande)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

@@ -1,6 +1,8 @@
-// Renders the account screens, the menu shell, the update panel and a kit dialog to PNG
-// files, light and dark, at 1280 × 720 and 600 × 720, on an embedded backend and a
-// temporary store. Run by tools/render_pantallas.sh under Xvfb.
+// Renders the account screens, the menu shell, the update panel, a kit dialog, the
+// settings page, the account administration and change screens, the deletion screen and
+// the backups screen to PNG files, light and dark, each at its widths (1280 × 720 and
+// 600 × 720 unless told), on an embedded backend and a temporary store. Run by
+// tools/render_pantallas.sh under Xvfb.
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -15,7 +17,15 @@
 #include "UI/apoyo/Inspeccion.h"
 #include "apoyo/EsperarTarea.h"
 #include "pantallas/apoyo/EntornoPantallas.h"
+#include "modelos/copiaUserDieta.h"
+#include "pantallas/PantallaAdministraraCuenta.h"
+#include "pantallas/PantallaConfiguracion.h"
+#include "pantallas/cuenta/PantallaCambioPerfil.h"
 #include "pantallas/menu/MenuLateral.h"
+#include "pantallas/pantalla_eliminarUsuario.h"
+#include "pantallas/pantalla_usuario.h"
+#include "pantallas/screenCopiasDeSeguridad.h"
+#include "servicios/baseDeDatos/CopiaDeSeguridad.h"
 #include "pantallas/menuScreen.h"
 #include "pantallas/pantalla_inicarSesion.h"
 #include "pantallas/pantalla_recuperarPass.h"
@@ -36,6 +46,31 @@ void guardar(QWidget* ventana, const QString& ruta) {
 
 using Escena = std::function<void(EntornoPantallas&)>;
 
+struct EscenaConAnchos {
+    QString nombre;
+    Escena escena;
+    std::vector<int> anchos{1280, 600};
+};
+
+// A signed-in account with a name, e-mail and phone in the session record.
+std::string entrar(EntornoPantallas& e) {
+    e.crearCuenta("ana@ejemplo.com", "Clave123", "Ana Lopez");
+    const std::string uid = e.entrarComo("ana@ejemplo.com", "Clave123");
+    UserConfig r = e.sistema().userConfig;
+    r.name = "Ana López Hernández";
+    r.phone = "+525512345678";
+    r.tipoUsuario = "superAdmin";
+    e.sistema().set_User(r);
+    return uid;
+}
+
+menuScreen* abrirMenu(EntornoPantallas& e) {
+    auto m = std::make_unique<menuScreen>();
+    menuScreen* menu = m.get();
+    e.marco()->abrirEncima(std::move(m));
+    return menu;
+}
+
 ControladorTexto vacas, servidas;
 
 QCoro::Task<> abrirDialogoKit(QWidget* marco) {
@@ -48,7 +83,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QString salida = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("capturas");
     QDir().mkpath(salida);
-    const std::vector<std::pair<QString, Escena>> escenas = {
+    const std::vector<EscenaConAnchos> escenas = {
         {QStringLiteral("inicio_sesion"),
          [](EntornoPantallas& e) {
              e.marco()->abrirEncima(std::make_unique<pantalla_inicarSesion>());
@@ -95,16 +130,76 @@ int main(int argc, char** argv) {
              QApplication::processEvents();
              if (auto* d = dialogoSuperior(e.marco())) botonCon(d, QStringLiteral("Aceptar"))->click();
          }},
+        {QStringLiteral("configuracion"),
+         [](EntornoPantallas& e) {
+             entrar(e);
+             abrirMenu(e)->elegirPagina(3);
+         },
+         {1280, 900}},
+        {QStringLiteral("administrar_cuenta"),
+         [](EntornoPantallas& e) {
+             entrar(e);
+             abrirMenu(e);
+             e.marco()->abrirEncima(std::make_unique<PantallaAdministraraCuenta>());
+         },
+         {951, 950}},
+        {QStringLiteral("usuario"),
+         [](EntornoPantallas& e) {
+             entrar(e);
+             abrirMenu(e);
+             e.marco()->abrirEncima(std::make_unique<pantalla_usuario>());
+         }},
+        {QStringLiteral("cambio_nombre_hecho"),
+         [](EntornoPantallas& e) {
+             entrar(e);
+             abrirMenu(e);
+             auto p = std::make_unique<PantallaCambioPerfil>(cuenta::CambioPerfil::nombre);
+             auto* r = p.get();
+             e.marco()->abrirEncima(std::move(p));
+             r->campo()->controlador().fijarTexto(QStringLiteral("Ana Maria"));
+             esperarTarea(r->guardar());
+         }},
+        {QStringLiteral("cambio_telefono"),
+         [](EntornoPantallas& e) {
+             entrar(e);
+             abrirMenu(e);
+             e.marco()->abrirEncima(pantalla_cambiarTelefono());
+         }},
+        {QStringLiteral("eliminar_cuenta"),
+         [](EntornoPantallas& e) {
+             const std::string uid = entrar(e);
+             abrirMenu(e);
+             e.marco()->abrirEncima(std::make_unique<pantalla_eliminarUsuario>(plugins::UsuarioNube{uid, "ana@ejemplo.com"}));
+         }},
+        {QStringLiteral("copias_eleccion"),
+         [](EntornoPantallas& e) {
+             const std::string uid = entrar(e);
+             abrirMenu(e);
+             copiaSeguridad::ProductorConSusDatos a;
+             a.productor.nombre = "Granja A";
+             const auto coleccion = e.cliente.baseDatos().coleccion("user/" + uid + "/CopiaSeguridad");
+             esperarTarea(coleccion.agregar(copiaSeguridad::documento({{a}, {}}, FechaHora::local(2025, 3, 7, 17, 7))));
+             Mapa antigua{{"dietas", Lista{}}, {"Alimentos", Lista{}}};
+             antigua.poner("FechaCarga",
+                           MarcaTiempo::desdeMicrosegundos(FechaHora::local(2024, 1, 2, 9, 5).microsegundosDesdeEpoca()));
+             esperarTarea(coleccion.agregar(antigua));
+             auto p = std::make_unique<screenCopiasDeSeguridad>();
+             auto* r = p.get();
+             e.marco()->abrirEncima(std::move(p));
+             if (!QTest::qWaitFor([r] { return r->documentos().size() == 2; }, 5000))
+                 std::cerr << "copias: la lista no llegó" << std::endl;
+             r->pedirRestaurar(r->documentos().front());
+         }},
     };
     for (const bool oscuro : {false, true})
-        for (const QSize tamano : {QSize(1280, 720), QSize(600, 720)})
-            for (const auto& [nombre, escena] : escenas) {
-                EntornoPantallas e(tamano, oscuro);
+        for (const EscenaConAnchos& escena : escenas)
+            for (const int ancho : escena.anchos) {
+                EntornoPantallas e(QSize(ancho, 720), oscuro);
                 e.sistema().set_theme_bool(oscuro);
-                escena(e);
+                escena.escena(e);
                 guardar(e.ventana->ventana.get(), QStringLiteral("%1/%2_%3_%4.png")
-                                                      .arg(salida, nombre, oscuro ? "oscuro" : "claro")
-                                                      .arg(tamano.width()));
+                                                      .arg(salida, escena.nombre, oscuro ? "oscuro" : "claro")
+                                                      .arg(ancho));
             }
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "pantallas/PantallaAdministraraCuenta.h"
 #include "pantallas/PantallaConfiguracion.h"
 #include "pantallas/pantalla_usuario.h"
+#include "pantallas/screenCopiasDeSeguridad.h"
 #include "pantallas/menu/PantallaPendiente.h"
 
 namespace ralvenix {
@@ -32,7 +33,7 @@ const std::array<PaginaMenu, 4>& paginasMenu() {
 const DestinosMenuLateral& destinosMenuLateral() {
     static const DestinosMenuLateral destinos{
         crear<pantalla_usuario>(),
-        pendiente("screenCopiasDeSeguridad", true),
+        crear<screenCopiasDeSeguridad>(),
         pendiente("Pantallachats", true),
     };
     return destinos;
