@@ -38,6 +38,32 @@ QApplication& aplicacion() {
     return app;
 }
 
+// The UI thread's longest pause while it runs: a 5 ms timer notes the gaps between its ticks.
+class MedidorPausas {
+public:
+    MedidorPausas() {
+        pulso_.setInterval(5);
+        QObject::connect(&pulso_, &QTimer::timeout, [this] {
+            pausa_ = std::max(pausa_, reloj_.elapsed() - ultimo_);
+            ultimo_ = reloj_.elapsed();
+        });
+    }
+    void empezar() {
+        reloj_.start();
+        ultimo_ = 0;
+        pulso_.start();
+    }
+    qint64 terminar() {
+        pulso_.stop();
+        return pausa_;
+    }
+
+private:
+    QElapsedTimer reloj_;
+    QTimer pulso_;
+    qint64 ultimo_ = 0, pausa_ = 0;
+};
+
 void BM_FondoInicioSesionCuadro(benchmark::State& estado) {
     aplicacion();
     QImage imagen(1280, 720, QImage::Format_ARGB32_Premultiplied);
@@ -100,20 +126,11 @@ void BM_Actualizar5000Alimentos(benchmark::State& estado) {
         auto m = std::make_unique<menuScreen>();
         menuScreen* menu = m.get();
         e.marco()->abrirEncima(std::move(m));
-        QElapsedTimer reloj;
-        qint64 ultimo = 0, pausa = 0;
-        QTimer pulso;
-        pulso.setInterval(5);
-        QObject::connect(&pulso, &QTimer::timeout, [&] {
-            pausa = std::max(pausa, reloj.elapsed() - ultimo);
-            ultimo = reloj.elapsed();
-        });
+        MedidorPausas medidor;
         estado.ResumeTiming();
-        reloj.start();
-        pulso.start();
+        medidor.empezar();
         esperarTarea(menu->panelActualizacion()->actualizar());
-        pulso.stop();
-        peor = std::max(peor, static_cast<double>(pausa));
+        peor = std::max(peor, static_cast<double>(medidor.terminar()));
     }
     estado.counters["pausaMaximaMs"] = peor;
 }
@@ -175,21 +192,12 @@ void BM_RestaurarCopiaGrande(benchmark::State& estado) {
     for (auto _ : estado) {
         estado.PauseTiming();
         EntornoPantallas e;
-        QElapsedTimer reloj;
-        qint64 ultimo = 0, pausa = 0;
-        QTimer pulso;
-        pulso.setInterval(5);
-        QObject::connect(&pulso, &QTimer::timeout, [&] {
-            pausa = std::max(pausa, reloj.elapsed() - ultimo);
-            ultimo = reloj.elapsed();
-        });
+        MedidorPausas medidor;
         estado.ResumeTiming();
-        reloj.start();
-        pulso.start();
+        medidor.empezar();
         const bool hecho = esperarTarea(puertosPantallas().isar().restaurarCopiasDeSeguridadDeleteAll(copia));
-        pulso.stop();
+        peor = std::max(peor, static_cast<double>(medidor.terminar()));
         if (!hecho) estado.SkipWithError("la restauración falló");
-        peor = std::max(peor, static_cast<double>(pausa));
     }
     estado.counters["pausaMaximaMs"] = peor;
 }

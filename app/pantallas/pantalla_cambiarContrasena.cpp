@@ -12,32 +12,17 @@
 #include "servicios/herraminetas/Asincronia.h"
 
 namespace ralvenix {
-namespace {
-
-AspectoCampo aspectoContrasena(const QString& pista) {
-    AspectoCampo a;
-    a.etiqueta = pista;
-    a.rellenoOscuro = 0xFF282D33;
-    a.rellenoClaro = 0xFFEBE7E7;
-    a.oculto = true;
-    a.anchoMaximo = 400;
-    a.lineasMensaje = 10;
-    return a;
-}
-
-}  // namespace
-
 pantalla_cambiarContrasena::pantalla_cambiarContrasena(plugins::UsuarioNube credencial)
     : PantallaCuenta(QStringLiteral("Actualizar Contraseña"), QStringLiteral("lock"), true, true),
       credencial_(std::move(credencial)) {
     pass_ = new CampoTexto(
         cPass_,
         [this](const QString& t) { return reglas::contrasenaNueva(t.toStdString(), cRepetida_.texto().toStdString()); },
-        aspectoContrasena(QStringLiteral("Ingresa tu contraseña aquí....")));
+        aspectoRellenoCuenta(QStringLiteral("Ingresa tu contraseña aquí...."), true));
     repetida_ = new CampoTexto(
         cRepetida_,
         [this](const QString& t) { return reglas::contrasenaNueva(t.toStdString(), cPass_.texto().toStdString()); },
-        aspectoContrasena(QStringLiteral("Repite tu contraseña...")));
+        aspectoRellenoCuenta(QStringLiteral("Repite tu contraseña..."), true));
     agregarEncabezado(QStringLiteral("Contraseña"));
     agregarCampo(pass_);
     agregarCampo(repetida_);
@@ -58,10 +43,8 @@ QCoro::Task<> pantalla_cambiarContrasena::guardar() {
     try {
         // The service acts on its current user, the one the re-authentication confirmed.
         co_await autenticacion->cambiarContrasena(cPass_.texto().trimmed().toStdString());
-    } catch (const plugins::ErrorNube& e) {
-        error = mensajeFalloInicioSesion(e.codigo(), e.what());
     } catch (const std::exception& e) {
-        error = mensajeFalloInicioSesion(std::nullopt, e.what());
+        error = mensajeFalloInicioSesion(e);
     }
     if (!viva) co_return;
     fijarOcupado(false);

@@ -78,10 +78,8 @@ QCoro::Task<> pantalla_eliminarUsuario::eliminar() {
     std::optional<std::string> rechazo;
     try {
         ultimoToken = co_await autenticacion->eliminarUsuario();
-    } catch (const plugins::ErrorNube& e) {
-        rechazo = mensajeFalloInicioSesion(e.codigo(), e.what());
     } catch (const std::exception& e) {
-        rechazo = mensajeFalloInicioSesion(std::nullopt, e.what());
+        rechazo = mensajeFalloInicioSesion(e);
     }
     if (rechazo) {
         if (viva) {

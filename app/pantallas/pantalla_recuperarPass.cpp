@@ -14,26 +14,12 @@
 #include "servicios/herraminetas/Asincronia.h"
 
 namespace ralvenix {
-namespace {
-
-std::string mensajeDe(const std::exception& e) {
-    if (auto* nube = dynamic_cast<const plugins::ErrorNube*>(&e))
-        return mensajeFalloInicioSesion(nube->codigo(), e.what());
-    return mensajeFalloInicioSesion(std::nullopt, e.what());
-}
-
-}  // namespace
-
 pantalla_recuperarPass::pantalla_recuperarPass(QWidget* padre)
     : PantallaCuenta(QStringLiteral("Recuperar Contraseña"), QStringLiteral("account_circle"), true, false) {
     setParent(padre);
-    AspectoCampo a;
-    a.etiqueta = QStringLiteral("Ingresa tu correo aquí...");
-    a.rellenoOscuro = 0xFF282D33;
-    a.rellenoClaro = 0xFFEBE7E7;
-    a.teclado = Qt::ImhEmailCharactersOnly;
     correo_ = new CampoTexto(
-        cCorreo_, [](const QString& t) { return reglas::correoRequerido(t.toStdString()); }, a);
+        cCorreo_, [](const QString& t) { return reglas::correoRequerido(t.toStdString()); },
+        aspectoRellenoCuenta(QStringLiteral("Ingresa tu correo aquí..."), false, Qt::ImhEmailCharactersOnly));
     agregarEncabezado(QStringLiteral("Correo electrónico"));
     agregarCampo(correo_);
     fijarBotonPrincipal(QStringLiteral("Continuar"), [this] { iniciarSinEsperar(solicitar()); });
@@ -58,7 +44,7 @@ QCoro::Task<> pantalla_recuperarPass::solicitar() {
     try {
         co_await autenticacion->enviarCorreoRestablecimiento(cCorreo_.texto().trimmed().toStdString());
     } catch (const std::exception& e) {
-        error = mensajeDe(e);
+        error = mensajeFalloInicioSesion(e);
     }
     if (!viva) co_return;
     fijarOcupado(false);

@@ -13,37 +13,23 @@
 #include "servicios/herraminetas/Asincronia.h"
 
 namespace ralvenix {
-namespace {
-
-AspectoCampo campoRelleno(const QString& pista, bool oculto = false) {
-    AspectoCampo a;
-    a.etiqueta = pista;
-    a.rellenoOscuro = 0xFF282D33;
-    a.rellenoClaro = 0xFFEBE7E7;
-    a.oculto = oculto;
-    a.lineasMensaje = oculto ? 10 : 3;
-    return a;
-}
-
-}  // namespace
-
 pantalla_registrarUsuario::pantalla_registrarUsuario(QWidget* padre)
     : PantallaCuenta(QStringLiteral("Crear cuenta"), QStringLiteral("images/icons/icon-maiz.svg"), false, true) {
     setParent(padre);
     nombre_ = new CampoTexto(
         cNombre_, [](const QString& t) { return reglas::nombreRegistro(t.toStdString()); },
-        campoRelleno(QStringLiteral("Ingresa tu nombre aquí...")));
+        aspectoRellenoCuenta(QStringLiteral("Ingresa tu nombre aquí...")));
     correo_ = new CampoTexto(
         cCorreo_, [](const QString& t) { return reglas::correoRequerido(t.toStdString()); },
-        campoRelleno(QStringLiteral("Ingresa tu correo aquí...")));
+        aspectoRellenoCuenta(QStringLiteral("Ingresa tu correo aquí...")));
     pass_ = new CampoTexto(
         cPass_,
         [this](const QString& t) { return reglas::contrasenaNueva(t.toStdString(), cRepetida_.texto().toStdString()); },
-        campoRelleno(QStringLiteral("Ingresa tu contraseña aquí...."), true));
+        aspectoRellenoCuenta(QStringLiteral("Ingresa tu contraseña aquí...."), true));
     repetida_ = new CampoTexto(
         cRepetida_,
         [this](const QString& t) { return reglas::contrasenaNueva(t.toStdString(), cPass_.texto().toStdString()); },
-        campoRelleno(QStringLiteral("Repite tu contraseña..."), true));
+        aspectoRellenoCuenta(QStringLiteral("Repite tu contraseña..."), true));
     agregarEncabezado(QStringLiteral("Nombre"));
     agregarCampo(nombre_);
     agregarEncabezado(QStringLiteral("Correo electrónico"));
@@ -68,28 +54,15 @@ pantalla_registrarUsuario::pantalla_registrarUsuario(QWidget* padre)
 bool pantalla_registrarUsuario::cuentaCreada() const { return exito_->isVisible(); }
 
 QCoro::Task<> pantalla_registrarUsuario::validateUserv2() {
-    if (!formulario().validar()) co_return;
-    fijarOcupado(true);
-    GuardiaPantalla viva(this);
-    const plugins::FuncionesCuenta funciones = puertosPantallas().funcionesCuenta();
-    std::optional<QString> error;
-    bool creada = false;
-    try {
-        const plugins::RespuestaFuncion r = co_await funciones.createUser(
+    const auto crear = [this]() -> QCoro::Task<plugins::RespuestaFuncion> {
+        const plugins::FuncionesCuenta funciones = puertosPantallas().funcionesCuenta();
+        auto r = co_await funciones.createUser(
             cCorreo_.texto().trimmed().toStdString(), cPass_.texto().trimmed().toStdString(),
             cNombre_.texto().trimmed().toStdString(),
             QString::fromStdString(telefonoReportado_).trimmed().toStdString(), especie_.toStdString());
-        if (r.estado == 200)
-            creada = true;
-        else
-            error = QString::fromStdString(r.cuerpo);
-    } catch (const std::exception& e) {
-        error = QString::fromUtf8(e.what());
-    }
-    if (!viva) co_return;
-    fijarOcupado(false);
-    if (creada) exito_->mostrar();
-    if (error) iniciarSinEsperar(showMyDialog(*error, this, QStringLiteral("ERROR")));
+        co_return r;
+    };
+    co_await enviarSolicitud(crear, exito_);
 }
 
 }  // namespace ralvenix

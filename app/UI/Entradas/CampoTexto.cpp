@@ -10,6 +10,17 @@
 
 namespace ralvenix {
 
+AspectoCampo aspectoRellenoCuenta(const QString& pista, bool oculto, Qt::InputMethodHints teclado) {
+    AspectoCampo a;
+    a.etiqueta = pista;
+    a.rellenoOscuro = 0xFF282D33;
+    a.rellenoClaro = 0xFFEBE7E7;
+    a.oculto = oculto;
+    a.lineasMensaje = oculto ? 10 : 3;
+    a.teclado = teclado;
+    return a;
+}
+
 CampoTexto::CampoTexto(ControladorTexto& controlador, Regla regla, AspectoCampo aspecto, QWidget* padre)
     : QWidget(padre),
       controlador_(controlador),

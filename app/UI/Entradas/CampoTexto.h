@@ -39,6 +39,11 @@ struct AspectoCampo {
     Qt::InputMethodHints teclado = Qt::ImhNone;
 };
 
+// The filled look of the account screens' and their dialogs' fields; a hidden one (a
+// password) lets its message wrap over up to 10 lines.
+AspectoCampo aspectoRellenoCuenta(const QString& pista, bool oculto = false,
+                                  Qt::InputMethodHints teclado = Qt::ImhNone);
+
 class CampoTexto : public QWidget {
 public:
     using Regla = std::function<std::optional<std::string>(const QString& texto)>;

@@ -1,5 +1,6 @@
 #include "pantallas/cuenta/AccionesCuenta.h"
 
+#include "nucleoNube/ErrorNube.h"
 #include "pantallas/cuenta/MensajesInicioSesion.h"
 
 namespace ralvenix::cuenta {
@@ -37,6 +38,12 @@ std::string introduccionReautenticacion(std::string_view cambio) {
 std::string mensajeFalloReautenticacion(const std::optional<std::string>& codigo, const std::string& texto) {
     if (codigo == kCodigoOtraCuenta) return kUsuarioIncorrecto;
     return mensajeFalloInicioSesion(codigo, texto);
+}
+
+std::string mensajeFalloReautenticacion(const std::exception& error) {
+    if (auto* nube = dynamic_cast<const plugins::ErrorNube*>(&error); nube && nube->codigo() == kCodigoOtraCuenta)
+        return kUsuarioIncorrecto;
+    return mensajeFalloInicioSesion(error);
 }
 
 }  // namespace ralvenix::cuenta

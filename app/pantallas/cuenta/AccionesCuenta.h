@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,7 @@ std::string introduccionReautenticacion(std::string_view cambio);
 // What a failed re-authentication shows under "ERROR": "user-mismatch" (another account's
 // credentials) is "Usuario incorrecto"; every other failure reads as a failed sign-in.
 std::string mensajeFalloReautenticacion(const std::optional<std::string>& codigo, const std::string& texto);
+std::string mensajeFalloReautenticacion(const std::exception& error);
 inline constexpr const char* kUsuarioIncorrecto = "Usuario incorrecto";
 inline constexpr const char* kCodigoOtraCuenta = "user-mismatch";
 

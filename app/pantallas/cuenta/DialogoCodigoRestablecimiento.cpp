@@ -3,36 +3,22 @@
 #include "UI/Validacion/ReglasCampos.h"
 
 namespace ralvenix {
-namespace {
-
-AspectoCampo aspecto(const QString& pista, bool oculto) {
-    AspectoCampo a;
-    a.etiqueta = pista;
-    a.rellenoOscuro = 0xFF282D33;
-    a.rellenoClaro = 0xFFEBE7E7;
-    a.oculto = oculto;
-    a.lineasMensaje = 10;
-    return a;
-}
-
-}  // namespace
-
 DialogoCodigoRestablecimiento::DialogoCodigoRestablecimiento()
     : DialogoFormulario(QStringLiteral("Restablecer contraseña"), 320) {
     agregarNota(QStringLiteral("Escribe el código que te enviamos por correo y tu nueva contraseña."));
     agregarLineaEtiqueta(QStringLiteral("Código"), true);
     agregarCampo(new CampoTexto(
         codigo_, [](const QString& t) { return reglas::textoNombre(t.trimmed().toStdString(), true); },
-        aspecto(QStringLiteral("Código del correo..."), false)));
+        aspectoRellenoCuenta(QStringLiteral("Código del correo..."), false)));
     agregarLineaEtiqueta(QStringLiteral("Nueva contraseña"), true);
     agregarCampo(new CampoTexto(
         nueva_,
         [this](const QString& t) { return reglas::contrasenaNueva(t.toStdString(), repetida_.texto().toStdString()); },
-        aspecto(QStringLiteral("Ingresa tu contraseña aquí...."), true)));
+        aspectoRellenoCuenta(QStringLiteral("Ingresa tu contraseña aquí...."), true)));
     agregarCampo(new CampoTexto(
         repetida_,
         [this](const QString& t) { return reglas::contrasenaNueva(t.toStdString(), nueva_.texto().toStdString()); },
-        aspecto(QStringLiteral("Repite tu contraseña..."), true)));
+        aspectoRellenoCuenta(QStringLiteral("Repite tu contraseña..."), true)));
     agregarAccionesEstandar();
 }
 

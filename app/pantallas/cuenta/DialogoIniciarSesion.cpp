@@ -21,16 +21,6 @@
 namespace ralvenix {
 namespace {
 
-AspectoCampo campoDialogo(const QString& pista, bool oculto) {
-    AspectoCampo a;
-    a.etiqueta = pista;
-    a.rellenoOscuro = 0xFF282D33;
-    a.rellenoClaro = 0xFFEBE7E7;
-    a.oculto = oculto;
-    a.teclado = oculto ? Qt::ImhNone : Qt::ImhEmailCharactersOnly;
-    return a;
-}
-
 std::unique_ptr<QWidget> pantallaPara(cuenta::DestinoCambio destino, const plugins::UsuarioNube& credencial) {
     using enum cuenta::DestinoCambio;
     switch (destino) {
@@ -55,10 +45,10 @@ DialogoIniciarSesion::DialogoIniciarSesion(const QString& cambio, QWidget* panta
     introduccion_->setWordWrap(true);
     correo_ = new CampoTexto(
         cCorreo_, [](const QString& t) { return reglas::correoRequerido(t.toStdString()); },
-        campoDialogo(QStringLiteral("Ingresa tu correo aquí..."), false), this);
+        aspectoRellenoCuenta(QStringLiteral("Ingresa tu correo aquí..."), false, Qt::ImhEmailCharactersOnly), this);
     contrasena_ = new CampoTexto(
         cContrasena_, [](const QString& t) { return reglas::contrasenaReautenticacion(t.toStdString()); },
-        campoDialogo(QStringLiteral("Ingresa tu contraseña aquí..."), true), this);
+        aspectoRellenoCuenta(QStringLiteral("Ingresa tu contraseña aquí..."), true), this);
     OpcionesBotonSimple o;
     o.colorFondo = 0xFFA7CC15;
     o.ajustarAlPadre = true;
@@ -94,10 +84,8 @@ QCoro::Task<> DialogoIniciarSesion::continuar() {
         usuario = co_await conLimiteDeTiempo(autenticacion->reautenticar(cCorreo_.texto().trimmed().toStdString(),
                                                                          cContrasena_.texto().trimmed().toStdString()),
                                              limite);
-    } catch (const plugins::ErrorNube& e) {
-        mensaje = cuenta::mensajeFalloReautenticacion(e.codigo(), e.what());
     } catch (const std::exception& e) {
-        mensaje = cuenta::mensajeFalloReautenticacion(std::nullopt, e.what());
+        mensaje = cuenta::mensajeFalloReautenticacion(e);
     }
     if (!vivo || cerrado()) co_return;  // closed by a tap outside meanwhile
     comprobando_ = false;

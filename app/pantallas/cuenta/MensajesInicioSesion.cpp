@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "nucleoNube/ErrorNube.h"
+
 namespace ralvenix {
 
 std::string mensajeFalloInicioSesion(const std::optional<std::string>& codigo, const std::string& texto) {
@@ -18,6 +20,12 @@ std::string mensajeFalloInicioSesion(const std::optional<std::string>& codigo, c
     for (const auto& [c, mensaje] : kPorCodigo)
         if (*codigo == c) return mensaje;
     return "Error: " + *codigo;
+}
+
+std::string mensajeFalloInicioSesion(const std::exception& error) {
+    if (auto* nube = dynamic_cast<const plugins::ErrorNube*>(&error))
+        return mensajeFalloInicioSesion(nube->codigo(), error.what());
+    return mensajeFalloInicioSesion(std::nullopt, error.what());
 }
 
 }  // namespace ralvenix

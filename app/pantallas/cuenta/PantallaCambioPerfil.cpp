@@ -16,14 +16,6 @@ namespace {
 
 QString qs(const char* texto) { return QString::fromUtf8(texto); }
 
-AspectoCampo campoRelleno(const QString& pista) {
-    AspectoCampo a;
-    a.etiqueta = pista;
-    a.rellenoOscuro = 0xFF282D33;
-    a.rellenoClaro = 0xFFEBE7E7;
-    return a;
-}
-
 }  // namespace
 
 PantallaCambioPerfil::PantallaCambioPerfil(cuenta::CambioPerfil cambio)
@@ -40,7 +32,7 @@ PantallaCambioPerfil::PantallaCambioPerfil(cuenta::CambioPerfil cambio)
     } else {
         campo_ = new CampoTexto(
             texto_, [cambio](const QString& t) { return cuenta::validarCambio(cambio, t.toStdString()); },
-            campoRelleno(qs(forma.pista)));
+            aspectoRellenoCuenta(qs(forma.pista)));
         agregarCampo(campo_);
     }
     fijarBotonPrincipal(QStringLiteral("Guardar"), [this] { iniciarSinEsperar(guardar()); });
@@ -65,28 +57,15 @@ QCoro::Task<plugins::RespuestaFuncion> PantallaCambioPerfil::enviar(std::string 
 }
 
 QCoro::Task<> PantallaCambioPerfil::guardar() {
-    if (!formulario().validar()) co_return;
-    fijarOcupado(true);
-    GuardiaPantalla viva(this);
-    const QString valor = cambio_ == cuenta::CambioPerfil::telefono ? QString::fromStdString(telefonoReportado_)
-                                                                      : texto_.texto();
-    const std::string uid = sistemaPantallas().userConfig.idFirebase.value_or("");
-    std::optional<QString> error;
-    bool cambiado = false;
-    try {
+    const auto cambiar = [this]() -> QCoro::Task<plugins::RespuestaFuncion> {
+        const QString valor = cambio_ == cuenta::CambioPerfil::telefono ? QString::fromStdString(telefonoReportado_)
+                                                                          : texto_.texto();
+        const std::string uid = sistemaPantallas().userConfig.idFirebase.value_or("");
         if (uid.empty()) throw std::runtime_error("No hay una sesión iniciada");
-        const plugins::RespuestaFuncion r = co_await enviar(valor.trimmed().toStdString(), uid);
-        if (r.estado == 200)
-            cambiado = true;
-        else
-            error = QString::fromStdString(r.cuerpo);
-    } catch (const std::exception& e) {
-        error = QString::fromUtf8(e.what());
-    }
-    if (!viva) co_return;
-    fijarOcupado(false);
-    if (cambiado) exito_->mostrar();
-    if (error) iniciarSinEsperar(showMyDialog(*error, this, QStringLiteral("ERROR")));
+        auto r = co_await enviar(valor.trimmed().toStdString(), uid);
+        co_return r;
+    };
+    co_await enviarSolicitud(cambiar, exito_);
 }
 
 std::unique_ptr<QWidget> pantalla_cambiarNombre() {

@@ -9,9 +9,13 @@
 #include "Extras/PantallaCargando.h"
 #include "UI/Botones/BotonSimple.h"
 #include "UI/Decoraciones/BandaOndulada.h"
+#include "UI/Decoraciones/CapaResultado.h"
+#include "UI/Dialogos/showMyDialog.h"
+#include "UI/Marco/GuardiaPantalla.h"
 #include "UI/Marco/Marco.h"
 #include "UI/Tema/Iconos.h"
 #include "UI/Tema/TemaVisual.h"
+#include "servicios/herraminetas/Asincronia.h"
 
 namespace ralvenix {
 
@@ -83,6 +87,28 @@ void PantallaCuenta::fijarBotonPrincipal(const QString& texto, std::function<voi
 }
 
 void PantallaCuenta::fijarOcupado(bool ocupado) { cargando_->fijarVisible(ocupado); }
+
+QCoro::Task<> PantallaCuenta::enviarSolicitud(std::function<QCoro::Task<plugins::RespuestaFuncion>()> solicitud,
+                                              CapaResultado* exito) {
+    if (!formulario_.validar()) co_return;
+    fijarOcupado(true);
+    GuardiaPantalla viva(this);
+    std::optional<QString> error;
+    bool hecho = false;
+    try {
+        const plugins::RespuestaFuncion r = co_await solicitud();
+        if (r.estado == 200)
+            hecho = true;
+        else
+            error = QString::fromStdString(r.cuerpo);
+    } catch (const std::exception& e) {
+        error = QString::fromUtf8(e.what());
+    }
+    if (!viva) co_return;
+    fijarOcupado(false);
+    if (hecho) exito->mostrar();
+    if (error) iniciarSinEsperar(showMyDialog(*error, this, QStringLiteral("ERROR")));
+}
 
 void PantallaCuenta::resizeEvent(QResizeEvent* evento) {
     QWidget::resizeEvent(evento);

@@ -8,7 +8,10 @@
 #include <functional>
 #include <memory>
 
+#include <qcoro/qcorotask.h>
+
 #include "UI/Entradas/Formulario.h"
+#include "nucleoNube/IFuncionesCuenta.h"
 #include "UI/Tema/SeguidorTema.h"
 
 class QVBoxLayout;
@@ -18,6 +21,7 @@ class QScrollArea;
 namespace ralvenix {
 
 class BandaOndulada;
+class CapaResultado;
 class BotonSimple;
 class PantallaCargando;
 
@@ -35,6 +39,11 @@ protected:
     void agregarWidget(QWidget* w);
     void fijarBotonPrincipal(const QString& texto, std::function<void()> accion);
     void fijarOcupado(bool ocupado);
+    // A request to the account service once the form is valid, under the busy layer: status
+    // 200 shows `exito`; any other status shows its body, a failure its text, under "ERROR".
+    // Nothing is touched when the screen has closed meanwhile.
+    QCoro::Task<> enviarSolicitud(std::function<QCoro::Task<plugins::RespuestaFuncion>()> solicitud,
+                                  CapaResultado* exito);
     QWidget* columna() const { return columna_; }
     BandaOndulada* banda() const { return banda_; }
     Formulario& formulario() { return formulario_; }
