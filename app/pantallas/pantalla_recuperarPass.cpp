@@ -36,23 +36,11 @@ pantalla_recuperarPass::pantalla_recuperarPass(QWidget* padre)
 bool pantalla_recuperarPass::enviado() const { return enviado_->isVisible(); }
 
 QCoro::Task<> pantalla_recuperarPass::solicitar() {
-    if (!formulario().validar()) co_return;
-    fijarOcupado(true);
-    GuardiaPantalla viva(this);
-    auto autenticacion = puertosPantallas().autenticacion;
-    std::optional<std::string> error;
-    try {
+    const auto enviar = [this]() -> QCoro::Task<> {
+        auto autenticacion = puertosPantallas().autenticacion;
         co_await autenticacion->enviarCorreoRestablecimiento(cCorreo_.texto().trimmed().toStdString());
-    } catch (const std::exception& e) {
-        error = mensajeFalloInicioSesion(e);
-    }
-    if (!viva) co_return;
-    fijarOcupado(false);
-    if (error) {
-        iniciarSinEsperar(showMyDialog(QString::fromStdString(*error), this, QStringLiteral("ERROR")));
-        co_return;
-    }
-    enviado_->mostrar();
+    };
+    co_await ejecutarEnInicioSesion(enviar, enviado_);
 }
 
 QCoro::Task<> pantalla_recuperarPass::restablecerConCodigo() {

@@ -1,5 +1,7 @@
 #include "pantallas/pantalla_registrarUsuario.h"
 
+#include <tuple>
+
 #include "UI/Botones/ZilQ_DropdownButton.h"
 #include "UI/Decoraciones/CapaResultado.h"
 #include "UI/Dialogos/showMyDialog.h"
@@ -22,21 +24,11 @@ pantalla_registrarUsuario::pantalla_registrarUsuario(QWidget* padre)
     correo_ = new CampoTexto(
         cCorreo_, [](const QString& t) { return reglas::correoRequerido(t.toStdString()); },
         aspectoRellenoCuenta(QStringLiteral("Ingresa tu correo aquí...")));
-    pass_ = new CampoTexto(
-        cPass_,
-        [this](const QString& t) { return reglas::contrasenaNueva(t.toStdString(), cRepetida_.texto().toStdString()); },
-        aspectoRellenoCuenta(QStringLiteral("Ingresa tu contraseña aquí...."), true));
-    repetida_ = new CampoTexto(
-        cRepetida_,
-        [this](const QString& t) { return reglas::contrasenaNueva(t.toStdString(), cPass_.texto().toStdString()); },
-        aspectoRellenoCuenta(QStringLiteral("Repite tu contraseña..."), true));
     agregarEncabezado(QStringLiteral("Nombre"));
     agregarCampo(nombre_);
     agregarEncabezado(QStringLiteral("Correo electrónico"));
     agregarCampo(correo_);
-    agregarEncabezado(QStringLiteral("Contraseña"));
-    agregarCampo(pass_);
-    agregarCampo(repetida_);
+    std::tie(pass_, repetida_) = agregarContrasenaNueva(cPass_, cRepetida_);
     agregarEncabezado(QStringLiteral("Telefono"), QStringLiteral(" (Opcional)"));
     telefono_ =
         new ZilQ_TextInput_Phone(cTelefono_, [this](const std::string& e164, bool) { telefonoReportado_ = e164; });

@@ -12,6 +12,8 @@
 #include "UI/Decoraciones/CapaResultado.h"
 #include "UI/Dialogos/showMyDialog.h"
 #include "UI/Marco/GuardiaPantalla.h"
+#include "UI/Validacion/ReglasCampos.h"
+#include "pantallas/cuenta/MensajesInicioSesion.h"
 #include "UI/Marco/Marco.h"
 #include "UI/Tema/Iconos.h"
 #include "UI/Tema/TemaVisual.h"
@@ -108,6 +110,42 @@ QCoro::Task<> PantallaCuenta::enviarSolicitud(std::function<QCoro::Task<plugins:
     fijarOcupado(false);
     if (hecho) exito->mostrar();
     if (error) iniciarSinEsperar(showMyDialog(*error, this, QStringLiteral("ERROR")));
+}
+
+QCoro::Task<> PantallaCuenta::ejecutarEnInicioSesion(std::function<QCoro::Task<>()> operacion, CapaResultado* exito) {
+    if (!formulario_.validar()) co_return;
+    fijarOcupado(true);
+    GuardiaPantalla viva(this);
+    std::optional<std::string> error;
+    try {
+        co_await operacion();
+    } catch (const std::exception& e) {
+        error = mensajeFalloInicioSesion(e);
+    }
+    if (!viva) co_return;
+    fijarOcupado(false);
+    if (error)
+        iniciarSinEsperar(showMyDialog(QString::fromStdString(*error), this, QStringLiteral("ERROR")));
+    else
+        exito->mostrar();
+}
+
+std::pair<CampoTexto*, CampoTexto*> PantallaCuenta::agregarContrasenaNueva(ControladorTexto& contrasena,
+                                                                           ControladorTexto& repetida) {
+    auto* primera = new CampoTexto(
+        contrasena,
+        [&repetida](const QString& t) { return reglas::contrasenaNueva(t.toStdString(), repetida.texto().toStdString()); },
+        aspectoRellenoCuenta(QStringLiteral("Ingresa tu contraseña aquí...."), true));
+    auto* segunda = new CampoTexto(
+        repetida,
+        [&contrasena](const QString& t) {
+            return reglas::contrasenaNueva(t.toStdString(), contrasena.texto().toStdString());
+        },
+        aspectoRellenoCuenta(QStringLiteral("Repite tu contraseña..."), true));
+    agregarEncabezado(QStringLiteral("Contraseña"));
+    agregarCampo(primera);
+    agregarCampo(segunda);
+    return {primera, segunda};
 }
 
 void PantallaCuenta::resizeEvent(QResizeEvent* evento) {

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include <qcoro/qcorotask.h>
 
@@ -44,6 +45,11 @@ protected:
     // Nothing is touched when the screen has closed meanwhile.
     QCoro::Task<> enviarSolicitud(std::function<QCoro::Task<plugins::RespuestaFuncion>()> solicitud,
                                   CapaResultado* exito);
+    // The same for an operation of the sign-in service: its failure shows the sign-in error
+    // texts under "ERROR".
+    QCoro::Task<> ejecutarEnInicioSesion(std::function<QCoro::Task<>()> operacion, CapaResultado* exito);
+    // The "Contraseña" heading and the new password twice, each checked against the other.
+    std::pair<CampoTexto*, CampoTexto*> agregarContrasenaNueva(ControladorTexto& contrasena, ControladorTexto& repetida);
     QWidget* columna() const { return columna_; }
     BandaOndulada* banda() const { return banda_; }
     Formulario& formulario() { return formulario_; }
