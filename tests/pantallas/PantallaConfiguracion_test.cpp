@@ -130,7 +130,9 @@ TEST_F(ConfiguracionTest, RotacionGuardadaYPedida) {
     VentanaPrueba::procesar();
     EXPECT_EQ(e.sistema().userConfig.rotacionAutomatica, false);
     EXPECT_EQ(e.orientacionesPedidas(), std::vector<bool>{false});
-    EXPECT_EQ(esperarTarea(puertosPantallas().isar().getUserConfig())->rotacionAutomatica, false);
+    ASSERT_TRUE(esperarQue([] {
+        return esperarTarea(puertosPantallas().isar().getUserConfig())->rotacionAutomatica == false;
+    }));
     EXPECT_FALSE(p->interruptorRotacion()->isChecked());
     // Selected again, the new page shows the stored position.
     menu->elegirPagina(3);

@@ -14,6 +14,7 @@
 #include "pantallas/copias/CopiasDeSeguridad.h"
 #include "pantallas/menuScreen.h"
 #include "pantallas/screenCopiasDeSeguridad.h"
+#include "servicios/api/NubePredeterminada.h"
 #include "servicios/baseDeDatos/CopiaDeSeguridad.h"
 #include "servicios/herraminetas/Asincronia.h"
 #include "servicios/providers/ProviderSystem.h"
@@ -93,6 +94,7 @@ protected:
         uid = e.entrarComo("ana@ejemplo.com", "Clave123");
         documentos = std::make_shared<DocumentosConFallos>(e.cliente.documentos);
         puertosPantallas().nube = [d = documentos] { return plugins::BaseDatosNube(d); };
+        fijarDocumentosNube(documentos);  // the backup's own write goes through the default cloud
         auto m = std::make_unique<menuScreen>();
         menu = m.get();
         e.marco()->abrirEncima(std::move(m));
