@@ -11,8 +11,8 @@ QCoro::Task<> MostrarDialogo::mostrar(QColor color, QWidget* contexto, const QSt
     forma.colorIcono = color;
     forma.titulo = titulo;
     forma.mensaje = mensaje;
-    if (textoCancelar) forma.botones.push_back({*textoCancelar, true});
-    forma.botones.push_back({QStringLiteral("Aceptar"), false});
+    if (textoCancelar) forma.botones.push_back({*textoCancelar, true, {}});
+    forma.botones.push_back({QStringLiteral("Aceptar"), false, {}});
     forma.radio = 15;
     co_await abrirDialogoSinValor(contexto, std::make_unique<DialogoMensaje>(std::move(forma)));
 }

@@ -11,7 +11,7 @@ QCoro::Task<> showMyDialog(const QString& mensaje, QWidget* contexto, const QStr
     forma.pesoTitulo = 300;
     forma.mensaje = mensaje;
     forma.mensajeCentrado = true;
-    forma.botones.push_back({QStringLiteral("Aceptar"), false});
+    forma.botones.push_back({QStringLiteral("Aceptar"), false, {}});
     forma.botonesCentrados = true;
     forma.radio = 20;
     auto dialogo = std::make_unique<DialogoMensaje>(std::move(forma));
