@@ -288,6 +288,31 @@ TEST_F(DialogosTest, LosDialogosSeApilanYTabNoSaleDelSuperior) {
     EXPECT_EQ(esperarTarea(std::move(t1)), std::nullopt);
 }
 
+// A third dialog keeps the first two in their order: an error above a confirmation above
+// a choice, and closing the error shows the confirmation again, not the choice.
+TEST_F(DialogosTest, TresDialogosConservanSuOrden) {
+    ControladorTexto a, b, c, d;
+    auto t1 = abrirDialogo<bool>(v.marco, std::make_unique<ZilQ_Dialog_2Int>(a, b));
+    DialogoEnVentana* primero = superior();
+    auto t2 = abrirDialogo<bool>(v.marco, std::make_unique<ZilQ_Dialog_2Int>(c, d));
+    DialogoEnVentana* segundo = superior();
+    auto t3 = MostrarDialogo::error(v.marco, QStringLiteral("arriba"));
+    DialogoEnVentana* tercero = superior();
+    ASSERT_NE(segundo, tercero);
+    const QObjectList capas = v.marco->children();
+    const auto posicion = [&](DialogoEnVentana* dlg) { return capas.indexOf(dlg->parentWidget()); };
+    EXPECT_LT(posicion(primero), posicion(segundo));
+    EXPECT_LT(posicion(segundo), posicion(tercero));
+    tecla(Qt::Key_Escape);
+    esperarTarea(std::move(t3));
+    EXPECT_EQ(superior(), segundo);
+    tocarFuera();
+    esperarTarea(std::move(t2));
+    EXPECT_EQ(superior(), primero);
+    tocarFuera();
+    esperarTarea(std::move(t1));
+}
+
 TEST_F(DialogosTest, CerrarLaVentanaTerminaLosDialogosSinValor) {
     ControladorTexto a, b;
     auto t = abrirDialogo<bool>(v.marco, std::make_unique<ZilQ_Dialog_2Int>(a, b));

@@ -233,10 +233,9 @@ TEST_F(CuentaTest, UnCambioDeNombreRedibujaAmbasPantallasSinReabrirlas) {
     reautenticar(resumen, QStringLiteral("Actualizar Nombre"), kCorreo, kClave);
     auto* cambio = arriba<PantallaCambioPerfil>();
     ASSERT_NE(cambio, nullptr);
-    QTest::keyClicks(cambio->campo()->edicion(), QStringLiteral("Peña"));
+    cambio->campo()->controlador().fijarTexto(QStringLiteral("Peña"));
     esperarTarea(cambio->guardar());
     EXPECT_EQ(cambio->campo()->mensaje(), QStringLiteral("Por favor, sólo letras y números"));
-    cambio->campo()->edicion()->clear();
     cambio->campo()->controlador().fijarTexto(QStringLiteral(" Ana Maria "));
     esperarTarea(cambio->guardar());
     EXPECT_TRUE(cambio->hecho());

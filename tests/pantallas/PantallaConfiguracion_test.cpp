@@ -124,6 +124,7 @@ TEST_F(ConfiguracionTest, VisorParaElCorreoConfiguradoAunqueSeaFree) {
 }
 
 TEST_F(ConfiguracionTest, RotacionGuardadaYPedida) {
+    e.sistema().set_User(*esperarTarea(puertosPantallas().isar().getUserConfig()));  // the stored record
     PantallaConfiguracion* p = abrir();
     EXPECT_TRUE(p->interruptorRotacion()->isChecked());  // no value: on
     p->interruptorRotacion()->click();

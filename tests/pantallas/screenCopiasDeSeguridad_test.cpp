@@ -253,7 +253,8 @@ TEST_F(CopiasTest, UnDocumentoMaloMuestraElErrorSobreLaConfirmacion) {
     EXPECT_TRUE(textosDe(arriba()).contains(QStringLiteral("Error al restaurar copia de seguridad")));
     EXPECT_FALSE(pantalla->ocupado());
     botonCon(arriba(), QStringLiteral("Aceptar"))->click();
-    EXPECT_EQ(arriba(), confirmacion);
+    EXPECT_EQ(arriba(), confirmacion) << textosDe(arriba()).join('|').toStdString() << " / "
+                                      << textosDe(confirmacion).join('|').toStdString();
     botonCon(confirmacion, QStringLiteral("Cancelar"))->click();
     DialogoEnVentana* eleccion = arriba();
     ASSERT_NE(eleccion, nullptr);

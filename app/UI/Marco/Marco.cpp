@@ -119,7 +119,9 @@ void Marco::mostrarCima() {
 
 void Marco::ordenarCapas() {
     // Dialogs keep the order they were opened in, above the screens; the bars stay on top.
-    for (QObject* hijo : children())
+    // raise() moves a widget to the end of the very list being walked: walk a copy.
+    const QObjectList hijos = children();
+    for (QObject* hijo : hijos)
         if (auto* w = qobject_cast<QWidget*>(hijo); w && w->property(kPropiedadCapa).toBool()) w->raise();
     alertas_->elevar();
 }
