@@ -41,7 +41,6 @@ PantallaAdministraraCuenta::PantallaAdministraraCuenta(QWidget* padre) : QWidget
     perfil_ = new QWidget(contenido);
     perfil_->setObjectName(QStringLiteral("tarjetaPerfil"));
     perfil_->setAttribute(Qt::WA_StyledBackground);
-    perfil_->setMaximumWidth(2 * TarjetaAccion::kAncho + 16);
     filaPerfil_ = new QBoxLayout(QBoxLayout::LeftToRight, perfil_);
     filaPerfil_->setContentsMargins(20, 20, 20, 20);
     filaPerfil_->setSpacing(18);
@@ -58,7 +57,6 @@ PantallaAdministraraCuenta::PantallaAdministraraCuenta(QWidget* padre) : QWidget
     nombre_->setWordWrap(true);
     correo_ = new ChipTexto(QStringLiteral("mail"), perfil_);
     telefono_ = new ChipTexto(QStringLiteral("phone"), perfil_);
-    for (QWidget* w : std::initializer_list<QWidget*>{nombre_, correo_, telefono_}) w->setMaximumWidth(360);
     textos->addWidget(nombre_);
     textos->addWidget(correo_);
     textos->addWidget(telefono_);
@@ -121,6 +119,8 @@ void PantallaAdministraraCuenta::redibujar() {
 }
 
 void PantallaAdministraraCuenta::colocarPerfil() {
+    // As wide as two cards, or the screen less its margins.
+    perfil_->setFixedWidth(qMax(0, qMin(width() - 32, 2 * TarjetaAccion::kAncho + 16)));
     const bool fila = cuenta::perfilEnFila(width());
     filaPerfil_->setDirection(fila ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     nombre_->setAlignment(fila ? Qt::AlignLeft : Qt::AlignHCenter);

@@ -52,6 +52,9 @@ OpcionesBotonSimple opcionesActualizar() {
     o.sombraElevation = 0;
     o.iconoIzquierdo = true;
     o.widgetIconoIzquierdo = QStringLiteral("refresh");
+    o.fontSize = 13;
+    o.paddingLeft = 4;
+    o.paddingRight = 4;
     return o;
 }
 
@@ -83,7 +86,6 @@ PantallaConfiguracion::PantallaConfiguracion(QWidget* padre) : QWidget(padre) {
     encabezado_->setAttribute(Qt::WA_StyledBackground);
     encabezado_->setStyleSheet(QStringLiteral("#encabezadoConfiguracion { background: %1; border-radius: 18px; }")
                                    .arg(colorArgb(kVerdeMarca).name()));
-    encabezado_->setMaximumWidth(3 * TarjetaAccion::kAncho + 2 * 16);
     filaEncabezado_ = new QBoxLayout(QBoxLayout::LeftToRight, encabezado_);
     filaEncabezado_->setContentsMargins(20, 18, 20, 18);
     filaEncabezado_->setSpacing(16);
@@ -185,6 +187,8 @@ void PantallaConfiguracion::redibujar() {
 }
 
 void PantallaConfiguracion::colocarEncabezado() {
+    // As wide as three cards, or the page less its margins.
+    encabezado_->setFixedWidth(qMax(0, qMin(width() - 32, 3 * TarjetaAccion::kAncho + 2 * 16)));
     const bool fila = configuracion::encabezadoEnFila(width());
     filaEncabezado_->setDirection(fila ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     subtitulo_->setText(fila ? QStringLiteral("Panel de configuración y administración de Ralvenix")

@@ -14,11 +14,13 @@ namespace ralvenix {
 BandaOndulada::BandaOndulada(const QString& titulo, const QString& imagen, bool esIcono, QWidget* padre)
     : QWidget(padre), colorClaro_(kVerdeMarca) {
     auto* c = new QVBoxLayout(this);
-    c->setContentsMargins(16, 24, 16, 0);
-    c->addStretch(2);
+    // The picture and title keep to the band's upper part: the wave rises to half the
+    // band's height under the title's right end.
+    c->setContentsMargins(16, 16, 16, 0);
+    c->addStretch(1);
     auto* dibujo = new QLabel(this);
-    dibujo->setPixmap(esIcono ? pixmapIcono(imagen, 72, Qt::white, 2.0)
-                              : imagenRecurso(imagen, QSize(80, 80), QColor(Qt::white)));
+    dibujo->setPixmap(esIcono ? pixmapIcono(imagen, 64, Qt::white, 2.0)
+                              : imagenRecurso(imagen, QSize(72, 72), QColor(Qt::white)));
     dibujo->setAlignment(Qt::AlignCenter);
     titulo_ = new QLabel(titulo, this);
     titulo_->setTextFormat(Qt::PlainText);
@@ -27,7 +29,7 @@ BandaOndulada::BandaOndulada(const QString& titulo, const QString& imagen, bool 
     titulo_->setStyleSheet(QStringLiteral("color: white; font-size: 26px; font-weight: 600;"));
     c->addWidget(dibujo);
     c->addWidget(titulo_);
-    c->addStretch(3);
+    c->addStretch(4);
     tema_ = std::make_unique<SeguidorTema>([this](bool) { update(); });
 }
 

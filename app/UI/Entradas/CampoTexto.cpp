@@ -34,6 +34,10 @@ CampoTexto::CampoTexto(ControladorTexto& controlador, Regla regla, AspectoCampo 
     if (aspecto_.etiquetaFlotante) {
         flotante_ = new QLabel(aspecto_.etiqueta, this);
         flotante_->setTextFormat(Qt::PlainText);
+        // Its place stays while it is hidden, so the form does not jump when it shows.
+        QSizePolicy p = flotante_->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        flotante_->setSizePolicy(p);
         columna->addWidget(flotante_, 0, Qt::AlignLeft);
     }
     columna->addWidget(edicion_);
@@ -78,6 +82,7 @@ CampoTexto::CampoTexto(ControladorTexto& controlador, Regla regla, AspectoCampo 
         if (edicion_->text() != controlador_.texto()) edicion_->setText(controlador_.texto());
     });
     tema_ = std::make_unique<SeguidorTema>([this](bool oscuro) { aplicarTema(oscuro); });
+    actualizarEtiqueta();
 }
 
 CampoTexto::~CampoTexto() {

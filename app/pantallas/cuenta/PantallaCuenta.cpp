@@ -33,7 +33,6 @@ PantallaCuenta::PantallaCuenta(const QString& titulo, const QString& imagen, boo
     banda_ = new BandaOndulada(titulo, imagen, esIcono, contenido_);
     c->addWidget(banda_);
     columna_ = new QWidget(contenido_);
-    columna_->setMaximumWidth(400);
     filas_ = new QVBoxLayout(columna_);
     filas_->setContentsMargins(16, 8, 16, 8);
     filas_->setSpacing(6);
@@ -152,6 +151,8 @@ void PantallaCuenta::resizeEvent(QResizeEvent* evento) {
     QWidget::resizeEvent(evento);
     desplazable_->setGeometry(rect());
     banda_->setFixedHeight(height() / 2);
+    // The form column takes 400 pixels, or the width less its margins.
+    columna_->setFixedWidth(qMax(0, qMin(400, width() - 32)));
     if (volver_) {
         volver_->setGeometry(8, 8, 44, 44);
         volver_->raise();
