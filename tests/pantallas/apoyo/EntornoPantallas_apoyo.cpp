@@ -9,6 +9,7 @@
 #include "baseDatosLocal/FabricaBaseDatosSqlite.h"
 #include "nucleoNube/ClienteEmbebido.h"
 #include "servicios/api/NubePredeterminada.h"
+#include "servicios/baseDeDatos/CuentaLocal.h"
 #include "servicios/baseDeDatos/esquemas/ColeccionesLocales.h"
 #include "servicios/sincronizacion/AlmacenEspejoLocal.h"
 
@@ -37,9 +38,16 @@ EntornoPantallas::EntornoPantallas(QSize tamano, bool oscuro, bool espejoReal) {
     if (espejoReal)
         this->espejo = std::make_shared<EspejoNube>(std::make_shared<AlmacenEspejoLocal>(*apertura), cliente.baseDatos(),
                                                     EspejoNube::Opciones{});
-    sesion.iniciarEspejo = [espejo, real = this->espejo](std::shared_ptr<plugins::IBaseDatos>,
+    // As at start-up: the store turns to the account's records before the mirror starts.
+    sesion.baseDatos = [ap]() -> QCoro::Task<std::shared_ptr<plugins::IBaseDatos>> {
+        IsarService isar(*ap);
+        auto bd = co_await isar.openDB();
+        co_return bd;
+    };
+    sesion.iniciarEspejo = [espejo, real = this->espejo](std::shared_ptr<plugins::IBaseDatos> bd,
                                                          std::string id) -> QCoro::Task<> {
         espejo->push_back(id);
+        if (bd) co_await usarCuentaLocal(std::move(bd), id);
         if (!real) co_return;
         std::optional<std::string> uid;
         if (!id.empty()) uid = id;
