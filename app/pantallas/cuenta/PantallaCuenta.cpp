@@ -152,7 +152,13 @@ void PantallaCuenta::resizeEvent(QResizeEvent* evento) {
     desplazable_->setGeometry(rect());
     banda_->setFixedHeight(height() / 2);
     // The form column takes 400 pixels, or the width less its margins.
-    columna_->setFixedWidth(qMax(0, qMin(400, width() - 32)));
+    const int ancho = qMax(0, qMin(400, width() - 32));
+    columna_->setFixedWidth(ancho);
+    // A wrapped text keeps the height its lines need at this width: the page scrolls
+    // instead of squeezing it.
+    const QMargins m = filas_->contentsMargins();
+    for (QLabel* l : columna_->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (l->wordWrap()) l->setMinimumHeight(l->heightForWidth(ancho - m.left() - m.right()));
     if (volver_) {
         volver_->setGeometry(8, 8, 44, 44);
         volver_->raise();

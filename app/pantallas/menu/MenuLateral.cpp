@@ -1,6 +1,7 @@
 #include "pantallas/menu/MenuLateral.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -63,16 +64,19 @@ MenuLateral::MenuLateral(Acciones acciones, QWidget* padre)
     c->setContentsMargins(0, 0, 0, 16);
     c->setSpacing(2);
     auto* cabecera = new CabeceraMenu(cajon_);
-    auto* cc = new QVBoxLayout(cabecera);
-    cc->setContentsMargins(20, 20, 20, 40);
+    // The picture and the name side by side along the top: the band's curve rises to a
+    // third of its height, and the white name must stay on the band.
+    auto* cc = new QHBoxLayout(cabecera);
+    cc->setContentsMargins(16, 12, 12, 0);
+    cc->setSpacing(12);
     auto* icono = new QLabel(cabecera);
-    icono->setPixmap(imagenRecurso(QStringLiteral("images/icons/icon-app.png"), QSize(72, 72)));
+    icono->setPixmap(imagenRecurso(QStringLiteral("images/icons/icon-app.png"), QSize(48, 48)));
     nombre_ = new QLabel(cabecera);
     nombre_->setTextFormat(Qt::PlainText);
+    nombre_->setWordWrap(true);
     nombre_->setStyleSheet(QStringLiteral("color: white; font-size: 17px; font-weight: 600;"));
-    cc->addWidget(icono);
-    cc->addWidget(nombre_);
-    cc->addStretch(1);
+    cc->addWidget(icono, 0, Qt::AlignTop);
+    cc->addWidget(nombre_, 1, Qt::AlignTop);
     c->addWidget(cabecera);
 
     for (const Entrada& e : kEntradas) {
