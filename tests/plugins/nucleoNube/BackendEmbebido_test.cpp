@@ -134,25 +134,42 @@ TEST_F(BackendEmbebidoPropio, UnDocumentoIlegibleSoloFaltaEnLasConsultas) {
     EXPECT_TRUE(esperarQue([&] { return escuchados == std::vector<std::string>{"a", "c", "d"}; }));
 }
 
-TEST_F(BackendEmbebidoPropio, UnArchivoAnteriorAlOrdenPorFechaSeIndexaAlAbrirlo) {
+// Files of earlier forms: without order keys, and with them in a table of their own.
+// Opened again, their documents are ordered by their change date through the column.
+TEST_F(BackendEmbebidoPropio, UnArchivoDeUnaFormaAnteriorSeIndexaAlAbrirlo) {
+    struct Forma {
+        const char* nombre;
+        const char* sql;
+    };
+    const char* sinClaves = "DROP INDEX documentos_por_fecha; ALTER TABLE documentos DROP COLUMN claveFecha; ";
+    const std::string conTablaDeClaves =
+        std::string(sinClaves) +
+        "CREATE TABLE claves(coleccion TEXT NOT NULL, campo TEXT NOT NULL, clave BLOB NOT NULL, ruta TEXT NOT NULL, "
+        "PRIMARY KEY(coleccion, campo, clave, ruta)) WITHOUT ROWID; CREATE INDEX claves_por_ruta ON claves(ruta); "
+        "INSERT INTO claves SELECT coleccion, 'fechaActualizacion', x'00', ruta FROM documentos; PRAGMA user_version = 1;";
+    const std::string anterior = std::string(sinClaves) + "PRAGMA user_version = 0;";
+    const Forma formas[] = {{"sin claves de orden", anterior.c_str()}, {"con una tabla de claves", conTablaDeClaves.c_str()}};
     const std::string uid = crear("ana");
     esperar(cliente.autenticacion->iniciarSesion("ana@ejemplo.com", "secreto-ana"));
     const std::string coleccion = "user/" + uid + "/datosSincronizados/dietas/registros";
     for (int i = 0; i < 5; ++i)
         esperar(cliente.baseDatos().documento(coleccion + "/d" + std::to_string(i)).establecer(
             {{"fechaActualizacion", MarcaTiempo{100 - i, 0}}}));
-    const embebido::OpcionesBackend opciones = backend->opciones();
-    cliente = {};
-    backend.reset();
-    tocarArchivo(opciones.archivo, "DROP TABLE claves; PRAGMA user_version = 0;");
+    for (const Forma& forma : formas) {
+        SCOPED_TRACE(forma.nombre);
+        const embebido::OpcionesBackend opciones = backend->opciones();
+        cliente = {};
+        backend.reset();
+        tocarArchivo(opciones.archivo, forma.sql);
 
-    backend = embebido::BackendEmbebido::abrir(opciones);
-    cliente = esperar(crearClienteEmbebido(backend, std::make_shared<AlmacenSeguroMemoria>()));
-    esperar(cliente.autenticacion->iniciarSesion("ana@ejemplo.com", "secreto-ana"));
-    const auto r = esperar(cliente.baseDatos().coleccion(coleccion).ordenarPor("fechaActualizacion").limitar(2).obtener());
-    ASSERT_EQ(r.documentos.size(), 2u);
-    EXPECT_EQ(r.documentos[0].id, "d4");
-    EXPECT_EQ(r.documentos[1].id, "d3");
+        backend = embebido::BackendEmbebido::abrir(opciones);
+        cliente = esperar(crearClienteEmbebido(backend, std::make_shared<AlmacenSeguroMemoria>()));
+        esperar(cliente.autenticacion->iniciarSesion("ana@ejemplo.com", "secreto-ana"));
+        const auto r = esperar(cliente.baseDatos().coleccion(coleccion).ordenarPor("fechaActualizacion").limitar(2).obtener());
+        ASSERT_EQ(r.documentos.size(), 2u);
+        EXPECT_EQ(r.documentos[0].id, "d4");
+        EXPECT_EQ(r.documentos[1].id, "d3");
+    }
 }
 
 TEST_F(BackendEmbebidoPropio, UnTokenFalsoNoIdentificaANadie) {
