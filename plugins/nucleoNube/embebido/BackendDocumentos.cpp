@@ -149,10 +149,11 @@ Suscripcion BackendEmbebido::escucharDocumento(std::string token, std::string ru
 }
 
 Suscripcion BackendEmbebido::escucharConsulta(std::string token, Consulta consulta, AlCambiarConsulta alCambiar,
-                                              AlFallarEscucha alFallar) {
+                                              AlFallarEscucha alFallar, EntregaEscucha entrega) {
     rutaNube::exigirRuta(consulta.coleccion, false);
     auto e = std::make_shared<Escucha>();
     e->consulta = std::move(consulta);
+    e->entrega = entrega;
     e->alConsulta = std::move(alCambiar);
     e->alFallar = std::move(alFallar);
     return escuchar(std::move(token), std::move(e));
