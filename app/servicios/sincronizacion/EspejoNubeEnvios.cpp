@@ -46,11 +46,21 @@ QCoro::Task<bool> EspejoNube::enviar(const EscrituraPendiente& e) {
 
 QCoro::Task<EspejoNube::Resultado> EspejoNube::escribir(EscrituraPendiente e) {
     auto yo = shared_from_this();
+    std::optional<plugins::ErrorNube> fallo;
     try {
         const bool escrito = co_await enviar(e);
         if (!escrito) co_return Resultado::eliminadoEnNube;
     } catch (const plugins::ErrorNube& error) {
-        if (error.codigo() != plugins::codigoNube::kNoDisponible) throw;
+        fallo = error;
+    }
+    if (fallo) {
+        // Without the cloud the write waits. So does one refused once its account is no
+        // longer the signed-in one: the refusal speaks of the other account's rights, and
+        // the write goes out when its own account is back.
+        if (fallo->codigo() != plugins::codigoNube::kNoDisponible) {
+            const auto cuenta = co_await cuentaQueEnvia();
+            if (cuenta && e.ruta.starts_with(prefijoDeCuenta(*cuenta))) throw *fallo;
+        }
         bandeja_.poner(std::move(e));
         programarReintento();
         co_return Resultado::pendiente;
