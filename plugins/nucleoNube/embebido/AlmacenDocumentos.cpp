@@ -28,8 +28,8 @@ std::optional<std::string> claveDeFecha(const Mapa& datos) {
     return claveOrden(*v);
 }
 
-// Files made before the order keys, or with them in a table of their own, and before the
-// changes' origin existed, are brought up to date once, when first opened.
+// Files made before the order keys, or with them in a table of their own, or with the
+// change log's own counter, are brought up to date once, when first opened.
 constexpr std::int64_t kVersionEsquema = 2;
 
 std::optional<Mapa> decodificarOmitiendo(const std::string& ruta, std::string_view bytes) {
@@ -54,9 +54,11 @@ AlmacenDocumentos::AlmacenDocumentos(BaseSqlite& db, bool preparar, std::int64_t
             actualizado INTEGER NOT NULL,
             claveFecha BLOB) WITHOUT ROWID;  -- the order key of the change date, null without one
         CREATE INDEX IF NOT EXISTS documentos_por_coleccion ON documentos(coleccion);
+        -- The next sequence is the largest plus one: the newest change is never pruned.
         CREATE TABLE IF NOT EXISTS cambios(
-            secuencia INTEGER PRIMARY KEY AUTOINCREMENT,
-            ruta TEXT NOT NULL);  -- and origen, which ponerAlDia adds
+            secuencia INTEGER PRIMARY KEY,
+            ruta TEXT NOT NULL,
+            origen INTEGER NOT NULL DEFAULT 0);
     )sql");
     db_.enTransaccion([&] { ponerAlDia(); });
 }
@@ -73,7 +75,20 @@ void AlmacenDocumentos::ponerAlDia() {
         return s.paso() && s.entero(0) > 0;
     };
     if (!tieneColumna("documentos", "claveFecha")) db_.ejecutar("ALTER TABLE documentos ADD COLUMN claveFecha BLOB");
-    if (!tieneColumna("cambios", "origen")) db_.ejecutar("ALTER TABLE cambios ADD COLUMN origen INTEGER NOT NULL DEFAULT 0");
+    // An older change log kept its own counter (AUTOINCREMENT), one more page written by
+    // every commit: it is copied, sequences and all, into the form above.
+    bool conContador = false;
+    {
+        auto s = db_.preparada("SELECT count(*) FROM sqlite_master WHERE name = 'cambios' AND sql LIKE '%AUTOINCREMENT%'");
+        conContador = s.paso() && s.entero(0) > 0;
+    }
+    if (conContador) {
+        const bool conOrigen = tieneColumna("cambios", "origen");
+        db_.ejecutar("CREATE TABLE cambiosNuevos(secuencia INTEGER PRIMARY KEY, ruta TEXT NOT NULL, origen INTEGER NOT NULL DEFAULT 0)");
+        db_.ejecutar(conOrigen ? "INSERT INTO cambiosNuevos SELECT secuencia, ruta, origen FROM cambios"
+                               : "INSERT INTO cambiosNuevos(secuencia, ruta) SELECT secuencia, ruta FROM cambios");
+        db_.ejecutar("DROP TABLE cambios; ALTER TABLE cambiosNuevos RENAME TO cambios;");
+    }
     // The keys are computed again from the documents, whatever an older form kept.
     std::vector<std::pair<std::string, std::string>> claves;
     {
@@ -173,9 +188,7 @@ std::int64_t AlmacenDocumentos::contar(const std::string& coleccion) {
 
 std::int64_t AlmacenDocumentos::anotarCambio(const std::string& ruta) {
     db_.preparada("INSERT INTO cambios(ruta, origen) VALUES (?1, ?2)").enlazar(1, ruta).enlazar(2, origen_).ejecutar();
-    auto s = db_.preparada("SELECT last_insert_rowid()");
-    s.paso();
-    return s.entero(0);
+    return db_.ultimaFilaInsertada();
 }
 
 std::int64_t AlmacenDocumentos::guardar(const std::string& ruta, const Mapa& datos, std::int64_t ahoraMicros) {

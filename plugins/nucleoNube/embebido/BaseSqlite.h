@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace ralvenix::plugins::embebido {
@@ -61,6 +62,7 @@ public:
     // The statement for `sql`, prepared on first use, reset and unbound.
     Sentencia preparada(const char* sql);
     std::int64_t cambiosUltimaSentencia() const { return sqlite3_changes64(db_); }
+    std::int64_t ultimaFilaInsertada() const { return sqlite3_last_insert_rowid(db_); }
 
     // BEGIN IMMEDIATE … COMMIT, rolled back when `trabajo` raises.
     template <class F>
@@ -83,15 +85,21 @@ public:
 
     // BEGIN … COMMIT without the write lock: every read inside sees the same commit.
     template <class F>
-    void enLectura(F trabajo) {
+    auto enLectura(F trabajo) {
         ejecutar("BEGIN");
         try {
-            trabajo();
+            if constexpr (std::is_void_v<decltype(trabajo())>) {
+                trabajo();
+                ejecutar("COMMIT");
+            } else {
+                auto r = trabajo();
+                ejecutar("COMMIT");
+                return r;
+            }
         } catch (...) {
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
             throw;
         }
-        ejecutar("COMMIT");
     }
 
 private:
