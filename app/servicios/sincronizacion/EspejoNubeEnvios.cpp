@@ -165,9 +165,10 @@ QCoro::Task<> EspejoNube::quitarLocal(std::string uid) {
 }
 
 template <class R>
-QCoro::Task<> EspejoNube::subirRegistro(R registro, OrigenSubida origen) {
+QCoro::Task<> EspejoNube::subirRegistro(R registro, OrigenSubida origen, std::optional<std::string> cuenta) {
     auto yo = shared_from_this();
-    auto usuario = co_await uidUsuario();
+    std::optional<std::string> usuario = cuenta;
+    if (!usuario) usuario = co_await uidUsuario();
     if (!usuario) co_return;
     const std::string uid = uidDe(registro);
     if (!plugins::rutaNube::idValido(uid)) co_return;
@@ -182,7 +183,11 @@ QCoro::Task<> EspejoNube::subirRegistro(R registro, OrigenSubida origen) {
 }
 
 QCoro::Task<> EspejoNube::subir(RegistroEspejado registro, OrigenSubida origen) {
-    return std::visit([&](auto& r) { return subirRegistro(std::move(r), origen); }, registro);
+    return std::visit([&](auto& r) { return subirRegistro(std::move(r), origen, std::nullopt); }, registro);
+}
+
+QCoro::Task<> EspejoNube::subirA(std::string cuenta, RegistroEspejado registro) {
+    return std::visit([&](auto& r) { return subirRegistro(std::move(r), OrigenSubida::edicion, cuenta); }, registro);
 }
 
 QCoro::Task<> EspejoNube::subirEliminacion(std::string tipo, std::string uid) {

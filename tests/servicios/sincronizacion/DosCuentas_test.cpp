@@ -135,6 +135,12 @@ protected:
 };
 
 TEST_F(DosCuentasTest, NingunaVeNiSubeLoDeLaOtraYCadaUnaRecuperaLoSuyoConSusEnviosPendientes) {
+    // A producer stored before anyone signed in becomes the first account's, and only hers.
+    {
+        Productor previo;
+        previo.nombre = "Previo";
+        esperarTarea(IsarService().createProductor(previo));
+    }
     // Ana keeps an own feed, a producer with a rumination record and a classic diet.
     entrar(ana);
     {
@@ -165,11 +171,12 @@ TEST_F(DosCuentasTest, NingunaVeNiSubeLoDeLaOtraYCadaUnaRecuperaLoSuyoConSusEnvi
     }
     ASSERT_TRUE(esperarQue([&] {
         return enNube(lectorAna, ana.uid, "alimentos").contains("alim-ana") &&
-               enNube(lectorAna, ana.uid, "productores").contains("prod-ana") &&
+               enNube(lectorAna, ana.uid, "productores").size() == 2 &&
                enNube(lectorAna, ana.uid, "mediciones_rumia").contains("rumia-ana");
     }));
     const Listas deAna = listas();
     ASSERT_EQ(deAna.alimentosPropios, std::set<std::string>{"alim-ana"});
+    ASSERT_EQ(deAna.productores, (std::set<std::string>{"La Loma", "Previo"}));
     ASSERT_EQ(deAna.rumias, 1u);
     ASSERT_EQ(deAna.dietasClasicas.size(), 1u);
     ASSERT_EQ(deAna.alimentosClasicosDeCopia, 1u);
@@ -178,7 +185,8 @@ TEST_F(DosCuentasTest, NingunaVeNiSubeLoDeLaOtraYCadaUnaRecuperaLoSuyoConSusEnvi
     red->caida = true;
     {
         IsarService s;
-        Productor p = esperarTarea(s.getAllProductores()).front();
+        const std::vector<Productor> todos = esperarTarea(s.getAllProductores());
+        Productor p = *std::find_if(todos.begin(), todos.end(), [](const Productor& x) { return x.uid == "prod-ana"; });
         p.nombre = "La Loma Alta";
         esperarTarea(s.editProductor(p));
     }
@@ -217,11 +225,12 @@ TEST_F(DosCuentasTest, NingunaVeNiSubeLoDeLaOtraYCadaUnaRecuperaLoSuyoConSusEnvi
     EXPECT_TRUE(SincronizadorDatosUsuario::espejo()->bandeja().vacia());
     const Listas vuelta = listas();
     EXPECT_EQ(vuelta.alimentosPropios, deAna.alimentosPropios);
-    EXPECT_EQ(vuelta.productores, std::set<std::string>{"La Loma Alta"});
+    EXPECT_EQ(vuelta.productores, (std::set<std::string>{"La Loma Alta", "Previo"}));
     EXPECT_EQ(vuelta.rumias, deAna.rumias);
     EXPECT_EQ(vuelta.dietasClasicas, deAna.dietasClasicas);
     EXPECT_EQ(vuelta.alimentosClasicosDeCopia, 1u);
-    EXPECT_EQ(enNube(lectorAna, ana.uid, "productores"), std::set<std::string>{"prod-ana"});
+    EXPECT_EQ(enNube(lectorAna, ana.uid, "productores").size(), 2u);
+    EXPECT_FALSE(enNube(lectorAna, ana.uid, "productores").contains("prod-beto"));
 }
 
 }  // namespace

@@ -489,6 +489,22 @@ TEST_F(EspejoNubeTest, UnEnvioDeUnaCuentaRechazadoTrasEntrarOtraEsperaASuCuenta)
     EXPECT_TRUE(a.espejo->bandeja().vacia());
 }
 
+// A logout while the reconciliation still runs, and another account's session stored:
+// what is left of the reconciliation uploads nothing, into neither account's area.
+TEST_F(EspejoNubeTest, UnaReconciliacionDetenidaNoSubeNadaMas) {
+    a.local->guardar(productor("p-ana", "Ana"));
+    a.local->guardar(Muestra<ModeloDieta>::nuevo(1, {}));
+    a.red->lecturasRetenidas = true;
+    auto enCurso = a.espejo->iniciar(uid);  // it waits for its first cloud read
+    a.espejo->detener();
+    a.local->usuario = "cuentaB";
+    a.red->soltarLecturas();
+    EXPECT_NO_THROW(esperarTarea(std::move(enCurso)));
+    EXPECT_EQ(a.red->escrituras, 0);
+    EXPECT_TRUE(a.espejo->bandeja().vacia());
+    EXPECT_TRUE(documento("productores", "p-ana").empty());
+}
+
 TEST_F(EspejoNubeTest, UnaEscrituraPendienteRechazadaQuedaApartadaConElErrorYLasDemasSeEnvian) {
     a.red->caida = true;
     esperarTarea(a.espejo->subirEliminacion("dietas", "d1"));
