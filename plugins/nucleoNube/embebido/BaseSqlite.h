@@ -64,29 +64,24 @@ public:
     std::int64_t cambiosUltimaSentencia() const { return sqlite3_changes64(db_); }
     std::int64_t ultimaFilaInsertada() const { return sqlite3_last_insert_rowid(db_); }
 
-    // BEGIN IMMEDIATE … COMMIT, rolled back when `trabajo` raises.
+    // BEGIN IMMEDIATE … COMMIT, rolled back when `trabajo` raises; returns what it returns.
     template <class F>
     auto enTransaccion(F trabajo) {
-        ejecutar("BEGIN IMMEDIATE");
-        try {
-            if constexpr (std::is_void_v<decltype(trabajo())>) {
-                trabajo();
-                ejecutar("COMMIT");
-            } else {
-                auto r = trabajo();
-                ejecutar("COMMIT");
-                return r;
-            }
-        } catch (...) {
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-            throw;
-        }
+        return entre("BEGIN IMMEDIATE", std::move(trabajo));
     }
 
     // BEGIN … COMMIT without the write lock: every read inside sees the same commit.
     template <class F>
     auto enLectura(F trabajo) {
-        ejecutar("BEGIN");
+        return entre("BEGIN", std::move(trabajo));
+    }
+
+private:
+    void fallo(const std::string& que) const;
+
+    template <class F>
+    auto entre(const char* comienzo, F trabajo) {
+        ejecutar(comienzo);
         try {
             if constexpr (std::is_void_v<decltype(trabajo())>) {
                 trabajo();
@@ -101,9 +96,6 @@ public:
             throw;
         }
     }
-
-private:
-    void fallo(const std::string& que) const;
 
     sqlite3* db_ = nullptr;
     std::map<const char*, sqlite3_stmt*> sentencias_;
