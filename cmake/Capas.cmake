@@ -63,14 +63,27 @@ function(ralvenix_benchmark nombre fuente)
   target_link_libraries(${nombre} PRIVATE ${B_ENLAZA} benchmark::benchmark)
 endfunction()
 
-# A plug-in: a static library of every .cpp in the calling folder, its headers reached as
-# "<folder>/<header>" from plugins/. The host and the plug-in tests link every plug-in.
+# A plug-in: a static library of every .cpp in the calling folder (an interface library
+# when the folder holds headers only), its headers reached as "<folder>/<header>". A
+# plug-in sees only its own folder and those of the plug-ins it links (ENLAZA): each folder
+# is offered through an include root of its own, so including a plug-in that is not
+# declared fails to build. The host and the plug-in tests link every plug-in.
 function(ralvenix_plugin nombre)
   cmake_parse_arguments(P "" "" "ENLAZA" ${ARGN})
+  get_filename_component(carpeta ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  set(raiz ${CMAKE_BINARY_DIR}/cabeceras_plugins/${carpeta})
+  file(MAKE_DIRECTORY ${raiz})
+  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${raiz}/${carpeta} SYMBOLIC)
   file(GLOB_RECURSE fuentes CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_library(${nombre} STATIC ${fuentes})
-  ralvenix_registrar_precompilado(${nombre})
-  target_include_directories(${nombre} PUBLIC ${CMAKE_SOURCE_DIR}/plugins ${CMAKE_SOURCE_DIR}/app)
-  target_link_libraries(${nombre} PUBLIC ${P_ENLAZA})
+  if(fuentes)
+    add_library(${nombre} STATIC ${fuentes})
+    ralvenix_registrar_precompilado(${nombre})
+    set(alcance PUBLIC)
+  else()
+    add_library(${nombre} INTERFACE)
+    set(alcance INTERFACE)
+  endif()
+  target_include_directories(${nombre} ${alcance} ${raiz})
+  target_link_libraries(${nombre} ${alcance} ${P_ENLAZA})
   set_property(GLOBAL APPEND PROPERTY RALVENIX_PLUGINS ${nombre})
 endfunction()

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "documentosNube/EvaluacionConsulta.h"
-#include "nucleoNube/ErrorNube.h"
+#include "comunNube/ErrorNube.h"
 
 namespace ralvenix::plugins::embebido {
 namespace {
