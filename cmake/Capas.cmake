@@ -21,6 +21,7 @@ function(ralvenix_capa nombre)
   endif()
   add_library(${nombre} STATIC ${fuentes})
   ralvenix_registrar_precompilado(${nombre})
+  ralvenix_unidad(${nombre})
   target_include_directories(${nombre} PUBLIC ${CMAKE_SOURCE_DIR}/app)
   target_link_libraries(${nombre} PUBLIC ${C_ENLAZA})
 endfunction()
@@ -43,17 +44,27 @@ function(ralvenix_pruebas nombre)
     add_executable(${nombre} ${pruebas} ${apoyos} ${CMAKE_SOURCE_DIR}/tests/apoyo/estandar/main.cpp)
   endif()
   ralvenix_registrar_precompilado(${nombre})
+  # The code under test is built as the flavour says; the tests themselves compile
+  # unoptimised: optimising their many assertion macros costs more than the rest of the build.
+  target_compile_options(${nombre} PRIVATE -O0)
   target_include_directories(${nombre} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${nombre} PRIVATE ${P_ENLAZA} GTest::gtest GTest::gmock)
   target_compile_definitions(${nombre} PRIVATE RALVENIX_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
-  # One variable only: gtest_discover_tests splits a list of them into separate properties.
-  # Qt programs pick the offscreen platform themselves (tests/apoyo/main_qt.cpp). Each
-  # program makes a profile of its own (tests/apoyo/PerfilAislado.h); the HOME it is given
-  # stands for the user's real one, which the suite checks stays untouched (tests/CMakeLists.txt).
-  gtest_discover_tests(${nombre} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp"
-               ENVIRONMENT_MODIFICATION "HOME=set:${RALVENIX_HOGAR_VIGILADO}"
-               FIXTURES_REQUIRED HogarVigilado)
+  # Each GoogleTest suite becomes one CTest test, listed when CTest loads the tests
+  # (cmake/GruposDePrueba.cmake). Qt programs pick the offscreen platform themselves
+  # (tests/apoyo/main_qt.cpp). Each program makes a profile of its own
+  # (tests/apoyo/PerfilAislado.h); the HOME it is given stands for the user's real one, which
+  # the suite checks stays untouched (tests/CMakeLists.txt).
+  set(incluir ${CMAKE_CURRENT_BINARY_DIR}/${nombre}_grupos_incluir.cmake)
+  file(GENERATE OUTPUT ${incluir} CONTENT "\
+set(PROGRAMA [==[$<TARGET_FILE:${nombre}>]==])
+set(LISTA [==[${CMAKE_CURRENT_BINARY_DIR}/${nombre}_grupos.cmake]==])
+set(ENTORNO [==[LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp]==])
+set(HOGAR [==[${RALVENIX_HOGAR_VIGILADO}]==])
+set(FIXTURE HogarVigilado)
+include([==[${CMAKE_SOURCE_DIR}/cmake/GruposDePrueba.cmake]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${incluir})
 endfunction()
 
 # One benchmark program per file below bench/, with a main that prints only the table.
@@ -78,6 +89,7 @@ function(ralvenix_plugin nombre)
   if(fuentes)
     add_library(${nombre} STATIC ${fuentes})
     ralvenix_registrar_precompilado(${nombre})
+    ralvenix_unidad(${nombre})
     set(alcance PUBLIC)
   else()
     add_library(${nombre} INTERFACE)
