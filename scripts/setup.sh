@@ -7,12 +7,13 @@ packages=(
   build-essential cmake ninja-build pkg-config ccache lld
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-pdf-dev qt6-svg-dev
   libqt6opengl6-dev libxkbcommon-dev libgl-dev libxcb1-dev
-  qcoro-qt6-dev
+  qcoro-qt6-dev qtkeychain-qt6-dev
   libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev libphonenumber-dev libicu-dev libsodium-dev
   coinor-libcbc-dev libcpp-httplib-dev libssl-dev
   fonts-material-design-icons-iconfont fonts-noto-color-emoji
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth poppler-utils openssl imagemagick
+  dbus-daemon gnome-keyring libsecret-1-0
 )
 
 missing=()

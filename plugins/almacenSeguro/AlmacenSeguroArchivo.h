@@ -1,7 +1,7 @@
 #pragma once
 // Secure storage in a file readable only by its owner (mode 0600, folder 0700), written
 // whole to a temporary file and renamed over the old one, so a crash never leaves half a
-// file. Used where no desktop secret service is available (none is linked here).
+// file. The fallback where no desktop secret service answers (AlmacenSeguroConRespaldo.h).
 
 #include <string>
 

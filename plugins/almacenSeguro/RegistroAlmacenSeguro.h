@@ -8,10 +8,11 @@ namespace ralvenix::plugins {
 
 inline constexpr const char* kIdPluginAlmacenSeguro = "PluginAlmacenSeguro";
 
-// Publishes IAlmacenSeguro: the owner-only file of almacenSeguroPredeterminado().
+// Publishes IAlmacenSeguro: almacenSeguroPredeterminado().
 void registrarPluginAlmacenSeguro(RegistradorPlugin& registrador);
 
-// The program's one secure storage (the file at AlmacenSeguroArchivo::rutaPredeterminada()).
+// The program's one secure storage: the desktop's secret service, or where none answers
+// the owner-only file at AlmacenSeguroArchivo::rutaPredeterminada() (AlmacenSeguroConRespaldo).
 std::shared_ptr<IAlmacenSeguro> almacenSeguroPredeterminado();
 
 }  // namespace ralvenix::plugins

@@ -23,9 +23,21 @@ BaseDatosSqlite::~BaseDatosSqlite() {
     escritor_.join();
 }
 
+void BaseDatosSqlite::usarCuenta(std::string cuenta) {
+    if (cuenta == kCuentaCompartida) throw ErrorBaseDatos("\"" + cuenta + "\" is not an account");
+    std::lock_guard bloqueo(mutexCuenta_);
+    cuenta_ = std::move(cuenta);
+}
+
+std::string BaseDatosSqlite::cuenta() const {
+    std::lock_guard bloqueo(mutexCuenta_);
+    return cuenta_;
+}
+
 template <class F>
 auto BaseDatosSqlite::leyendo(F lectura) {
     std::lock_guard bloqueo(mutexLectura_);
+    lectura_.usarCuenta(cuenta());
     return lectura(lectura_);
 }
 
@@ -61,9 +73,10 @@ std::int64_t BaseDatosSqlite::contar(std::string_view coleccion) {
     return leyendo([&](ColeccionesSql& l) { return l.contar(coleccion); });
 }
 
-void BaseDatosSqlite::transaccion(const std::function<void(IEscritura&)>& trabajo) {
+void BaseDatosSqlite::transaccion(const std::function<void(IEscritura&)>& trabajo, const std::string& cuenta) {
     std::lock_guard bloqueo(mutexEscritura_);
     hiloEnTransaccion_ = std::this_thread::get_id();
+    escritura_.usarCuenta(cuenta);
     try {
         conexionEscritura_.transaccion([&] { trabajo(escritura_); });
     } catch (...) {
@@ -82,14 +95,14 @@ void BaseDatosSqlite::escribir(const std::function<void(IEscritura&)>& trabajo) 
             throw ErrorBaseDatos(
                 "A synchronous write transaction cannot begin while an asynchronous one is in progress");
     }
-    transaccion(trabajo);
+    transaccion(trabajo, cuenta());
 }
 
 void BaseDatosSqlite::escribirAsincrono(std::function<void(IEscritura&)> trabajo,
                                         std::function<void(std::exception_ptr)> alTerminar) {
     {
         std::lock_guard cola(mutexCola_);
-        cola_.push_back({std::move(trabajo), std::move(alTerminar)});
+        cola_.push_back({std::move(trabajo), std::move(alTerminar), cuenta()});
         ++asincronasPendientes_;
     }
     hayTrabajo_.notify_one();
@@ -107,7 +120,7 @@ void BaseDatosSqlite::bucleEscritor() {
         }
         std::exception_ptr fallo;
         try {
-            transaccion(pendiente.trabajo);
+            transaccion(pendiente.trabajo, pendiente.cuenta);
         } catch (...) {
             fallo = std::current_exception();
         }

@@ -51,6 +51,8 @@ public:
                            std::function<void(std::exception_ptr)> alTerminar) override;
 
     const std::string& ruta() const override { return ruta_; }
+    void usarCuenta(std::string cuenta) override;
+    std::string cuenta() const override;
     bool mismasColecciones(const std::vector<EsquemaColeccion>& colecciones) const {
         return catalogo_.mismasColecciones(colecciones);
     }
@@ -59,9 +61,10 @@ private:
     struct Pendiente {
         std::function<void(IEscritura&)> trabajo;
         std::function<void(std::exception_ptr)> alTerminar;
+        std::string cuenta;  // when it was queued
     };
 
-    void transaccion(const std::function<void(IEscritura&)>& trabajo);
+    void transaccion(const std::function<void(IEscritura&)>& trabajo, const std::string& cuenta);
     void bucleEscritor();
     template <class F>
     auto leyendo(F lectura);
@@ -76,6 +79,9 @@ private:
     std::mutex mutexEscritura_;
     std::recursive_mutex mutexLectura_;  // an `alLeer` may read again
     std::atomic<std::thread::id> hiloEnTransaccion_{};  // the thread inside a write transaction
+
+    mutable std::mutex mutexCuenta_;  // guards cuenta_
+    std::string cuenta_;
 
     std::mutex mutexCola_;  // guards the four below
     std::condition_variable hayTrabajo_;

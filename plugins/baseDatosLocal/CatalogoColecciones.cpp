@@ -9,6 +9,18 @@
 namespace ralvenix::plugins {
 namespace {
 
+// A collection of accounts' own documents gets its account column; the documents already
+// stored belong to no account (the next account to sign in adopts them), except the shared
+// ones, marked by the collection's own-record property.
+void anadirColumnaCuenta(ConexionSqlite& conexion, const TablaColeccion& t) {
+    conexion.ejecutar("ALTER TABLE " + t.tabla + " ADD COLUMN " + kColumnaCuenta + " TEXT NOT NULL DEFAULT ''");
+    if (t.esquema.propiedadPropia.empty()) return;
+    auto s = conexion.preparar("UPDATE " + t.tabla + " SET " + kColumnaCuenta + " = ? WHERE " +
+                               columna(*t.esquema.propiedad(t.esquema.propiedadPropia)) + " IS NOT 1");
+    s.texto(1, kCuentaCompartida);
+    s.paso();
+}
+
 void crearTabla(ConexionSqlite& conexion, const TablaColeccion& t) {
     // The columns go before the document, so that filters and sorts read only the first
     // page of a row. Untyped, so that SQLite keeps each value as given.
@@ -34,15 +46,22 @@ void crearTabla(ConexionSqlite& conexion, const TablaColeccion& t) {
         s.valor(2, p->valorAusente);
         s.paso();
     }
-    // "." keeps the index name apart from every collection name.
-    const std::string indice = "\"" + t.esquema.nombre + ".uid\"";
-    // Records not yet given a uid all hold the empty one: their local ids tell them apart.
-    const std::string uid = t.esquema.indiceUnicoUid ? columna(*t.esquema.propiedad("uid")) : "";
-    if (t.esquema.indiceUnicoUid)
-        conexion.ejecutar("CREATE UNIQUE INDEX IF NOT EXISTS " + indice + " ON " + t.tabla + " (" + uid + ") WHERE " +
-                          uid + " <> ''");
-    else
-        conexion.ejecutar("DROP INDEX IF EXISTS " + indice);
+    if (t.esquema.porCuenta && !existentes.contains(kColumnaCuenta)) anadirColumnaCuenta(conexion, t);
+    // "." keeps the index names apart from every collection name. Records not yet given a
+    // uid all hold the empty one: their local ids tell them apart. In a collection of
+    // accounts' own records a uid is unique within its account.
+    const std::string indiceUnico = "\"" + t.esquema.nombre + ".uid\"";
+    const std::string indicePorCuenta = "\"" + t.esquema.nombre + ".cuenta.uid\"";
+    const std::string enUso = t.esquema.porCuenta ? indicePorCuenta : indiceUnico;
+    conexion.ejecutar("DROP INDEX IF EXISTS " + (t.esquema.porCuenta ? indiceUnico : indicePorCuenta));
+    if (!t.esquema.indiceUnicoUid) {
+        conexion.ejecutar("DROP INDEX IF EXISTS " + enUso);
+        return;
+    }
+    const std::string uid = columna(*t.esquema.propiedad("uid"));
+    const std::string claves = t.esquema.porCuenta ? std::string(kColumnaCuenta) + ", " + uid : uid;
+    conexion.ejecutar("CREATE UNIQUE INDEX IF NOT EXISTS " + enUso + " ON " + t.tabla + " (" + claves + ") WHERE " +
+                      uid + " <> ''");
 }
 
 }  // namespace

@@ -26,6 +26,11 @@ bool vaEnColumna(TipoPropiedad tipo);
 // A property's column name as it goes into SQL.
 std::string columna(const EsquemaPropiedad& propiedad);
 
+// In a collection of accounts' own documents, the column that holds each document's
+// account: the empty text for none yet, kCuentaCompartida for a shared document.
+inline constexpr const char* kColumnaCuenta = "cuenta";
+inline constexpr const char* kCuentaCompartida = "*";
+
 class CatalogoColecciones {
 public:
     // Raises ErrorBaseDatos for a faulty schema or two collections whose names differ only
@@ -35,10 +40,12 @@ public:
     CatalogoColecciones& operator=(const CatalogoColecciones&) = delete;
 
     const TablaColeccion& coleccion(std::string_view nombre) const;  // ErrorBaseDatos when unknown
+    const std::vector<TablaColeccion>& tablas() const { return tablas_; }
     bool mismasColecciones(const std::vector<EsquemaColeccion>& colecciones) const;
 
     // Creates the missing tables and columns (a new column takes each stored document's
-    // value, or the property's absent value) and brings the uid indexes in line.
+    // value, or the property's absent value; a new account column marks the shared
+    // documents and leaves the others to no account) and brings the uid indexes in line.
     void crearTablas(ConexionSqlite& conexion) const;
 
 private:

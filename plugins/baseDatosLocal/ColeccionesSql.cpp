@@ -29,10 +29,23 @@ const EsquemaPropiedad& propiedadEnColumna(const TablaColeccion& t, const std::s
     return *p;
 }
 
+// In a collection of accounts' own documents, the condition that keeps to the account's
+// own documents and the shared ones; its one parameter is the account.
+std::string soloDeLaCuenta(const TablaColeccion& t) {
+    if (!t.esquema.porCuenta) return "";
+    return std::string(" AND ") + kColumnaCuenta + " IN (?, '" + kCuentaCompartida + "')";
+}
+
+// Binds the account where soloDeLaCuenta put its parameter.
+void ligarCuenta(const TablaColeccion& t, ConexionSqlite::Sentencia& s, int indice, const std::string& cuenta) {
+    if (t.esquema.porCuenta) s.texto(indice, cuenta);
+}
+
 // The rows that hold to the filters: "id, [sort key,] documento", by id. Only a single row
 // is sorted in SQL: for a list, SQLite's sorter would copy every document, so the list is
 // sorted afterwards by its keys alone.
-SqlConParametros consultaSql(const TablaColeccion& t, const ConsultaLocal& consulta, bool soloUno) {
+SqlConParametros consultaSql(const TablaColeccion& t, const ConsultaLocal& consulta, bool soloUno,
+                             const std::string& cuenta) {
     std::string orden;
     if (!consulta.ordenarPor.empty()) orden = columna(propiedadEnColumna(t, consulta.ordenarPor, false));
     const bool ordenEnSql = soloUno && !orden.empty();
@@ -46,6 +59,10 @@ SqlConParametros consultaSql(const TablaColeccion& t, const ConsultaLocal& consu
                                  nombreTipoPropiedad(p.tipo));
         c.sql += " AND " + columna(p) + " IS ?";
         c.parametros.push_back(f.valor);
+    }
+    if (t.esquema.porCuenta) {
+        c.sql += soloDeLaCuenta(t);
+        c.parametros.push_back(Valor(cuenta));
     }
     c.sql += " ORDER BY " + (ordenEnSql ? orden + ", " : "") + "id";
     if (soloUno) c.sql += " LIMIT 1";
@@ -70,19 +87,26 @@ Mapa documentoLeido(const TablaColeccion& t, std::int64_t id, std::string_view t
 }
 
 // INSERT of a whole row; with `conId` it replaces the row with that id, and only that one:
-// a uid held under another id is refused by its index.
+// a uid held under another id is refused by its index. In a collection of accounts' own
+// documents the row also takes its account, and a row of another account is not replaced
+// (the last parameter is the account the store works for).
 std::string sqlPoner(const TablaColeccion& t, bool conId) {
     std::string columnas = conId ? "id, documento" : "documento";
     std::string valores = conId ? "?, ?" : "?";
     std::string reemplazos = "documento = excluded.documento";
-    for (const EsquemaPropiedad* p : t.enColumna) {
-        const std::string c = columna(*p);
+    std::vector<std::string> nombres;
+    for (const EsquemaPropiedad* p : t.enColumna) nombres.push_back(columna(*p));
+    if (t.esquema.porCuenta) nombres.emplace_back(kColumnaCuenta);
+    for (const std::string& c : nombres) {
         columnas += ", " + c;
         valores += ", ?";
         reemplazos += ", " + c + " = excluded." + c;
     }
     std::string sql = "INSERT INTO " + t.tabla + " (" + columnas + ") VALUES (" + valores + ")";
-    if (conId) sql += " ON CONFLICT (id) DO UPDATE SET " + reemplazos;
+    if (conId) {
+        sql += " ON CONFLICT (id) DO UPDATE SET " + reemplazos;
+        if (t.esquema.porCuenta) sql += " WHERE 1" + soloDeLaCuenta(t);
+    }
     return sql;
 }
 
@@ -91,7 +115,7 @@ std::string sqlPoner(const TablaColeccion& t, bool conId) {
 void ColeccionesSql::seleccionar(const TablaColeccion& t, const ConsultaLocal& consulta, bool soloUno,
                                  const std::function<void(Mapa&&)>& alLeer) {
     if (soloUno) {
-        const SqlConParametros c = consultaSql(t, consulta, true);
+        const SqlConParametros c = consultaSql(t, consulta, true, cuenta_);
         Sentencia s = conexion_.preparar(c.sql);
         for (std::size_t i = 0; i < c.parametros.size(); ++i) s.valor(static_cast<int>(i + 1), c.parametros[i]);
         if (s.paso()) alLeer(documentoLeido(t, s.columnaEntero(0), s.columnaTexto(1)));
@@ -103,7 +127,7 @@ void ColeccionesSql::seleccionar(const TablaColeccion& t, const ConsultaLocal& c
 }
 
 ColeccionesSql::FilasLeidas ColeccionesSql::filasEnOrden(const TablaColeccion& t, const ConsultaLocal& consulta) {
-    const SqlConParametros c = consultaSql(t, consulta, false);
+    const SqlConParametros c = consultaSql(t, consulta, false, cuenta_);
     Sentencia s = conexion_.preparar(c.sql);
     for (std::size_t i = 0; i < c.parametros.size(); ++i) s.valor(static_cast<int>(i + 1), c.parametros[i]);
     // Sorted by their keys as SQLite sorts texts (by bytes, null first; ties in id order).
@@ -123,8 +147,9 @@ ColeccionesSql::FilasLeidas ColeccionesSql::filasEnOrden(const TablaColeccion& t
 }
 
 std::optional<Mapa> ColeccionesSql::porId(const TablaColeccion& t, std::int64_t id) {
-    Sentencia s = conexion_.preparar("SELECT documento FROM " + t.tabla + " WHERE id = ?");
+    Sentencia s = conexion_.preparar("SELECT documento FROM " + t.tabla + " WHERE id = ?" + soloDeLaCuenta(t));
     s.entero(1, id);
+    ligarCuenta(t, s, 2, cuenta_);
     if (!s.paso()) return std::nullopt;
     return documentoLeido(t, id, s.columnaTexto(0));
 }
@@ -156,8 +181,9 @@ std::optional<Mapa> ColeccionesSql::buscarPrimero(std::string_view coleccion, co
 std::optional<Mapa> ColeccionesSql::porUid(const TablaColeccion& t, std::string_view uid) {
     if (!t.esquema.indiceUnicoUid) throw ErrorBaseDatos(t.esquema.nombre + " has no uid index");
     Sentencia s = conexion_.preparar("SELECT id, documento FROM " + t.tabla + " WHERE " +
-                                     columna(*t.esquema.propiedad("uid")) + " = ?");
+                                     columna(*t.esquema.propiedad("uid")) + " = ?" + soloDeLaCuenta(t) + " ORDER BY id");
     s.texto(1, uid);
+    ligarCuenta(t, s, 2, cuenta_);
     if (!s.paso()) return std::nullopt;
     return documentoLeido(t, s.columnaEntero(0), s.columnaTexto(1));
 }
@@ -178,7 +204,9 @@ std::vector<std::optional<Mapa>> ColeccionesSql::obtenerPorUids(std::string_view
 }
 
 std::int64_t ColeccionesSql::contar(std::string_view coleccion) {
-    Sentencia s = conexion_.preparar("SELECT count(*) FROM " + catalogo_.coleccion(coleccion).tabla);
+    const TablaColeccion& t = catalogo_.coleccion(coleccion);
+    Sentencia s = conexion_.preparar("SELECT count(*) FROM " + t.tabla + " WHERE 1" + soloDeLaCuenta(t));
+    ligarCuenta(t, s, 1, cuenta_);
     s.paso();
     return s.columnaEntero(0);
 }
@@ -206,6 +234,10 @@ std::int64_t ColeccionesSql::poner(std::string_view coleccion, Mapa& documento) 
         const Valor* v = documento.buscar(p->nombre);
         s.valor(indice++, v ? *v : p->valorAusente);
     }
+    if (t.esquema.porCuenta) {
+        s.texto(indice++, cuentaDe(t, documento));
+        if (conId) ligarCuenta(t, s, indice++, cuenta_);
+    }
     try {
         s.paso();
     } catch (const ErrorSqlite& e) {
@@ -215,23 +247,55 @@ std::int64_t ColeccionesSql::poner(std::string_view coleccion, Mapa& documento) 
                                 (uid ? uid->aTexto() : std::string()) + "\"");
     }
     if (!conId) id = conexion_.ultimoIdInsertado();
+    if (conId && conexion_.cambios() == 0)
+        throw ErrorBaseDatos(t.esquema.nombre + " " + std::to_string(id) + " belongs to another account");
     documento.poner(std::string(kClaveId), id);
     return id;
 }
 
 bool ColeccionesSql::eliminar(std::string_view coleccion, std::int64_t id) {
     exigirTransaccion();
-    Sentencia s = conexion_.preparar("DELETE FROM " + catalogo_.coleccion(coleccion).tabla + " WHERE id = ?");
+    const TablaColeccion& t = catalogo_.coleccion(coleccion);
+    Sentencia s = conexion_.preparar("DELETE FROM " + t.tabla + " WHERE id = ?" + soloDeLaCuenta(t));
     s.entero(1, id);
+    ligarCuenta(t, s, 2, cuenta_);
     s.paso();
     return conexion_.cambios() > 0;
 }
 
 std::int64_t ColeccionesSql::vaciar(std::string_view coleccion) {
     exigirTransaccion();
-    Sentencia s = conexion_.preparar("DELETE FROM " + catalogo_.coleccion(coleccion).tabla);
+    const TablaColeccion& t = catalogo_.coleccion(coleccion);
+    Sentencia s = conexion_.preparar("DELETE FROM " + t.tabla + " WHERE 1" + soloDeLaCuenta(t));
+    ligarCuenta(t, s, 1, cuenta_);
     s.paso();
     return conexion_.cambios();
+}
+
+std::int64_t ColeccionesSql::adoptarSinCuenta() {
+    exigirTransaccion();
+    if (cuenta_.empty()) return 0;
+    std::int64_t adoptados = 0;
+    for (const TablaColeccion& t : catalogo_.tablas()) {
+        if (!t.esquema.porCuenta) continue;
+        // A record whose uid the account already holds stays with no account rather than
+        // break the account's unique uids.
+        Sentencia s = conexion_.preparar("UPDATE OR IGNORE " + t.tabla + " SET " + kColumnaCuenta + " = ? WHERE " +
+                                         kColumnaCuenta + " = ''");
+        s.texto(1, cuenta_);
+        s.paso();
+        adoptados += conexion_.cambios();
+    }
+    return adoptados;
+}
+
+std::string ColeccionesSql::cuentaDe(const TablaColeccion& t, const Mapa& documento) const {
+    if (!t.esquema.propiedadPropia.empty()) {
+        const Valor* propio = documento.buscar(t.esquema.propiedadPropia);
+        if (!propio) propio = &t.esquema.propiedad(t.esquema.propiedadPropia)->valorAusente;
+        if (!(propio->esBooleano() && propio->comoBooleano())) return kCuentaCompartida;
+    }
+    return cuenta_;
 }
 
 }  // namespace ralvenix::plugins

@@ -1,6 +1,7 @@
 #pragma once
 // The reads and writes of the local database on one SQLite connection, on the tables of
-// CatalogoColecciones.h.
+// CatalogoColecciones.h, for one account at a time (usarCuenta) in the collections of
+// accounts' own documents.
 // It borrows both (they must outlive it) and is no more thread-safe than its connection:
 // whoever guards the connection guards it too. recorrerEnParalelo decodes on a few threads
 // (DecodificacionParalela.h) but uses the connection on the calling thread only.
@@ -32,6 +33,10 @@ public:
     std::int64_t poner(std::string_view coleccion, Mapa& documento) override;
     bool eliminar(std::string_view coleccion, std::int64_t id) override;
     std::int64_t vaciar(std::string_view coleccion) override;
+    std::int64_t adoptarSinCuenta() override;
+
+    // The account the next operations work for (the empty text: none).
+    void usarCuenta(std::string cuenta) { cuenta_ = std::move(cuenta); }
 
 private:
     // The stored texts of a list wait in one buffer while they are sorted by their keys
@@ -53,9 +58,12 @@ private:
     std::optional<Mapa> porId(const TablaColeccion& t, std::int64_t id);
     std::optional<Mapa> porUid(const TablaColeccion& t, std::string_view uid);
     void exigirTransaccion() const;
+    // What a store stamps a document with in a collection of accounts' own documents.
+    std::string cuentaDe(const TablaColeccion& t, const Mapa& documento) const;
 
     ConexionSqlite& conexion_;
     const CatalogoColecciones& catalogo_;
+    std::string cuenta_;
 };
 
 }  // namespace ralvenix::plugins

@@ -82,6 +82,12 @@ void comprobarEsquema(const EsquemaColeccion& esquema) {
         if (!uid || uid->tipo != TipoPropiedad::texto)
             throw ErrorBaseDatos(esquema.nombre + ": the unique uid index needs a text property \"uid\"");
     }
+    if (!esquema.propiedadPropia.empty()) {
+        const EsquemaPropiedad* propia = esquema.propiedad(esquema.propiedadPropia);
+        if (!esquema.porCuenta || !propia || propia->tipo != TipoPropiedad::booleano)
+            throw ErrorBaseDatos(esquema.nombre + "." + esquema.propiedadPropia +
+                                 ": the own-record mark must be a boolean property of an account's collection");
+    }
 }
 
 bool valorDeTipo(TipoPropiedad tipo, const Valor& valor) {

@@ -51,8 +51,15 @@ struct EsquemaObjeto {
 };
 
 // A collection: its documents carry the 64-bit local id under "id" besides the properties.
+// One whose documents are an account's own (porCuenta) keeps beside each the account that
+// wrote it (IBaseDatos::usarCuenta), outside the document itself; its uid index is then
+// unique within each account.
 struct EsquemaColeccion : EsquemaObjeto {
     bool indiceUnicoUid = false;
+    bool porCuenta = false;
+    // With porCuenta: a boolean property whose false marks a document that is no account's
+    // but shared by all (a collection holding a shared catalogue beside the user's own).
+    std::string propiedadPropia;
 
     bool operator==(const EsquemaColeccion&) const = default;
 };
@@ -63,8 +70,9 @@ inline constexpr std::string_view kClaveId = "id";
 bool esIdentificadorValido(std::string_view nombre);
 
 // Raises ErrorBaseDatos naming the first fault: a bad or repeated name, a property called
-// "id", an absent value of another kind, an embedded kind without its schema, or a unique
-// `uid` index without a text property `uid`.
+// "id", an absent value of another kind, an embedded kind without its schema, a unique
+// `uid` index without a text property `uid`, or a `propiedadPropia` that is not a boolean
+// property of an account's collection.
 void comprobarEsquema(const EsquemaColeccion& esquema);
 
 // Whether `valor` may be stored under a property of `tipo`; null fits every kind.

@@ -4,6 +4,12 @@
 // data; every change happens inside a write transaction, which stores all of its changes
 // or none. Failures raise ErrorBaseDatos (ErrorBaseDatos.h).
 //
+// Accounts: in a collection declared porCuenta every read, count, store and removal
+// reaches only the documents of the account the database works for (usarCuenta; none, the
+// empty account, until one is given) and the shared ones; a store stamps the document with
+// that account. Another account's documents stay as they are, unseen, until the database
+// works for that account again.
+//
 // Threads: an IBaseDatos is shared (std::shared_ptr) and every method of it may be called
 // from any thread; callbacks run on the thread each method names. An IEscritura belongs to
 // the transaction it is handed to: use it only inside that `trabajo`, on its thread.
@@ -76,6 +82,10 @@ public:
     virtual std::int64_t poner(std::string_view coleccion, Mapa& documento) = 0;
     virtual bool eliminar(std::string_view coleccion, std::int64_t id) = 0;  // whether it was stored
     virtual std::int64_t vaciar(std::string_view coleccion) = 0;             // how many were removed
+    // The documents of no account (stored while nobody was signed in, or before the
+    // collection kept accounts) become this transaction's account's, in every collection
+    // declared porCuenta; none when the transaction works for no account. How many.
+    virtual std::int64_t adoptarSinCuenta() = 0;
 };
 
 class IBaseDatos : public ILectura {
@@ -92,6 +102,12 @@ public:
                                    std::function<void(std::exception_ptr)> alTerminar) = 0;
 
     virtual const std::string& ruta() const = 0;
+
+    // The account whose documents reads started and transactions queued from now on reach
+    // (the empty text: no account). A transaction works for the account of the moment it
+    // was queued (or began, when synchronous), whatever changes while it waits.
+    virtual void usarCuenta(std::string cuenta) = 0;
+    virtual std::string cuenta() const = 0;
 };
 
 // The plug-in's published interface.

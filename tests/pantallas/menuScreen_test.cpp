@@ -15,6 +15,7 @@
 #include "pantallas/menu/MenuLateral.h"
 #include "pantallas/menuScreen.h"
 #include "pantallas/pantalla_inicarSesion.h"
+#include "servicios/baseDeDatos/CuentaLocal.h"
 
 using namespace ralvenix;
 using namespace ralvenix::pruebas;
@@ -103,10 +104,13 @@ TEST(MenuScreen, ActualizarConExitoQuitaElPanelYConFalloLoDeja) {
     EXPECT_TRUE(guardado.has_value());
 }
 
-TEST(MenuScreen, CerrarSesionVaciaLosDatosYVuelveAlInicioSinRegreso) {
+TEST(MenuScreen, CerrarSesionApartaLosDatosDeLaCuentaYVuelveAlInicioSinRegreso) {
     EntornoPantallas e;
     e.crearCuenta("ana@ejemplo.com", "Clave123", "Ana");
-    esperarTarea(e.cliente.autenticacion->iniciarSesion("ana@ejemplo.com", "Clave123"));
+    const std::string uid =
+        esperarTarea(e.cliente.autenticacion->iniciarSesion("ana@ejemplo.com", "Clave123")).uid;
+    // The store works for the signed-in account, as the session state makes it at sign-in.
+    esperarTarea(usarCuentaLocal(esperarTarea(puertosPantallas().isar().openDB()), uid));
     Productor p;
     p.nombre = "Rancho";
     esperarTarea(puertosPantallas().isar().createProductor(p));

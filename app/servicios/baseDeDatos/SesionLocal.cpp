@@ -1,32 +1,15 @@
 #include "servicios/baseDeDatos/SesionLocal.h"
 
 #include <string>
-#include <vector>
 
 #include "baseDatosLocal/ErrorBaseDatos.h"
+#include "servicios/baseDeDatos/CuentaLocal.h"
 #include "servicios/baseDeDatos/OperacionesLocales.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaUserConfig.h"
 #include "servicios/baseDeDatos/AvisosDeEscritura.h"
 
 namespace ralvenix {
 namespace {
-
-// What a logout empties, in this order; the shared catalogues and the session record stay.
-const std::vector<std::string> kVaciadasAlCerrarSesion = {
-    "Productor",           "UserDieta",          "AlimentosDietas",        "RequerimentsDietas", "Alimentos",
-    "Requeriments",        "AnalisisDeDigestion", "SeparadorDeParticulas3", "SeparadorDeParticulas4",
-    "Rumia",               "ScoreHeces",         "CondicionCorporal",      "ModeloDieta",
-};
-
-// One transaction per collection: a failure leaves the earlier ones emptied, the later
-// ones as they were. Neither this nor the record's reset touches the cloud.
-QCoro::Task<> vaciar(const AperturaCompartida& apertura, const std::vector<std::string>& colecciones) {
-    auto bd = co_await apertura.baseDatos();
-    for (const std::string& nombre : colecciones) {
-        auto vaciarUna = [nombre](plugins::IEscritura& e) { e.vaciar(nombre); };
-        co_await escribirAsincrono(*bd, std::move(vaciarUna));
-    }
-}
 
 // The stored record becomes a signed-out one; the user's settings, the version-check
 // counter and the store links stay. It is read and stored whole as the typed record, in
@@ -66,7 +49,9 @@ QCoro::Task<> SesionLocal::saveUserConfiguration(UserConfig& config) {
 
 QCoro::Task<> SesionLocal::cerrarSesion() {
     anunciarCierreDeSesion();
-    co_await vaciar(*apertura_, kVaciadasAlCerrarSesion);
+    // The account's records stay, unseen until it signs in again; nothing touches the cloud.
+    auto bd = co_await apertura_->baseDatos();
+    co_await usarCuentaLocal(bd, "");
     co_await restablecerSesionCerrada();
 }
 

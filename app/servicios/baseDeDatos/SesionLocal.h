@@ -25,8 +25,9 @@ public:
     // must outlive the call.
     QCoro::Task<> saveUserConfiguration(UserConfig& config);
 
-    // Logout: stops the cloud mirror, empties the signed-out account's records and turns
-    // the session record into a signed-out one.
+    // Logout: stops the cloud mirror, puts the signed-out account's records out of sight
+    // (CuentaLocal.h: they are back when it signs in again) and turns the session record
+    // into a signed-out one.
     QCoro::Task<> cerrarSesion();
 
 private:

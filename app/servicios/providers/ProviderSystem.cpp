@@ -4,6 +4,7 @@
 
 #include "base/Consola.h"
 #include "servicios/api/NubePredeterminada.h"
+#include "servicios/baseDeDatos/CuentaLocal.h"
 #include "servicios/herraminetas/Asincronia.h"
 #include "servicios/providers/AlmacenSesionLocal.h"
 #include "servicios/providers/PerfilEnSesion.h"
@@ -12,9 +13,10 @@
 namespace ralvenix {
 namespace {
 
-// The mirror installed in the process (none installed: nothing happens); an empty id only
-// stops it.
-QCoro::Task<> iniciarEspejoInstalado(std::shared_ptr<plugins::IBaseDatos>, std::string idFirebase) {
+// The store turns to the account's records before the mirror installed in the process
+// (none installed: nothing happens) reconciles them; an empty id only stops it.
+QCoro::Task<> iniciarEspejoInstalado(std::shared_ptr<plugins::IBaseDatos> bd, std::string idFirebase) {
+    if (bd) co_await usarCuentaLocal(std::move(bd), idFirebase);
     std::optional<std::string> uid;
     if (!idFirebase.empty()) uid = std::move(idFirebase);
     co_await SincronizadorDatosUsuario::iniciar(std::move(uid));

@@ -30,7 +30,8 @@ class IBaseDatos;
 struct PuertosSesion {
     // The open local database (waited for before the mirror starts).
     std::function<QCoro::Task<std::shared_ptr<plugins::IBaseDatos>>()> baseDatos;
-    // Starts the cloud mirror for a user id; an empty id only stops it.
+    // Makes the local store work for the user id's records (none for an empty id), then
+    // starts the cloud mirror for it; an empty id only stops the mirror.
     std::function<QCoro::Task<>(std::shared_ptr<plugins::IBaseDatos>, std::string)> iniciarEspejo;
     // Stores the whole session record (asynchronous write transaction).
     std::function<QCoro::Task<>(UserConfig&)> guardarSesion;

@@ -75,8 +75,14 @@ private:
     void programarReintento();
     QCoro::Task<> reintentarConEspera();
 
+    // Into the area of `cuenta`, or without it of the signed-in account read at the push.
     template <class R>
-    QCoro::Task<> subirRegistro(R registro, OrigenSubida origen = OrigenSubida::edicion);
+    QCoro::Task<> subirRegistro(R registro, OrigenSubida origen, std::optional<std::string> cuenta);
+    // A reconciliation's upload: into the area of the account being reconciled.
+    QCoro::Task<> subirA(std::string cuenta, RegistroEspejado registro);
+    // Whether the mirror still works for the account a reconciliation started for: after a
+    // stop (a logout) or a start for another account, it neither stores nor uploads more.
+    bool sigueCon(const std::string& cuenta) const { return cuenta_ == cuenta; }
     template <class R>
     QCoro::Task<> quitarLocal(std::string uid);
 

@@ -46,11 +46,21 @@ QCoro::Task<bool> EspejoNube::enviar(const EscrituraPendiente& e) {
 
 QCoro::Task<EspejoNube::Resultado> EspejoNube::escribir(EscrituraPendiente e) {
     auto yo = shared_from_this();
+    std::optional<plugins::ErrorNube> fallo;
     try {
         const bool escrito = co_await enviar(e);
         if (!escrito) co_return Resultado::eliminadoEnNube;
     } catch (const plugins::ErrorNube& error) {
-        if (error.codigo() != plugins::codigoNube::kNoDisponible) throw;
+        fallo = error;
+    }
+    if (fallo) {
+        // Without the cloud the write waits. So does one refused once its account is no
+        // longer the signed-in one: the refusal speaks of the other account's rights, and
+        // the write goes out when its own account is back.
+        if (fallo->codigo() != plugins::codigoNube::kNoDisponible) {
+            const auto cuenta = co_await cuentaQueEnvia();
+            if (cuenta && e.ruta.starts_with(prefijoDeCuenta(*cuenta))) throw *fallo;
+        }
         bandeja_.poner(std::move(e));
         programarReintento();
         co_return Resultado::pendiente;
@@ -155,9 +165,10 @@ QCoro::Task<> EspejoNube::quitarLocal(std::string uid) {
 }
 
 template <class R>
-QCoro::Task<> EspejoNube::subirRegistro(R registro, OrigenSubida origen) {
+QCoro::Task<> EspejoNube::subirRegistro(R registro, OrigenSubida origen, std::optional<std::string> cuenta) {
     auto yo = shared_from_this();
-    auto usuario = co_await uidUsuario();
+    std::optional<std::string> usuario = cuenta;
+    if (!usuario) usuario = co_await uidUsuario();
     if (!usuario) co_return;
     const std::string uid = uidDe(registro);
     if (!plugins::rutaNube::idValido(uid)) co_return;
@@ -172,7 +183,11 @@ QCoro::Task<> EspejoNube::subirRegistro(R registro, OrigenSubida origen) {
 }
 
 QCoro::Task<> EspejoNube::subir(RegistroEspejado registro, OrigenSubida origen) {
-    return std::visit([&](auto& r) { return subirRegistro(std::move(r), origen); }, registro);
+    return std::visit([&](auto& r) { return subirRegistro(std::move(r), origen, std::nullopt); }, registro);
+}
+
+QCoro::Task<> EspejoNube::subirA(std::string cuenta, RegistroEspejado registro) {
+    return std::visit([&](auto& r) { return subirRegistro(std::move(r), OrigenSubida::edicion, cuenta); }, registro);
 }
 
 QCoro::Task<> EspejoNube::subirEliminacion(std::string tipo, std::string uid) {

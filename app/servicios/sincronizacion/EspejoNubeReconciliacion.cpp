@@ -85,9 +85,13 @@ QCoro::Task<> EspejoNube::registrarProductores(std::string usuario) {
         tomados.insert(*p.uid);
         lote.de<Productor>().guardar.push_back(p);
     }
+    if (!sigueCon(usuario)) co_return;
     if (!lote.empty()) co_await almacen->escribir(std::move(lote));
     for (const auto& p : locales)
-        if (!uidDe(p).empty() && !idsNube.contains(uidDe(p))) co_await subir(p);
+        if (!uidDe(p).empty() && !idsNube.contains(uidDe(p))) {
+            if (!sigueCon(usuario)) co_return;
+            co_await subirA(usuario, p);
+        }
 }
 
 template <class R>
@@ -99,7 +103,10 @@ QCoro::Task<> EspejoNube::registrarFaltantes(std::string usuario) {
     for (const auto& d : leido.documentos) ids.insert(d.id);
     const auto locales = co_await almacen->listar(Clase<R>{});
     for (const auto& r : locales)
-        if (!ids.contains(uidDe(r))) co_await subir(r);
+        if (!ids.contains(uidDe(r))) {
+            if (!sigueCon(usuario)) co_return;
+            co_await subirA(usuario, r);
+        }
 }
 
 template <class R>
@@ -134,6 +141,7 @@ QCoro::Task<> EspejoNube::migrarRegistros(std::string usuario) {
     for (const auto& q : productores) productoresPorId.emplace(q.id, &q);
     const FechaHora ahoraDeLaPasada = FechaHora::ahoraUtc();
     for (auto& r : locales) {
+        if (!sigueCon(usuario)) co_return;
         const Productor* p = nullptr;
         if (r.idProductor)
             if (auto it = productoresPorId.find(*r.idProductor); it != productoresPorId.end()) p = it->second;
@@ -179,7 +187,7 @@ QCoro::Task<> EspejoNube::migrarRegistros(std::string usuario) {
         // fingerprint does not stand for this record in the cloud.
         if (documento && !(espejo::fechaDocumento(documento->datos.buscar("fechaActualizacion")) < r.fechaActualizacion))
             continue;
-        co_await subir(r);
+        co_await subirA(usuario, r);
     }
 }
 

@@ -41,6 +41,17 @@ TEST(EsquemaColeccion, RechazaEsquemasDefectuosos) {
         {"esquema en un texto", [](EsquemaColeccion& e) { e.propiedades[1].objeto = esquemaNutriente(); }},
         {"uid que no es texto", [](EsquemaColeccion& e) { e.propiedades[0].tipo = TipoPropiedad::entero; e.propiedades[0].valorAusente = 0; }},
         {"índice sin uid", [](EsquemaColeccion& e) { e.propiedades.erase(e.propiedades.begin()); }},
+        {"marca de lo propio sin cuentas", [](EsquemaColeccion& e) { e.propiedadPropia = "eliminado"; }},
+        {"marca de lo propio que no es booleana",
+         [](EsquemaColeccion& e) {
+             e.porCuenta = true;
+             e.propiedadPropia = "nombre";
+         }},
+        {"marca de lo propio que no existe",
+         [](EsquemaColeccion& e) {
+             e.porCuenta = true;
+             e.propiedadPropia = "propio";
+         }},
         {"embebido defectuoso",
          [](EsquemaColeccion& e) {
              auto n = std::make_shared<EsquemaObjeto>(*esquemaNutriente());

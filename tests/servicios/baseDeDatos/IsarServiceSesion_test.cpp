@@ -1,4 +1,4 @@
-// Logout clean-up and the wipe before a restore: exactly which collections each empties.
+// Logout clean-up and the wipe before a restore: what each puts out of sight or empties.
 #include "servicios/baseDeDatos/AlmacenLocalDePrueba.h"
 #include "servicios/baseDeDatos/SesionPrueba.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaUserConfig.h"
@@ -42,12 +42,20 @@ protected:
 
 }  // namespace
 
-TEST_F(IsarServiceSesionTest, CerrarSesionDetieneElEspejoVaciaTodoYDejaLaSesionCerrada) {
+// The signed-out account's records leave the store's sight, untouched: they are all back
+// when that account signs in again.
+TEST_F(IsarServiceSesionTest, CerrarSesionDetieneElEspejoApartaLoDeLaCuentaYDejaLaSesionCerrada) {
+    bd->usarCuenta("u-1");
     llenar();
     guardarSesion();
+    const std::map<std::string, std::int64_t> antes = cuentas();
     esperar(s.cerrarSesion());
+    EXPECT_EQ(bd->cuenta(), "");
     for (const auto& [coleccion, n] : cuentas()) EXPECT_EQ(n, 0) << coleccion;
     EXPECT_EQ(subidas(), (std::vector<Subida>{{"detener", ""}}));
+    bd->usarCuenta("u-1");
+    EXPECT_EQ(cuentas(), antes);
+    bd->usarCuenta("");
 
     // Only the account's fields and the catalogue and version state are reset; the user's
     // settings, the version-check counter and the store links stay.

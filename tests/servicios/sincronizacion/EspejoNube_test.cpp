@@ -396,6 +396,43 @@ TEST_F(EspejoNubeTest, LasEscriturasPendientesEsperanASuCuentaMientrasOtraTieneL
     EXPECT_TRUE(a.espejo->bandeja().vacia());
 }
 
+// A push made for A that reaches the cloud only after B signed in on the machine is refused
+// by B's rights: it waits for A instead of being lost (or sent as B), and goes out when A
+// is back.
+TEST_F(EspejoNubeTest, UnEnvioDeUnaCuentaRechazadoTrasEntrarOtraEsperaASuCuenta) {
+    auto anonimo = esperarTarea(
+        plugins::crearClienteEmbebido(cuenta.backend, std::make_shared<plugins::AlmacenSeguroMemoria>()));
+    esperarTarea(anonimo.funcionesCuenta().createUser("beto@ejemplo.com", "clave-beto", "Beto", "555-0101", "Bovino"));
+    const std::string uidB = esperarTarea(a.cliente.autenticacion->iniciarSesion("beto@ejemplo.com", "clave-beto")).uid;
+    esperarTarea(a.espejo->iniciar(uidB));  // B's session has begun; the push below was made for A
+
+    EXPECT_NO_THROW(esperarTarea(a.espejo->subirEliminacion("dietas", "d1")));
+    ASSERT_EQ(a.espejo->bandeja().cuantas(), 1u);
+    EXPECT_EQ(a.espejo->bandeja().primera("user/" + uid + "/")->ruta, ruta("dietas", "d1"));
+
+    a.espejo->detener();
+    esperarTarea(a.cliente.autenticacion->iniciarSesion(cuenta.correo, cuenta.clave));
+    esperarTarea(a.espejo->iniciar(uid));
+    EXPECT_TRUE(documento("dietas", "d1").buscar("eliminado")->comoBooleano());
+    EXPECT_TRUE(a.espejo->bandeja().vacia());
+}
+
+// A logout while the reconciliation still runs, and another account's session stored:
+// what is left of the reconciliation uploads nothing, into neither account's area.
+TEST_F(EspejoNubeTest, UnaReconciliacionDetenidaNoSubeNadaMas) {
+    a.local->guardar(productor("p-ana", "Ana"));
+    a.local->guardar(Muestra<ModeloDieta>::nuevo(1, {}));
+    a.red->lecturasRetenidas = true;
+    auto enCurso = a.espejo->iniciar(uid);  // it waits for its first cloud read
+    a.espejo->detener();
+    a.local->usuario = "cuentaB";
+    a.red->soltarLecturas();
+    EXPECT_NO_THROW(esperarTarea(std::move(enCurso)));
+    EXPECT_EQ(a.red->escrituras, 0);
+    EXPECT_TRUE(a.espejo->bandeja().vacia());
+    EXPECT_TRUE(documento("productores", "p-ana").empty());
+}
+
 TEST_F(EspejoNubeTest, UnaEscrituraPendienteRechazadaQuedaApartadaConElErrorYLasDemasSeEnvian) {
     a.red->caida = true;
     esperarTarea(a.espejo->subirEliminacion("dietas", "d1"));

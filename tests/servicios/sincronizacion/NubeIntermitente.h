@@ -5,8 +5,10 @@
 // those ended by interrumpir(). It counts the writes and the listens made through it.
 // Documents in `anadidos` are added to every read and snapshot of their collection, as
 // documents that the cloud holds but would refuse to store today. A write to a path in
-// `escriturasRechazadas` is refused with "permission-denied".
+// `escriturasRechazadas` is refused with "permission-denied". While `lecturasRetenidas`,
+// collection reads wait until soltarLecturas().
 
+#include <QPromise>
 #include <QTimer>
 #include <algorithm>
 #include <map>
@@ -14,6 +16,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include <qcoro/qcorofuture.h>
 
 #include "documentosNube/IDocumentosNube.h"
 
@@ -29,6 +33,13 @@ public:
     int escuchas = 0;                         // the listens started on a collection
     std::map<std::string, std::vector<plugins::InstantaneaDocumento>> anadidos;  // by collection path
     std::set<std::string> escriturasRechazadas;                                 // document paths
+    bool lecturasRetenidas = false;
+
+    void soltarLecturas() {
+        lecturasRetenidas = false;
+        suelta_->finish();
+        suelta_ = nuevaEspera();
+    }
 
     std::string idAutomatico() override { return real_->idAutomatico(); }
     QCoro::Task<plugins::InstantaneaDocumento> leer(std::string ruta) override {
@@ -36,6 +47,7 @@ public:
         return real_->leer(std::move(ruta));
     }
     QCoro::Task<std::vector<plugins::InstantaneaDocumento>> consultar(plugins::Consulta consulta) override {
+        if (lecturasRetenidas) return consultarAlSoltar(suelta_->future(), std::move(consulta));
         comprobar();
         return consultarConAnadidos(anadidos[consulta.coleccion], real_->consultar(std::move(consulta)));
     }
@@ -89,6 +101,17 @@ public:
     }
 
 private:
+    static std::shared_ptr<QPromise<void>> nuevaEspera() {
+        auto p = std::make_shared<QPromise<void>>();
+        p->start();
+        return p;
+    }
+    QCoro::Task<std::vector<plugins::InstantaneaDocumento>> consultarAlSoltar(QFuture<void> suelta,
+                                                                             plugins::Consulta consulta) {
+        co_await suelta;
+        auto leidos = co_await consultar(std::move(consulta));
+        co_return leidos;
+    }
     static QCoro::Task<std::vector<plugins::InstantaneaDocumento>> consultarConAnadidos(
         std::vector<plugins::InstantaneaDocumento> extra, QCoro::Task<std::vector<plugins::InstantaneaDocumento>> real) {
         auto leidos = co_await std::move(real);
@@ -118,6 +141,7 @@ private:
 
     std::shared_ptr<plugins::IDocumentosNube> real_;
     std::vector<std::shared_ptr<Escucha>> escuchas_;
+    std::shared_ptr<QPromise<void>> suelta_ = nuevaEspera();
 };
 
 }  // namespace ralvenix::pruebas

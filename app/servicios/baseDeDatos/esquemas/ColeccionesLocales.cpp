@@ -8,12 +8,23 @@
 
 namespace ralvenix {
 
+namespace {
+
+plugins::EsquemaColeccion deCadaCuenta(plugins::EsquemaColeccion e, std::string propiedadPropia = "") {
+    e.porCuenta = true;
+    e.propiedadPropia = std::move(propiedadPropia);
+    return e;
+}
+
+}  // namespace
+
 std::vector<plugins::EsquemaColeccion> coleccionesLocales() {
     std::vector<plugins::EsquemaColeccion> colecciones{coleccionUserConfig().esquema()};
-    for (auto& e : esquemas::coleccionesClasicasYProductores()) colecciones.push_back(std::move(e));  // collections 2 to 13
-    colecciones.push_back(coleccionModeloAlimentoBase().esquema());
+    for (auto& e : esquemas::coleccionesClasicasYProductores())  // collections 2 to 13
+        colecciones.push_back(deCadaCuenta(std::move(e)));
+    colecciones.push_back(deCadaCuenta(coleccionModeloAlimentoBase().esquema(), "creacionUsuario"));
     colecciones.push_back(coleccionModeloRequerimiento().esquema());
-    colecciones.push_back(coleccionModeloDieta().esquema());
+    colecciones.push_back(deCadaCuenta(coleccionModeloDieta().esquema()));
     return colecciones;
 }
 
