@@ -116,6 +116,10 @@ public:
     Suscripcion escuchar(AlCambiarConsulta alCambiar, AlFallarEscucha alFallar = {}) const {
         return puerto_->escucharConsulta(consulta_, std::move(alCambiar), std::move(alFallar));
     }
+    // Events with the changes only (IDocumentosNube::escucharCambios).
+    Suscripcion escucharCambios(AlCambiarConsulta alCambiar, AlFallarEscucha alFallar = {}) const {
+        return puerto_->escucharCambios(consulta_, std::move(alCambiar), std::move(alFallar));
+    }
 
     const Consulta& descripcion() const { return consulta_; }
 

@@ -33,6 +33,9 @@ public:
     Suscripcion escucharConsulta(Consulta consulta, AlCambiarConsulta alCambiar, AlFallarEscucha alFallar) override {
         return destino()->escucharConsulta(std::move(consulta), std::move(alCambiar), std::move(alFallar));
     }
+    Suscripcion escucharCambios(Consulta consulta, AlCambiarConsulta alCambiar, AlFallarEscucha alFallar) override {
+        return destino()->escucharCambios(std::move(consulta), std::move(alCambiar), std::move(alFallar));
+    }
 };
 
 // The one instance the plug-in publishes and start-up binds.

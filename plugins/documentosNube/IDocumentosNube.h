@@ -65,6 +65,18 @@ public:
     // the result. A refusal ends the listen with one call of `alFallar`.
     virtual Suscripcion escucharDocumento(std::string ruta, AlCambiarDocumento alCambiar, AlFallarEscucha alFallar) = 0;
     virtual Suscripcion escucharConsulta(Consulta consulta, AlCambiarConsulta alCambiar, AlFallarEscucha alFallar) = 0;
+    // The same listen, but its events carry only `cambios` (the first lists every document
+    // as added) and leave `documentos` empty: for a listener that keeps what it needs
+    // itself, so that an event costs what changed rather than the whole result. By default
+    // the query listen with the documents left out.
+    virtual Suscripcion escucharCambios(Consulta consulta, AlCambiarConsulta alCambiar, AlFallarEscucha alFallar) {
+        auto soloCambios = [alCambiar = std::move(alCambiar)](const InstantaneaConsulta& i) {
+            InstantaneaConsulta cambios;
+            cambios.cambios = i.cambios;
+            alCambiar(cambios);
+        };
+        return escucharConsulta(std::move(consulta), std::move(soloCambios), std::move(alFallar));
+    }
 };
 
 }  // namespace ralvenix::plugins

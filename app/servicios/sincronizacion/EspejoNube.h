@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "documentosNube/BaseDatosNube.h"
 #include "servicios/sincronizacion/PuertoAlmacenEspejo.h"
 #include "servicios/sincronizacion/BandejaSalida.h"
+#include "servicios/sincronizacion/DocumentosPorAplicar.h"
 #include "servicios/baseDeDatos/OrigenSubida.h"
 
 namespace ralvenix {
@@ -101,16 +103,19 @@ private:
     template <class R>
     QCoro::Task<> reescuchar(std::string uidUsuario, std::size_t indice, std::uint64_t generacion);
     template <class R>
-    void recibir(std::size_t indice, std::vector<plugins::InstantaneaDocumento> documentos);
+    void recibir(std::size_t indice, const std::vector<plugins::CambioDocumento>& cambios);
     template <class R>
     QCoro::Task<> aplicarEnOrden(std::size_t indice, std::uint64_t generacion);
+    // Returns the ids of the documents to try again with a later event. `documentos` is
+    // the caller's, which it keeps until this ends.
     template <class R>
-    QCoro::Task<> aplicar(std::vector<plugins::InstantaneaDocumento> documentos, std::uint64_t generacion);
+    QCoro::Task<std::set<std::string>> aplicar(const std::vector<plugins::InstantaneaDocumento>& documentos,
+                                               std::uint64_t generacion);
 
     struct Escucha {
         plugins::Suscripcion suscripcion;
         bool aplicando = false;
-        std::optional<std::vector<plugins::InstantaneaDocumento>> siguiente;  // latest snapshot not yet applied
+        espejo::DocumentosPorAplicar porAplicar;  // what the events said changed, not yet applied
         std::chrono::milliseconds retraso{0};  // before the next restart; back to the first once it delivers
     };
 

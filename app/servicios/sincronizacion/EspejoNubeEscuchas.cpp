@@ -1,5 +1,6 @@
-// The mirror's live listeners: each snapshot of a per-user collection applied to the local
-// records, one at a time and the latest only; a failed listener listened to again.
+// The mirror's live listeners: the changes heard on each per-user collection applied to
+// the local records, one batch at a time; a failed listener listened to again.
+#include <set>
 #include <unordered_map>
 
 #include "servicios/herraminetas/Asincronia.h"
@@ -37,17 +38,19 @@ void EspejoNube::escuchar(std::string usuario, std::size_t indice) {
         suscripciones_[indice] = std::make_unique<Escucha>();
         suscripciones_[indice]->retraso = opciones_.retrasoInicial;
     }
+    // A listener started again takes its first event whole, as a new one does.
+    suscripciones_[indice]->porAplicar.olvidar();
     std::weak_ptr<EspejoNube> debil = weak_from_this();
     const std::uint64_t generacion = generacion_;
     auto alCambiar = [debil, indice](const plugins::InstantaneaConsulta& i) {
-        if (auto yo = debil.lock()) yo->recibir<R>(indice, i.documentos);
+        if (auto yo = debil.lock()) yo->recibir<R>(indice, i.cambios);
     };
     auto alFallar = [debil, usuario, indice, generacion](const plugins::ErrorNube& e) {
         avisar("escucha interrumpida", e);
         if (auto yo = debil.lock()) iniciarSinEsperar(yo->reescuchar<R>(usuario, indice, generacion));
     };
     suscripciones_[indice]->suscripcion =
-        nube_.coleccion(coleccion(usuario, TipoEspejo<R>::tipo)).escuchar(std::move(alCambiar), std::move(alFallar));
+        nube_.coleccion(coleccion(usuario, TipoEspejo<R>::tipo)).escucharCambios(std::move(alCambiar), std::move(alFallar));
 }
 
 // A listener that keeps failing waits longer each time, up to the maximum; one that has
@@ -64,16 +67,16 @@ QCoro::Task<> EspejoNube::reescuchar(std::string usuario, std::size_t indice, st
 }
 
 template <class R>
-void EspejoNube::recibir(std::size_t indice, std::vector<InstantaneaDocumento> documentos) {
+void EspejoNube::recibir(std::size_t indice, const std::vector<plugins::CambioDocumento>& cambios) {
     if (indice >= suscripciones_.size() || !suscripciones_[indice]) return;
     Escucha& e = *suscripciones_[indice];
     e.retraso = opciones_.retrasoInicial;
-    e.siguiente = std::move(documentos);
-    if (!e.aplicando) iniciarSinEsperar(aplicarEnOrden<R>(indice, generacion_));
+    e.porAplicar.recibir(cambios);
+    if (!e.aplicando && !e.porAplicar.vacio()) iniciarSinEsperar(aplicarEnOrden<R>(indice, generacion_));
 }
 
-// One snapshot of a collection at a time, and only the latest waiting one: an older
-// snapshot never lands after a newer one.
+// One batch of a collection at a time, each with the latest versions heard: an older
+// version never lands after a newer one.
 template <class R>
 QCoro::Task<> EspejoNube::aplicarEnOrden(std::size_t indice, std::uint64_t generacion) {
     auto yo = shared_from_this();
@@ -82,22 +85,30 @@ QCoro::Task<> EspejoNube::aplicarEnOrden(std::size_t indice, std::uint64_t gener
     };
     if (Escucha* e = escucha()) e->aplicando = true;
     while (Escucha* e = escucha()) {
-        if (!e->siguiente) {
+        if (e->porAplicar.vacio()) {
             e->aplicando = false;
             break;
         }
-        auto documentos = std::move(*e->siguiente);
-        e->siguiente.reset();
+        std::vector<InstantaneaDocumento> documentos = e->porAplicar.tomar();
+        std::set<std::string> aplazados;
+        bool fallo = false;
         try {
-            co_await aplicar<R>(std::move(documentos), generacion);
+            aplazados = co_await aplicar<R>(documentos, generacion);
         } catch (const std::exception& error) {
             avisar("no se aplicaron los cambios de " + std::string(TipoEspejo<R>::tipo), error);
+            fallo = true;
+        }
+        // What was not applied is tried again with the next event.
+        if (Escucha* despues = escucha()) {
+            std::erase_if(documentos, [&](const InstantaneaDocumento& d) { return !fallo && !aplazados.contains(d.id); });
+            despues->porAplicar.aplazar(std::move(documentos));
         }
     }
 }
 
 template <class R>
-QCoro::Task<> EspejoNube::aplicar(std::vector<InstantaneaDocumento> documentos, std::uint64_t generacion) {
+QCoro::Task<std::set<std::string>> EspejoNube::aplicar(const std::vector<InstantaneaDocumento>& documentos,
+                                                       std::uint64_t generacion) {
     auto almacen = almacen_;
     // The local records of these documents, and the farm records' producers, each in one read.
     std::vector<std::string> ids, idsProductores;
@@ -113,6 +124,7 @@ QCoro::Task<> EspejoNube::aplicar(std::vector<InstantaneaDocumento> documentos, 
     const ProductoresPorUid productorPorUid = porUid(productores);
     LoteLocal lote;
     auto& cambios = lote.de<R>();
+    std::set<std::string> aplazados;  // not to be stored yet: a later event may store them
     for (const auto& d : documentos) {
         const R* local = buscado(localPorUid, d.id);
         if (marcadoEliminado(d.datos)) {
@@ -122,7 +134,10 @@ QCoro::Task<> EspejoNube::aplicar(std::vector<InstantaneaDocumento> documentos, 
         // One malformed document is left out; the rest of the collection still arrives.
         try {
             auto nuevo = desdeDocumento(Clase<R>{}, d, productorPorUid);
-            if (!nuevo) continue;
+            if (!nuevo) {
+                aplazados.insert(d.id);
+                continue;
+            }
             if (local && !(local->fechaActualizacion < nuevo->fechaActualizacion)) continue;
             nuevo->id = local ? local->id : kIdAutomatico;
             cambios.guardar.push_back(std::move(*nuevo));
@@ -131,8 +146,9 @@ QCoro::Task<> EspejoNube::aplicar(std::vector<InstantaneaDocumento> documentos, 
         }
     }
     // A stop (logout) since the reads: nothing of the signed-out account is written.
-    if (generacion != generacion_ || lote.empty()) co_return;
+    if (generacion != generacion_ || lote.empty()) co_return aplazados;
     co_await almacen->escribir(std::move(lote));
+    co_return aplazados;
 }
 
 }  // namespace ralvenix

@@ -14,18 +14,23 @@
 namespace ralvenix::plugins::embebido {
 namespace {
 
-// Fields whose order keys are kept, so that queries ordered by them read only what they
-// return: the change date by which the program fetches what changed since a date.
-const char* const kCamposIndexados[] = {"fechaActualizacion"};
+// The field whose order key each document keeps in a column of its own, so that queries
+// ordered by it read only what they return: the change date by which the program fetches
+// what changed since a date.
+constexpr std::string_view kCampoOrdenado = "fechaActualizacion";
 
-bool indexado(const std::string& campo) {
-    return std::any_of(std::begin(kCamposIndexados), std::end(kCamposIndexados),
-                       [&](const char* c) { return campo == c; });
+bool indexado(const std::string& campo) { return campo == kCampoOrdenado; }
+
+// The order key of the document's change date; nothing without one.
+std::optional<std::string> claveDeFecha(const Mapa& datos) {
+    const Valor* v = valorEnRuta(datos, kCampoOrdenado);
+    if (!v) return std::nullopt;
+    return claveOrden(*v);
 }
 
-// Files made before the order keys and the changes' origin existed are brought up to date
-// once, when first opened.
-constexpr std::int64_t kVersionEsquema = 1;
+// Files made before the order keys, or with them in a table of their own, or with the
+// change log's own counter, are brought up to date once, when first opened.
+constexpr std::int64_t kVersionEsquema = 2;
 
 std::optional<Mapa> decodificarOmitiendo(const std::string& ruta, std::string_view bytes) {
     try {
@@ -46,18 +51,14 @@ AlmacenDocumentos::AlmacenDocumentos(BaseSqlite& db, bool preparar, std::int64_t
             coleccion TEXT NOT NULL,
             datos BLOB NOT NULL,
             version INTEGER NOT NULL,
-            actualizado INTEGER NOT NULL) WITHOUT ROWID;
+            actualizado INTEGER NOT NULL,
+            claveFecha BLOB) WITHOUT ROWID;  -- the order key of the change date, null without one
         CREATE INDEX IF NOT EXISTS documentos_por_coleccion ON documentos(coleccion);
-        CREATE TABLE IF NOT EXISTS claves(
-            coleccion TEXT NOT NULL,
-            campo TEXT NOT NULL,
-            clave BLOB NOT NULL,
-            ruta TEXT NOT NULL,
-            PRIMARY KEY(coleccion, campo, clave, ruta)) WITHOUT ROWID;
-        CREATE INDEX IF NOT EXISTS claves_por_ruta ON claves(ruta);
+        -- The next sequence is the largest plus one: the newest change is never pruned.
         CREATE TABLE IF NOT EXISTS cambios(
-            secuencia INTEGER PRIMARY KEY AUTOINCREMENT,
-            ruta TEXT NOT NULL);  -- and origen, which ponerAlDia adds
+            secuencia INTEGER PRIMARY KEY,
+            ruta TEXT NOT NULL,
+            origen INTEGER NOT NULL DEFAULT 0);
     )sql");
     db_.enTransaccion([&] { ponerAlDia(); });
 }
@@ -68,21 +69,42 @@ void AlmacenDocumentos::ponerAlDia() {
         version.paso();
         if (version.entero(0) >= kVersionEsquema) return;
     }
-    std::vector<std::pair<std::string, Mapa>> documentos;
+    const auto tieneColumna = [&](const char* tabla, const char* columna) {
+        auto s = db_.preparada("SELECT count(*) FROM pragma_table_info(?1) WHERE name = ?2");
+        s.enlazar(1, std::string_view(tabla)).enlazar(2, std::string_view(columna));
+        return s.paso() && s.entero(0) > 0;
+    };
+    if (!tieneColumna("documentos", "claveFecha")) db_.ejecutar("ALTER TABLE documentos ADD COLUMN claveFecha BLOB");
+    // An older change log kept its own counter (AUTOINCREMENT), one more page written by
+    // every commit: it is copied, sequences and all, into the form above.
+    bool conContador = false;
+    {
+        auto s = db_.preparada("SELECT count(*) FROM sqlite_master WHERE name = 'cambios' AND sql LIKE '%AUTOINCREMENT%'");
+        conContador = s.paso() && s.entero(0) > 0;
+    }
+    if (conContador) {
+        const bool conOrigen = tieneColumna("cambios", "origen");
+        db_.ejecutar("CREATE TABLE cambiosNuevos(secuencia INTEGER PRIMARY KEY, ruta TEXT NOT NULL, origen INTEGER NOT NULL DEFAULT 0)");
+        db_.ejecutar(conOrigen ? "INSERT INTO cambiosNuevos SELECT secuencia, ruta, origen FROM cambios"
+                               : "INSERT INTO cambiosNuevos(secuencia, ruta) SELECT secuencia, ruta FROM cambios");
+        db_.ejecutar("DROP TABLE cambios; ALTER TABLE cambiosNuevos RENAME TO cambios;");
+    }
+    // The keys are computed again from the documents, whatever an older form kept.
+    std::vector<std::pair<std::string, std::string>> claves;
     {
         auto s = db_.preparada("SELECT ruta, datos FROM documentos");
         while (s.paso()) {
             std::string ruta = s.texto(0);
-            if (auto datos = decodificarOmitiendo(ruta, s.bytes(1))) documentos.emplace_back(std::move(ruta), std::move(*datos));
+            if (auto datos = decodificarOmitiendo(ruta, s.bytes(1)))
+                if (auto clave = claveDeFecha(*datos)) claves.emplace_back(std::move(ruta), std::move(*clave));
         }
     }
-    for (const auto& [ruta, datos] : documentos) guardarClaves(ruta, datos);
-    bool conOrigen = false;
-    {
-        auto s = db_.preparada("SELECT count(*) FROM pragma_table_info('cambios') WHERE name = 'origen'");
-        conOrigen = s.paso() && s.entero(0) > 0;
-    }
-    if (!conOrigen) db_.ejecutar("ALTER TABLE cambios ADD COLUMN origen INTEGER NOT NULL DEFAULT 0");
+    for (const auto& [ruta, clave] : claves)
+        db_.preparada("UPDATE documentos SET claveFecha = ?2 WHERE ruta = ?1").enlazar(1, ruta).enlazarBlob(2, clave).ejecutar();
+    db_.ejecutar(R"sql(
+        DROP TABLE IF EXISTS claves;
+        CREATE INDEX IF NOT EXISTS documentos_por_fecha ON documentos(coleccion, claveFecha) WHERE claveFecha IS NOT NULL;
+    )sql");
     db_.ejecutar(("PRAGMA user_version = " + std::to_string(kVersionEsquema)).c_str());
 }
 
@@ -113,11 +135,11 @@ std::vector<InstantaneaDocumento> AlmacenDocumentos::consultar(const Consulta& c
         std::string desde = primero.descendente ? std::string(1, '\xff') : std::string();
         if (c.inicio && !c.inicio->valores.empty()) desde = claveOrden(c.inicio->valores.front());
         s = db_.preparada(primero.descendente
-                              ? "SELECT d.ruta, d.datos, d.version FROM claves k JOIN documentos d ON d.ruta = k.ruta "
-                                "WHERE k.coleccion = ?1 AND k.campo = ?2 AND k.clave <= ?3 ORDER BY k.clave DESC, k.ruta DESC"
-                              : "SELECT d.ruta, d.datos, d.version FROM claves k JOIN documentos d ON d.ruta = k.ruta "
-                                "WHERE k.coleccion = ?1 AND k.campo = ?2 AND k.clave >= ?3 ORDER BY k.clave, k.ruta");
-        s.enlazar(1, c.coleccion).enlazar(2, primero.campo).enlazarBlob(3, desde);
+                              ? "SELECT ruta, datos, version FROM documentos INDEXED BY documentos_por_fecha "
+                                "WHERE coleccion = ?1 AND claveFecha <= ?2 ORDER BY claveFecha DESC, ruta DESC"
+                              : "SELECT ruta, datos, version FROM documentos INDEXED BY documentos_por_fecha "
+                                "WHERE coleccion = ?1 AND claveFecha >= ?2 ORDER BY claveFecha, ruta");
+        s.enlazar(1, c.coleccion).enlazarBlob(2, desde);
     } else {
         // The path order is the id order within one collection.
         s = db_.preparada(porId && primero.descendente
@@ -166,36 +188,19 @@ std::int64_t AlmacenDocumentos::contar(const std::string& coleccion) {
 
 std::int64_t AlmacenDocumentos::anotarCambio(const std::string& ruta) {
     db_.preparada("INSERT INTO cambios(ruta, origen) VALUES (?1, ?2)").enlazar(1, ruta).enlazar(2, origen_).ejecutar();
-    auto s = db_.preparada("SELECT last_insert_rowid()");
-    s.paso();
-    return s.entero(0);
-}
-
-void AlmacenDocumentos::guardarClaves(const std::string& ruta, const Mapa& datos) {
-    db_.preparada("DELETE FROM claves WHERE ruta = ?1").enlazar(1, ruta).ejecutar();
-    for (const char* campo : kCamposIndexados)
-        if (const Valor* v = valorEnRuta(datos, campo))
-            db_.preparada("INSERT INTO claves(coleccion, campo, clave, ruta) VALUES (?1, ?2, ?3, ?4)")
-                .enlazar(1, rutaNube::padre(ruta))
-                .enlazar(2, campo)
-                .enlazarBlob(3, claveOrden(*v))
-                .enlazar(4, ruta)
-                .ejecutar();
+    return db_.ultimaFilaInsertada();
 }
 
 std::int64_t AlmacenDocumentos::guardar(const std::string& ruta, const Mapa& datos, std::int64_t ahoraMicros) {
     const std::int64_t version = anotarCambio(ruta);
-    db_.preparada(
-           "INSERT INTO documentos(ruta, coleccion, datos, version, actualizado) VALUES (?1, ?2, ?3, ?4, ?5) "
-           "ON CONFLICT(ruta) DO UPDATE SET datos = excluded.datos, version = excluded.version, "
-           "actualizado = excluded.actualizado")
-        .enlazar(1, ruta)
-        .enlazar(2, rutaNube::padre(ruta))
-        .enlazarBlob(3, codificar(datos))
-        .enlazar(4, version)
-        .enlazar(5, ahoraMicros)
-        .ejecutar();
-    guardarClaves(ruta, datos);
+    const std::optional<std::string> clave = claveDeFecha(datos);
+    auto s = db_.preparada(
+        "INSERT INTO documentos(ruta, coleccion, datos, version, actualizado, claveFecha) VALUES (?1, ?2, ?3, ?4, ?5, ?6) "
+        "ON CONFLICT(ruta) DO UPDATE SET datos = excluded.datos, version = excluded.version, "
+        "actualizado = excluded.actualizado, claveFecha = excluded.claveFecha");
+    s.enlazar(1, ruta).enlazar(2, rutaNube::padre(ruta)).enlazarBlob(3, codificar(datos)).enlazar(4, version).enlazar(5, ahoraMicros);
+    if (clave) s.enlazarBlob(6, *clave);  // unbound: null
+    s.ejecutar();
     InstantaneaDocumento d{ruta, rutaNube::ultimoSegmento(ruta), true, datos, version};
     cambios_.push_back({std::move(d), version});
     return version;
@@ -204,7 +209,6 @@ std::int64_t AlmacenDocumentos::guardar(const std::string& ruta, const Mapa& dat
 void AlmacenDocumentos::borrar(const std::string& ruta) {
     db_.preparada("DELETE FROM documentos WHERE ruta = ?1").enlazar(1, ruta).ejecutar();
     if (db_.cambiosUltimaSentencia() == 0) return;
-    db_.preparada("DELETE FROM claves WHERE ruta = ?1").enlazar(1, ruta).ejecutar();
     InstantaneaDocumento d;
     d.ruta = ruta;
     d.id = rutaNube::ultimoSegmento(ruta);

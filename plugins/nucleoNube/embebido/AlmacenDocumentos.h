@@ -1,8 +1,8 @@
 #pragma once
 // The embedded backend's documents in SQLite: one row per document (its path, its
-// collection's path, its fields in storage form, its version), the order keys of the
-// fields that queries order by, and a change log that every commit appends to, from
-// which listeners in this and other processes learn what changed.
+// collection's path, its fields in storage form, its version, the order key of its change
+// date), and a change log that every commit appends to, from which listeners in this and
+// other processes learn what changed.
 //
 // One AlmacenDocumentos per connection; it is used on its connection's thread only.
 // Writes go inside BaseSqlite::enTransaccion.
@@ -63,7 +63,6 @@ public:
 
 private:
     std::int64_t anotarCambio(const std::string& ruta);
-    void guardarClaves(const std::string& ruta, const Mapa& datos);
     void ponerAlDia();
 
     BaseSqlite& db_;

@@ -20,13 +20,16 @@ ErrorNube denegado(const std::string& que) { return ErrorNube(codigoNube::kPermi
 QCoro::Task<InstantaneaDocumento> BackendEmbebido::leer(std::string token, std::string ruta) {
     auto yo = shared_from_this();
     rutaNube::exigirRuta(ruta, true);
+    // One read transaction for the caller's account, the document and what the rules read.
     auto leerConReglas = [this, token, ruta] {
-        const std::string uid = llamante(token);
-        InstantaneaDocumento d = almacen_->leer(ruta);
-        const DecisionLectura decision = reglas_->lectura(uid, d, false);
-        if (decision == DecisionLectura::denegada) throw denegado("leer " + ruta);
-        if (decision == DecisionLectura::perfilReducido) ReglasAcceso::reducirPerfil(d);
-        return d;
+        return db_->enLectura([&] {
+            const std::string uid = llamante(token);
+            InstantaneaDocumento d = almacen_->leer(ruta);
+            const DecisionLectura decision = reglas_->lectura(uid, d, false);
+            if (decision == DecisionLectura::denegada) throw denegado("leer " + ruta);
+            if (decision == DecisionLectura::perfilReducido) ReglasAcceso::reducirPerfil(d);
+            return d;
+        });
     };
     auto resultado = co_await hilo_.ejecutar(std::move(leerConReglas));
     co_return resultado;
@@ -36,16 +39,18 @@ QCoro::Task<std::vector<InstantaneaDocumento>> BackendEmbebido::consultar(std::s
     auto yo = shared_from_this();
     rutaNube::exigirRuta(consulta.coleccion, false);
     auto consultarConReglas = [this, token, consulta] {
-        const std::string uid = llamante(token);
-        if (!reglas_->consultaAdmisible(uid, consulta)) throw denegado("consultar " + consulta.coleccion);
-        std::vector<InstantaneaDocumento> resultado = almacen_->consultar(consulta);
-        // Rules are not filters: a query that would return one forbidden document fails.
-        for (auto& d : resultado) {
-            const DecisionLectura decision = reglas_->lectura(uid, d, true);
-            if (decision == DecisionLectura::denegada) throw denegado("consultar " + consulta.coleccion);
-            if (decision == DecisionLectura::perfilReducido) ReglasAcceso::reducirPerfil(d);
-        }
-        return resultado;
+        return db_->enLectura([&] {
+            const std::string uid = llamante(token);
+            if (!reglas_->consultaAdmisible(uid, consulta)) throw denegado("consultar " + consulta.coleccion);
+            std::vector<InstantaneaDocumento> resultado = almacen_->consultar(consulta);
+            // Rules are not filters: a query that would return one forbidden document fails.
+            for (auto& d : resultado) {
+                const DecisionLectura decision = reglas_->lectura(uid, d, true);
+                if (decision == DecisionLectura::denegada) throw denegado("consultar " + consulta.coleccion);
+                if (decision == DecisionLectura::perfilReducido) ReglasAcceso::reducirPerfil(d);
+            }
+            return resultado;
+        });
     };
     auto resultado = co_await hilo_.ejecutar(std::move(consultarConReglas));
     co_return resultado;
@@ -57,10 +62,12 @@ QCoro::Task<> BackendEmbebido::escribir(std::string token, std::vector<Escritura
     for (const auto& e : escrituras) rutaNube::exigirRuta(e.ruta, true);
     for (const auto& l : lecturas) rutaNube::exigirRuta(l.ruta, true);
     auto confirmarEscrituras = [this, token, escrituras = std::move(escrituras), lecturas = std::move(lecturas)] {
-        const std::string uid = llamante(token);
         const std::int64_t instante = ahora();
         const MarcaTiempo marca = MarcaTiempo::desdeMicrosegundos(instante);
         confirmar([&] {
+            // The caller's account is looked up inside the write's own transaction: one
+            // transaction per write, not a read one before it.
+            const std::string uid = llamante(token);
             // What a transaction read is judged as a plain read first: comparing versions of
             // documents the caller may not read would tell which of them exist.
             std::vector<std::int64_t> versiones;
@@ -149,10 +156,11 @@ Suscripcion BackendEmbebido::escucharDocumento(std::string token, std::string ru
 }
 
 Suscripcion BackendEmbebido::escucharConsulta(std::string token, Consulta consulta, AlCambiarConsulta alCambiar,
-                                              AlFallarEscucha alFallar) {
+                                              AlFallarEscucha alFallar, EntregaEscucha entrega) {
     rutaNube::exigirRuta(consulta.coleccion, false);
     auto e = std::make_shared<Escucha>();
     e->consulta = std::move(consulta);
+    e->entrega = entrega;
     e->alConsulta = std::move(alCambiar);
     e->alFallar = std::move(alFallar);
     return escuchar(std::move(token), std::move(e));

@@ -30,6 +30,7 @@
 #include "documentosNube/IDocumentosNube.h"
 #include "nucleoNube/IFuncionesCuenta.h"
 #include "nucleoNube/embebido/CuentasEmbebidas.h"
+#include "nucleoNube/embebido/EntregaEscucha.h"
 #include "nucleoNube/embebido/HiloBackend.h"
 
 namespace ralvenix::plugins::embebido {
@@ -68,7 +69,7 @@ public:
     Suscripcion escucharDocumento(std::string token, std::string ruta, AlCambiarDocumento alCambiar,
                                   AlFallarEscucha alFallar);
     Suscripcion escucharConsulta(std::string token, Consulta consulta, AlCambiarConsulta alCambiar,
-                                 AlFallarEscucha alFallar);
+                                 AlFallarEscucha alFallar, EntregaEscucha entrega = EntregaEscucha::resultado);
 
     // ---- Sign-in ----
     QCoro::Task<SesionEmitida> iniciarSesion(std::string correo, std::string contrasena);

@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace ralvenix::plugins::embebido {
@@ -61,11 +62,26 @@ public:
     // The statement for `sql`, prepared on first use, reset and unbound.
     Sentencia preparada(const char* sql);
     std::int64_t cambiosUltimaSentencia() const { return sqlite3_changes64(db_); }
+    std::int64_t ultimaFilaInsertada() const { return sqlite3_last_insert_rowid(db_); }
 
-    // BEGIN IMMEDIATE … COMMIT, rolled back when `trabajo` raises.
+    // BEGIN IMMEDIATE … COMMIT, rolled back when `trabajo` raises; returns what it returns.
     template <class F>
     auto enTransaccion(F trabajo) {
-        ejecutar("BEGIN IMMEDIATE");
+        return entre("BEGIN IMMEDIATE", std::move(trabajo));
+    }
+
+    // BEGIN … COMMIT without the write lock: every read inside sees the same commit.
+    template <class F>
+    auto enLectura(F trabajo) {
+        return entre("BEGIN", std::move(trabajo));
+    }
+
+private:
+    void fallo(const std::string& que) const;
+
+    template <class F>
+    auto entre(const char* comienzo, F trabajo) {
+        ejecutar(comienzo);
         try {
             if constexpr (std::is_void_v<decltype(trabajo())>) {
                 trabajo();
@@ -80,22 +96,6 @@ public:
             throw;
         }
     }
-
-    // BEGIN … COMMIT without the write lock: every read inside sees the same commit.
-    template <class F>
-    void enLectura(F trabajo) {
-        ejecutar("BEGIN");
-        try {
-            trabajo();
-        } catch (...) {
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-            throw;
-        }
-        ejecutar("COMMIT");
-    }
-
-private:
-    void fallo(const std::string& que) const;
 
     sqlite3* db_ = nullptr;
     std::map<const char*, sqlite3_stmt*> sentencias_;

@@ -66,10 +66,20 @@ Suscripcion DocumentosEmbebidos::escucharDocumento(std::string ruta, AlCambiarDo
 
 Suscripcion DocumentosEmbebidos::escucharConsulta(Consulta consulta, AlCambiarConsulta alCambiar,
                                                   AlFallarEscucha alFallar) {
+    return escucharConsultaCon(std::move(consulta), std::move(alCambiar), std::move(alFallar), EntregaEscucha::resultado);
+}
+
+Suscripcion DocumentosEmbebidos::escucharCambios(Consulta consulta, AlCambiarConsulta alCambiar,
+                                                 AlFallarEscucha alFallar) {
+    return escucharConsultaCon(std::move(consulta), std::move(alCambiar), std::move(alFallar), EntregaEscucha::cambios);
+}
+
+Suscripcion DocumentosEmbebidos::escucharConsultaCon(Consulta consulta, AlCambiarConsulta alCambiar,
+                                                     AlFallarEscucha alFallar, EntregaEscucha entrega) {
     rutaNube::exigirRuta(consulta.coleccion, false);
     return escuchar(
-        [backend = backend_, consulta, alCambiar, alFallar](std::string token) {
-            return backend->escucharConsulta(std::move(token), consulta, alCambiar, alFallar);
+        [backend = backend_, consulta, alCambiar, alFallar, entrega](std::string token) {
+            return backend->escucharConsulta(std::move(token), consulta, alCambiar, alFallar, entrega);
         },
         alFallar);
 }

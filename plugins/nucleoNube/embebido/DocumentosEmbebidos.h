@@ -22,12 +22,15 @@ public:
     QCoro::Task<> escribir(std::vector<Escritura> escrituras, std::vector<VersionLeida> lecturas) override;
     Suscripcion escucharDocumento(std::string ruta, AlCambiarDocumento alCambiar, AlFallarEscucha alFallar) override;
     Suscripcion escucharConsulta(Consulta consulta, AlCambiarConsulta alCambiar, AlFallarEscucha alFallar) override;
+    Suscripcion escucharCambios(Consulta consulta, AlCambiarConsulta alCambiar, AlFallarEscucha alFallar) override;
 
 private:
     // Starts a listen once the identity token is at hand; the returned handle stops it
     // whether or not it has started by then.
     template <class Registrar>
     Suscripcion escuchar(Registrar registrar, AlFallarEscucha alFallar);
+    Suscripcion escucharConsultaCon(Consulta consulta, AlCambiarConsulta alCambiar, AlFallarEscucha alFallar,
+                                    EntregaEscucha entrega);
 
     std::shared_ptr<BackendEmbebido> backend_;
     std::shared_ptr<IAutenticacion> autenticacion_;

@@ -222,7 +222,9 @@ void EscuchasEmbebidas::evaluarConsulta(Escucha& e, const Cambiadas* cambiadas) 
     }
     if (e.entregada && cambios.empty()) return;
     e.entregada = true;
-    InstantaneaConsulta instantanea{e.ultimos, std::move(cambios)};
+    InstantaneaConsulta instantanea;
+    if (e.entrega == EntregaEscucha::resultado) instantanea.documentos = e.ultimos;
+    instantanea.cambios = std::move(cambios);
     QMetaObject::invokeMethod(
         contexto_,
         [activa = e.activa, cb = e.alConsulta, instantanea = std::move(instantanea)] {

@@ -28,6 +28,7 @@
 #include "documentosNube/IDocumentosNube.h"
 #include "nucleoNube/embebido/AlmacenDocumentos.h"
 #include "nucleoNube/embebido/BaseSqlite.h"
+#include "nucleoNube/embebido/EntregaEscucha.h"
 #include "nucleoNube/embebido/HiloBackend.h"
 #include "nucleoNube/embebido/ReglasAcceso.h"
 
@@ -37,6 +38,7 @@ struct Escucha {
     std::string uid;                         // the caller, fixed when the listen starts
     std::optional<std::string> documento;    // a document listen, or else
     Consulta consulta;                       // a query listen
+    EntregaEscucha entrega = EntregaEscucha::resultado;
     AlCambiarDocumento alDocumento;
     AlCambiarConsulta alConsulta;
     AlFallarEscucha alFallar;

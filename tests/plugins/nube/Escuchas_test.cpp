@@ -1,5 +1,5 @@
-// Live listeners: a document and a query, each event a full snapshot with the changes;
-// cancelling; two clients (and another process on the same data) seeing each other live.
+// Live listeners: a document and a query, each event a full snapshot with the changes (or,
+// listening for changes, the changes only); cancelling; two clients (and another process on the same data) seeing each other live.
 #include "plugins/nube/ContratoNube_apoyo.h"
 
 namespace ralvenix::plugins::pruebas {
@@ -56,13 +56,15 @@ TEST_P(Escuchas, UnDocumentoDesdeQueFaltaHastaQueSeBorra) {
 }
 
 TEST_P(Escuchas, UnaConsultaConSusCambios) {
-    std::vector<InstantaneaConsulta> eventos;
+    std::vector<InstantaneaConsulta> eventos, soloCambios;
     const RefColeccion col = db->coleccion(raiz);
     esperar(col.documento("a").establecer({{"activo", true}, {"n", 1}}));
-    Suscripcion s = col.donde("activo", Operador::igual, true).ordenarPor("n").escuchar(
-        [&](const InstantaneaConsulta& i) { eventos.push_back(i); });
-    ASSERT_TRUE(esperarQue([&] { return eventos.size() == 1; }));
+    const ConsultaNube consulta = col.donde("activo", Operador::igual, true).ordenarPor("n");
+    Suscripcion s = consulta.escuchar([&](const InstantaneaConsulta& i) { eventos.push_back(i); });
+    Suscripcion c = consulta.escucharCambios([&](const InstantaneaConsulta& i) { soloCambios.push_back(i); });
+    ASSERT_TRUE(esperarQue([&] { return eventos.size() == 1 && soloCambios.size() == 1; }));
     EXPECT_EQ(resumen(eventos[0]), (std::vector<Cambio>{{TipoCambio::agregado, "a"}}));
+    EXPECT_EQ(resumen(soloCambios[0]), resumen(eventos[0]));
 
     const struct {
         const char* nombre;
@@ -81,14 +83,17 @@ TEST_P(Escuchas, UnaConsultaConSusCambios) {
         SCOPED_TRACE(paso.nombre);
         const auto antes = eventos.size();
         esperar(paso.escribir());
-        ASSERT_TRUE(esperarQue([&] { return eventos.size() == antes + 1; }));
+        ASSERT_TRUE(esperarQue([&] { return eventos.size() == antes + 1 && soloCambios.size() == antes + 1; }));
         EXPECT_EQ(ids(eventos.back()), paso.documentos);
         EXPECT_EQ(resumen(eventos.back()), paso.cambios);
+        EXPECT_EQ(resumen(soloCambios.back()), paso.cambios);
     }
+    for (const auto& i : soloCambios) EXPECT_TRUE(i.documentos.empty());
 
     esperar(col.documento("c").establecer({{"activo", false}, {"n", 5}}));
     dejarPasar();
     EXPECT_EQ(eventos.size(), 5u);  // a write outside the result is no event
+    EXPECT_EQ(soloCambios.size(), 5u);
 }
 
 TEST_P(Escuchas, ConLimiteEntraElSiguiente) {

@@ -138,25 +138,53 @@ TEST_F(BackendEmbebidoPropio, UnDocumentoIlegibleSoloFaltaEnLasConsultas) {
     EXPECT_TRUE(esperarQue([&] { return escuchados == std::vector<std::string>{"a", "c", "d"}; }));
 }
 
-TEST_F(BackendEmbebidoPropio, UnArchivoAnteriorAlOrdenPorFechaSeIndexaAlAbrirlo) {
+// Files of earlier forms: without order keys, or with them in a table of their own, and
+// with a change log that kept its own counter. Opened again, their documents are ordered
+// by their change date through the column, and versions go on growing.
+TEST_F(BackendEmbebidoPropio, UnArchivoDeUnaFormaAnteriorSePoneAlDiaAlAbrirlo) {
+    const std::string sinClaves = "DROP INDEX documentos_por_fecha; ALTER TABLE documentos DROP COLUMN claveFecha; ";
+    const std::string tablaDeClaves =
+        "CREATE TABLE claves(coleccion TEXT NOT NULL, campo TEXT NOT NULL, clave BLOB NOT NULL, ruta TEXT NOT NULL, "
+        "PRIMARY KEY(coleccion, campo, clave, ruta)) WITHOUT ROWID; CREATE INDEX claves_por_ruta ON claves(ruta); "
+        "INSERT INTO claves SELECT coleccion, 'fechaActualizacion', x'00', ruta FROM documentos; ";
+    const auto conContador = [](const std::string& columnas, const std::string& copiadas) {
+        return "CREATE TABLE c2(secuencia INTEGER PRIMARY KEY AUTOINCREMENT, ruta TEXT NOT NULL" + columnas +
+               "); INSERT INTO c2 SELECT " + copiadas + " FROM cambios; DROP TABLE cambios; ALTER TABLE c2 RENAME TO cambios; ";
+    };
+    const struct {
+        const char* nombre;
+        std::string sql;
+    } formas[] = {
+        {"sin claves de orden", sinClaves + conContador("", "secuencia, ruta") + "PRAGMA user_version = 0;"},
+        {"con una tabla de claves",
+         sinClaves + tablaDeClaves + conContador(", origen INTEGER NOT NULL DEFAULT 0", "secuencia, ruta, origen") +
+             "PRAGMA user_version = 1;"},
+    };
     const std::string uid = crear("ana");
     esperar(cliente.autenticacion->iniciarSesion("ana@ejemplo.com", "secreto-ana"));
     const std::string coleccion = "user/" + uid + "/datosSincronizados/dietas/registros";
     for (int i = 0; i < 5; ++i)
         esperar(cliente.baseDatos().documento(coleccion + "/d" + std::to_string(i)).establecer(
             {{"fechaActualizacion", MarcaTiempo{100 - i, 0}}}));
-    const embebido::OpcionesBackend opciones = backend->opciones();
-    cliente = {};
-    backend.reset();
-    tocarArchivo(opciones.archivo, "DROP TABLE claves; PRAGMA user_version = 0;");
+    for (const auto& forma : formas) {
+        SCOPED_TRACE(forma.nombre);
+        const std::int64_t ultimaVersion = esperar(cliente.baseDatos().documento(coleccion + "/d4").obtener()).version;
+        const embebido::OpcionesBackend opciones = backend->opciones();
+        cliente = {};
+        backend.reset();
+        tocarArchivo(opciones.archivo, forma.sql.c_str());
 
-    backend = embebido::BackendEmbebido::abrir(opciones);
-    cliente = esperar(crearClienteEmbebido(backend, std::make_shared<AlmacenSeguroMemoria>()));
-    esperar(cliente.autenticacion->iniciarSesion("ana@ejemplo.com", "secreto-ana"));
-    const auto r = esperar(cliente.baseDatos().coleccion(coleccion).ordenarPor("fechaActualizacion").limitar(2).obtener());
-    ASSERT_EQ(r.documentos.size(), 2u);
-    EXPECT_EQ(r.documentos[0].id, "d4");
-    EXPECT_EQ(r.documentos[1].id, "d3");
+        backend = embebido::BackendEmbebido::abrir(opciones);
+        cliente = esperar(crearClienteEmbebido(backend, std::make_shared<AlmacenSeguroMemoria>()));
+        esperar(cliente.autenticacion->iniciarSesion("ana@ejemplo.com", "secreto-ana"));
+        const auto r = esperar(cliente.baseDatos().coleccion(coleccion).ordenarPor("fechaActualizacion").limitar(2).obtener());
+        ASSERT_EQ(r.documentos.size(), 2u);
+        EXPECT_EQ(r.documentos[0].id, "d4");
+        EXPECT_EQ(r.documentos[1].id, "d3");
+        const auto d4 = cliente.baseDatos().documento(coleccion + "/d4");
+        esperar(d4.establecer({{"fechaActualizacion", MarcaTiempo{96, 0}}}));
+        EXPECT_GT(esperar(d4.obtener()).version, ultimaVersion);
+    }
 }
 
 TEST_F(BackendEmbebidoPropio, UnTokenFalsoNoIdentificaANadie) {

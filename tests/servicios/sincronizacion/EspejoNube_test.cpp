@@ -277,6 +277,78 @@ TEST_F(EspejoNubeTest, UnEnvioSobreUnDocumentoBorradoSoloLoReviveSiEsUnaRestaura
     }
 }
 
+// ---- each snapshot brings what changed ---------------------------------------------------
+
+// Later snapshots change only some documents: the edited one is updated, the one marked
+// deleted removed, the new one added, the rest stay as they were.
+TEST_F(EspejoNubeTest, UnaInstantaneaQueCambiaAlgunosDocumentosAplicaSusEdicionesBorradosYAltas) {
+    iniciarAmbas();
+    auto enB = [&](const std::string& id) -> std::optional<ModeloDieta> {
+        for (const auto& d : b.local->de<ModeloDieta>())
+            if (d.uid == id) return d;
+        return std::nullopt;
+    };
+    auto crear = [&](const std::string& id, const std::string& nombre) {
+        ModeloDieta d;
+        d.uid = id;
+        d.nombre = nombre;
+        d.fechaActualizacion = FechaHora::ahoraUtc();
+        esperarTarea(a.espejo->subir(a.local->guardar(d)));
+        return d;
+    };
+    ModeloDieta editada = crear("d1", "uno");
+    const ModeloDieta borrada = crear("d2", "dos");
+    crear("d3", "tres");
+    ASSERT_TRUE(esperarQue([&] { return b.local->de<ModeloDieta>().size() == 3; }));
+    const std::int64_t idLocalTres = enB("d3")->id;
+
+    editada.nombre = "uno editada";
+    editada.fechaActualizacion = FechaHora::ahoraUtc();
+    esperarTarea(a.espejo->subir(a.local->guardar(editada)));
+    a.local->quitar<ModeloDieta>(borrada.id);
+    esperarTarea(a.espejo->subirEliminacion("dietas", "d2"));
+    crear("d4", "cuatro");
+
+    ASSERT_TRUE(esperarQue([&] { return enB("d4") && !enB("d2") && enB("d1") && enB("d1")->nombre == "uno editada"; }));
+    EXPECT_EQ(b.local->de<ModeloDieta>().size(), 3u);
+    EXPECT_EQ(enB("d3")->nombre, "tres");
+    EXPECT_EQ(enB("d3")->id, idLocalTres);
+}
+
+// A farm record heard before its producer is not stored then, and not forgotten either:
+// the collection's next snapshot stores it once the producer is here.
+TEST_F(EspejoNubeTest, UnRegistroDeCampoLlegadoAntesQueSuProductorSeGuardaConLaSiguienteInstantanea) {
+    const Productor conocido = a.local->guardar(productor("p-conocido", "Ana"));
+    esperarTarea(a.espejo->subir(conocido));
+    iniciarAmbas();
+    ASSERT_TRUE(esperarQue([&] { return b.local->de<Productor>().size() == 1; }));
+    Productor tardio = productor("p-tardio", "Beto");
+    tardio.fechaActualizacion = FechaHora::ahoraUtc();
+    auto rumia = [&](const std::string& id, const Productor& p) {
+        Rumia r = Muestra<Rumia>::nuevo(1, p);
+        r.uid = id;
+        return *espejo::contenido(r);
+    };
+    auto enB = [&](const std::string& id) {
+        const auto& rs = b.local->de<Rumia>();
+        return std::any_of(rs.begin(), rs.end(), [&](const Rumia& r) { return r.uid == id; });
+    };
+
+    // One commit: the snapshot that holds r-sin-productor is applied once r-1 is stored.
+    plugins::LoteEscritura lote = a.nube().lote();
+    lote.establecer(a.nube().documento(ruta("mediciones_rumia", "r-sin-productor")), rumia("r-sin-productor", tardio));
+    lote.establecer(a.nube().documento(ruta("mediciones_rumia", "r-1")), rumia("r-1", conocido));
+    esperarTarea(lote.confirmar());
+    ASSERT_TRUE(esperarQue([&] { return enB("r-1"); }));
+    EXPECT_FALSE(enB("r-sin-productor"));
+
+    esperarTarea(a.nube().documento(ruta("productores", "p-tardio")).establecer(espejo::mapaProductor(tardio)));
+    ASSERT_TRUE(esperarQue([&] { return b.local->de<Productor>().size() == 2; }));
+    esperarTarea(a.nube().documento(ruta("mediciones_rumia", "r-2")).establecer(rumia("r-2", conocido)));
+
+    EXPECT_TRUE(esperarQue([&] { return enB("r-2") && enB("r-sin-productor"); }));
+}
+
 // ---- a malformed document is contained ---------------------------------------------------
 
 TEST_F(EspejoNubeTest, UnDocumentoMalFormadoNoDetieneLosDemasDeSuColeccion) {

@@ -3,10 +3,11 @@
 // "unavailable" as the real client does without a network. Listens pass through, except
 // those on a collection named in `escuchasQueFallan`, which fail with "unavailable", and
 // those ended by interrumpir(). It counts the writes and the listens made through it.
-// Documents in `anadidos` are added to every read and snapshot of their collection, as
-// documents that the cloud holds but would refuse to store today. A write to a path in
-// `escriturasRechazadas` is refused with "permission-denied". While `lecturasRetenidas`,
-// collection reads wait until soltarLecturas().
+// Documents in `anadidos` are added to every read and snapshot of their collection (and to
+// the changes of a listen's first event), as documents that the cloud holds but would
+// refuse to store today. A write to a path in `escriturasRechazadas` is refused with
+// "permission-denied". While `lecturasRetenidas`, collection reads wait until
+// soltarLecturas().
 
 #include <QPromise>
 #include <QTimer>
@@ -15,6 +16,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <qcoro/qcorofuture.h>
@@ -75,9 +77,14 @@ public:
         else
             escucha->real = real_->escucharConsulta(
                 q,
-                [c, extra = anadidos[q.coleccion]](const plugins::InstantaneaConsulta& i) {
+                [c, extra = anadidos[q.coleccion], primera = std::make_shared<bool>(true)](const plugins::InstantaneaConsulta& i) {
                     plugins::InstantaneaConsulta con = i;
+                    const int desde = static_cast<int>(con.documentos.size());
                     con.documentos.insert(con.documentos.end(), extra.begin(), extra.end());
+                    // Listed as added by the first event, as the listen's own documents are.
+                    if (std::exchange(*primera, false))
+                        for (int k = 0; k < static_cast<int>(extra.size()); ++k)
+                            con.cambios.push_back({plugins::TipoCambio::agregado, extra[k], -1, desde + k});
                     c(con);
                 },
                 std::move(f));
