@@ -20,6 +20,8 @@ function(ralvenix_capa nombre)
     set(fuentes ${vacio})
   endif()
   add_library(${nombre} STATIC ${fuentes})
+  ralvenix_registrar_precompilado(${nombre})
+  ralvenix_unidad(${nombre})
   target_include_directories(${nombre} PUBLIC ${CMAKE_SOURCE_DIR}/app)
   target_link_libraries(${nombre} PUBLIC ${C_ENLAZA})
 endfunction()
@@ -41,17 +43,28 @@ function(ralvenix_pruebas nombre)
   else()
     add_executable(${nombre} ${pruebas} ${apoyos} ${CMAKE_SOURCE_DIR}/tests/apoyo/estandar/main.cpp)
   endif()
+  ralvenix_registrar_precompilado(${nombre})
+  # The code under test is built as the flavour says; the tests themselves compile
+  # unoptimised: optimising their many assertion macros costs more than the rest of the build.
+  target_compile_options(${nombre} PRIVATE -O0)
   target_include_directories(${nombre} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${nombre} PRIVATE ${P_ENLAZA} GTest::gtest GTest::gmock)
   target_compile_definitions(${nombre} PRIVATE RALVENIX_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
-  # One variable only: gtest_discover_tests splits a list of them into separate properties.
-  # Qt programs pick the offscreen platform themselves (tests/apoyo/main_qt.cpp). Each
-  # program makes a profile of its own (tests/apoyo/PerfilAislado.h); the HOME it is given
-  # stands for the user's real one, which the suite checks stays untouched (tests/CMakeLists.txt).
-  gtest_discover_tests(${nombre} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp"
-               ENVIRONMENT_MODIFICATION "HOME=set:${RALVENIX_HOGAR_VIGILADO}"
-               FIXTURES_REQUIRED HogarVigilado)
+  # Each GoogleTest suite becomes one CTest test, listed when CTest loads the tests
+  # (cmake/GruposDePrueba.cmake). Qt programs pick the offscreen platform themselves
+  # (tests/apoyo/main_qt.cpp). Each program makes a profile of its own
+  # (tests/apoyo/PerfilAislado.h); the HOME it is given stands for the user's real one, which
+  # the suite checks stays untouched (tests/CMakeLists.txt).
+  set(incluir ${CMAKE_CURRENT_BINARY_DIR}/${nombre}_grupos_incluir.cmake)
+  file(GENERATE OUTPUT ${incluir} CONTENT "\
+set(PROGRAMA [==[$<TARGET_FILE:${nombre}>]==])
+set(LISTA [==[${CMAKE_CURRENT_BINARY_DIR}/${nombre}_grupos.cmake]==])
+set(ENTORNO [==[LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp]==])
+set(HOGAR [==[${RALVENIX_HOGAR_VIGILADO}]==])
+set(FIXTURE HogarVigilado)
+include([==[${CMAKE_SOURCE_DIR}/cmake/GruposDePrueba.cmake]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${incluir})
 endfunction()
 
 # One benchmark program per file below bench/, with a main that prints only the table.
@@ -61,13 +74,28 @@ function(ralvenix_benchmark nombre fuente)
   target_link_libraries(${nombre} PRIVATE ${B_ENLAZA} benchmark::benchmark)
 endfunction()
 
-# A plug-in: a static library of every .cpp in the calling folder, its headers reached as
-# "<folder>/<header>" from plugins/. The host and the plug-in tests link every plug-in.
+# A plug-in: a static library of every .cpp in the calling folder (an interface library
+# when the folder holds headers only), its headers reached as "<folder>/<header>". A
+# plug-in sees only its own folder and those of the plug-ins it links (ENLAZA): each folder
+# is offered through an include root of its own, so including a plug-in that is not
+# declared fails to build. The host and the plug-in tests link every plug-in.
 function(ralvenix_plugin nombre)
   cmake_parse_arguments(P "" "" "ENLAZA" ${ARGN})
+  get_filename_component(carpeta ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  set(raiz ${CMAKE_BINARY_DIR}/cabeceras_plugins/${carpeta})
+  file(MAKE_DIRECTORY ${raiz})
+  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${raiz}/${carpeta} SYMBOLIC)
   file(GLOB_RECURSE fuentes CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_library(${nombre} STATIC ${fuentes})
-  target_include_directories(${nombre} PUBLIC ${CMAKE_SOURCE_DIR}/plugins ${CMAKE_SOURCE_DIR}/app)
-  target_link_libraries(${nombre} PUBLIC ${P_ENLAZA})
+  if(fuentes)
+    add_library(${nombre} STATIC ${fuentes})
+    ralvenix_registrar_precompilado(${nombre})
+    ralvenix_unidad(${nombre})
+    set(alcance PUBLIC)
+  else()
+    add_library(${nombre} INTERFACE)
+    set(alcance INTERFACE)
+  endif()
+  target_include_directories(${nombre} ${alcance} ${raiz})
+  target_link_libraries(${nombre} ${alcance} ${P_ENLAZA})
   set_property(GLOBAL APPEND PROPERTY RALVENIX_PLUGINS ${nombre})
 endfunction()

@@ -73,7 +73,10 @@ std::string redondearMitadArriba(double magnitud, int decimales) {
     }
     std::size_t largoEntero = digitos.size() - static_cast<std::size_t>(decimales);
     std::string salida = digitos.substr(0, largoEntero);
-    if (decimales > 0) salida += "." + digitos.substr(largoEntero);
+    if (decimales > 0) {
+        salida += '.';
+        salida.append(digitos, largoEntero);
+    }
     return salida;
 }
 
@@ -145,10 +148,15 @@ std::string textoNumero(double valor) {
     } else if (0 < n && n <= 21) {
         s += digitos.substr(0, static_cast<std::size_t>(n)) + "." + digitos.substr(static_cast<std::size_t>(n));
     } else if (-6 < n && n <= 0) {
-        s += "0." + std::string(static_cast<std::size_t>(-n), '0') + digitos;
+        s += "0.";
+        s.append(static_cast<std::size_t>(-n), '0');
+        s += digitos;
     } else {
         s += digitos.substr(0, 1);
-        if (k > 1) s += "." + digitos.substr(1);
+        if (k > 1) {
+            s += '.';
+            s.append(digitos, 1);
+        }
         s += "e";
         s += (n - 1 >= 0 ? "+" : "-");
         s += std::to_string(std::abs(n - 1));

@@ -2,6 +2,15 @@
 
 namespace ralvenix::reglas {
 
+std::string claveIndice(std::size_t i) {
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about "[" + std::string&&
+    // once it is inlined into an optimised caller.
+    std::string clave = "[";
+    clave += std::to_string(i);
+    clave += ']';
+    return clave;
+}
+
 const Valor& oNulo(const Valor* v) {
     static const Valor nulo;
     return v ? *v : nulo;

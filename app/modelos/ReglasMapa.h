@@ -21,6 +21,9 @@ namespace ralvenix::reglas {
 // The value under a key, an absent key reading as null.
 const Valor& oNulo(const Valor* v);
 
+// A list position as a key path step: "[3]".
+std::string claveIndice(std::size_t i);
+
 // The elements of a list, each read by `leerUno(const Valor&)`; an error names the
 // element's position ("[3]"). A value that is not a list is a type error.
 template <class X, class F>
@@ -29,7 +32,7 @@ std::vector<X> leerLista(const Valor& lista, F&& leerUno) {
     std::vector<X> leidos;
     leidos.reserve(elementos.size());
     for (std::size_t i = 0; i < elementos.size(); ++i)
-        leidos.push_back(enClave("[" + std::to_string(i) + "]", [&] { return leerUno(elementos[i]); }));
+        leidos.push_back(enClave(claveIndice(i), [&] { return leerUno(elementos[i]); }));
     return leidos;
 }
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "autenticacion/IAutenticacion.h"
-#include "nucleoNube/Vinculo.h"
+#include "comunNube/Vinculo.h"
 
 namespace ralvenix::plugins {
 

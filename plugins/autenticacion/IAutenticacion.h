@@ -10,7 +10,7 @@
 
 #include <qcoro/qcorotask.h>
 
-#include "nucleoNube/ErrorNube.h"
+#include "comunNube/ErrorNube.h"
 
 namespace ralvenix::plugins {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "documentosNube/IDocumentosNube.h"
-#include "nucleoNube/Vinculo.h"
+#include "comunNube/Vinculo.h"
 
 namespace ralvenix::plugins {
 

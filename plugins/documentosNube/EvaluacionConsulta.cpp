@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "nucleoNube/ErrorNube.h"
+#include "comunNube/ErrorNube.h"
 
 namespace ralvenix::plugins {
 namespace {

@@ -14,8 +14,8 @@
 #include "base/Valor.h"
 #include "documentosNube/Consulta.h"
 #include "documentosNube/Instantaneas.h"
-#include "nucleoNube/ErrorNube.h"
-#include "nucleoNube/Suscripcion.h"
+#include "comunNube/ErrorNube.h"
+#include "comunNube/Suscripcion.h"
 
 namespace ralvenix::plugins {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "nucleoNube/ErrorNube.h"
+#include "comunNube/ErrorNube.h"
 
 namespace ralvenix::plugins::rutaNube {
 

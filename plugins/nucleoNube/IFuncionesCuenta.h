@@ -16,7 +16,7 @@
 
 #include "autenticacion/IAutenticacion.h"
 #include "base/Valor.h"
-#include "nucleoNube/ErrorNube.h"
+#include "comunNube/ErrorNube.h"
 
 namespace ralvenix::plugins {
 

@@ -7,6 +7,7 @@
 #include "ModelosFirebase/CatalogoNutrientes.h"
 #include "NuevoSystemaApp/Calculo/AlimentoCompuesto.h"
 #include "NuevoSystemaApp/Calculo/CoeficienteNutriente.h"
+#include "NuevoSystemaApp/Calculo/IdsNutriente.h"
 #include "NuevoSystemaApp/Calculo/ValoresAlimento.h"
 #include "NuevoSystemaApp/Modelos/CompatibilidadRestriccionesSolver.h"
 #include "base/FormasTexto.h"
@@ -29,7 +30,7 @@ struct FormulacionDieta::Magnitud {
 namespace {
 
 constexpr double kInf = ProgramaLineal::kInfinito;
-constexpr std::int64_t kMS = 1;
+using idNutriente::kMS;
 
 std::string nombreNutriente(std::int64_t id) {
     const ComponenteNutricional* fila = CatalogoComponentesNutricionales::obtenerPorId(id);

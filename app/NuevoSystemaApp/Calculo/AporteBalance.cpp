@@ -27,8 +27,12 @@ std::string textoRequerimiento(const RestriccionNutricional& r) {
         case EnumCondicionRestriccion::rangoLimite:
             if (r.rangoLimite) {
                 const auto& z = *r.rangoLimite;
-                return "L" + limite(z.limiteDuroMinimo) + " [" + textoNumero(z.optimo.cantidadMinima) + "-" +
-                       textoNumero(z.optimo.cantidadMaxima) + "] L" + limite(z.limiteDuroMaximo);
+                // Built from a string, not from "L" + a temporary: GCC 12 warns falsely
+                // (-Wrestrict) about that form once it is inlined.
+                std::string texto = "L";
+                texto += limite(z.limiteDuroMinimo) + " [" + textoNumero(z.optimo.cantidadMinima) + "-" +
+                         textoNumero(z.optimo.cantidadMaxima) + "] L" + limite(z.limiteDuroMaximo);
+                return texto;
             }
             break;
     }

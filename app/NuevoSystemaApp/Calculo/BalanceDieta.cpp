@@ -6,6 +6,7 @@
 
 #include "ModelosFirebase/CatalogoNutrientes.h"
 #include "NuevoSystemaApp/Calculo/CoeficienteNutriente.h"
+#include "NuevoSystemaApp/Calculo/IdsNutriente.h"
 #include "NuevoSystemaApp/Calculo/IndiceCatalogo.h"
 #include "NuevoSystemaApp/Calculo/ValoresAlimento.h"
 
@@ -15,8 +16,7 @@ namespace {
 
 using indiceCatalogo::kSinFila;
 
-constexpr std::int64_t kMS = 1, kForraje = 2, kPeFdn = 3, kPc = 202, kB1 = 205, kFdn = 214, kPrimerAcidoGraso = 220,
-                       kUltimoAcidoGraso = 229;
+using namespace idNutriente;
 
 // One line's contribution to the balance value of `id`, by the rule the optimiser uses too.
 double aporte(std::int64_t id, const ValoresAlimento& v, double kgMS, double T) {

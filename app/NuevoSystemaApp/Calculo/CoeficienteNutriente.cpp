@@ -1,10 +1,11 @@
 #include "NuevoSystemaApp/Calculo/CoeficienteNutriente.h"
 
+#include "NuevoSystemaApp/Calculo/IdsNutriente.h"
+
 namespace ralvenix {
 namespace {
 
-constexpr std::int64_t kMS = 1, kDNdf = 109, kPc = 202, kMet = 203, kLys = 204, kDLys = 208, kDMet = 209, kHis = 210,
-                       kDHis = 211, kFdn = 214, kEE = 216, kPrimerAcidoGraso = 220, kUltimoAcidoGraso = 229;
+using namespace idNutriente;
 
 bool esAcidoGraso(std::int64_t id) { return id >= kPrimerAcidoGraso && id <= kUltimoAcidoGraso; }
 

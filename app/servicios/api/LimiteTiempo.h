@@ -11,7 +11,7 @@
 #include <qcoro/qcorofuture.h>
 #include <qcoro/qcorotask.h>
 
-#include "nucleoNube/ErrorNube.h"
+#include "comunNube/ErrorNube.h"
 #include "servicios/herraminetas/Asincronia.h"
 
 namespace ralvenix {

@@ -1,7 +1,7 @@
 #include "servicios/baseDeDatos/CatalogoCompartidoLocal.h"
 
 #include "base/Consola.h"
-#include "nucleoNube/ErrorNube.h"
+#include "comunNube/ErrorNube.h"
 #include "servicios/api/CatalogoDescargado.h"
 #include "servicios/baseDeDatos/CatalogoLocal.h"
 #include "servicios/baseDeDatos/EscrituraAsincrona.h"

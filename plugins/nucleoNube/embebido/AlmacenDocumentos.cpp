@@ -7,7 +7,7 @@
 #include "base/Consola.h"
 #include "documentosNube/EvaluacionConsulta.h"
 #include "documentosNube/RutaNube.h"
-#include "nucleoNube/ErrorNube.h"
+#include "comunNube/ErrorNube.h"
 #include "nucleoNube/embebido/ClaveOrden.h"
 #include "nucleoNube/embebido/CodificacionValor.h"
 

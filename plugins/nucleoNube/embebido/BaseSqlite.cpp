@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "almacenSeguro/ArchivoPrivado.h"
-#include "nucleoNube/ErrorNube.h"
+#include "comunNube/ErrorNube.h"
 
 namespace ralvenix::plugins::embebido {
 

@@ -4,12 +4,13 @@
 #include <cstring>
 
 #include "documentosNube/EvaluacionConsulta.h"
-#include "nucleoNube/ErrorNube.h"
+#include "comunNube/ErrorNube.h"
 
 namespace ralvenix::plugins::embebido {
 namespace {
 
-enum Etiqueta : unsigned char { nulo, falso, verdadero, entero, decimal, texto, instante, lista, mapa };
+// Scoped: the sort-key encoder beside it names its kinds alike.
+enum class Etiqueta : unsigned char { nulo, falso, verdadero, entero, decimal, texto, instante, lista, mapa };
 
 void ponerVarint(std::string& s, std::uint64_t n) {
     while (n >= 0x80) {
@@ -34,7 +35,7 @@ void ponerTexto(std::string& s, const std::string& t) {
 void ponerValor(std::string& s, const Valor& v);
 
 void ponerMapa(std::string& s, const Mapa& m) {
-    s.push_back(static_cast<char>(mapa));
+    s.push_back(static_cast<char>(Etiqueta::mapa));
     ponerVarint(s, m.size());
     for (const auto& [k, x] : m) {
         ponerTexto(s, k);
@@ -45,30 +46,30 @@ void ponerMapa(std::string& s, const Mapa& m) {
 void ponerValor(std::string& s, const Valor& v) {
     switch (v.tipo()) {
         case Valor::Tipo::nulo:
-        case Valor::Tipo::marcaTiempoServidor: s.push_back(static_cast<char>(nulo)); break;
-        case Valor::Tipo::booleano: s.push_back(static_cast<char>(v.comoBooleano() ? verdadero : falso)); break;
+        case Valor::Tipo::marcaTiempoServidor: s.push_back(static_cast<char>(Etiqueta::nulo)); break;
+        case Valor::Tipo::booleano: s.push_back(static_cast<char>(v.comoBooleano() ? Etiqueta::verdadero : Etiqueta::falso)); break;
         case Valor::Tipo::entero:
-            s.push_back(static_cast<char>(entero));
+            s.push_back(static_cast<char>(Etiqueta::entero));
             ponerFijo(s, v.comoEntero());
             break;
         case Valor::Tipo::decimal:
-            s.push_back(static_cast<char>(decimal));
+            s.push_back(static_cast<char>(Etiqueta::decimal));
             ponerFijo(s, v.comoDecimal());
             break;
         case Valor::Tipo::texto:
-            s.push_back(static_cast<char>(texto));
+            s.push_back(static_cast<char>(Etiqueta::texto));
             ponerTexto(s, v.comoTexto());
             break;
         case Valor::Tipo::marcaTiempo:
         case Valor::Tipo::fechaHora: {
             const MarcaTiempo m = instanteDe(v);
-            s.push_back(static_cast<char>(instante));
+            s.push_back(static_cast<char>(Etiqueta::instante));
             ponerFijo(s, m.segundos);
             ponerFijo(s, m.nanosegundos);
             break;
         }
         case Valor::Tipo::lista:
-            s.push_back(static_cast<char>(lista));
+            s.push_back(static_cast<char>(Etiqueta::lista));
             ponerVarint(s, v.comoLista().size());
             for (const auto& x : v.comoLista()) ponerValor(s, x);
             break;
@@ -82,20 +83,20 @@ public:
 
     Valor valor(int profundidad) {
         if (profundidad > 200) roto();
-        switch (byte()) {
-            case nulo: return Valor();
-            case falso: return Valor(false);
-            case verdadero: return Valor(true);
-            case entero: return Valor(fijo<std::int64_t>());
-            case decimal: return Valor(fijo<double>());
-            case texto: return Valor(cadena());
-            case instante: {
+        switch (static_cast<Etiqueta>(byte())) {
+            case Etiqueta::nulo: return Valor();
+            case Etiqueta::falso: return Valor(false);
+            case Etiqueta::verdadero: return Valor(true);
+            case Etiqueta::entero: return Valor(fijo<std::int64_t>());
+            case Etiqueta::decimal: return Valor(fijo<double>());
+            case Etiqueta::texto: return Valor(cadena());
+            case Etiqueta::instante: {
                 MarcaTiempo m;
                 m.segundos = fijo<std::int64_t>();
                 m.nanosegundos = fijo<std::int32_t>();
                 return Valor(m);
             }
-            case lista: {
+            case Etiqueta::lista: {
                 const std::uint64_t n = varint();
                 if (n > b_.size()) roto();
                 Lista l;
@@ -103,7 +104,7 @@ public:
                 for (std::uint64_t i = 0; i < n; ++i) l.push_back(valor(profundidad + 1));
                 return Valor(std::move(l));
             }
-            case mapa: return Valor(mapaSin(profundidad));
+            case Etiqueta::mapa: return Valor(mapaSin(profundidad));
             default: roto();
         }
     }
@@ -171,7 +172,7 @@ std::string codificar(const Mapa& datos) {
 
 Mapa decodificar(std::string_view bytes) {
     Lector l(bytes);
-    if (l.byte() != mapa) throw ErrorNube(codigoNube::kInterno, "documento almacenado ilegible");
+    if (l.byte() != static_cast<unsigned char>(Etiqueta::mapa)) throw ErrorNube(codigoNube::kInterno, "documento almacenado ilegible");
     Mapa m = l.mapaSin(0);
     if (!l.alFinal()) throw ErrorNube(codigoNube::kInterno, "documento almacenado ilegible");
     return m;

@@ -1,7 +1,7 @@
 #include "nucleoNube/embebido/ValidacionDocumento.h"
 
 #include "documentosNube/EvaluacionConsulta.h"
-#include "nucleoNube/ErrorNube.h"
+#include "comunNube/ErrorNube.h"
 
 namespace ralvenix::plugins::embebido {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <string>
 
 using namespace ralvenix;
 
@@ -15,11 +15,17 @@ TEST(GeneradorUidConcentrado, FormaDelUid) {
 
 TEST(GeneradorUidConcentrado, ElDePorDefectoUsaElRelojYAzarEnRango) {
     GeneradorUidConcentrado g;
-    std::smatch m;
-    std::string uid = g.uidPara("d");
-    ASSERT_TRUE(std::regex_match(uid, m, std::regex("concentrado_d_([0-9]+)_([0-9]+)")));
-    EXPECT_GT(std::stoll(m[1]), 1'600'000'000'000'000);  // microseconds, after 2020
-    EXPECT_LT(std::stoll(m[2]), 1 << 20);
+    const std::string uid = g.uidPara("d");
+    const std::string prefijo = "concentrado_d_";
+    ASSERT_EQ(uid.rfind(prefijo, 0), 0u) << uid;
+    const std::string resto = uid.substr(prefijo.size());
+    const auto guion = resto.find('_');
+    ASSERT_NE(guion, std::string::npos) << uid;
+    const std::string micros = resto.substr(0, guion), azar = resto.substr(guion + 1);
+    for (const std::string& parte : {micros, azar})
+        ASSERT_TRUE(!parte.empty() && parte.find_first_not_of("0123456789") == std::string::npos) << uid;
+    EXPECT_GT(std::stoll(micros), 1'600'000'000'000'000);  // microseconds, after 2020
+    EXPECT_LT(std::stoll(azar), 1 << 20);
 }
 
 }  // namespace

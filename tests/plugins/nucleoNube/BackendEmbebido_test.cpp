@@ -8,7 +8,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "almacenSeguro/AlmacenSeguroMemoria.h"
@@ -82,10 +81,15 @@ TEST_F(BackendEmbebidoPropio, RestablecerConElCodigoDelCorreo) {
     struct stat st {};
     ASSERT_EQ(::stat(correo.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600);  // it carries a secret
-    std::smatch m;
+    // The code stands alone on a line indented by four spaces.
     const std::string texto = leerArchivo(correo);
-    ASSERT_TRUE(std::regex_search(texto, m, std::regex("\n    ([A-Za-z0-9_-]+)\n")));
-    const std::string codigo = m[1];
+    const auto inicio = texto.find("\n    ");
+    ASSERT_NE(inicio, std::string::npos) << texto;
+    const auto desde = inicio + 5;
+    const std::string codigo = texto.substr(desde, texto.find('\n', desde) - desde);
+    ASSERT_FALSE(codigo.empty());
+    ASSERT_EQ(codigo.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-"),
+              std::string::npos) << texto;
 
     EXPECT_EQ(codigoDe(backend->restablecerContrasena("otro-codigo", "nueva-clave")), "invalid-argument");
     esperar(backend->restablecerContrasena(codigo, "nueva-clave"));

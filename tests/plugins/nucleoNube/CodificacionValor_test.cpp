@@ -2,7 +2,7 @@
 // bytes give a clear error instead of a crash or a made-up document.
 #include <gtest/gtest.h>
 
-#include "nucleoNube/ErrorNube.h"
+#include "comunNube/ErrorNube.h"
 #include "nucleoNube/embebido/CodificacionValor.h"
 
 namespace ralvenix::plugins::embebido {

@@ -1,19 +1,12 @@
 #include "servicios/baseDeDatos/esquemas/EsquemaModeloAlimentoBase.h"
 
-#include <cmath>
-#include <limits>
-
 #include "servicios/baseDeDatos/esquemas/ValoresLocales.h"
 
 namespace ralvenix {
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-// Prices and shares never read back as NaN: they feed every cost of a diet.
-void sinNaN(double& v) {
-    if (std::isnan(v)) v = 0;
-}
+using esquemas::kNaN;
+using esquemas::sinNaN;
 
 const EsquemaLocal<IngredienteConcentrado>& esquemaIngredienteConcentrado() {
     static const EsquemaLocal<IngredienteConcentrado> e{

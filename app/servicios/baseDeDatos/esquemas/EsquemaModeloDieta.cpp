@@ -1,19 +1,12 @@
 #include "servicios/baseDeDatos/esquemas/EsquemaModeloDieta.h"
 
-#include <cmath>
-#include <limits>
-
 #include "servicios/baseDeDatos/esquemas/ValoresLocales.h"
 
 namespace ralvenix {
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-// A line's figures never read back as NaN: they feed every calculation of the diet.
-void sinNaN(double& v) {
-    if (std::isnan(v)) v = 0;
-}
+using esquemas::kNaN;
+using esquemas::sinNaN;
 
 const EsquemaLocal<IngredienteDieta>& esquemaIngredienteDieta() {
     static const EsquemaLocal<IngredienteDieta> e{"IngredienteDieta",

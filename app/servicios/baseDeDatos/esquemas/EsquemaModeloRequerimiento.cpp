@@ -7,7 +7,7 @@
 namespace ralvenix {
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using esquemas::kNaN;
 
 // Required amounts keep a stored NaN; optional penalties are stored as NaN when absent and
 // read back absent (ConversionLocal).

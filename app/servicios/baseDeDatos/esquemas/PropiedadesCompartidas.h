@@ -3,20 +3,16 @@
 // seventeen requirement texts, and the order in which a collection lists its properties.
 
 #include <algorithm>
-#include <limits>
 #include <string>
 #include <vector>
 
 #include "modelos/textosRequerimiento.h"
 #include "modelos/valoresAlimento.h"
 #include "servicios/baseDeDatos/EsquemaLocal.h"
+#include "servicios/baseDeDatos/esquemas/ValoresLocales.h"
 
 namespace ralvenix::esquemas {
 
-inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-// What a date-time that a stored record lacks reads as: the epoch, as local time.
-inline FechaHora epocaLocal() { return FechaHora::utc(1970, 1, 1).aLocal(); }
 
 // The properties of several tables, in the order of their names by character code.
 template <class T>

@@ -6,7 +6,7 @@
 #include <memory>
 #include <mutex>
 
-#include "nucleoNube/ErrorNube.h"
+#include "comunNube/ErrorNube.h"
 
 namespace ralvenix::plugins {
 
