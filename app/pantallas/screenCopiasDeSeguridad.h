@@ -16,7 +16,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "documentosNube/Instantaneas.h"
-#include "nucleoNube/Suscripcion.h"
+#include "comunNube/Suscripcion.h"
 #include "servicios/baseDeDatos/CopiasDeSeguridadLocales.h"
 
 class QLabel;

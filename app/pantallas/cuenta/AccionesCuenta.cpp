@@ -1,6 +1,6 @@
 #include "pantallas/cuenta/AccionesCuenta.h"
 
-#include "nucleoNube/ErrorNube.h"
+#include "comunNube/ErrorNube.h"
 #include "pantallas/cuenta/MensajesInicioSesion.h"
 
 namespace ralvenix::cuenta {

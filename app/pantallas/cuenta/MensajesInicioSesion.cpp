@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "nucleoNube/ErrorNube.h"
+#include "comunNube/ErrorNube.h"
 
 namespace ralvenix {
 
