@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScrollArea>
 
+#include "UI/Textos/TextoUtf8.h"
 #include "UI/Botones/BotonSimple.h"
 #include "UI/Decoraciones/BarraSuperior.h"
 #include "UI/Decoraciones/ChipTexto.h"
@@ -23,8 +24,6 @@ namespace ralvenix {
 namespace {
 
 constexpr int kAltoBanda = 140;  // the green band behind the top of the content
-
-QString qs(const char* texto) { return QString::fromUtf8(texto); }
 
 }  // namespace
 
@@ -68,8 +67,8 @@ PantallaAdministraraCuenta::PantallaAdministraraCuenta(QWidget* padre) : QWidget
     const auto& acciones = cuenta::accionesCuenta();
     for (std::size_t i = 0; i + 1 < acciones.size(); ++i) {
         const cuenta::AccionCuenta& a = acciones[i];
-        fluida->addWidget(new TarjetaAccion(qs(a.titulo), qs(a.descripcion), qs(a.icono), a.color,
-                                            [this, cambio = qs(a.cambio)] { DialogoIniciarSesion::abrir(this, cambio); },
+        fluida->addWidget(new TarjetaAccion(textoUtf8(a.titulo), textoUtf8(a.descripcion), textoUtf8(a.icono), a.color,
+                                            [this, cambio = textoUtf8(a.cambio)] { DialogoIniciarSesion::abrir(this, cambio); },
                                             rejilla));
     }
     columna->addWidget(rejilla);
@@ -80,9 +79,9 @@ PantallaAdministraraCuenta::PantallaAdministraraCuenta(QWidget* padre) : QWidget
     o.colorText = 0xFFFFFFFF;
     o.fontWeight = 600;
     o.iconoIzquierdo = true;
-    o.widgetIconoIzquierdo = qs(eliminar.icono);
-    columna->addWidget(new BotonSimple([this, cambio = qs(eliminar.cambio)] { DialogoIniciarSesion::abrir(this, cambio); },
-                                       qs(eliminar.titulo), o, contenido),
+    o.widgetIconoIzquierdo = textoUtf8(eliminar.icono);
+    columna->addWidget(new BotonSimple([this, cambio = textoUtf8(eliminar.cambio)] { DialogoIniciarSesion::abrir(this, cambio); },
+                                       textoUtf8(eliminar.titulo), o, contenido),
                        0, Qt::AlignHCenter);
     columna->addStretch(1);
     desplazable_->setWidget(contenido);

@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 
 #include "SystemaAlerta/MostrarAlerta.h"
+#include "UI/Textos/TextoUtf8.h"
 #include "UI/Botones/BotonSimple.h"
 #include "UI/Botones/Interruptor.h"
 #include "UI/Decoraciones/TarjetaAccion.h"
@@ -33,8 +34,6 @@ using namespace configuracion;
 // One reload of the shared catalogues at a time in the whole program: the page is made
 // afresh at each selection, and a reload outlives the page that started it.
 bool recargaEnCurso = false;
-
-QString qs(const char* texto) { return QString::fromUtf8(texto); }
 
 std::function<void()> abrirDestino(QWidget* pagina, FabricaPantalla fabrica) {
     return [pagina, fabrica = std::move(fabrica)] { abrirEncima(pagina, fabrica()); };
@@ -125,7 +124,7 @@ PantallaConfiguracion::PantallaConfiguracion(QWidget* padre) : QWidget(padre) {
             case AccionTarjeta::restaurarCatalogos:
                 break;
         }
-        auto* tarjeta = new TarjetaAccion(qs(t.titulo), qs(t.descripcion), qs(t.icono), t.color, accion, rejilla);
+        auto* tarjeta = new TarjetaAccion(textoUtf8(t.titulo), textoUtf8(t.descripcion), textoUtf8(t.icono), t.color, accion, rejilla);
         if (t.accion == AccionTarjeta::rotacion) {
             rotacion_ = new Interruptor;
             connect(rotacion_, &QAbstractButton::toggled, this, [](bool encendida) {
@@ -173,10 +172,10 @@ void PantallaConfiguracion::redibujar() {
     contexto.tipoUsuario = registro.tipoUsuario;
     for (const TarjetaConfiguracion& t : tarjetasConfiguracion()) {
         if (t.visibilidad == Visibilidad::visorSuperAdministrador) {
-            tarjetas_.at(qs(t.titulo))->setVisible(PantallaVerDietasSuperAdmin::puedeAbrir());
+            tarjetas_.at(textoUtf8(t.titulo))->setVisible(PantallaVerDietasSuperAdmin::puedeAbrir());
             continue;
         }
-        tarjetas_.at(qs(t.titulo))->setVisible(tarjetaVisible(t, contexto));
+        tarjetas_.at(textoUtf8(t.titulo))->setVisible(tarjetaVisible(t, contexto));
     }
     {
         const QSignalBlocker sinAviso(rotacion_);
@@ -208,8 +207,8 @@ QCoro::Task<> PantallaConfiguracion::_restaurarCatalogos() {
     if (recargaEnCurso) co_return;
     GuardiaPantalla viva(this);
     FormaDialogoMensaje forma;
-    forma.titulo = qs(kTituloRestaurar);
-    forma.mensaje = qs(kMensajeRestaurar);
+    forma.titulo = textoUtf8(kTituloRestaurar);
+    forma.mensaje = textoUtf8(kMensajeRestaurar);
     forma.botones.push_back({QStringLiteral("Cancelar"), true, false});
     forma.botones.push_back({QStringLiteral("Restaurar"), false, true});
     const std::optional<bool> respuesta = co_await abrirDialogo<bool>(this, std::make_unique<DialogoMensaje>(forma));
@@ -220,7 +219,7 @@ QCoro::Task<> PantallaConfiguracion::_restaurarCatalogos() {
     if (!viva) co_return;
     const Valor* hecho = resultado.buscar("bool");
     const bool bien = hecho && hecho->esBooleano() && hecho->comoBooleano();
-    MostrarAlerta::simple(this, qs(bien ? kRestauradoBien : kRestauradoMal));
+    MostrarAlerta::simple(this, textoUtf8(bien ? kRestauradoBien : kRestauradoMal));
 }
 
 QCoro::Task<> PantallaConfiguracion::cerrarSesion() { co_await cerrarSesionYVolverAlInicio(this); }

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 
+#include "UI/Textos/TextoUtf8.h"
 #include "UI/Botones/BotonSimple.h"
 #include "UI/Decoraciones/BandaOndulada.h"
 #include "UI/Marco/OyenteSesion.h"
@@ -15,8 +16,6 @@
 
 namespace ralvenix {
 namespace {
-
-QString qs(const char* texto) { return QString::fromUtf8(texto); }
 
 QFrame* divisor() {
     auto* f = new QFrame;
@@ -49,7 +48,7 @@ pantalla_usuario::pantalla_usuario(QWidget* padre)
             auto* fila = new QWidget;
             auto* h = new QHBoxLayout(fila);
             h->setContentsMargins(0, 10, 0, 0);
-            auto* rotulo = new QLabel(qs(rotulos[i]), fila);
+            auto* rotulo = new QLabel(textoUtf8(rotulos[i]), fila);
             auto* valor = new QLabel(fila);
             valor->setTextFormat(Qt::PlainText);
             valor->setWordWrap(true);
@@ -62,8 +61,8 @@ pantalla_usuario::pantalla_usuario(QWidget* padre)
             agregarWidget(divisor());
         }
         const bool eliminar = acciones[i].destino == cuenta::DestinoCambio::eliminar;
-        auto* b = new BotonSimple([this, cambio = qs(acciones[i].cambio)] { DialogoIniciarSesion::abrir(this, cambio); },
-                                  qs(acciones[i].boton), opcionesAccion(eliminar));
+        auto* b = new BotonSimple([this, cambio = textoUtf8(acciones[i].cambio)] { DialogoIniciarSesion::abrir(this, cambio); },
+                                  textoUtf8(acciones[i].boton), opcionesAccion(eliminar));
         if (!eliminar) botonesTema_.push_back(b);
         agregarWidget(b);
     }

@@ -11,6 +11,7 @@
 #include "Extras/PantallaCargando.h"
 #include "SystemaAlerta/MostrarAlerta.h"
 #include "SystemaAlerta/MostraraDialogo.h"
+#include "UI/Textos/TextoUtf8.h"
 #include "UI/Botones/ZilQ_BotonTexto.h"
 #include "UI/Colores/Colores.h"
 #include "UI/Decoraciones/BarraSuperior.h"
@@ -31,8 +32,6 @@ namespace ralvenix {
 namespace {
 
 using Antes = CopiasDeSeguridadLocales::Antes;
-
-QString qs(const std::string& texto) { return QString::fromStdString(texto); }
 
 QLabel* textoDialogo(const QString& texto) {
     auto* l = new QLabel(texto);
@@ -156,7 +155,7 @@ void screenCopiasDeSeguridad::alFallar() {
 QStringList screenCopiasDeSeguridad::titulos() const {
     QStringList t;
     if (estado_ != Estado::lista) return t;
-    for (const auto& d : documentos_) t << qs(copias::tituloCopia(d.datos));
+    for (const auto& d : documentos_) t << textoUtf8(copias::tituloCopia(d.datos));
     return t;
 }
 
@@ -186,7 +185,7 @@ void screenCopiasDeSeguridad::dibujar() {
         fila->addWidget(botonIcono(QStringLiteral("delete"), QColor(0xD3, 0x2F, 0x2F), QStringLiteral("Eliminar"),
                                    [this, id = d.id] { pedirEliminar(id); }));
         auto* textos = new QVBoxLayout;
-        auto* titulo = new QLabel(qs(copias::tituloCopia(d.datos)));
+        auto* titulo = new QLabel(textoUtf8(copias::tituloCopia(d.datos)));
         titulo->setTextFormat(Qt::PlainText);
         titulo->setStyleSheet(
             QStringLiteral("color: %1; font-size: 16px; font-weight: 600;").arg(colorTextoTema(oscuro).name()));
@@ -307,7 +306,7 @@ QCoro::Task<> screenCopiasDeSeguridad::restaurar(Mapa documento, Antes antes,
     if (*confirmacion) (*confirmacion)->cerrarSinValor();
     if (eleccion_) eleccion_->cerrarSinValor();
     // The bar belongs to the window: it shows over the shell this screen returns to.
-    if (r.mensajeExito) MostrarAlerta::exito(this, qs(*r.mensajeExito));
+    if (r.mensajeExito) MostrarAlerta::exito(this, textoUtf8(*r.mensajeExito));
     cerrarPantalla(this);
 }
 

@@ -1,5 +1,6 @@
 #include "pantallas/cuenta/PantallaCambioPerfil.h"
 
+#include "UI/Textos/TextoUtf8.h"
 #include "UI/Decoraciones/CapaResultado.h"
 #include "UI/Dialogos/showMyDialog.h"
 #include "UI/Entradas/CampoTexto.h"
@@ -12,17 +13,11 @@
 #include "servicios/providers/ProviderSystem.h"
 
 namespace ralvenix {
-namespace {
-
-QString qs(const char* texto) { return QString::fromUtf8(texto); }
-
-}  // namespace
-
 PantallaCambioPerfil::PantallaCambioPerfil(cuenta::CambioPerfil cambio)
-    : PantallaCuenta(qs(cuenta::formaCambio(cambio).titulo), qs(cuenta::formaCambio(cambio).icono), true, true),
+    : PantallaCuenta(textoUtf8(cuenta::formaCambio(cambio).titulo), textoUtf8(cuenta::formaCambio(cambio).icono), true, true),
       cambio_(cambio) {
     const cuenta::FormaCambioPerfil& forma = cuenta::formaCambio(cambio);
-    if (forma.rotulo) agregarEncabezado(qs(forma.rotulo));
+    if (forma.rotulo) agregarEncabezado(textoUtf8(forma.rotulo));
     if (cambio == cuenta::CambioPerfil::telefono) {
         telefono_ = new ZilQ_TextInput_Phone(
             texto_, [this](const std::string& e164, bool) { telefonoReportado_ = e164; }, nullptr, true);
@@ -32,12 +27,12 @@ PantallaCambioPerfil::PantallaCambioPerfil(cuenta::CambioPerfil cambio)
     } else {
         campo_ = new CampoTexto(
             texto_, [cambio](const QString& t) { return cuenta::validarCambio(cambio, t.toStdString()); },
-            aspectoRellenoCuenta(qs(forma.pista)));
+            aspectoRellenoCuenta(textoUtf8(forma.pista)));
         agregarCampo(campo_);
     }
     fijarBotonPrincipal(QStringLiteral("Guardar"), [this] { iniciarSinEsperar(guardar()); });
     exito_ = new CapaResultado(this, pixmapIcono(QStringLiteral("check_circle"), 64, QColor(0x4C, 0xAF, 0x50), 2.0),
-                               qs(forma.exito), [this] { cerrarPantalla(this); });
+                               textoUtf8(forma.exito), [this] { cerrarPantalla(this); });
 }
 
 bool PantallaCambioPerfil::hecho() const { return exito_->isVisible(); }
