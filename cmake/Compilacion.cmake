@@ -16,12 +16,8 @@ if(CCACHE_PROGRAM)
       ${CCACHE_PROGRAM})
 endif()
 
-# The linker of LLVM links the large sanitizer-instrumented test programs several times
-# faster than the default one.
-find_program(RALVENIX_LLD ld.lld)
-if(RALVENIX_LLD)
-  add_link_options(-fuse-ld=lld)
-endif()
+# The default linker stays: LLVM's (lld 14) links faster but drops exception handlers of
+# GCC 12's optimised code split into hot and cold parts (a throw then ends the program).
 
 # Libraries compile as unity sources: one compiler run per batch of .cpp files parses the
 # standard library, Qt and QCoro once and instantiates the templates they share once, which

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config ccache lld
+  build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-pdf-dev qt6-svg-dev
   libqt6opengl6-dev libxkbcommon-dev libgl-dev libxcb1-dev
   qcoro-qt6-dev qtkeychain-qt6-dev

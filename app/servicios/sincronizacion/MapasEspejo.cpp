@@ -164,15 +164,21 @@ std::string huellaProductorMapa(const Mapa& m) {
 
 std::string huellaRegistroMapa(std::string_view uidProductor, const Mapa& mapa,
                                const std::vector<std::string_view>& claves, bool contarCorrales) {
+    // Appended piece by piece: GCC 12 warns falsely about "|" + a temporary string once it
+    // is inlined into an optimised build.
     std::string h(uidProductor);
-    for (auto clave : claves) h += "|" + textoParte(mapa.buscar(clave));
+    for (auto clave : claves) {
+        h += '|';
+        h += textoParte(mapa.buscar(clave));
+    }
     if (contarCorrales) {
         std::size_t filas = 0;
         if (const Valor* corrales = presente(mapa, "corrales")) {
             if (!corrales->esLista()) throw ErrorLecturaMapa("corrales", "se esperaba una lista");
             filas = corrales->comoLista().size();
         }
-        h += "|" + std::to_string(filas);
+        h += '|';
+        h += std::to_string(filas);
     }
     return h;
 }
