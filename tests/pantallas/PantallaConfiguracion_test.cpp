@@ -12,6 +12,7 @@
 #include "apoyo/EsperarTarea.h"
 #include "documentosNube/IDocumentosNube.h"
 #include "pantallas/PantallaConfiguracion.h"
+#include "pantallas/apoyo/DocumentosInertes.h"
 #include "pantallas/apoyo/EntornoPantallas.h"
 #include "pantallas/menu/PantallaPendiente.h"
 #include "pantallas/menuScreen.h"
@@ -26,9 +27,8 @@ using namespace ralvenix::pruebas;
 namespace {
 
 // A cloud whose every read fails, once `retener` lets it answer.
-class DocumentosCaidos : public plugins::IDocumentosNube {
+class DocumentosCaidos : public DocumentosInertes {
 public:
-    std::string idAutomatico() override { return "id"; }
     QCoro::Task<plugins::InstantaneaDocumento> leer(std::string) override {
         while (retener) co_await esperarDurante(std::chrono::milliseconds(10));
         throw plugins::ErrorNube(plugins::codigoNube::kNoDisponible, "sin red");
@@ -40,15 +40,6 @@ public:
         co_return std::vector<plugins::InstantaneaDocumento>{};
     }
     bool retener = false;
-    QCoro::Task<> escribir(std::vector<plugins::Escritura>, std::vector<plugins::VersionLeida>) override { co_return; }
-    plugins::Suscripcion escucharDocumento(std::string, plugins::AlCambiarDocumento,
-                                           plugins::AlFallarEscucha) override {
-        return {};
-    }
-    plugins::Suscripcion escucharConsulta(plugins::Consulta, plugins::AlCambiarConsulta,
-                                          plugins::AlFallarEscucha) override {
-        return {};
-    }
 };
 
 class ConfiguracionTest : public ::testing::Test {

@@ -7,6 +7,7 @@
 #include "UI/Entradas/CampoTexto.h"
 #include "UI/apoyo/Inspeccion.h"
 #include "apoyo/EsperarTarea.h"
+#include "pantallas/apoyo/DocumentosInertes.h"
 #include "pantallas/apoyo/EntornoPantallas.h"
 #include "pantallas/menuScreen.h"
 #include "pantallas/pantalla_inicarSesion.h"
@@ -43,23 +44,7 @@ private:
 };
 
 // A cloud where no document exists.
-class DocumentosVacios : public plugins::IDocumentosNube {
-public:
-    std::string idAutomatico() override { return "id"; }
-    QCoro::Task<plugins::InstantaneaDocumento> leer(std::string) override { co_return plugins::InstantaneaDocumento{}; }
-    QCoro::Task<std::vector<plugins::InstantaneaDocumento>> consultar(plugins::Consulta) override {
-        co_return std::vector<plugins::InstantaneaDocumento>{};
-    }
-    QCoro::Task<> escribir(std::vector<plugins::Escritura>, std::vector<plugins::VersionLeida>) override { co_return; }
-    plugins::Suscripcion escucharDocumento(std::string, plugins::AlCambiarDocumento,
-                                           plugins::AlFallarEscucha) override {
-        return {};
-    }
-    plugins::Suscripcion escucharConsulta(plugins::Consulta, plugins::AlCambiarConsulta,
-                                          plugins::AlFallarEscucha) override {
-        return {};
-    }
-};
+using DocumentosVacios = DocumentosInertes;
 
 class InicioSesionTest : public ::testing::Test {
 protected:
