@@ -3,17 +3,23 @@
 // restyled and repainted, and the UI thread's longest pause while the update panel applies
 // 5,000 pending feeds (counter pausaMaximaMs; its busy indicator turns on that thread);
 // the settings page built and painted at each "Config" selection, and the UI thread's
-// longest pause while a backup of 200 producers (10 classic diets of 20 lines and 20 farm
-// records each) is restored.
+// longest pause while the backups screen restores a backup of 200 producers (10 classic
+// diets of 20 lines and 20 farm records each), from its confirmation's "Aceptar" until the
+// screen has closed (the time column is the restore's total time).
 #include <benchmark/benchmark.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
 #include <QTimer>
+#include <functional>
 
 #include "ModelosFirebase/ModeloAlimentoBase.h"
+#include "UI/apoyo/Inspeccion.h"
 #include "UI/apoyo/VentanaPrueba.h"
 #include "apoyo/EsperarTarea.h"
 #include "modelos/copiaUserDieta.h"
@@ -23,6 +29,7 @@
 #include "pantallas/cuenta/FondoCirculos.h"
 #include "pantallas/menuScreen.h"
 #include "pantallas/pantalla_inicarSesion.h"
+#include "pantallas/screenCopiasDeSeguridad.h"
 
 using namespace ralvenix;
 using namespace ralvenix::pruebas;
@@ -53,8 +60,11 @@ public:
         ultimo_ = 0;
         pulso_.start();
     }
+    // The pause since the last tick counts too: work that ends the operation without
+    // yielding would otherwise go unseen.
     qint64 terminar() {
         pulso_.stop();
+        pausa_ = std::max(pausa_, reloj_.elapsed() - ultimo_);
         return pausa_;
     }
 
@@ -77,6 +87,19 @@ void BM_FondoInicioSesionCuadro(benchmark::State& estado) {
 }
 BENCHMARK(BM_FondoInicioSesionCuadro)->Unit(benchmark::kMillisecond);
 
+// For comparison: the whole sign-in screen repainted at an animation tick (the form over
+// the moving circles).
+void BM_InicioSesionCuadroCompleto(benchmark::State& estado) {
+    aplicacion();
+    EntornoPantallas e;
+    auto p = std::make_unique<pantalla_inicarSesion>();
+    QWidget* w = p.get();
+    e.marco()->reemplazarPila(std::move(p));
+    VentanaPrueba::procesar();
+    for (auto _ : estado) benchmark::DoNotOptimize(w->grab());
+}
+BENCHMARK(BM_InicioSesionCuadroCompleto)->Unit(benchmark::kMillisecond);
+
 template <class Pantalla>
 void construirYPintar(benchmark::State& estado) {
     aplicacion();
@@ -85,6 +108,7 @@ void construirYPintar(benchmark::State& estado) {
         auto p = std::make_unique<Pantalla>();
         QWidget* w = p.get();
         e.marco()->reemplazarPila(std::move(p));
+        QCoreApplication::sendPostedEvents();  // the layout and polish requests of the first show
         benchmark::DoNotOptimize(w->grab());
         estado.PauseTiming();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -107,6 +131,7 @@ void BM_MenuCambioDeTema(benchmark::State& estado) {
     for (auto _ : estado) {
         oscuro = !oscuro;
         e.sistema().set_theme_bool(oscuro);
+        QCoreApplication::sendPostedEvents();  // the restyle's layout and polish requests
         benchmark::DoNotOptimize(ventana->grab());
     }
 }
@@ -117,20 +142,23 @@ void BM_Actualizar5000Alimentos(benchmark::State& estado) {
     double peor = 0;
     for (auto _ : estado) {
         estado.PauseTiming();
-        EntornoPantallas e;
-        e.sistema().alimentosPendientes.resize(5000);
+        auto e = std::make_unique<EntornoPantallas>();
+        e->sistema().alimentosPendientes.resize(5000);
         for (std::size_t i = 0; i < 5000; ++i) {
-            e.sistema().alimentosPendientes[i].uid = "a" + std::to_string(i);
-            e.sistema().alimentosPendientes[i].nombre = "Alimento " + std::to_string(i);
+            e->sistema().alimentosPendientes[i].uid = "a" + std::to_string(i);
+            e->sistema().alimentosPendientes[i].nombre = "Alimento " + std::to_string(i);
         }
         auto m = std::make_unique<menuScreen>();
         menuScreen* menu = m.get();
-        e.marco()->abrirEncima(std::move(m));
+        e->marco()->abrirEncima(std::move(m));
         MedidorPausas medidor;
         estado.ResumeTiming();
         medidor.empezar();
         esperarTarea(menu->panelActualizacion()->actualizar());
         peor = std::max(peor, static_cast<double>(medidor.terminar()));
+        estado.PauseTiming();
+        e.reset();
+        estado.ResumeTiming();
     }
     estado.counters["pausaMaximaMs"] = peor;
 }
@@ -145,6 +173,7 @@ void BM_ConfiguracionConstruirYPintar(benchmark::State& estado) {
     QWidget* ventana = e.ventana->ventana.get();
     for (auto _ : estado) {
         menu->elegirPagina(3);
+        QCoreApplication::sendPostedEvents();
         benchmark::DoNotOptimize(ventana->grab());
         estado.PauseTiming();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -185,18 +214,46 @@ Mapa copiaGrande() {
     return copiaSeguridad::documento(datos, FechaHora::ahoraUtc());
 }
 
+// Runs the event loop until `hecho` holds, looking every millisecond.
+void procesarHasta(const std::function<bool()>& hecho) {
+    QEventLoop bucle;
+    QTimer mirar;
+    mirar.setInterval(1);
+    QObject::connect(&mirar, &QTimer::timeout, &bucle, [&] {
+        if (hecho()) bucle.quit();
+    });
+    mirar.start();
+    if (!hecho()) bucle.exec();
+}
+
 void BM_RestaurarCopiaGrande(benchmark::State& estado) {
     aplicacion();
-    const Mapa copia = copiaGrande();
+    plugins::InstantaneaDocumento copia;  // as the live listing hands it to its card
+    copia.id = "copiaGrande";
+    copia.existe = true;
+    copia.datos = copiaGrande();
     double peor = 0;
     for (auto _ : estado) {
         estado.PauseTiming();
-        EntornoPantallas e;
+        auto e = std::make_unique<EntornoPantallas>();
+        e->marco()->abrirEncima(std::make_unique<menuScreen>());
+        auto p = std::make_unique<screenCopiasDeSeguridad>();
+        QPointer<screenCopiasDeSeguridad> pantalla = p.get();
+        e->marco()->abrirEncima(std::move(p));
+        pantalla->pedirRestaurar(copia);
+        botonCon(dialogoSuperior(e->marco()), QStringLiteral("Copia + (Eliminar)"))->click();
+        QAbstractButton* aceptar = botonCon(dialogoSuperior(e->marco()), QStringLiteral("Aceptar"));
         MedidorPausas medidor;
         estado.ResumeTiming();
         medidor.empezar();
-        const bool hecho = esperarTarea(puertosPantallas().isar().restaurarCopiasDeSeguridadDeleteAll(copia));
+        aceptar->click();
+        // A success closes the screen; a failure leaves it, no longer busy.
+        procesarHasta([&] { return !pantalla || !pantalla->isVisible() || !pantalla->ocupado(); });
         peor = std::max(peor, static_cast<double>(medidor.terminar()));
+        estado.PauseTiming();
+        const bool hecho = !pantalla || !pantalla->isVisible();
+        e.reset();
+        estado.ResumeTiming();
         if (!hecho) estado.SkipWithError("la restauración falló");
     }
     estado.counters["pausaMaximaMs"] = peor;
