@@ -30,6 +30,15 @@ QPalette paletaDe(const TemaApp& tema) {
     return p;
 }
 
+QPalette paletaBarrasDesplazamiento(const TemaApp& tema) {
+    QPalette p = paletaDe(tema);
+    if (!tema.oscuro) return p;
+    p.setColor(QPalette::Button, QColor(0x4A, 0x4F, 0x56));
+    p.setColor(QPalette::ButtonText, QColor(0xBB, 0xBB, 0xBB));
+    p.setColor(QPalette::WindowText, QColor(0xBB, 0xBB, 0xBB));
+    return p;
+}
+
 void aplicarTemaAplicacion(bool oscuro) {
     const ProviderSystem* s = puertosPantallas().sistema;
     TemaApp tema = oscuro ? TemaApp::oscuroDelPrograma() : TemaApp::claro();
@@ -41,6 +50,7 @@ void aplicarTemaAplicacion(bool oscuro) {
         }
     }
     QApplication::setPalette(paletaDe(tema));
+    QApplication::setPalette(paletaBarrasDesplazamiento(tema), "QScrollBar");
 }
 
 }  // namespace ralvenix

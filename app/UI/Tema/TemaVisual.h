@@ -13,6 +13,9 @@ namespace ralvenix {
 inline QColor colorArgb(std::uint32_t argb) { return QColor::fromRgba(argb); }
 
 QPalette paletaDe(const TemaApp& tema);
+// The scroll bars' palette: the style draws their handle in the button colour, which the
+// dark theme keeps white for its raised buttons; here the handle is a grey of the page.
+QPalette paletaBarrasDesplazamiento(const TemaApp& tema);
 // The palette of the session's current theme (the light one while there is no session).
 void aplicarTemaAplicacion(bool oscuro);
 
