@@ -1,6 +1,6 @@
 #include "pantallas/PantallaAdministraraCuenta.h"
 
-#include <QBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
@@ -9,9 +9,11 @@
 #include "UI/Botones/BotonSimple.h"
 #include "UI/Decoraciones/BarraSuperior.h"
 #include "UI/Decoraciones/ChipTexto.h"
+#include "UI/Decoraciones/RejillaTarjetas.h"
 #include "UI/Decoraciones/TarjetaAccion.h"
-#include "UI/Marco/DisposicionFluida.h"
+#include "UI/Decoraciones/TarjetaEncabezado.h"
 #include "UI/Marco/OyenteSesion.h"
+#include "UI/Marco/PaginaDesplazable.h"
 #include "UI/Marco/PuertosPantallas.h"
 #include "UI/Recursos/Recursos.h"
 #include "UI/Tema/Iconos.h"
@@ -28,63 +30,43 @@ constexpr int kAltoBanda = 140;  // the green band behind the top of the content
 }  // namespace
 
 PantallaAdministraraCuenta::PantallaAdministraraCuenta(QWidget* padre) : QWidget(padre) {
-    desplazable_ = new QScrollArea(this);
-    desplazable_->setFrameShape(QFrame::NoFrame);
-    desplazable_->setWidgetResizable(true);
+    const PaginaDesplazable pagina = crearPaginaDesplazable(this, QMargins(16, BarraSuperior::kAlto, 16, 24), 20);
+    desplazable_ = pagina.area;
     desplazable_->viewport()->setAutoFillBackground(false);
-    auto* contenido = new QWidget;
-    auto* columna = new QVBoxLayout(contenido);
-    columna->setContentsMargins(16, BarraSuperior::kAlto, 16, 24);
-    columna->setSpacing(20);
+    QWidget* contenido = pagina.contenido;
+    QVBoxLayout* columna = pagina.columna;
 
-    perfil_ = new QWidget(contenido);
-    perfil_->setObjectName(QStringLiteral("tarjetaPerfil"));
-    perfil_->setAttribute(Qt::WA_StyledBackground);
-    filaPerfil_ = new QBoxLayout(QBoxLayout::LeftToRight, perfil_);
-    filaPerfil_->setContentsMargins(20, 20, 20, 20);
-    filaPerfil_->setSpacing(18);
-    auto* icono = new QLabel(perfil_);
+    auto* icono = new QLabel;
     icono->setFixedSize(88, 88);
     icono->setAlignment(Qt::AlignCenter);
     icono->setStyleSheet(QStringLiteral("background: white; border: 2px solid #00875E; border-radius: 44px;"));
     icono->setPixmap(imagenRecurso(QStringLiteral("images/icons/icon-app.png"), QSize(60, 60)));
-    filaPerfil_->addWidget(icono, 0, Qt::AlignCenter);
-    auto* textos = new QVBoxLayout;
-    textos->setSpacing(8);
-    nombre_ = new QLabel(perfil_);
+    perfil_ = new TarjetaEncabezado(QStringLiteral("tarjetaPerfil"), icono, QMargins(20, 20, 20, 20), 18, 8, contenido);
+    nombre_ = new QLabel;
     nombre_->setTextFormat(Qt::PlainText);
     nombre_->setWordWrap(true);
-    correo_ = new ChipTexto(QStringLiteral("mail"), perfil_);
-    telefono_ = new ChipTexto(QStringLiteral("phone"), perfil_);
-    textos->addWidget(nombre_);
-    textos->addWidget(correo_);
-    textos->addWidget(telefono_);
-    filaPerfil_->addLayout(textos, 1);
+    correo_ = new ChipTexto(QStringLiteral("mail"));
+    telefono_ = new ChipTexto(QStringLiteral("phone"));
+    perfil_->agregarTexto(nombre_);
+    perfil_->agregarTexto(correo_);
+    perfil_->agregarTexto(telefono_);
     columna->addWidget(perfil_, 0, Qt::AlignHCenter);
 
-    auto* rejilla = new QWidget(contenido);
-    auto* fluida = new DisposicionFluida(rejilla, 16);
+    auto* rejilla = new RejillaTarjetas(contenido);
     const auto& acciones = cuenta::accionesCuenta();
     for (std::size_t i = 0; i + 1 < acciones.size(); ++i) {
         const cuenta::AccionCuenta& a = acciones[i];
-        fluida->addWidget(new TarjetaAccion(textoUtf8(a.titulo), textoUtf8(a.descripcion), textoUtf8(a.icono), a.color,
-                                            [this, cambio = textoUtf8(a.cambio)] { DialogoIniciarSesion::abrir(this, cambio); },
-                                            rejilla));
+        rejilla->agregar(a.titulo, a.descripcion, a.icono, a.color,
+                         [this, cambio = textoUtf8(a.cambio)] { DialogoIniciarSesion::abrir(this, cambio); });
     }
     columna->addWidget(rejilla);
     const cuenta::AccionCuenta& eliminar = acciones.back();
-    OpcionesBotonSimple o;
-    o.ancho = TarjetaAccion::kAncho;
-    o.colorFondo = eliminar.color;
-    o.colorText = 0xFFFFFFFF;
-    o.fontWeight = 600;
-    o.iconoIzquierdo = true;
-    o.widgetIconoIzquierdo = textoUtf8(eliminar.icono);
     columna->addWidget(new BotonSimple([this, cambio = textoUtf8(eliminar.cambio)] { DialogoIniciarSesion::abrir(this, cambio); },
-                                       textoUtf8(eliminar.titulo), o, contenido),
+                                       textoUtf8(eliminar.titulo),
+                                       TarjetaAccion::opcionesBotonDelAncho(eliminar.color, textoUtf8(eliminar.icono)),
+                                       contenido),
                        0, Qt::AlignHCenter);
     columna->addStretch(1);
-    desplazable_->setWidget(contenido);
     contenido->setAutoFillBackground(false);  // the green band painted behind shows through
     barra_ = new BarraSuperior(this, kVerdeMarca);
 
@@ -95,7 +77,9 @@ PantallaAdministraraCuenta::PantallaAdministraraCuenta(QWidget* padre) : QWidget
 
 PantallaAdministraraCuenta::~PantallaAdministraraCuenta() = default;
 
-bool PantallaAdministraraCuenta::perfilEnFila() const { return filaPerfil_->direction() == QBoxLayout::LeftToRight; }
+QWidget* PantallaAdministraraCuenta::perfil() const { return perfil_; }
+
+bool PantallaAdministraraCuenta::perfilEnFila() const { return perfil_->enFila(); }
 
 QString PantallaAdministraraCuenta::nombreMostrado() const { return nombre_->text(); }
 QString PantallaAdministraraCuenta::correoMostrado() const { return correo_->texto(); }
@@ -119,9 +103,8 @@ void PantallaAdministraraCuenta::redibujar() {
 
 void PantallaAdministraraCuenta::colocarPerfil() {
     // As wide as two cards, or the screen less its margins.
-    perfil_->setFixedWidth(qMax(0, qMin(width() - 32, 2 * TarjetaAccion::kAncho + 16)));
     const bool fila = cuenta::perfilEnFila(width());
-    filaPerfil_->setDirection(fila ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    perfil_->colocar(width(), 2, fila);
     nombre_->setAlignment(fila ? Qt::AlignLeft : Qt::AlignHCenter);
 }
 

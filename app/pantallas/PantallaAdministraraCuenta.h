@@ -8,7 +8,6 @@
 #include <QWidget>
 #include <memory>
 
-class QBoxLayout;
 class QLabel;
 class QScrollArea;
 
@@ -17,7 +16,7 @@ namespace ralvenix {
 class BarraSuperior;
 class ChipTexto;
 class OyenteSesion;
-class TarjetaAccion;
+class TarjetaEncabezado;
 
 class PantallaAdministraraCuenta : public QWidget {
 public:
@@ -25,7 +24,7 @@ public:
     ~PantallaAdministraraCuenta() override;
 
     bool perfilEnFila() const;
-    QWidget* perfil() const { return perfil_; }
+    QWidget* perfil() const;
     // What the profile card shows now.
     QString nombreMostrado() const;
     QString correoMostrado() const;
@@ -41,8 +40,7 @@ private:
 
     BarraSuperior* barra_;
     QScrollArea* desplazable_;
-    QWidget* perfil_;
-    QBoxLayout* filaPerfil_;
+    TarjetaEncabezado* perfil_;
     QLabel* nombre_;
     ChipTexto* correo_;
     ChipTexto* telefono_;

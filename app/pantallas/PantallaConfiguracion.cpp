@@ -1,6 +1,6 @@
 #include "pantallas/PantallaConfiguracion.h"
 
-#include <QBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -9,12 +9,14 @@
 #include "UI/Textos/TextoUtf8.h"
 #include "UI/Botones/BotonSimple.h"
 #include "UI/Botones/Interruptor.h"
+#include "UI/Decoraciones/RejillaTarjetas.h"
 #include "UI/Decoraciones/TarjetaAccion.h"
+#include "UI/Decoraciones/TarjetaEncabezado.h"
 #include "UI/Dialogos/DialogoMensaje.h"
-#include "UI/Marco/DisposicionFluida.h"
 #include "UI/Marco/GuardiaPantalla.h"
 #include "UI/Marco/Marco.h"
 #include "UI/Marco/OyenteSesion.h"
+#include "UI/Marco/PaginaDesplazable.h"
 #include "UI/Marco/PuertosPantallas.h"
 #include "UI/Recursos/Recursos.h"
 #include "UI/Tema/TemaVisual.h"
@@ -57,57 +59,34 @@ OpcionesBotonSimple opcionesActualizar() {
     return o;
 }
 
-OpcionesBotonSimple opcionesCerrarSesion() {
-    OpcionesBotonSimple o;
-    o.ancho = TarjetaAccion::kAncho;
-    o.colorFondo = 0xFFD32F2F;
-    o.colorText = 0xFFFFFFFF;
-    o.fontWeight = 600;
-    o.iconoIzquierdo = true;
-    o.widgetIconoIzquierdo = QStringLiteral("logout");
-    return o;
-}
-
 }  // namespace
 
 PantallaConfiguracion::PantallaConfiguracion(QWidget* padre) : QWidget(padre) {
     setAutoFillBackground(true);
-    desplazable_ = new QScrollArea(this);
-    desplazable_->setFrameShape(QFrame::NoFrame);
-    desplazable_->setWidgetResizable(true);
-    auto* contenido = new QWidget;
-    auto* columna = new QVBoxLayout(contenido);
-    columna->setContentsMargins(16, 16, 16, 24);
-    columna->setSpacing(20);
+    const PaginaDesplazable pagina = crearPaginaDesplazable(this, QMargins(16, 16, 16, 24), 20);
+    desplazable_ = pagina.area;
+    QWidget* contenido = pagina.contenido;
+    QVBoxLayout* columna = pagina.columna;
 
-    encabezado_ = new QWidget(contenido);
-    encabezado_->setObjectName(QStringLiteral("encabezadoConfiguracion"));
-    encabezado_->setAttribute(Qt::WA_StyledBackground);
-    encabezado_->setStyleSheet(QStringLiteral("#encabezadoConfiguracion { background: %1; border-radius: 18px; }")
-                                   .arg(colorArgb(kVerdeMarca).name()));
-    filaEncabezado_ = new QBoxLayout(QBoxLayout::LeftToRight, encabezado_);
-    filaEncabezado_->setContentsMargins(20, 18, 20, 18);
-    filaEncabezado_->setSpacing(16);
-    auto* icono = new QLabel(encabezado_);
+    auto* icono = new QLabel;
     icono->setPixmap(imagenRecurso(QStringLiteral("images/icons/icon-app.png"), QSize(64, 64)));
     icono->setAlignment(Qt::AlignCenter);
-    filaEncabezado_->addWidget(icono, 0, Qt::AlignCenter);
-    auto* textos = new QVBoxLayout;
-    textos->setSpacing(4);
-    nombre_ = new QLabel(encabezado_);
+    encabezado_ = new TarjetaEncabezado(QStringLiteral("encabezadoConfiguracion"), icono, QMargins(20, 18, 20, 18), 16,
+                                        4, contenido);
+    encabezado_->setStyleSheet(QStringLiteral("#encabezadoConfiguracion { background: %1; border-radius: 18px; }")
+                                   .arg(colorArgb(kVerdeMarca).name()));
+    nombre_ = new QLabel;
     nombre_->setTextFormat(Qt::PlainText);
     nombre_->setWordWrap(true);
     nombre_->setStyleSheet(QStringLiteral("color: white; font-size: 22px; font-weight: 700;"));
-    subtitulo_ = new QLabel(encabezado_);
+    subtitulo_ = new QLabel;
     subtitulo_->setWordWrap(true);
     subtitulo_->setStyleSheet(QStringLiteral("color: white; font-size: 14px;"));
-    textos->addWidget(nombre_);
-    textos->addWidget(subtitulo_);
-    filaEncabezado_->addLayout(textos, 1);
+    encabezado_->agregarTexto(nombre_);
+    encabezado_->agregarTexto(subtitulo_);
     columna->addWidget(encabezado_, 0, Qt::AlignHCenter);
 
-    auto* rejilla = new QWidget(contenido);
-    auto* fluida = new DisposicionFluida(rejilla, 16);
+    rejilla_ = new RejillaTarjetas(contenido);
     const DestinosConfiguracion& destinos = destinosConfiguracion();
     for (const TarjetaConfiguracion& t : tarjetasConfiguracion()) {
         std::function<void()> accion;
@@ -124,7 +103,7 @@ PantallaConfiguracion::PantallaConfiguracion(QWidget* padre) : QWidget(padre) {
             case AccionTarjeta::restaurarCatalogos:
                 break;
         }
-        auto* tarjeta = new TarjetaAccion(textoUtf8(t.titulo), textoUtf8(t.descripcion), textoUtf8(t.icono), t.color, accion, rejilla);
+        TarjetaAccion* tarjeta = rejilla_->agregar(t.titulo, t.descripcion, t.icono, t.color, accion);
         if (t.accion == AccionTarjeta::rotacion) {
             rotacion_ = new Interruptor;
             connect(rotacion_, &QAbstractButton::toggled, this, [](bool encendida) {
@@ -137,15 +116,14 @@ PantallaConfiguracion::PantallaConfiguracion(QWidget* padre) : QWidget(padre) {
             tarjeta->agregarControl(new BotonSimple([this] { iniciarSinEsperar(_restaurarCatalogos()); },
                                                     QStringLiteral("Actualizar desde servidor"), opcionesActualizar()));
         }
-        fluida->addWidget(tarjeta);
         tarjetas_[tarjeta->titulo()] = tarjeta;
     }
-    columna->addWidget(rejilla);
+    columna->addWidget(rejilla_);
     columna->addWidget(new BotonSimple([this] { iniciarSinEsperar(cerrarSesion()); }, QStringLiteral("Cerrar Sesión"),
-                                       opcionesCerrarSesion(), contenido),
+                                       TarjetaAccion::opcionesBotonDelAncho(0xFFD32F2F, QStringLiteral("logout")),
+                                       contenido),
                        0, Qt::AlignHCenter);
     columna->addStretch(1);
-    desplazable_->setWidget(contenido);
 
     oyente_ = std::make_unique<OyenteSesion>([this] { redibujar(); });
     redibujar();
@@ -160,9 +138,9 @@ TarjetaAccion* PantallaConfiguracion::tarjeta(const QString& titulo) const {
 
 bool PantallaConfiguracion::recargando() { return recargaEnCurso; }
 
-bool PantallaConfiguracion::encabezadoEnFila() const {
-    return filaEncabezado_->direction() == QBoxLayout::LeftToRight;
-}
+QWidget* PantallaConfiguracion::encabezado() const { return encabezado_; }
+
+bool PantallaConfiguracion::encabezadoEnFila() const { return encabezado_->enFila(); }
 
 void PantallaConfiguracion::redibujar() {
     const ProviderSystem* s = puertosPantallas().sistema;
@@ -181,15 +159,14 @@ void PantallaConfiguracion::redibujar() {
         const QSignalBlocker sinAviso(rotacion_);
         rotacion_->setChecked(rotacionEncendida(registro.rotacionAutomatica));
     }
-    if (QWidget* rejilla = tarjetas_.begin()->second->parentWidget()) rejilla->layout()->invalidate();
+    rejilla_->reacomodar();
     colocarEncabezado();
 }
 
 void PantallaConfiguracion::colocarEncabezado() {
     // As wide as three cards, or the page less its margins.
-    encabezado_->setFixedWidth(qMax(0, qMin(width() - 32, 3 * TarjetaAccion::kAncho + 2 * 16)));
     const bool fila = configuracion::encabezadoEnFila(width());
-    filaEncabezado_->setDirection(fila ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    encabezado_->colocar(width(), 3, fila);
     subtitulo_->setText(fila ? QStringLiteral("Panel de configuración y administración de Ralvenix")
                              : QStringLiteral("Panel de configuración y administración"));
     const Qt::Alignment alineacion = fila ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;

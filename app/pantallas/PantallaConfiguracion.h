@@ -12,15 +12,16 @@
 #include <qcoro/qcorotask.h>
 
 
-class QBoxLayout;
 class QLabel;
 class QScrollArea;
 
 namespace ralvenix {
 
 class Interruptor;
+class RejillaTarjetas;
 class OyenteSesion;
 class TarjetaAccion;
+class TarjetaEncabezado;
 
 class PantallaConfiguracion : public QWidget {
 public:
@@ -30,7 +31,7 @@ public:
     // The card with that title, if it is shown.
     TarjetaAccion* tarjeta(const QString& titulo) const;
     Interruptor* interruptorRotacion() const { return rotacion_; }
-    QWidget* encabezado() const { return encabezado_; }
+    QWidget* encabezado() const;
     bool encabezadoEnFila() const;
 
     // The reload started by "Actualizar desde servidor"; tests await it. A press while one
@@ -48,8 +49,8 @@ private:
     void colocarEncabezado();
 
     QScrollArea* desplazable_;
-    QWidget* encabezado_;
-    QBoxLayout* filaEncabezado_;
+    TarjetaEncabezado* encabezado_;
+    RejillaTarjetas* rejilla_;
     QLabel* nombre_;
     QLabel* subtitulo_;
     std::map<QString, TarjetaAccion*> tarjetas_;

@@ -19,18 +19,16 @@ pantalla_cambiarContrasena::pantalla_cambiarContrasena(plugins::UsuarioNube cred
       credencial_(std::move(credencial)) {
     std::tie(pass_, repetida_) = agregarContrasenaNueva(cPass_, cRepetida_);
     fijarBotonPrincipal(QStringLiteral("Guardar"), [this] { iniciarSinEsperar(guardar()); });
-    exito_ = new CapaResultado(this, pixmapIcono(QStringLiteral("check_circle"), 64, QColor(0x4C, 0xAF, 0x50), 2.0),
-                               QStringLiteral("Tu contraseña de usuario se ha cambiado correctamente."),
-                               [this] { cerrarPantalla(this); });
+    exito_ = agregarCapaExito(QStringLiteral("Tu contraseña de usuario se ha cambiado correctamente."),
+                              [this] { cerrarPantalla(this); });
 }
 
 bool pantalla_cambiarContrasena::hecho() const { return exito_->isVisible(); }
 
 QCoro::Task<> pantalla_cambiarContrasena::guardar() {
-    const auto cambiar = [this]() -> QCoro::Task<> {
-        auto autenticacion = puertosPantallas().autenticacion;
-        // The service acts on its current user, the one the re-authentication confirmed.
-        co_await autenticacion->cambiarContrasena(cPass_.texto().trimmed().toStdString());
+    // The service acts on its current user, the one the re-authentication confirmed.
+    const auto cambiar = [this](plugins::IAutenticacion& a) {
+        return a.cambiarContrasena(cPass_.texto().trimmed().toStdString());
     };
     co_await ejecutarEnInicioSesion(cambiar, exito_);
 }

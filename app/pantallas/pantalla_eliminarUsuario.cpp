@@ -57,8 +57,7 @@ pantalla_eliminarUsuario::pantalla_eliminarUsuario(plugins::UsuarioNube credenci
     botones->addWidget(boton(QStringLiteral("Cancelar"), 0xFFCC1515, 0xFFFFFFFF, [this] { cerrarPantalla(this); }));
     botones->addStretch(1);
     agregarWidget(fila);
-    exito_ = new CapaResultado(this, pixmapIcono(QStringLiteral("check_circle"), 64, QColor(0x4C, 0xAF, 0x50), 2.0),
-                               QStringLiteral("Tu cuenta de usuario se ha eliminado correctamente"), nullptr);
+    exito_ = agregarCapaExito(QStringLiteral("Tu cuenta de usuario se ha eliminado correctamente"), nullptr);
 }
 
 bool pantalla_eliminarUsuario::hecho() const { return exito_->isVisible(); }

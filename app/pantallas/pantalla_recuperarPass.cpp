@@ -36,9 +36,8 @@ pantalla_recuperarPass::pantalla_recuperarPass(QWidget* padre)
 bool pantalla_recuperarPass::enviado() const { return enviado_->isVisible(); }
 
 QCoro::Task<> pantalla_recuperarPass::solicitar() {
-    const auto enviar = [this]() -> QCoro::Task<> {
-        auto autenticacion = puertosPantallas().autenticacion;
-        co_await autenticacion->enviarCorreoRestablecimiento(cCorreo_.texto().trimmed().toStdString());
+    const auto enviar = [this](plugins::IAutenticacion& a) {
+        return a.enviarCorreoRestablecimiento(cCorreo_.texto().trimmed().toStdString());
     };
     co_await ejecutarEnInicioSesion(enviar, enviado_);
 }

@@ -39,8 +39,7 @@ pantalla_registrarUsuario::pantalla_registrarUsuario(QWidget* padre)
                                            QStringLiteral("Ovinos"), QStringLiteral("Otro")},
                                           [this](const QString& e) { especie_ = e; }));
     fijarBotonPrincipal(QStringLiteral("Registrar Cuenta"), [this] { iniciarSinEsperar(validateUserv2()); });
-    exito_ = new CapaResultado(this, pixmapIcono(QStringLiteral("check_circle"), 64, QColor(0x4C, 0xAF, 0x50), 2.0),
-                               QStringLiteral("Cuenta creada correctamente."), [this] { cerrarPantalla(this); });
+    exito_ = agregarCapaExito(QStringLiteral("Cuenta creada correctamente."), [this] { cerrarPantalla(this); });
 }
 
 bool pantalla_registrarUsuario::cuentaCreada() const { return exito_->isVisible(); }

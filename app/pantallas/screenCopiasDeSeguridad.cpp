@@ -21,6 +21,7 @@
 #include "UI/Dialogos/showMyDialog.h"
 #include "UI/Marco/GuardiaPantalla.h"
 #include "UI/Marco/Marco.h"
+#include "UI/Marco/PaginaDesplazable.h"
 #include "UI/Marco/PuertosPantallas.h"
 #include "UI/Tema/Iconos.h"
 #include "UI/Tema/TemaVisual.h"
@@ -69,19 +70,22 @@ std::shared_ptr<QPointer<DialogoEnVentana>> confirmar(QWidget* contexto, const Q
     return propio;
 }
 
-// The restore operation the table names.
-QCoro::Task<bool> ejecutar(copias::Restauracion r, Mapa documento) {
+// The restore operation the table names, on a copy of the document made off the UI thread
+// (the store reads it there too).
+QCoro::Task<bool> ejecutar(copias::Restauracion r, std::shared_ptr<const Mapa> documento) {
+    auto copiar = [documento] { return *documento; };
+    Mapa copia = co_await fueraDelHilo(std::move(copiar));
     IsarService isar = puertosPantallas().isar();
     using F = CopiasDeSeguridadLocales::Formato;
     bool hecho = false;
     if (r.formato == F::actual && r.antes == Antes::vaciar)
-        hecho = co_await isar.restaurarCopiasDeSeguridadDeleteAll(documento);
+        hecho = co_await isar.restaurarCopiasDeSeguridadDeleteAll(std::move(copia));
     else if (r.formato == F::actual)
-        hecho = co_await isar.restaurarCopiasDeSeguridadNotDeleteAll(documento);
+        hecho = co_await isar.restaurarCopiasDeSeguridadNotDeleteAll(std::move(copia));
     else if (r.antes == Antes::vaciar)
-        hecho = co_await isar.restaurarCopiaDeSeguridadv1DeleteAll(documento);
+        hecho = co_await isar.restaurarCopiaDeSeguridadv1DeleteAll(std::move(copia));
     else
-        hecho = co_await isar.restaurarCopiaDeSeguridadv1NotDeleteAll(documento);
+        hecho = co_await isar.restaurarCopiaDeSeguridadv1NotDeleteAll(std::move(copia));
     co_return hecho;
 }
 
@@ -95,19 +99,15 @@ screenCopiasDeSeguridad::screenCopiasDeSeguridad(QWidget* padre) : QWidget(padre
     crearBoton->setIcon(iconoDe(QStringLiteral("add_circle"), 22, colorArgb(kVerdeMarca)));
     barra_->agregarAccion(crearBoton);
 
-    desplazable_ = new QScrollArea(this);
-    desplazable_->setFrameShape(QFrame::NoFrame);
-    desplazable_->setWidgetResizable(true);
-    lista_ = new QWidget;
-    filas_ = new QVBoxLayout(lista_);
-    filas_->setContentsMargins(16, 8, 16, 24);
-    filas_->setSpacing(10);
+    const PaginaDesplazable pagina = crearPaginaDesplazable(this, QMargins(16, 8, 16, 24), 10);
+    desplazable_ = pagina.area;
+    lista_ = pagina.contenido;
+    filas_ = pagina.columna;
     aviso_ = new QLabel(lista_);
     aviso_->setAlignment(Qt::AlignCenter);
     aviso_->hide();
     filas_->addWidget(aviso_);
     filas_->addStretch(1);
-    desplazable_->setWidget(lista_);
     esperandoLista_ = new PantallaCargando(desplazable_, 0);
     esperandoLista_->fijarVisible(true);
     cargando_ = new PantallaCargando(this, 50);
@@ -140,7 +140,7 @@ void screenCopiasDeSeguridad::terminarEspera() {
 }
 
 void screenCopiasDeSeguridad::alCambiar(const plugins::InstantaneaConsulta& instantanea) {
-    documentos_ = instantanea.documentos;
+    listado_ = std::make_shared<const std::vector<plugins::InstantaneaDocumento>>(instantanea.documentos);
     estado_ = Estado::lista;
     terminarEspera();
     dibujar();
@@ -155,7 +155,7 @@ void screenCopiasDeSeguridad::alFallar() {
 QStringList screenCopiasDeSeguridad::titulos() const {
     QStringList t;
     if (estado_ != Estado::lista) return t;
-    for (const auto& d : documentos_) t << textoUtf8(copias::tituloCopia(d.datos));
+    for (const auto& d : documentos()) t << textoUtf8(copias::tituloCopia(d.datos));
     return t;
 }
 
@@ -174,7 +174,7 @@ void screenCopiasDeSeguridad::dibujar() {
                                                    : QStringLiteral("Error al cargar los datos"));
     if (estado_ != Estado::lista) return;
     int posicion = 1;
-    for (const plugins::InstantaneaDocumento& d : documentos_) {
+    for (const plugins::InstantaneaDocumento& d : documentos()) {
         auto* tarjeta = new QWidget;
         tarjeta->setObjectName(QStringLiteral("tarjetaCopia"));
         tarjeta->setAttribute(Qt::WA_StyledBackground);
@@ -197,8 +197,9 @@ void screenCopiasDeSeguridad::dibujar() {
             textos->addWidget(etiqueta, 0, Qt::AlignLeft);
         }
         fila->addLayout(textos, 1);
+        // The card names its document; it is the listing's, which every change redraws.
         fila->addWidget(botonIcono(QStringLiteral("cloud_download"), colorArgb(kVerdeMarca), QStringLiteral("Restaurar"),
-                                   [this, d] { pedirRestaurar(d); }));
+                                   [this, listado = listado_, &d] { pedirRestaurar(d); }));
         filas_->insertWidget(posicion++, tarjeta);
     }
 }
@@ -215,7 +216,7 @@ QCoro::Task<> screenCopiasDeSeguridad::crear() {
     // Before the first listing the count is unknown: wait for it, so the limit holds.
     if (!primeraListaTerminada_) co_await primeraLista_.future();
     if (!viva) co_return;
-    if (estado_ == Estado::lista && !copias::cabeOtra(documentos_.size())) {
+    if (estado_ == Estado::lista && !copias::cabeOtra(documentos().size())) {
         fijarOcupado(false);
         iniciarSinEsperar(showMyDialog(QStringLiteral("No se pueden crear más de 7 copias de seguridad por usuario."), this,
                                        QStringLiteral("Copias de seguridad ")));
@@ -258,8 +259,12 @@ QCoro::Task<> screenCopiasDeSeguridad::eliminarDocumento(std::string ruta) {
 }
 
 void screenCopiasDeSeguridad::pedirRestaurar(const plugins::InstantaneaDocumento& documento) {
-    // The document as the list held it when its card was drawn.
-    const Mapa datos = documento.datos;
+    // The document as the list held it when its card was drawn: the listing's own when it
+    // is one of them (the listing stays alive with it), else a copy.
+    DocumentoCompartido datos;
+    for (const plugins::InstantaneaDocumento& d : *listado_)
+        if (&d == &documento) datos = DocumentoCompartido(listado_, &d.datos);
+    if (!datos) datos = std::make_shared<const Mapa>(documento.datos);
     std::vector<std::unique_ptr<QWidget>> controles;
     controles.emplace_back(textoDialogo(QStringLiteral("Restaurar Copia de seguridad y ELIMINAR datos del dispositivo.")));
     controles.emplace_back(new ZilQ_BotonTexto([this, datos] { confirmarRestauracion(datos, Antes::vaciar); },
@@ -272,7 +277,7 @@ void screenCopiasDeSeguridad::pedirRestaurar(const plugins::InstantaneaDocumento
     mostrarEnVentana(this, std::move(eleccion));
 }
 
-void screenCopiasDeSeguridad::confirmarRestauracion(Mapa documento, Antes antes) {
+void screenCopiasDeSeguridad::confirmarRestauracion(DocumentoCompartido documento, Antes antes) {
     const bool vaciar = antes == Antes::vaciar;
     const QString titulo = vaciar ? QStringLiteral("Copia + (Eliminar)") : QStringLiteral("Copia + (Conservar)");
     const QString mensaje =
@@ -290,11 +295,11 @@ void screenCopiasDeSeguridad::confirmarRestauracion(Mapa documento, Antes antes)
               });
 }
 
-QCoro::Task<> screenCopiasDeSeguridad::restaurar(Mapa documento, Antes antes,
+QCoro::Task<> screenCopiasDeSeguridad::restaurar(DocumentoCompartido documento, Antes antes,
                                                  std::shared_ptr<QPointer<DialogoEnVentana>> confirmacion) {
     GuardiaPantalla viva(this);
     fijarOcupado(true);
-    const copias::Restauracion r = copias::restauracionPara(documento, antes);
+    const copias::Restauracion r = copias::restauracionPara(*documento, antes);
     const bool hecho = co_await ejecutar(r, documento);
     if (!viva) co_return;
     fijarOcupado(false);

@@ -37,7 +37,7 @@ public:
     enum class Estado { esperando, sinConexion, errorCarga, lista };
     Estado estado() const { return estado_; }
     // The documents of the latest listing, in its order.
-    const std::vector<plugins::InstantaneaDocumento>& documentos() const { return documentos_; }
+    const std::vector<plugins::InstantaneaDocumento>& documentos() const { return *listado_; }
     // The card titles shown, in order.
     QStringList titulos() const;
     bool ocupado() const { return ocupado_; }
@@ -57,8 +57,10 @@ private:
     void terminarEspera();
     void dibujar();
     void fijarOcupado(bool ocupado);
-    void confirmarRestauracion(Mapa documento, CopiasDeSeguridadLocales::Antes antes);
-    QCoro::Task<> restaurar(Mapa documento, CopiasDeSeguridadLocales::Antes antes,
+    // A backup document can be large: the dialogs share one, never copied on the UI thread.
+    using DocumentoCompartido = std::shared_ptr<const Mapa>;
+    void confirmarRestauracion(DocumentoCompartido documento, CopiasDeSeguridadLocales::Antes antes);
+    QCoro::Task<> restaurar(DocumentoCompartido documento, CopiasDeSeguridadLocales::Antes antes,
                             std::shared_ptr<QPointer<DialogoEnVentana>> confirmacion);
     QCoro::Task<> eliminarDocumento(std::string ruta);
 
@@ -71,7 +73,9 @@ private:
     PantallaCargando* cargando_;
     std::string uid_;
     Estado estado_ = Estado::esperando;
-    std::vector<plugins::InstantaneaDocumento> documentos_;
+    // Shared with the dialogs that restore one of its documents.
+    std::shared_ptr<const std::vector<plugins::InstantaneaDocumento>> listado_ =
+        std::make_shared<const std::vector<plugins::InstantaneaDocumento>>();
     bool ocupado_ = false;
     QPromise<void> primeraLista_;
     bool primeraListaTerminada_ = false;

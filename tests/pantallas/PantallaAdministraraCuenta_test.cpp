@@ -32,7 +32,8 @@ using namespace ralvenix::pruebas;
 
 namespace {
 
-// The sign-in service with chosen refusals.
+// The sign-in service with chosen refusals; the re-authentication, password change and
+// deletion can be held (`retener`) and are counted.
 class AutenticacionQueRechaza : public plugins::IAutenticacion {
 public:
     explicit AutenticacionQueRechaza(std::shared_ptr<plugins::IAutenticacion> base) : base_(std::move(base)) {}
@@ -40,23 +41,37 @@ public:
         return base_->iniciarSesion(std::move(c), std::move(p));
     }
     QCoro::Task<plugins::UsuarioNube> reautenticar(std::string c, std::string p) override {
-        return base_->reautenticar(std::move(c), std::move(p));
+        ++llamadas;
+        co_await retenida();
+        auto u = co_await base_->reautenticar(std::move(c), std::move(p));
+        co_return u;
     }
     std::optional<plugins::UsuarioNube> usuarioActual() const override { return base_->usuarioActual(); }
     QCoro::Task<std::string> tokenIdentidad() override { return base_->tokenIdentidad(); }
     QCoro::Task<> enviarCorreoRestablecimiento(std::string c) override { return base_->enviarCorreoRestablecimiento(c); }
     QCoro::Task<> cambiarContrasena(std::string n) override {
+        ++llamadas;
+        co_await retenida();
         if (rechazo) throw plugins::ErrorNube(*rechazo, "");
-        return base_->cambiarContrasena(n);
+        co_await base_->cambiarContrasena(std::move(n));
     }
     QCoro::Task<std::string> eliminarUsuario() override {
+        ++llamadas;
+        co_await retenida();
         if (rechazo) throw plugins::ErrorNube(*rechazo, "");
-        return base_->eliminarUsuario();
+        auto token = co_await base_->eliminarUsuario();
+        co_return token;
     }
     QCoro::Task<> cerrarSesion() override { return base_->cerrarSesion(); }
     std::optional<std::string> rechazo;
+    bool retener = false;
+    int llamadas = 0;
 
 private:
+    QCoro::Task<> retenida() const {
+        while (retener) co_await esperarDurante(std::chrono::milliseconds(10));
+    }
+
     std::shared_ptr<plugins::IAutenticacion> base_;
 };
 
@@ -125,6 +140,20 @@ protected:
     template <class T>
     T* arriba() {
         return dynamic_cast<T*>(e.marco()->pantallaActual());
+    }
+    // A screen opened as a successful re-authentication opens it.
+    template <class T>
+    T* abrirConCredencial() {
+        auto p = std::make_unique<T>(plugins::UsuarioNube{uid, kCorreo});
+        T* pantalla = p.get();
+        e.marco()->abrirEncima(std::move(p));
+        return pantalla;
+    }
+    // The screens' sign-in service becomes a controllable one over the backend's.
+    std::shared_ptr<AutenticacionQueRechaza> autenticacionControlada() {
+        auto controlada = std::make_shared<AutenticacionQueRechaza>(e.cliente.autenticacion);
+        puertosPantallas().autenticacion = controlada;
+        return controlada;
     }
 
     EntornoPantallas e;
@@ -298,11 +327,8 @@ TEST_F(CuentaTest, CambioDeContrasenaYSusReglas) {
 }
 
 TEST_F(CuentaTest, CambioDeContrasenaRechazadoAvisaYNoCambiaNada) {
-    auto rechaza = std::make_shared<AutenticacionQueRechaza>(e.cliente.autenticacion);
-    puertosPantallas().autenticacion = rechaza;
-    auto p = std::make_unique<pantalla_cambiarContrasena>(plugins::UsuarioNube{uid, kCorreo});
-    auto* pantalla = p.get();
-    e.marco()->abrirEncima(std::move(p));
+    auto rechaza = autenticacionControlada();
+    auto* pantalla = abrirConCredencial<pantalla_cambiarContrasena>();
     rechaza->rechazo = plugins::codigoNube::kRequiereInicioReciente;
     QTest::keyClicks(pantalla->campoContrasena()->edicion(), QStringLiteral("Nueva1234"));
     QTest::keyClicks(pantalla->campoRepetida()->edicion(), QStringLiteral("Nueva1234"));
@@ -329,6 +355,13 @@ TEST_F(CuentaTest, EliminarBorraLaCuentaSuPerfilYLosDatosLocales) {
     Productor productor;
     productor.nombre = "Rancho";
     esperarTarea(puertosPantallas().isar().createProductor(productor));
+    // A document deep in the account's cloud tree, which the super administrator can list.
+    const std::string sincronizadas = "user/" + uid + "/datosSincronizados/dietas/registros";
+    esperarTarea(e.cliente.baseDatos().coleccion(sincronizadas).agregar(Mapa{{"nombre", "Dieta"}}));
+    auto admin = esperarTarea(
+        plugins::crearClienteEmbebido(e.backend, std::make_shared<plugins::AlmacenSeguroMemoria>()));
+    esperarTarea(admin.autenticacion->iniciarSesion("jefa@ejemplo.com", "Jefa1234"));
+    ASSERT_EQ(esperarTarea(admin.baseDatos().coleccion(sincronizadas).obtener()).documentos.size(), 1u);
     PantallaAdministraraCuenta* p = abrirAdministracion();
     reautenticar(p, QStringLiteral("Eliminar Cuenta"), kCorreo, kClave);
     auto* pantalla = arriba<pantalla_eliminarUsuario>();
@@ -342,18 +375,14 @@ TEST_F(CuentaTest, EliminarBorraLaCuentaSuPerfilYLosDatosLocales) {
     EXPECT_TRUE(esperarTarea(puertosPantallas().isar().getAllProductores()).empty());
     EXPECT_EQ(e.sistema().userConfig.idFirebase.value_or(""), "");
     EXPECT_THROW(esperarTarea(e.cliente.autenticacion->iniciarSesion(kCorreo, kClave)), plugins::ErrorNube);
-    // The administrator no longer finds the profile.
-    auto admin = esperarTarea(
-        plugins::crearClienteEmbebido(e.backend, std::make_shared<plugins::AlmacenSeguroMemoria>()));
-    esperarTarea(admin.autenticacion->iniciarSesion("jefa@ejemplo.com", "Jefa1234"));
+    // The administrator no longer finds the profile nor what lay under it.
     EXPECT_FALSE(esperarTarea(admin.baseDatos().documento("user/" + uid).obtener()).existe);
+    EXPECT_TRUE(esperarTarea(admin.baseDatos().coleccion(sincronizadas).obtener()).documentos.empty());
 }
 
 TEST_F(CuentaTest, UnDeleteUserRechazadoSeAvisaYSeSaleIgual) {
     puertosPantallas().funciones = std::make_shared<FuncionesQueRechazanBorrar>(e.cliente.funciones);
-    auto p = std::make_unique<pantalla_eliminarUsuario>(plugins::UsuarioNube{uid, kCorreo});
-    auto* pantalla = p.get();
-    e.marco()->abrirEncima(std::move(p));
+    auto* pantalla = abrirConCredencial<pantalla_eliminarUsuario>();
     auto tarea = pantalla->eliminar();
     ASSERT_TRUE(esperarQue([&] { return dialogoSuperior(e.marco()) != nullptr; }));
     EXPECT_TRUE(textosDe(dialogoSuperior(e.marco())).contains(QStringLiteral("no se pudo borrar")));
@@ -364,16 +393,70 @@ TEST_F(CuentaTest, UnDeleteUserRechazadoSeAvisaYSeSaleIgual) {
 }
 
 TEST_F(CuentaTest, UnaEliminacionRechazadaNoCambiaNada) {
-    auto rechaza = std::make_shared<AutenticacionQueRechaza>(e.cliente.autenticacion);
+    auto rechaza = autenticacionControlada();
     rechaza->rechazo = plugins::codigoNube::kNoDisponible;
-    puertosPantallas().autenticacion = rechaza;
-    auto p = std::make_unique<pantalla_eliminarUsuario>(plugins::UsuarioNube{uid, kCorreo});
-    auto* pantalla = p.get();
-    e.marco()->abrirEncima(std::move(p));
+    auto* pantalla = abrirConCredencial<pantalla_eliminarUsuario>();
     esperarTarea(pantalla->eliminar());
     EXPECT_TRUE(cerrarError().contains(QStringLiteral("Error: unavailable")));
     EXPECT_FALSE(pantalla->ocupado());
     EXPECT_EQ(e.marco()->pantallaActual(), pantalla);
+    EXPECT_EQ(e.sistema().userConfig.idFirebase, uid);
+}
+
+TEST_F(CuentaTest, UnSegundoContinuarMientrasSeCompruebaNoHaceNada) {
+    auto controlada = autenticacionControlada();
+    PantallaAdministraraCuenta* p = abrirAdministracion();
+    const int profundidad = e.marco()->profundidad();
+    botonCon(p, QStringLiteral("Actualizar Nombre"))->click();
+    VentanaPrueba::procesar();
+    DialogoIniciarSesion* d = dialogo();
+    ASSERT_NE(d, nullptr);
+    QTest::keyClicks(d->campoCorreo()->edicion(), QString::fromUtf8(kCorreo));
+    QTest::keyClicks(d->campoContrasena()->edicion(), QString::fromUtf8(kClave));
+    controlada->retener = true;
+    auto primera = d->continuar();
+    ASSERT_TRUE(d->comprobando());
+    botonCon(d, QStringLiteral("Continuar"))->click();
+    QTest::keyClick(d->campoContrasena()->edicion(), Qt::Key_Return);
+    VentanaPrueba::procesar();
+    controlada->retener = false;
+    esperarTarea(std::move(primera));
+    VentanaPrueba::procesar();
+    EXPECT_EQ(controlada->llamadas, 1);
+    EXPECT_NE(arriba<PantallaCambioPerfil>(), nullptr);
+    EXPECT_EQ(e.marco()->profundidad(), profundidad + 1);
+}
+
+// While an account screen waits for the sign-in service, its action starts nothing again.
+TEST_F(CuentaTest, MientrasUnaPantallaEstaOcupadaNadaEmpiezaDeNuevo) {
+    auto controlada = autenticacionControlada();
+    controlada->rechazo = plugins::codigoNube::kNoDisponible;  // each ends refused, changing nothing
+    using Abierta = std::pair<PantallaCuenta*, std::function<QCoro::Task<>()>>;
+    const std::function<Abierta()> casos[] = {
+        [&] {
+            auto* p = abrirConCredencial<pantalla_cambiarContrasena>();
+            QTest::keyClicks(p->campoContrasena()->edicion(), QStringLiteral("Nueva1234"));
+            QTest::keyClicks(p->campoRepetida()->edicion(), QStringLiteral("Nueva1234"));
+            return Abierta{p, [p] { return p->guardar(); }};
+        },
+        [&] {
+            auto* p = abrirConCredencial<pantalla_eliminarUsuario>();
+            return Abierta{p, [p] { return p->eliminar(); }};
+        },
+    };
+    for (const auto& abrir : casos) {
+        const auto [pantalla, accion] = abrir();
+        controlada->llamadas = 0;
+        controlada->retener = true;
+        auto primera = accion();
+        ASSERT_TRUE(pantalla->ocupado());
+        esperarTarea(accion());
+        controlada->retener = false;
+        esperarTarea(std::move(primera));
+        EXPECT_TRUE(cerrarError().contains(QStringLiteral("Error: unavailable")));
+        EXPECT_EQ(controlada->llamadas, 1);
+        EXPECT_FALSE(pantalla->ocupado());
+    }
     EXPECT_EQ(e.sistema().userConfig.idFirebase, uid);
 }
 

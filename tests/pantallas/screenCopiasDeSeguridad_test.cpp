@@ -8,6 +8,7 @@
 
 #include "SystemaAlerta/ColaAlertas.h"
 #include "UI/apoyo/Inspeccion.h"
+#include "apoyo/DietaClasicaDeMuestra.h"
 #include "apoyo/EsperarTarea.h"
 #include "modelos/copiaUserDieta.h"
 #include "pantallas/apoyo/EntornoPantallas.h"
@@ -25,7 +26,7 @@ namespace cs = ralvenix::copiaSeguridad;
 
 namespace {
 
-// The cloud of the test's client, with listens that fail or writes that are refused.
+// The cloud of the test's client, with listens that fail or writes that are refused or held.
 class DocumentosConFallos : public plugins::IDocumentosNube {
 public:
     explicit DocumentosConFallos(std::shared_ptr<plugins::IDocumentosNube> base) : base_(std::move(base)) {}
@@ -35,8 +36,10 @@ public:
         return base_->consultar(std::move(c));
     }
     QCoro::Task<> escribir(std::vector<plugins::Escritura> e, std::vector<plugins::VersionLeida> l) override {
+        while (retenerEscrituras) co_await esperarDurante(std::chrono::milliseconds(10));
         if (rechazarEscrituras) throw plugins::ErrorNube(plugins::codigoNube::kPermisoDenegado, "");
-        return base_->escribir(std::move(e), std::move(l));
+        auto escritura = base_->escribir(std::move(e), std::move(l));
+        co_await std::move(escritura);
     }
     plugins::Suscripcion escucharDocumento(std::string r, plugins::AlCambiarDocumento a,
                                            plugins::AlFallarEscucha f) override {
@@ -51,38 +54,23 @@ public:
         return base_->escucharConsulta(std::move(c), std::move(a), std::move(f));
     }
     bool rechazarEscrituras = false;
+    bool retenerEscrituras = false;
     bool fallarEscucha = false;
 
 private:
     std::shared_ptr<plugins::IDocumentosNube> base_;
 };
 
-UserDietaResult dieta(std::string nombre) {
-    UserDietaResult d{UserDieta{}, {}, RequerimentsDietas(kIdAutomatico)};
-    d.dieta.nombre = std::move(nombre);
-    d.dieta.fechaMod = FechaHora::local(2024, 3, 5, 10, 30);
-    AlimentosDietas linea;
-    linea.nombre = "Maíz";
-    linea.BH_kg = 4;
-    d.alimentos = {linea};
-    d.requerimiento.nombre = "Vacas";
-    return d;
-}
-
-Mapa mapaDeDieta(const UserDietaResult& d) {
-    return CopiaUserDieta::toCopyFirestore(d.dieta, d.alimentos, d.requerimiento);
-}
-
 Mapa copiaActual() {
     cs::ProductorConSusDatos a;
     a.productor.nombre = "Granja A";
     a.productor.uid = "pA";
-    a.dietas = {mapaDeDieta(dieta("Dieta A"))};
+    a.dietas = {mapaDeDietaClasica(dietaClasicaDeMuestra("Dieta A"))};
     return cs::documento({{a}, {}}, FechaHora::local(2025, 3, 7, 17, 7));
 }
 
 Mapa copiaAntigua() {
-    Mapa m{{"dietas", Lista{Valor(mapaDeDieta(dieta("Suelta")))}}, {"Alimentos", Lista{}}};
+    Mapa m{{"dietas", Lista{Valor(mapaDeDietaClasica(dietaClasicaDeMuestra("Suelta")))}}, {"Alimentos", Lista{}}};
     m.poner("FechaCarga", MarcaTiempo::desdeMicrosegundos(FechaHora::local(2024, 1, 2, 9, 5).microsegundosDesdeEpoca()));
     return m;
 }
@@ -200,6 +188,27 @@ TEST_F(CopiasTest, EliminarConfirmadoYCancelado) {
     EXPECT_EQ(arriba(), nullptr);
     ASSERT_TRUE(esperarQue([&] { return pantalla->documentos().empty(); }));
     EXPECT_EQ(enNube(), 0u);
+}
+
+TEST_F(CopiasTest, MientrasCreaNiCrearNiAceptarUnaRestauracionEmpiezanNada) {
+    guardarEnNube(copiaActual());
+    screenCopiasDeSeguridad* pantalla = abrir();
+    ASSERT_TRUE(esperarQue([&] { return pantalla->documentos().size() == std::size_t(1); }));
+    pantalla->pedirRestaurar(pantalla->documentos().front());
+    botonCon(arriba(), QStringLiteral("Copia + (Eliminar)"))->click();
+    DialogoEnVentana* confirmacion = arriba();
+    documentos->retenerEscrituras = true;
+    auto creacion = pantalla->crear();
+    ASSERT_TRUE(esperarQue([&] { return pantalla->ocupado(); }));
+    esperarTarea(pantalla->crear());
+    botonCon(confirmacion, QStringLiteral("Aceptar"))->click();
+    EXPECT_EQ(arriba(), confirmacion);  // nothing ran, so nothing closed it
+    documentos->retenerEscrituras = false;
+    esperarTarea(std::move(creacion));
+    EXPECT_FALSE(pantalla->ocupado());
+    EXPECT_EQ(enNube(), 2u);
+    EXPECT_TRUE(productoresLocales().empty());
+    EXPECT_EQ(e.marco()->pantallaActual(), pantalla);
 }
 
 struct CasoRestauracion {

@@ -53,6 +53,17 @@ void TarjetaAccion::agregarControl(QWidget* control, Qt::Alignment alineacion) {
     updateGeometry();
 }
 
+OpcionesBotonSimple TarjetaAccion::opcionesBotonDelAncho(std::uint32_t fondo, const QString& icono) {
+    OpcionesBotonSimple o;
+    o.ancho = kAncho;
+    o.colorFondo = fondo;
+    o.colorText = 0xFFFFFFFF;
+    o.fontWeight = 600;
+    o.iconoIzquierdo = true;
+    o.widgetIconoIzquierdo = icono;
+    return o;
+}
+
 QSize TarjetaAccion::sizeHint() const { return {kAncho, layout()->heightForWidth(kAncho)}; }
 
 void TarjetaAccion::paintEvent(QPaintEvent*) {

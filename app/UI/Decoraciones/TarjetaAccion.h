@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "UI/Botones/BotonSimple.h"
 #include "UI/Tema/SeguidorTema.h"
 
 class QLabel;
@@ -29,6 +30,9 @@ public:
     const QString& titulo() const { return titulo_; }
 
     static constexpr int kAncho = 320;
+    // A filled button as wide as a card, white text after the icon `icono` (the pages' red
+    // button under their cards).
+    static OpcionesBotonSimple opcionesBotonDelAncho(std::uint32_t fondo, const QString& icono);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 

@@ -21,6 +21,27 @@ AspectoCampo aspectoRellenoCuenta(const QString& pista, bool oculto, Qt::InputMe
     return a;
 }
 
+AspectoCampo aspectoContornoInicioSesion(const QString& etiqueta, bool oculto, Qt::InputMethodHints teclado) {
+    AspectoCampo a;
+    a.etiqueta = etiqueta;
+    a.etiquetaFlotante = true;
+    a.relleno = false;
+    a.anchoMaximo = 400;
+    a.oculto = oculto;
+    a.teclado = teclado;
+    return a;
+}
+
+AspectoCampo aspectoRellenoEditor(const QString& etiqueta, std::uint32_t relleno, std::optional<std::uint32_t> borde,
+                                  Qt::InputMethodHints teclado) {
+    AspectoCampo a;
+    a.etiqueta = etiqueta;
+    a.rellenoOscuro = a.rellenoClaro = relleno;
+    a.borde = borde;
+    a.teclado = teclado;
+    return a;
+}
+
 CampoTexto::CampoTexto(ControladorTexto& controlador, Regla regla, AspectoCampo aspecto, QWidget* padre)
     : QWidget(padre),
       controlador_(controlador),

@@ -43,6 +43,12 @@ struct AspectoCampo {
 // password) lets its message wrap over up to 10 lines.
 AspectoCampo aspectoRellenoCuenta(const QString& pista, bool oculto = false,
                                   Qt::InputMethodHints teclado = Qt::ImhNone);
+// The outlined look of the sign-in form's fields: a floating label, at most 400 wide.
+AspectoCampo aspectoContornoInicioSesion(const QString& etiqueta, bool oculto = false,
+                                         Qt::InputMethodHints teclado = Qt::ImhNone);
+// The filled look of the editors' inputs: one fill in both themes, an optional outline.
+AspectoCampo aspectoRellenoEditor(const QString& etiqueta, std::uint32_t relleno, std::optional<std::uint32_t> borde,
+                                  Qt::InputMethodHints teclado);
 
 class CampoTexto : public QWidget {
 public:

@@ -7,12 +7,8 @@ namespace {
 
 AspectoCampo aspectoZilQ_TextInput_Double(const QString& etiqueta, bool autoenfoque, std::uint32_t relleno,
                                           std::optional<std::uint32_t> borde) {
-    AspectoCampo a;
-    a.etiqueta = etiqueta;
+    AspectoCampo a = aspectoRellenoEditor(etiqueta, relleno, borde, Qt::ImhFormattedNumbersOnly);
     a.autoenfoque = autoenfoque;
-    a.rellenoOscuro = a.rellenoClaro = relleno;
-    a.borde = borde;
-    a.teclado = Qt::ImhFormattedNumbersOnly;
     return a;
 }
 

@@ -31,8 +31,7 @@ PantallaCambioPerfil::PantallaCambioPerfil(cuenta::CambioPerfil cambio)
         agregarCampo(campo_);
     }
     fijarBotonPrincipal(QStringLiteral("Guardar"), [this] { iniciarSinEsperar(guardar()); });
-    exito_ = new CapaResultado(this, pixmapIcono(QStringLiteral("check_circle"), 64, QColor(0x4C, 0xAF, 0x50), 2.0),
-                               textoUtf8(forma.exito), [this] { cerrarPantalla(this); });
+    exito_ = agregarCapaExito(textoUtf8(forma.exito), [this] { cerrarPantalla(this); });
 }
 
 bool PantallaCambioPerfil::hecho() const { return exito_->isVisible(); }

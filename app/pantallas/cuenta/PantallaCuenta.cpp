@@ -15,6 +15,8 @@
 #include "UI/Validacion/ReglasCampos.h"
 #include "pantallas/cuenta/MensajesInicioSesion.h"
 #include "UI/Marco/Marco.h"
+#include "UI/Marco/PaginaDesplazable.h"
+#include "UI/Marco/PuertosPantallas.h"
 #include "UI/Tema/Iconos.h"
 #include "UI/Tema/TemaVisual.h"
 #include "servicios/herraminetas/Asincronia.h"
@@ -23,13 +25,10 @@ namespace ralvenix {
 
 PantallaCuenta::PantallaCuenta(const QString& titulo, const QString& imagen, bool esIcono, bool conVolver) {
     setAutoFillBackground(true);
-    desplazable_ = new QScrollArea(this);
-    desplazable_->setFrameShape(QFrame::NoFrame);
-    desplazable_->setWidgetResizable(true);
-    contenido_ = new QWidget;
-    auto* c = new QVBoxLayout(contenido_);
-    c->setContentsMargins(0, 0, 0, 24);
-    c->setSpacing(0);
+    const PaginaDesplazable pagina = crearPaginaDesplazable(this, QMargins(0, 0, 0, 24), 0);
+    desplazable_ = pagina.area;
+    contenido_ = pagina.contenido;
+    QVBoxLayout* c = pagina.columna;
     banda_ = new BandaOndulada(titulo, imagen, esIcono, contenido_);
     c->addWidget(banda_);
     columna_ = new QWidget(contenido_);
@@ -38,7 +37,6 @@ PantallaCuenta::PantallaCuenta(const QString& titulo, const QString& imagen, boo
     filas_->setSpacing(6);
     c->addWidget(columna_, 0, Qt::AlignHCenter);
     c->addStretch(1);
-    desplazable_->setWidget(contenido_);
     if (conVolver) {
         auto* volver = new QToolButton(this);
         volver->setIcon(iconoDe(QStringLiteral("arrow_back"), 28, Qt::white));
@@ -91,7 +89,7 @@ void PantallaCuenta::fijarOcupado(bool ocupado) { cargando_->fijarVisible(ocupad
 
 QCoro::Task<> PantallaCuenta::enviarSolicitud(std::function<QCoro::Task<plugins::RespuestaFuncion>()> solicitud,
                                               CapaResultado* exito) {
-    if (!formulario_.validar()) co_return;
+    if (ocupado() || !formulario_.validar()) co_return;
     fijarOcupado(true);
     GuardiaPantalla viva(this);
     std::optional<QString> error;
@@ -111,13 +109,15 @@ QCoro::Task<> PantallaCuenta::enviarSolicitud(std::function<QCoro::Task<plugins:
     if (error) iniciarSinEsperar(showMyDialog(*error, this, QStringLiteral("ERROR")));
 }
 
-QCoro::Task<> PantallaCuenta::ejecutarEnInicioSesion(std::function<QCoro::Task<>()> operacion, CapaResultado* exito) {
-    if (!formulario_.validar()) co_return;
+QCoro::Task<> PantallaCuenta::ejecutarEnInicioSesion(
+    std::function<QCoro::Task<>(plugins::IAutenticacion&)> operacion, CapaResultado* exito) {
+    if (ocupado() || !formulario_.validar()) co_return;
     fijarOcupado(true);
     GuardiaPantalla viva(this);
+    const std::shared_ptr<plugins::IAutenticacion> autenticacion = puertosPantallas().autenticacion;
     std::optional<std::string> error;
     try {
-        co_await operacion();
+        co_await operacion(*autenticacion);
     } catch (const std::exception& e) {
         error = mensajeFalloInicioSesion(e);
     }
@@ -127,6 +127,11 @@ QCoro::Task<> PantallaCuenta::ejecutarEnInicioSesion(std::function<QCoro::Task<>
         iniciarSinEsperar(showMyDialog(QString::fromStdString(*error), this, QStringLiteral("ERROR")));
     else
         exito->mostrar();
+}
+
+CapaResultado* PantallaCuenta::agregarCapaExito(const QString& texto, std::function<void()> alContinuar) {
+    return new CapaResultado(this, pixmapIcono(QStringLiteral("check_circle"), 64, QColor(0x4C, 0xAF, 0x50), 2.0), texto,
+                             std::move(alContinuar));
 }
 
 std::pair<CampoTexto*, CampoTexto*> PantallaCuenta::agregarContrasenaNueva(ControladorTexto& contrasena,

@@ -12,6 +12,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "UI/Entradas/Formulario.h"
+#include "autenticacion/IAutenticacion.h"
 #include "nucleoNube/IFuncionesCuenta.h"
 #include "UI/Tema/SeguidorTema.h"
 
@@ -42,12 +43,16 @@ protected:
     void fijarOcupado(bool ocupado);
     // A request to the account service once the form is valid, under the busy layer: status
     // 200 shows `exito`; any other status shows its body, a failure its text, under "ERROR".
-    // Nothing is touched when the screen has closed meanwhile.
+    // While the screen is busy nothing starts again. Nothing is touched when the screen has
+    // closed meanwhile.
     QCoro::Task<> enviarSolicitud(std::function<QCoro::Task<plugins::RespuestaFuncion>()> solicitud,
                                   CapaResultado* exito);
-    // The same for an operation of the sign-in service: its failure shows the sign-in error
-    // texts under "ERROR".
-    QCoro::Task<> ejecutarEnInicioSesion(std::function<QCoro::Task<>()> operacion, CapaResultado* exito);
+    // The same for an operation of the sign-in service of the ports (kept alive while it
+    // runs): its failure shows the sign-in error texts under "ERROR".
+    QCoro::Task<> ejecutarEnInicioSesion(std::function<QCoro::Task<>(plugins::IAutenticacion&)> operacion,
+                                         CapaResultado* exito);
+    // The success layer with the green check and `texto`; its "Continuar" runs `alContinuar`.
+    CapaResultado* agregarCapaExito(const QString& texto, std::function<void()> alContinuar);
     // The "Contraseña" heading and the new password twice, each checked against the other.
     std::pair<CampoTexto*, CampoTexto*> agregarContrasenaNueva(ControladorTexto& contrasena, ControladorTexto& repetida);
     QWidget* columna() const { return columna_; }

@@ -174,8 +174,13 @@ QCoro::Task<> subirRestaurados(const CopiaLeida& copia) {
 
 QCoro::Task<bool> restaurarCopia(const AperturaCompartida& apertura, Mapa documento, bool formatoActual, bool vaciarAntes) {
     try {
-        // Read whole before the store is touched, so a bad document wipes nothing.
-        CopiaLeida copia = formatoActual ? leerFormatoActual(documento) : leerFormatoAntiguo(documento);
+        // Read whole before the store is touched, so a bad document wipes nothing. A backup
+        // can hold thousands of diets: it is read, and let go, off the UI thread.
+        auto leer = [documento = std::move(documento), formatoActual]() mutable {
+            const Mapa leido = std::move(documento);
+            return formatoActual ? leerFormatoActual(leido) : leerFormatoAntiguo(leido);
+        };
+        CopiaLeida copia = co_await fueraDelHilo(std::move(leer));
         auto bd = co_await apertura.baseDatos();
         auto guardar = [copia = std::move(copia), vaciarAntes](plugins::IEscritura& e) {
             return guardarCopia(e, copia, vaciarAntes);

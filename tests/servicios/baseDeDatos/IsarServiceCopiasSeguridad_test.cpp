@@ -3,6 +3,7 @@
 // data, and with documents that cannot be restored.
 #include <algorithm>
 
+#include "apoyo/DietaClasicaDeMuestra.h"
 #include "modelos/copiaUserDieta.h"
 #include "servicios/NubeEmbebida.h"
 #include "servicios/api/NubePredeterminada.h"
@@ -15,8 +16,6 @@ namespace cs = ralvenix::copiaSeguridad;
 
 namespace {
 
-const FechaHora kCambio = FechaHora::local(2024, 3, 5, 10, 30);
-
 Alimentos alimento(std::string nombre, double ms, bool propio = true) {
     Alimentos a;
     a.nombre = std::move(nombre);
@@ -25,19 +24,8 @@ Alimentos alimento(std::string nombre, double ms, bool propio = true) {
     return a;
 }
 
-UserDietaResult dieta(std::string nombre) {
-    UserDietaResult d{UserDieta{}, {}, RequerimentsDietas(kIdAutomatico)};
-    d.dieta.nombre = std::move(nombre);
-    d.dieta.fechaMod = kCambio;
-    AlimentosDietas linea;
-    linea.nombre = "Maíz";
-    linea.BH_kg = 4;
-    d.alimentos = {linea};
-    d.requerimiento.nombre = "Vacas";
-    return d;
-}
-
-Mapa mapaDeDieta(const UserDietaResult& d) { return CopiaUserDieta::toCopyFirestore(d.dieta, d.alimentos, d.requerimiento); }
+using ralvenix::pruebas::dietaClasicaDeMuestra;
+using ralvenix::pruebas::mapaDeDietaClasica;
 
 Rumia rumia(std::string uid, int dia) {
     Rumia r;
@@ -53,17 +41,17 @@ Mapa copiaActual() {
     cs::ProductorConSusDatos a;
     a.productor.nombre = "Granja A";
     a.productor.uid = "pA";
-    a.dietas = {mapaDeDieta(dieta("Dieta A"))};
+    a.dietas = {mapaDeDietaClasica(dietaClasicaDeMuestra("Dieta A"))};
     a.registros.rumia = {rumia("rA", 1), rumia("", 2)};
     cs::ProductorConSusDatos b;
     b.productor.nombre = "Granja B";
     b.productor.correo = "b@granja.mx";
-    b.dietas = {mapaDeDieta(dieta("Dieta B"))};
+    b.dietas = {mapaDeDietaClasica(dietaClasicaDeMuestra("Dieta B"))};
     return cs::documento({{a, b}, {alimento("Propio", 30)}}, FechaHora::ahoraUtc());
 }
 
 Mapa copiaAntigua() {
-    return Mapa{{"dietas", Lista{Valor(mapaDeDieta(dieta("Suelta")))}}, {"Alimentos", Lista{Valor(alimento("Propio", 30).toMap())}}};
+    return Mapa{{"dietas", Lista{Valor(mapaDeDietaClasica(dietaClasicaDeMuestra("Suelta")))}}, {"Alimentos", Lista{Valor(alimento("Propio", 30).toMap())}}};
 }
 
 using Restaurar = QCoro::Task<bool> (IsarService::*)(Mapa);
@@ -91,7 +79,7 @@ protected:
         return esperar(s.createProductor(p));
     }
     void guardarDieta(UserDietaResult d, std::optional<std::int64_t> idProductor) {
-        esperar(s.fromCopyFirestore_Bool(mapaDeDieta(d), idProductor));
+        esperar(s.fromCopyFirestore_Bool(mapaDeDietaClasica(d), idProductor));
     }
     void guardarRumia(Rumia r, std::int64_t idProductor) {
         r.idProductor = idProductor;
@@ -140,10 +128,10 @@ TEST_F(IsarServiceCopiasSeguridadTest, LaCopiaDeUnaInstalacionSinDatosLlevaLista
 
 TEST_F(IsarServiceCopiasSeguridadTest, LaCopiaLlevaCadaProductorConLoSuyoYSoloLosAlimentosPropios) {
     const Productor a = productor("pA", "Granja A");
-    guardarDieta(dieta("Dieta A"), a.id);
+    guardarDieta(dietaClasicaDeMuestra("Dieta A"), a.id);
     guardarRumia(rumia("rA", 1), a.id);
-    guardarDieta(dieta("De nadie"), std::nullopt);
-    guardarDieta(dieta("De un productor borrado"), 999);
+    guardarDieta(dietaClasicaDeMuestra("De nadie"), std::nullopt);
+    guardarDieta(dietaClasicaDeMuestra("De un productor borrado"), 999);
     esperar(s.createAlimento(alimento("Propio", 30)));
     esperar(s.createAlimento(alimento("Del catálogo", 20, false)));
     ASSERT_TRUE(esperar(s.crearCopiaDeSeguridad(sistema)));
@@ -210,8 +198,8 @@ TEST_F(IsarServiceCopiasSeguridadTest, RestaurarSobreDatosExistentesReemplazaLoC
     const Productor a = productor("pA", "Nombre viejo");
     guardarRumia(rumia("rA", 9), a.id);   // the backup's record, edited since
     guardarRumia(rumia("r9", 3), a.id);   // made after the backup
-    guardarDieta(dieta("Dieta A"), a.id);  // the backup's diet
-    UserDietaResult nueva = dieta("Dieta A");
+    guardarDieta(dietaClasicaDeMuestra("Dieta A"), a.id);  // the backup's diet
+    UserDietaResult nueva = dietaClasicaDeMuestra("Dieta A");
     nueva.dieta.fechaMod = FechaHora::local(2024, 6, 1);
     guardarDieta(nueva, a.id);  // a later version of it
     Productor b = productor(std::nullopt, "Granja B");
@@ -278,7 +266,7 @@ TEST_F(IsarServiceCopiasSeguridadTest, UnaCopiaQueNoSePuedeRestaurarNoCambiaNada
     };
     const Productor local = productor("pL", "Local");
     guardarRumia(rumia("rL", 4), local.id);
-    guardarDieta(dieta("Local"), local.id);
+    guardarDieta(dietaClasicaDeMuestra("Local"), local.id);
     esperar(s.createAlimento(alimento("Mío", 12)));
     const auto antes = contenido();
     SincronizadorDatosUsuario::registroDeSubidas().clear();
