@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 #include <QLabel>
+#include <QEvent>
 #include <QScrollArea>
 #include <QSignalBlocker>
 
@@ -65,6 +66,7 @@ PantallaConfiguracion::PantallaConfiguracion(QWidget* padre) : QWidget(padre) {
     setAutoFillBackground(true);
     const PaginaDesplazable pagina = crearPaginaDesplazable(this, QMargins(16, 16, 16, 24), 20);
     desplazable_ = pagina.area;
+    desplazable_->viewport()->installEventFilter(this);
     QWidget* contenido = pagina.contenido;
     QVBoxLayout* columna = pagina.columna;
 
@@ -164,9 +166,10 @@ void PantallaConfiguracion::redibujar() {
 }
 
 void PantallaConfiguracion::colocarEncabezado() {
-    // As wide as three cards, or the page less its margins.
+    // As wide as three cards, or the visible width less its margins: a vertical scroll bar
+    // takes its share, so the page never scrolls sideways.
     const bool fila = configuracion::encabezadoEnFila(width());
-    encabezado_->colocar(width(), 3, fila);
+    encabezado_->colocar(desplazable_->viewport()->width(), 3, fila);
     subtitulo_->setText(fila ? QStringLiteral("Panel de configuración y administración de Ralvenix")
                              : QStringLiteral("Panel de configuración y administración"));
     const Qt::Alignment alineacion = fila ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
@@ -178,6 +181,12 @@ void PantallaConfiguracion::resizeEvent(QResizeEvent* evento) {
     QWidget::resizeEvent(evento);
     desplazable_->setGeometry(rect());
     colocarEncabezado();
+}
+
+bool PantallaConfiguracion::eventFilter(QObject* objeto, QEvent* evento) {
+    // The visible width changes also when the vertical scroll bar comes or goes.
+    if (objeto == desplazable_->viewport() && evento->type() == QEvent::Resize) colocarEncabezado();
+    return QWidget::eventFilter(objeto, evento);
 }
 
 QCoro::Task<> PantallaConfiguracion::_restaurarCatalogos() {

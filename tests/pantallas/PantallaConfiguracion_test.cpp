@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "SystemaAlerta/ColaAlertas.h"
@@ -208,6 +210,11 @@ protected:
 TEST_P(ConfiguracionAnchoTest, EncabezadoEnFilaSoloPasados900) {
     PantallaConfiguracion* p = abrir();
     EXPECT_EQ(p->encabezadoEnFila(), GetParam().second);
+    // The cards scroll down; the header leaves room for that scroll bar, so nothing scrolls sideways.
+    auto* area = p->findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
     EXPECT_TRUE(textosDe(p->encabezado())
                     .contains(GetParam().second
                                   ? QStringLiteral("Panel de configuración y administración de Ralvenix")
