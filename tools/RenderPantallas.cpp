@@ -107,6 +107,7 @@ void sembrarCatalogos() {
                                       {"Vacas secas", EnumTipoGanado::GanadoLechero, ""},
                                       {"Novillos engorda", EnumTipoGanado::GanadoEngorda, "Finalización en corral"}}) {
         ModeloRequerimiento r;
+        r.uid = nombre;
         r.nombre = nombre;
         r.descripcion = desc;
         r.tipoGanado = tipo;

@@ -97,7 +97,7 @@ EditarConcentradoUser::EditarConcentradoUser(ModeloAlimentoBase concentrado, AlC
     desplegar->setAutoRaise(true);
     desplegar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     desplegar->setIcon(iconoDe(QStringLiteral("expand_less"), 20, textoCatalogo(oscuro)));
-    desplegar->setStyleSheet(QStringLiteral("QToolButton { color: %1; font-size: 16px; font-weight: 700; }").arg(colorTexto));
+    desplegar->setStyleSheet(QStringLiteral("QToolButton { color: %1; font-size: 16px; font-weight: 700; border: none; background: transparent; }").arg(colorTexto));
     ca->addWidget(desplegar, 0, Qt::AlignLeft);
     ca->addWidget(etiquetaPlana(QStringLiteral("Calculado con la receta actual en base seca"),
                                 QStringLiteral("color: %1; font-size: 13px;").arg(colorSecundario)));

@@ -102,7 +102,7 @@ PantallaVerRequerimientos::PantallaVerRequerimientos(QWidget* padre) : QWidget(p
     auto* contenido = new QWidget;
     contenido->setObjectName(QStringLiteral("fondoRequerimientos"));
     auto* centro = new QHBoxLayout(contenido);
-    centro->setContentsMargins(16, 16, 16, 100);  // room for the floating bottom bar
+    centro->setContentsMargins(16, 16, 16, 24);
     auto* columnaWidget = new QWidget(contenido);
     columnaWidget->setMaximumWidth(kAnchoMaximoCatalogo);
     auto* columna = new QVBoxLayout(columnaWidget);
@@ -238,7 +238,7 @@ void PantallaVerRequerimientos::dibujar() {
             fila->setContentsMargins(16, 22, 16, 22);
             auto* bandeja = new EtiquetaIcono(QStringLiteral("inbox"), 36, textoSecundarioCatalogo(oscuro));
             bandeja->setAlignment(Qt::AlignCenter);
-            fila->addWidget(bandeja);
+            fila->addWidget(bandeja, 0, Qt::AlignHCenter);
             auto* aviso = etiquetaPlana(QStringLiteral("No hay requerimientos"),
                                         QStringLiteral("color: %1; font-size: 14px;").arg(textoSecundarioCatalogo(oscuro).name()));
             aviso->setAlignment(Qt::AlignCenter);

@@ -30,8 +30,8 @@
 namespace ralvenix {
 namespace {
 
-// The menu shell's bar floats over the page's lower edge.
-constexpr int kMargenInferior = 96;
+// The floating button's distance from the page's lower edge.
+constexpr int kMargenInferior = 20;
 
 }  // namespace
 
@@ -40,7 +40,7 @@ PantallaVistaAlimentos::PantallaVistaAlimentos(QWidget* padre)
     setAutoFillBackground(true);
     setObjectName(QStringLiteral("fondoAlimentos"));
     auto* exterior = new QHBoxLayout(this);
-    exterior->setContentsMargins(16, 16, 16, kMargenInferior - 20);
+    exterior->setContentsMargins(16, 16, 16, 0);
     auto* columnaWidget = new QWidget(this);
     columnaWidget->setMaximumWidth(kAnchoMaximoCatalogo);
     exterior->addWidget(columnaWidget);
@@ -159,7 +159,11 @@ QCoro::Task<> PantallaVistaAlimentos::cargar() {
     fijarOcupado(true);
     std::vector<ModeloAlimentoBase> leidos = co_await puertosPantallas().isar().cargarAlimentosBase();
     if (!viva) co_return;
-    modelo_->fijarCargados(std::move(leidos));
+    mostrarCargados(std::move(leidos));
+}
+
+void PantallaVistaAlimentos::mostrarCargados(std::vector<ModeloAlimentoBase> alimentos) {
+    modelo_->fijarCargados(std::move(alimentos));
     fijarOcupado(false);
 }
 

@@ -35,6 +35,8 @@ public:
 
     // Reads the feeds again (run at creation; tests may await another).
     QCoro::Task<> cargar();
+    // Hands the page a load's feeds (what cargar does once they are read).
+    void mostrarCargados(std::vector<ModeloAlimentoBase> alimentos);
     // The download button's work; tests await it.
     QCoro::Task<> actualizar();
     // "Nuevo alimento".

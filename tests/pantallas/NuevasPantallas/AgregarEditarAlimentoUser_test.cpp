@@ -190,6 +190,7 @@ TEST_F(EditorAlimentoTest, UnGuardadoFallidoAvisaYUnReintentoNoDuplica) {
     EXPECT_FALSE(editor->ocupado());
     EXPECT_EQ(editor->campoNombre()->edicion()->text(), QStringLiteral("Sorgo"));
     esperarTarea(editor->guardar());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(intentos, 2);
     EXPECT_EQ(guardados().size(), 1u);
 }

@@ -149,6 +149,7 @@ TEST_F(EditorConcentradoTest, UnIngredienteBorradoConservaSuParteYElEstimadoSigu
               (QStringList{QStringLiteral("Alimento maiz"), QStringLiteral("Ingrediente no disponible")}));
     EXPECT_TRUE(p->teselas().contains(QStringLiteral("PC 10.00")));
     esperarTarea(p->guardar());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     auto g = guardado();
     ASSERT_TRUE(g);
     EXPECT_DOUBLE_EQ(g->ingredientesConcentrado[1].porcentajeBH, 40);
