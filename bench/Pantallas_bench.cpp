@@ -222,6 +222,15 @@ std::vector<ModeloAlimentoBase> alimentosDeCatalogo() {
     return alimentos;
 }
 
+// The page opened on top and its (possibly empty) store read.
+PantallaVistaAlimentos* abrirCatalogoCargado(EntornoPantallas& e) {
+    auto p = std::make_unique<PantallaVistaAlimentos>();
+    PantallaVistaAlimentos* pagina = p.get();
+    e.marco()->abrirEncima(std::move(p));
+    QTest::qWaitFor([pagina] { return !pagina->ocupado(); }, 60000);
+    return pagina;
+}
+
 void BM_CatalogoAlimentosCrearYCargar(benchmark::State& estado) {
     aplicacion();
     EntornoPantallas e;
@@ -250,10 +259,7 @@ BENCHMARK(BM_CatalogoAlimentosCrearYCargar)->Unit(benchmark::kMillisecond)->Iter
 void BM_CatalogoAlimentosPrimeraPantalla(benchmark::State& estado) {
     aplicacion();
     EntornoPantallas e;
-    auto p = std::make_unique<PantallaVistaAlimentos>();
-    PantallaVistaAlimentos* pagina = p.get();
-    e.marco()->abrirEncima(std::move(p));
-    QTest::qWaitFor([pagina] { return !pagina->ocupado(); }, 60000);
+    PantallaVistaAlimentos* pagina = abrirCatalogoCargado(e);
     QWidget* ventana = e.ventana->ventana.get();
     const std::vector<ModeloAlimentoBase> alimentos = alimentosDeCatalogo();
     for (auto _ : estado) {
@@ -270,10 +276,7 @@ BENCHMARK(BM_CatalogoAlimentosPrimeraPantalla)->Unit(benchmark::kMillisecond);
 void BM_CatalogoAlimentosTecla(benchmark::State& estado) {
     aplicacion();
     EntornoPantallas e;
-    auto p = std::make_unique<PantallaVistaAlimentos>();
-    PantallaVistaAlimentos* pagina = p.get();
-    e.marco()->abrirEncima(std::move(p));
-    QTest::qWaitFor([pagina] { return !pagina->ocupado(); }, 60000);
+    PantallaVistaAlimentos* pagina = abrirCatalogoCargado(e);
     pagina->mostrarCargados(alimentosDeCatalogo());
     QWidget* ventana = e.ventana->ventana.get();
     QLineEdit* campo = pagina->campoBusqueda()->edicion();
