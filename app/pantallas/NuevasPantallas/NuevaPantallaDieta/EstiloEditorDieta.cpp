@@ -37,8 +37,11 @@ QWidget* tituloColumna(const QString& titulo, const QString& icono, const QStrin
     fila->addWidget(cuadro);
     auto* textos = new QVBoxLayout;
     textos->setSpacing(0);
-    textos->addWidget(etiquetaPlana(titulo, 16, 700));
+    QLabel* t = etiquetaPlana(titulo, 16, 700);
+    t->setWordWrap(true);
+    textos->addWidget(t);
     QLabel* sub = etiquetaPlana(subtitulo, 11);
+    sub->setWordWrap(true);
     sub->setStyleSheet(QStringLiteral("color: %1;").arg(colorTextoSuave(oscuro).name()));
     textos->addWidget(sub);
     fila->addLayout(textos, 1);

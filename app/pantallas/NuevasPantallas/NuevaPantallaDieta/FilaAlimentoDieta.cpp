@@ -51,7 +51,9 @@ QAbstractButton* FilaAlimentoDieta::dato(const QString& etiqueta, QLabel*& valor
     QLabel* e = etiquetaPlana(forma_.compacta ? etiqueta : etiqueta.toUpper(), 10, 600, b);
     e->setStyleSheet(QStringLiteral("color: %1;").arg(colorTextoSuave(forma_.oscuro).name()));
     valor = etiquetaPlana(QString(), 13, 700, b);
-    if (destacado) valor->setStyleSheet(QStringLiteral("color: %1;").arg(colorVerde().name()));
+    // Set outright: inside a button the label would take the button's text colour.
+    valor->setStyleSheet(
+        QStringLiteral("color: %1;").arg((destacado ? colorVerde() : colorTextoTema(forma_.oscuro)).name()));
     const Qt::Alignment a = forma_.compacta ? Qt::AlignRight : Qt::AlignLeft;
     e->setAlignment(a);
     valor->setAlignment(a);
@@ -134,6 +136,7 @@ FilaAlimentoDieta::FilaAlimentoDieta(std::shared_ptr<AlimentoCompuesto> entrada,
         filaTira->setContentsMargins(6, 2, 6, 2);
         filaTira->addWidget(new EtiquetaIcono(QStringLiteral("tune"), 16, colorTextoSuave(forma_.oscuro), tira));
         restriccionTexto_ = etiquetaPlana(QString(), 11, 400, tira);
+        restriccionTexto_->setStyleSheet(QStringLiteral("color: %1;").arg(colorTextoTema(forma_.oscuro).name()));
         filaTira->addWidget(restriccionTexto_, 1);
         filaTira->addWidget(new EtiquetaIcono(QStringLiteral("chevron_right"), 16, colorTextoSuave(forma_.oscuro), tira));
         tira->setMinimumHeight(28);

@@ -248,7 +248,10 @@ void NuevaPantallaDieta::construir() {
         QWidget* resumen = construirResumen(b, false);
         resumen->setMaximumWidth(500);
         resumen->setMinimumWidth(200);
-        ladoCaja->addWidget(resumen, 1, Qt::AlignHCenter);
+        // At most 500 wide, centred in its share.
+        ladoCaja->addStretch(1);
+        ladoCaja->addWidget(resumen, 1000);
+        ladoCaja->addStretch(1);
         fila->addWidget(lado, medidas_.parteResumen);
         fila->addWidget(lineaDivisoria(true, oscuro));
         fila->addWidget(construirColumnaAlimentos(), medidas_.parteAlimentos);
@@ -370,6 +373,7 @@ QWidget* NuevaPantallaDieta::construirDatos() {
         QLabel* e = etiquetaPlana(etiqueta, 11, 400, b);
         e->setStyleSheet(QStringLiteral("color: %1;").arg(colorTextoSuave(oscuro).name()));
         QLabel* v = etiquetaPlana(QString(), 14, 700, b);
+        v->setStyleSheet(QStringLiteral("color: %1;").arg(colorTextoTema(oscuro).name()));  // not the button's
         v->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         textos->addWidget(e);
         textos->addWidget(v);
@@ -461,6 +465,7 @@ QWidget* NuevaPantallaDieta::construirHerramientas(bool cabeceraCompacta) {
             auto* b = new QPushButton(QString::fromUtf8(texto));
             b->setCheckable(true);
             b->setMinimumHeight(cabeceraCompacta ? 44 : 34);
+            b->setStyleSheet(QStringLiteral("QPushButton:checked { background: #00875E; color: white; }"));
             connect(b, &QPushButton::clicked, this, [this, s = seca] { fijarAjusteBS(s); });
             bases_.emplace_back(b, seca);
             fila->addWidget(b, cabeceraCompacta ? 1 : 0);
@@ -539,6 +544,7 @@ QWidget* NuevaPantallaDieta::construirColumnaAlimentos() {
     f.setPixelSize(16);
     f.setBold(true);
     texto->setFont(f);
+    texto->setStyleSheet(QStringLiteral("color: %1; border: none;").arg(colorTextoTema(oscuro).name()));
     connect(texto, &QPushButton::clicked, this, [this] {
         escribirEnConsola("========== Calcular Dieta ==============");
         proveedor_->calcularDieta();
@@ -633,8 +639,6 @@ QWidget* NuevaPantallaDieta::construirBarraCompacta() {
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setText(etiqueta);
         b->setAutoRaise(true);
-        b->setCheckable(true);
-        b->setChecked(activo);
         const QColor color = activo ? colorArgb(kVerdeMarca) : colorTextoSuave(oscuro);
         b->setIcon(iconoDe(activo ? elegido : icono, 24, color));
         b->setIconSize(QSize(24, 24));

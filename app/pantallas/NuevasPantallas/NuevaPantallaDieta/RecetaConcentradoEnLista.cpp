@@ -39,11 +39,8 @@ RecetaConcentradoEnLista::RecetaConcentradoEnLista(std::shared_ptr<AlimentoCompu
     filaCabecera->addWidget(flecha);
     cabecera_->setMinimumHeight(46);
     cabecera_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    connect(cabecera_, &QToolButton::clicked, this, [this, flecha] {
-        fijarExpandida(!expandida_);
-        flecha->fijarIcono(expandida_ ? QStringLiteral("expand_less") : QStringLiteral("expand_more"),
-                           colorTextoSuave(oscuro_));
-    });
+    flecha_ = flecha;
+    connect(cabecera_, &QToolButton::clicked, this, [this] { fijarExpandida(!expandida_); });
     columna->addWidget(cabecera_);
 
     contenido_ = new QWidget(this);
@@ -74,6 +71,7 @@ QString RecetaConcentradoEnLista::subtitulo() const { return subtitulo_->text();
 void RecetaConcentradoEnLista::fijarExpandida(bool si) {
     expandida_ = si;
     contenido_->setVisible(si);
+    flecha_->fijarIcono(si ? QStringLiteral("expand_less") : QStringLiteral("expand_more"), colorTextoSuave(oscuro_));
 }
 
 void RecetaConcentradoEnLista::reconstruirRenglones() {

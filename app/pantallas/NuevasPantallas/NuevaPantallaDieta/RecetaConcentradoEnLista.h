@@ -17,6 +17,10 @@ class QLabel;
 class QToolButton;
 class QVBoxLayout;
 
+namespace ralvenix {
+class EtiquetaIcono;
+}
+
 namespace ralvenix::editorDieta {
 
 struct AccionesReceta {
@@ -52,6 +56,7 @@ private:
     bool oscuro_;
     AccionesReceta acciones_;
     QToolButton* cabecera_;
+    EtiquetaIcono* flecha_;
     QLabel* titulo_;
     QLabel* subtitulo_;
     QWidget* contenido_;
