@@ -20,9 +20,11 @@ template <class F>
 auto escribirAsincrono(plugins::IBaseDatos& bd, F trabajo)
     -> QCoro::Task<std::invoke_result_t<F&, plugins::IEscritura&>> {
     using R = std::invoke_result_t<F&, plugins::IEscritura&>;
-    auto promesa = std::make_shared<QPromise<R>>();
+    // The future only signals the end: a result handed through it would be copied on the
+    // caller's thread (QFuture::result copies), and a result can be a whole backup.
+    auto promesa = std::make_shared<QPromise<void>>();
     promesa->start();
-    QFuture<R> futuro = promesa->future();
+    QFuture<void> futuro = promesa->future();
     if constexpr (std::is_void_v<R>) {
         bd.escribirAsincrono([trabajo = std::move(trabajo)](plugins::IEscritura& e) mutable { trabajo(e); },
                              [promesa](std::exception_ptr fallo) {
@@ -34,14 +36,12 @@ auto escribirAsincrono(plugins::IBaseDatos& bd, F trabajo)
         auto resultado = std::make_shared<std::optional<R>>();
         bd.escribirAsincrono(
             [trabajo = std::move(trabajo), resultado](plugins::IEscritura& e) mutable { resultado->emplace(trabajo(e)); },
-            [promesa, resultado](std::exception_ptr fallo) {
-                if (fallo)
-                    promesa->setException(fallo);
-                else
-                    promesa->addResult(std::move(**resultado));
+            [promesa](std::exception_ptr fallo) {
+                if (fallo) promesa->setException(fallo);
                 promesa->finish();
             });
-        co_return co_await futuro;
+        co_await futuro;
+        co_return std::move(**resultado);
     }
 }
 
