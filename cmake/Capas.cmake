@@ -46,7 +46,14 @@ function(ralvenix_pruebas nombre)
   ralvenix_registrar_precompilado(${nombre})
   # The code under test is built as the flavour says; the tests themselves compile
   # unoptimised: optimising their many assertion macros costs more than the rest of the build.
+  # Like the libraries they compile as unity sources. UBSan's null, alignment and vptr checks
+  # on every pointer use of the test code doubled its compile time; AddressSanitizer already
+  # stops a null dereference there, and the code under test keeps every check.
   target_compile_options(${nombre} PRIVATE -O0)
+  ralvenix_unidad(${nombre})
+  if(RALVENIX_SANITIZE)
+    target_compile_options(${nombre} PRIVATE -fno-sanitize=vptr,alignment,null)
+  endif()
   target_include_directories(${nombre} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${nombre} PRIVATE ${P_ENLAZA} GTest::gtest GTest::gmock)
   target_compile_definitions(${nombre} PRIVATE RALVENIX_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")

@@ -19,11 +19,11 @@ endif()
 # The default linker stays: LLVM's (lld 14) links faster but drops exception handlers of
 # GCC 12's optimised code split into hot and cold parts (a throw then ends the program).
 
-# Libraries compile as unity sources: one compiler run per batch of .cpp files parses the
+# Libraries and test programs compile as unity sources: one compiler run per batch of .cpp files parses the
 # standard library, Qt and QCoro once and instantiates the templates they share once, which
 # cuts the build's compile time by about a third. Names in anonymous namespaces must
-# therefore differ between the .cpp files of one library (a clash fails to build).
-option(RALVENIX_UNIDAD "Compile the libraries as unity sources" ON)
+# therefore differ between the .cpp files of one library or test program (a clash fails to build).
+option(RALVENIX_UNIDAD "Compile the libraries and test programs as unity sources" ON)
 function(ralvenix_unidad destino)
   if(RALVENIX_UNIDAD)
     set_target_properties(${destino} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)

@@ -114,18 +114,18 @@ private:
     std::mt19937 motor_;
 };
 
-struct Lector {
+struct LectorConNombre {
     const char* nombre;
     std::function<Mapa()> valido;
     std::function<Mapa(const Mapa&)> leerYEscribir;  // may raise ErrorLecturaMapa
 };
 
 template <typename T>
-Lector lector(const char* nombre, std::function<Mapa()> valido) {
+LectorConNombre lector(const char* nombre, std::function<Mapa()> valido) {
     return {nombre, std::move(valido), [](const Mapa& m) { return T::fromMap(m).toMap(); }};
 }
 
-std::vector<Lector> lectores() {
+std::vector<LectorConNombre> lectores() {
     return {
         {"ModeloAlimentoBase", [] { return pruebas::alimentoEjemplo().toMap(); },
          [](const Mapa& m) { return ModeloAlimentoBase::fromMap(m).toMap(); }},

@@ -184,14 +184,14 @@ LeerYEscribir registro() {
     };
 }
 
-struct Lector {
+struct LectorAleatorio {
     const char* nombre;
     const char* fixture;  // a valid map to damage, or nullptr
     LeerYEscribir leer;
 };
 
-const std::vector<Lector>& lectores() {
-    static const std::vector<Lector> todos{
+const std::vector<LectorAleatorio>& lectores() {
+    static const std::vector<LectorAleatorio> todos{
         {"CopiaUserDieta", "modelos/copiaUserDieta.json",
          [](const Mapa& m) {
              const auto r = CopiaUserDieta::fromCopyFirestore(m, 1);
@@ -235,7 +235,7 @@ const std::vector<Lector>& lectores() {
     return todos;
 }
 
-void leerSinEscapes(const Lector& lector, const Mapa& mapa) {
+void leerSinEscapes(const LectorAleatorio& lector, const Mapa& mapa) {
     try {
         lector.leer(mapa);
     } catch (const ErrorLecturaMapa&) {

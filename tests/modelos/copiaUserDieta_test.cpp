@@ -9,14 +9,14 @@
 namespace ralvenix {
 namespace {
 
-using namespace pruebas;
+using namespace ralvenix::pruebas;
 
-Mapa copiaValida() { return mapaFixture("modelos/copiaUserDieta.json"); }
+Mapa copiaDietaValida() { return mapaFixture("modelos/copiaUserDieta.json"); }
 
 UserDietaResult leer(const Mapa& m) { return CopiaUserDieta::fromCopyFirestore(m, std::nullopt); }
 
 TEST(CopiaUserDietaLectura, fallaEnLaPrimeraClaveMala) {
-    comprobarFallos(copiaValida(), [](const Mapa& m) { leer(m); },
+    comprobarFallos(copiaDietaValida(), [](const Mapa& m) { leer(m); },
                     {
                         {"Requerimiento", kQuitar, "Requerimiento", kTipo},
                         {"Requerimiento", Valor("PC"), "Requerimiento", kTipo},
@@ -57,7 +57,7 @@ TEST(CopiaUserDietaLectura, fallaEnLaPrimeraClaveMala) {
 
 TEST(CopiaUserDietaLectura, contenedoresAntesQueLaDieta) {
     // A bad diet key and a missing requirement: the requirement is reported.
-    Mapa m = con(con(copiaValida(), "pesoVivo", Valor("x")), "Requerimiento", kQuitar);
+    Mapa m = con(con(copiaDietaValida(), "pesoVivo", Valor("x")), "Requerimiento", kQuitar);
     try {
         leer(m);
         FAIL();
@@ -67,7 +67,7 @@ TEST(CopiaUserDietaLectura, contenedoresAntesQueLaDieta) {
 }
 
 TEST(CopiaUserDietaLectura, mermaCompraSeLeeAntesQueMermaVenta) {
-    Mapa m = con(con(copiaValida(), "mermaVenta", Valor("x")), "mermaCompra", Valor("y"));
+    Mapa m = con(con(copiaDietaValida(), "mermaVenta", Valor("x")), "mermaCompra", Valor("y"));
     try {
         leer(m);
         FAIL();
@@ -77,7 +77,7 @@ TEST(CopiaUserDietaLectura, mermaCompraSeLeeAntesQueMermaVenta) {
 }
 
 TEST(CopiaUserDietaLectura, resultadoSinGuardar) {
-    const auto r = CopiaUserDieta::fromCopyFirestore(copiaValida(), 7);
+    const auto r = CopiaUserDieta::fromCopyFirestore(copiaDietaValida(), 7);
     EXPECT_EQ(r.dieta.id, kIdAutomatico);
     EXPECT_EQ(r.dieta.idProductor, 7);
     EXPECT_EQ(r.requerimiento.idDieta, kIdAutomatico);
@@ -92,11 +92,11 @@ TEST(CopiaUserDietaLectura, resultadoSinGuardar) {
     EXPECT_EQ(r.dieta.NumeroAnimales, 50);
     EXPECT_EQ(r.dieta.mermaCompra, 2.5);
     EXPECT_EQ(r.dieta.agregarBS, true);
-    EXPECT_EQ(CopiaUserDieta::fromCopyFirestore(copiaValida(), std::nullopt).dieta.idProductor, std::nullopt);
+    EXPECT_EQ(CopiaUserDieta::fromCopyFirestore(copiaDietaValida(), std::nullopt).dieta.idProductor, std::nullopt);
 }
 
 TEST(CopiaUserDietaLectura, valoresQueAcepta) {
-    const Mapa v = copiaValida();
+    const Mapa v = copiaDietaValida();
     const FechaHora local = FechaHora::local(2024, 7, 3, 8, 15, 30);
     struct Caso {
         const char* ruta;

@@ -12,7 +12,7 @@
 namespace ralvenix {
 namespace {
 
-using namespace pruebas;
+using namespace ralvenix::pruebas;
 
 TEST(AlimentosLectura, fallaEnLaPrimeraClaveMala) {
     comprobarFallos(mapaFixture("modelos/alimentos.json"), [](const Mapa& m) { Alimentos{}.fromMap(m); },

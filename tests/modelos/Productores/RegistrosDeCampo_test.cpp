@@ -12,7 +12,7 @@
 namespace ralvenix {
 namespace {
 
-using namespace pruebas;
+using namespace ralvenix::pruebas;
 
 template <class R>
 Lector lectorDe() {

@@ -7,12 +7,12 @@
 namespace ralvenix {
 namespace {
 
-using namespace pruebas;
+using namespace ralvenix::pruebas;
 
-Mapa copiaValida() { return mapaFixture("modelos/copiaProductor.json"); }
+Mapa copiaProductorValida() { return mapaFixture("modelos/copiaProductor.json"); }
 
 TEST(CopiaProductorLectura, fallaEnLaPrimeraClaveMala) {
-    comprobarFallos(copiaValida(), [](const Mapa& m) { CopiaProductor::leer(m); },
+    comprobarFallos(copiaProductorValida(), [](const Mapa& m) { CopiaProductor::leer(m); },
                     {
                         {"rumia", kQuitar, "rumia", kTipo},
                         {"dietas", Valor("x"), "dietas", kTipo},
@@ -33,7 +33,7 @@ TEST(CopiaProductorLectura, fallaEnLaPrimeraClaveMala) {
 }
 
 TEST(CopiaProductorLectura, lasListasSeCompruebanAntesQueTodo) {
-    Mapa m = con(con(copiaValida(), "nombre", Valor(5)), "digestion", kQuitar);
+    Mapa m = con(con(copiaProductorValida(), "nombre", Valor(5)), "digestion", kQuitar);
     try {
         CopiaProductor::leer(m);
         FAIL();
@@ -43,7 +43,7 @@ TEST(CopiaProductorLectura, lasListasSeCompruebanAntesQueTodo) {
 }
 
 TEST(CopiaProductorLectura, textosDelProductor) {
-    const Mapa v = copiaValida();
+    const Mapa v = copiaProductorValida();
     EXPECT_EQ(CopiaProductor::leer(con(v, "uid", Valor("abc"))).productor.uid, "abc");
     EXPECT_EQ(CopiaProductor::leer(con(v, "uid", Valor())).productor.uid, std::nullopt);
     EXPECT_EQ(CopiaProductor::leer(con(v, "nombre", Valor())).productor.nombre, std::nullopt);

@@ -9,7 +9,7 @@
 #include "baseDatosLocal/FabricaBaseDatosSqlite.h"
 #include "plugins/baseDatosLocal/EsquemasPrueba.h"
 
-using namespace pruebas;
+using namespace ralvenix::pruebas;
 
 namespace {
 

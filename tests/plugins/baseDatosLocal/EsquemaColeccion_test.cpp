@@ -7,7 +7,7 @@
 #include "baseDatosLocal/ErrorBaseDatos.h"
 #include "plugins/baseDatosLocal/EsquemasPrueba.h"
 
-using namespace pruebas;
+using namespace ralvenix::pruebas;
 
 TEST(EsquemaColeccion, IdentificadoresValidos) {
     struct Caso {

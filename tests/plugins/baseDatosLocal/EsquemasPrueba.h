@@ -9,7 +9,7 @@
 #include "base/IdLocal.h"
 #include "baseDatosLocal/EsquemaColeccion.h"
 
-namespace pruebas {
+namespace ralvenix::pruebas {
 
 using namespace ralvenix;
 using namespace ralvenix::plugins;
@@ -61,4 +61,4 @@ inline Mapa pienso(std::string uid, std::string nombre, bool eliminado = false, 
                 {"tipo", tipo}};
 }
 
-}  // namespace pruebas
+}  // namespace ralvenix::pruebas

@@ -16,7 +16,7 @@
 #include "baseDatosLocal/RegistroBaseDatosLocal.h"
 #include "plugins/baseDatosLocal/EsquemasPrueba.h"
 
-using namespace pruebas;
+using namespace ralvenix::pruebas;
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "renderizadorPdf/RenderizadorPdfQt.h"
 
 using namespace ralvenix::plugins;
-using Estado = ResultadoImpresion::Estado;
+using EstadoImpresion = ResultadoImpresion::Estado;
 
 namespace {
 
@@ -41,7 +41,7 @@ TEST(ImpresionQt, ImprimeCadaPaginaConElNombreDelTrabajoYA4Propuesto) {
     ImpresionQt impresion(impresora.elegir());
 
     const auto resultado = impresion.imprimirPdf(prueba::pdfDePrueba({Qt::red, Qt::green, Qt::blue}, true), "Document");
-    EXPECT_EQ(resultado.estado, Estado::impreso) << resultado.error.toStdString();
+    EXPECT_EQ(resultado.estado, EstadoImpresion::impreso) << resultado.error.toStdString();
     EXPECT_EQ(impresora.nombreTrabajo, "Document");
     EXPECT_EQ(impresora.papel, QPageSize::A4);
     EXPECT_EQ(impresora.orientacion, QPageLayout::Landscape) << "a landscape document is proposed in landscape";
@@ -61,10 +61,10 @@ TEST(ImpresionQt, CancelarODocumentoInvalidoNoImprimenNada) {
         ++preguntas;
         return false;
     });
-    EXPECT_EQ(cancela.imprimirPdf(prueba::pdfDePrueba({Qt::red}), "Document").estado, Estado::cancelado);
+    EXPECT_EQ(cancela.imprimirPdf(prueba::pdfDePrueba({Qt::red}), "Document").estado, EstadoImpresion::cancelado);
 
     const auto invalido = cancela.imprimirPdf(QByteArray("%PDF-roto"), "Document");
-    EXPECT_EQ(invalido.estado, Estado::fallido);
+    EXPECT_EQ(invalido.estado, EstadoImpresion::fallido);
     EXPECT_EQ(invalido.error, "El documento no es un PDF válido.");
     EXPECT_EQ(preguntas, 1) << "an unreadable document asks for no printer";
 }

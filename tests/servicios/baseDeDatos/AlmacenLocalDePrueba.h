@@ -16,7 +16,7 @@
 #include "servicios/baseDeDatos/esquemas/ColeccionesLocales.h"
 #include "servicios/sincronizacion/SincronizadorDatosUsuario.h"
 
-namespace pruebas {
+namespace ralvenix::pruebas {
 
 using namespace ralvenix;
 using ralvenix::pruebas::esperarTarea;
@@ -55,4 +55,4 @@ protected:
     }
 };
 
-}  // namespace pruebas
+}  // namespace ralvenix::pruebas

@@ -12,7 +12,7 @@
 #include "baseDatosLocal/FabricaBaseDatosSqlite.h"
 #include "servicios/baseDeDatos/RegistrosPrueba.h"
 
-using namespace pruebas;
+using namespace ralvenix::pruebas;
 
 namespace {
 

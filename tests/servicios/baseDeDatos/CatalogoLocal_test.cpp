@@ -7,9 +7,11 @@
 
 #include "apoyo/CarpetaTemporal.h"
 #include "baseDatosLocal/FabricaBaseDatosSqlite.h"
+#include "servicios/baseDeDatos/CatalogoDePrueba.h"
 #include "servicios/baseDeDatos/CatalogoLocal.h"
 
 using namespace ralvenix;
+using namespace ralvenix::pruebas;
 
 namespace {
 
@@ -48,27 +50,6 @@ const ColeccionLocal<SesionPrueba>& sesionPrueba() {
     return c;
 }
 
-FechaHora dia(int d) { return FechaHora::utc(2024, 3, d); }
-
-ModeloAlimentoBase alimento(std::string uid, int diaCambio, bool eliminado = false, bool propio = false) {
-    ModeloAlimentoBase a;
-    a.uid = uid;
-    a.nombre = "Alimento " + uid;
-    a.fechaActualizacion = dia(diaCambio);
-    a.eliminado = eliminado;
-    a.creacionUsuario = propio;
-    return a;
-}
-
-ModeloRequerimiento requerimiento(std::string uid, int diaCambio, bool eliminado = false) {
-    ModeloRequerimiento r;
-    r.uid = uid;
-    r.nombre = "Req " + uid;
-    r.fechaActualizacion = dia(diaCambio);
-    r.eliminado = eliminado;
-    return r;
-}
-
 class CatalogoLocalTest : public ::testing::Test {
 protected:
     CarpetaTemporal carpeta;
@@ -105,12 +86,12 @@ protected:
 };
 
 TEST_F(CatalogoLocalTest, LaDescargaCompletaReemplazaLoCompartidoYConservaLosAlimentosPropios) {
-    guardarSesion(dia(20), dia(1));
-    guardar({alimento("viejo", 1), alimento("propio", 2, false, true), alimento("a", 1)}, {requerimiento("rv", 1)});
+    guardarSesion(diaDeCatalogo(20), diaDeCatalogo(1));
+    guardar({alimentoDeCatalogo("viejo", 1), alimentoDeCatalogo("propio", 2, false, true), alimentoDeCatalogo("a", 1)}, {requerimientoDeCatalogo("rv", 1)});
 
     bd->escribir([&](plugins::IEscritura& e) {
-        reemplazarCatalogo(e, colecciones, {alimento("a", 3), alimento("retirado", 9, true), alimento("b", 4)},
-                           {requerimiento("r1", 5)});
+        reemplazarCatalogo(e, colecciones, {alimentoDeCatalogo("a", 3), alimentoDeCatalogo("retirado", 9, true), alimentoDeCatalogo("b", 4)},
+                           {requerimientoDeCatalogo("r1", 5)});
     });
 
     const std::vector<std::string> conIds = alimentosGuardados();
@@ -120,28 +101,28 @@ TEST_F(CatalogoLocalTest, LaDescargaCompletaReemplazaLoCompartidoYConservaLosAli
     EXPECT_EQ(conIds[1].substr(0, 2), "b@");
     EXPECT_EQ(requerimientosGuardados(), std::vector<std::string>{"r1"});
     // The withdrawn entry is not stored, yet its date counts; the feed date moves back.
-    EXPECT_EQ(sesion().fechaActualizacionAlimentos->microsegundosDesdeEpoca(), dia(9).microsegundosDesdeEpoca());
-    EXPECT_EQ(sesion().fechaActualizacionRequerimientos->microsegundosDesdeEpoca(), dia(5).microsegundosDesdeEpoca());
+    EXPECT_EQ(sesion().fechaActualizacionAlimentos->microsegundosDesdeEpoca(), diaDeCatalogo(9).microsegundosDesdeEpoca());
+    EXPECT_EQ(sesion().fechaActualizacionRequerimientos->microsegundosDesdeEpoca(), diaDeCatalogo(5).microsegundosDesdeEpoca());
 }
 
 TEST_F(CatalogoLocalTest, UnaColeccionVaciaEnLaDescargaBorraEseTipoYNoTocaSuFecha) {
-    guardarSesion(dia(7), dia(7));
-    guardar({alimento("a", 1)}, {requerimiento("r", 1)});
+    guardarSesion(diaDeCatalogo(7), diaDeCatalogo(7));
+    guardar({alimentoDeCatalogo("a", 1)}, {requerimientoDeCatalogo("r", 1)});
     bd->escribir([&](plugins::IEscritura& e) { reemplazarCatalogo(e, colecciones, {}, {}); });
     EXPECT_TRUE(alimentosGuardados().empty());
     EXPECT_TRUE(requerimientosGuardados().empty());
-    EXPECT_EQ(sesion().fechaActualizacionAlimentos->microsegundosDesdeEpoca(), dia(7).microsegundosDesdeEpoca());
+    EXPECT_EQ(sesion().fechaActualizacionAlimentos->microsegundosDesdeEpoca(), diaDeCatalogo(7).microsegundosDesdeEpoca());
 }
 
 TEST_F(CatalogoLocalTest, SinRegistroDeSesionLaDescargaSoloReemplazaElCatalogo) {
-    bd->escribir([&](plugins::IEscritura& e) { reemplazarCatalogo(e, colecciones, {alimento("a", 1)}, {}); });
+    bd->escribir([&](plugins::IEscritura& e) { reemplazarCatalogo(e, colecciones, {alimentoDeCatalogo("a", 1)}, {}); });
     EXPECT_EQ(alimentosGuardados().size(), 1u);
     EXPECT_EQ(sesionPrueba().contar(*bd), 0);
 }
 
 TEST_F(CatalogoLocalTest, LosCambiosAgreganReemplazanYQuitanPorUidYLaFechaSoloSube) {
-    guardarSesion(dia(10), std::nullopt);
-    guardar({alimento("a", 1), alimento("b", 1), alimento("propio", 1, false, true)}, {});
+    guardarSesion(diaDeCatalogo(10), std::nullopt);
+    guardar({alimentoDeCatalogo("a", 1), alimentoDeCatalogo("b", 1), alimentoDeCatalogo("propio", 1, false, true)}, {});
 
     struct Caso {
         const char* nombre;
@@ -153,10 +134,10 @@ TEST_F(CatalogoLocalTest, LosCambiosAgreganReemplazanYQuitanPorUidYLaFechaSoloSu
     };
     const std::vector<Caso> casos = {
         {"dos listas vacías", {}, {}, {"a@1", "b@2", "propio@3"}, 10, std::nullopt},
-        {"uno existente y uno nuevo, más antiguos", {alimento("a", 4), alimento("c", 5)}, {},
+        {"uno existente y uno nuevo, más antiguos", {alimentoDeCatalogo("a", 4), alimentoDeCatalogo("c", 5)}, {},
          {"a@1", "b@2", "c@4", "propio@3"}, 10, std::nullopt},
-        {"retirado con y sin copia local", {alimento("b", 12, true), alimento("nunca", 11, true)},
-         {requerimiento("r", 3)}, {"a@1", "c@4", "propio@3"}, 12, 3},
+        {"retirado con y sin copia local", {alimentoDeCatalogo("b", 12, true), alimentoDeCatalogo("nunca", 11, true)},
+         {requerimientoDeCatalogo("r", 3)}, {"a@1", "c@4", "propio@3"}, 12, 3},
     };
     for (const Caso& caso : casos) {
         bd->escribir([&](plugins::IEscritura& e) {
@@ -164,7 +145,7 @@ TEST_F(CatalogoLocalTest, LosCambiosAgreganReemplazanYQuitanPorUidYLaFechaSoloSu
         });
         EXPECT_EQ(alimentosGuardados(), caso.esperados) << caso.nombre;
         EXPECT_EQ(sesion().fechaActualizacionAlimentos->microsegundosDesdeEpoca(),
-                  dia(caso.diaAlimentos).microsegundosDesdeEpoca())
+                  diaDeCatalogo(caso.diaAlimentos).microsegundosDesdeEpoca())
             << caso.nombre;
         EXPECT_EQ(sesion().fechaActualizacionRequerimientos.has_value(), caso.diaRequerimientos.has_value())
             << caso.nombre;
@@ -172,14 +153,14 @@ TEST_F(CatalogoLocalTest, LosCambiosAgreganReemplazanYQuitanPorUidYLaFechaSoloSu
 }
 
 TEST_F(CatalogoLocalTest, UnFalloDentroDeLaTransaccionNoCambiaNada) {
-    guardarSesion(dia(2), dia(2));
-    guardar({alimento("a", 1)}, {requerimiento("r", 1)});
+    guardarSesion(diaDeCatalogo(2), diaDeCatalogo(2));
+    guardar({alimentoDeCatalogo("a", 1)}, {requerimientoDeCatalogo("r", 1)});
     EXPECT_ANY_THROW(bd->escribir([&](plugins::IEscritura& e) {
-        reemplazarCatalogo(e, colecciones, {alimento("z", 9)}, {});
+        reemplazarCatalogo(e, colecciones, {alimentoDeCatalogo("z", 9)}, {});
         throw std::runtime_error("fallo");
     }));
     EXPECT_EQ(alimentosGuardados(), std::vector<std::string>{"a@1"});
-    EXPECT_EQ(sesion().fechaActualizacionAlimentos->microsegundosDesdeEpoca(), dia(2).microsegundosDesdeEpoca());
+    EXPECT_EQ(sesion().fechaActualizacionAlimentos->microsegundosDesdeEpoca(), diaDeCatalogo(2).microsegundosDesdeEpoca());
 }
 
 }  // namespace

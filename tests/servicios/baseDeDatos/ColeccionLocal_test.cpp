@@ -12,7 +12,7 @@
 #include "servicios/baseDeDatos/EscrituraAsincrona.h"
 #include "servicios/baseDeDatos/RegistrosPrueba.h"
 
-using namespace pruebas;
+using namespace ralvenix::pruebas;
 using plugins::IEscritura;
 
 namespace {

@@ -5,7 +5,7 @@
 #include "baseDatosLocal/FormatoDocumento.h"
 #include "servicios/baseDeDatos/RegistrosPrueba.h"
 
-using namespace pruebas;
+using namespace ralvenix::pruebas;
 using plugins::EsquemaColeccion;
 using plugins::EsquemaPropiedad;
 

@@ -8,33 +8,14 @@
 #include "apoyo/EsperarTarea.h"
 #include "baseDatosLocal/FabricaBaseDatosSqlite.h"
 #include "servicios/NubeEmbebida.h"
+#include "servicios/baseDeDatos/CatalogoDePrueba.h"
 #include "servicios/baseDeDatos/IsarService.h"
 #include "servicios/baseDeDatos/esquemas/ColeccionesLocales.h"
 
 using namespace ralvenix;
-using pruebas::esperarTarea;
+using namespace ralvenix::pruebas;
 
 namespace {
-
-FechaHora dia(int d) { return FechaHora::utc(2024, 5, d); }
-
-ModeloAlimentoBase alimento(const std::string& uid, int diaCambio, bool eliminado = false, bool propio = false) {
-    ModeloAlimentoBase a;
-    a.uid = uid;
-    a.nombre = "Alimento " + uid;
-    a.fechaActualizacion = dia(diaCambio);
-    a.eliminado = eliminado;
-    a.creacionUsuario = propio;
-    return a;
-}
-
-ModeloRequerimiento requerimiento(const std::string& uid, int diaCambio) {
-    ModeloRequerimiento r;
-    r.uid = uid;
-    r.nombre = "Req " + uid;
-    r.fechaActualizacion = dia(diaCambio);
-    return r;
-}
 
 class IsarServiceCatalogoTest : public ::testing::Test {
 protected:
@@ -43,10 +24,10 @@ protected:
                              [this] { return carpeta.ruta().string(); }});
         UserConfig sesion;
         sesion.id = UserConfig::kIdSesion;
-        sesion.fechaActualizacionAlimentos = dia(1);
+        sesion.fechaActualizacionAlimentos = diaDeCatalogo(1);
         esperarTarea(servicio().createUserConfig(sesion));
         // On this machine: an old shared feed and the user's own feed.
-        for (ModeloAlimentoBase a : {alimento("viejo", 1), alimento("propio", 1, false, true)})
+        for (ModeloAlimentoBase a : {alimentoDeCatalogo("viejo", 1), alimentoDeCatalogo("propio", 1, false, true)})
             ASSERT_TRUE(esperarTarea(servicio().guardarAlimentoBase(a)));
     }
 
@@ -61,8 +42,8 @@ protected:
     // With the feed "a" and the requirement "r1" in the cloud, the full download replaces
     // the catalogue and keeps the user's own feed.
     void descargarYComprobar() {
-        sembrar(alimento("a", 3));
-        Mapa r = requerimiento("r1", 4).toMap();
+        sembrar(alimentoDeCatalogo("a", 3));
+        Mapa r = requerimientoDeCatalogo("r1", 4).toMap();
         nube.escribirComoAdmin("databaseRequerimientos/r1", std::move(r));
         nube.usarComoPredeterminada();
 
@@ -89,9 +70,9 @@ protected:
 };
 
 TEST_F(IsarServiceCatalogoTest, LaDescargaCompletaReemplazaElCatalogoYConservaLosAlimentosPropios) {
-    sembrar(alimento("retirado", 9, true));
+    sembrar(alimentoDeCatalogo("retirado", 9, true));
     descargarYComprobar();
-    EXPECT_EQ(fechaAlimentos(), dia(9).microsegundosDesdeEpoca());
+    EXPECT_EQ(fechaAlimentos(), diaDeCatalogo(9).microsegundosDesdeEpoca());
 }
 
 // One malformed shared document must not block every user's sign-in: it is left out.
@@ -106,7 +87,7 @@ TEST_F(IsarServiceCatalogoTest, UnaDescargaQueNoTerminaATiempoDejaTodoComoEstaba
     Mapa resultado = esperarTarea(servicio().TraerAlimentosYReq(std::chrono::milliseconds(50)));
     EXPECT_FALSE(resultado["bool"].comoBooleano());
     EXPECT_EQ(uidsAlimentos(), (std::vector<std::string>{"propio", "viejo"}));
-    EXPECT_EQ(fechaAlimentos(), dia(1).microsegundosDesdeEpoca());
+    EXPECT_EQ(fechaAlimentos(), diaDeCatalogo(1).microsegundosDesdeEpoca());
 }
 
 TEST_F(IsarServiceCatalogoTest, UnaDescargaFallidaDejaTodoComoEstaba) {
@@ -120,15 +101,15 @@ TEST_F(IsarServiceCatalogoTest, UnaDescargaFallidaDejaTodoComoEstaba) {
 
 TEST_F(IsarServiceCatalogoTest, AplicarCambiosDaElResultadoDeExitoYLaFechaSoloSube) {
     ModeloRespuestaProceso r = esperarTarea(servicio().actualizarAlimentosYReq(
-        {alimento("viejo", 1, true), alimento("nuevo", 7)}, {}));
+        {alimentoDeCatalogo("viejo", 1, true), alimentoDeCatalogo("nuevo", 7)}, {}));
     EXPECT_EQ(r.codigo, 1);
     EXPECT_EQ(r.mensaje, "Datos actualizados correctamente");
     EXPECT_EQ(r.estado, enumEstadoRespuesta::aceptada);
     EXPECT_EQ(uidsAlimentos(), (std::vector<std::string>{"nuevo", "propio"}));
-    EXPECT_EQ(fechaAlimentos(), dia(7).microsegundosDesdeEpoca());
+    EXPECT_EQ(fechaAlimentos(), diaDeCatalogo(7).microsegundosDesdeEpoca());
 
-    esperarTarea(servicio().actualizarAlimentosYReq({alimento("nuevo", 2)}, {}));
-    EXPECT_EQ(fechaAlimentos(), dia(7).microsegundosDesdeEpoca());
+    esperarTarea(servicio().actualizarAlimentosYReq({alimentoDeCatalogo("nuevo", 2)}, {}));
+    EXPECT_EQ(fechaAlimentos(), diaDeCatalogo(7).microsegundosDesdeEpoca());
 }
 
 }  // namespace

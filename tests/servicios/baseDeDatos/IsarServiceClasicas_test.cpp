@@ -3,7 +3,7 @@
 #include "modelos/copiaUserDieta.h"
 #include "servicios/baseDeDatos/AlmacenLocalDePrueba.h"
 
-using namespace pruebas;
+using namespace ralvenix::pruebas;
 
 namespace {
 

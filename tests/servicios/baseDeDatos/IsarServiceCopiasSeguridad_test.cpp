@@ -10,14 +10,14 @@
 #include "servicios/baseDeDatos/CopiaDeSeguridad.h"
 #include "servicios/providers/ProviderSystem.h"
 
-using namespace pruebas;
+using namespace ralvenix::pruebas;
 namespace cs = ralvenix::copiaSeguridad;
 
 namespace {
 
 const FechaHora kCambio = FechaHora::local(2024, 3, 5, 10, 30);
 
-Alimentos alimento(std::string nombre, double ms, bool propio = true) {
+Alimentos alimentoDeCopia(std::string nombre, double ms, bool propio = true) {
     Alimentos a;
     a.nombre = std::move(nombre);
     a.MS = ms;
@@ -59,11 +59,11 @@ Mapa copiaActual() {
     b.productor.nombre = "Granja B";
     b.productor.correo = "b@granja.mx";
     b.dietas = {mapaDeDieta(dieta("Dieta B"))};
-    return cs::documento({{a, b}, {alimento("Propio", 30)}}, FechaHora::ahoraUtc());
+    return cs::documento({{a, b}, {alimentoDeCopia("Propio", 30)}}, FechaHora::ahoraUtc());
 }
 
 Mapa copiaAntigua() {
-    return Mapa{{"dietas", Lista{Valor(mapaDeDieta(dieta("Suelta")))}}, {"Alimentos", Lista{Valor(alimento("Propio", 30).toMap())}}};
+    return Mapa{{"dietas", Lista{Valor(mapaDeDieta(dieta("Suelta")))}}, {"Alimentos", Lista{Valor(alimentoDeCopia("Propio", 30).toMap())}}};
 }
 
 using Restaurar = QCoro::Task<bool> (IsarService::*)(Mapa);
@@ -126,7 +126,7 @@ protected:
 }  // namespace
 
 TEST_F(IsarServiceCopiasSeguridadTest, LaCopiaDeUnaInstalacionSinDatosLlevaListasVacias) {
-    esperar(s.createAlimento(alimento("Del catálogo", 20, false)));
+    esperar(s.createAlimento(alimentoDeCopia("Del catálogo", 20, false)));
     EXPECT_TRUE(esperar(s.crearCopiaDeSeguridad(sistema)));
 
     const auto copias = copiasEnLaNube();
@@ -144,8 +144,8 @@ TEST_F(IsarServiceCopiasSeguridadTest, LaCopiaLlevaCadaProductorConLoSuyoYSoloLo
     guardarRumia(rumia("rA", 1), a.id);
     guardarDieta(dieta("De nadie"), std::nullopt);
     guardarDieta(dieta("De un productor borrado"), 999);
-    esperar(s.createAlimento(alimento("Propio", 30)));
-    esperar(s.createAlimento(alimento("Del catálogo", 20, false)));
+    esperar(s.createAlimento(alimentoDeCopia("Propio", 30)));
+    esperar(s.createAlimento(alimentoDeCopia("Del catálogo", 20, false)));
     ASSERT_TRUE(esperar(s.crearCopiaDeSeguridad(sistema)));
 
     const Mapa doc = copiasEnLaNube().at(0).datos;
@@ -217,8 +217,8 @@ TEST_F(IsarServiceCopiasSeguridadTest, RestaurarSobreDatosExistentesReemplazaLoC
     Productor b = productor(std::nullopt, "Granja B");
     b.correo = "b@granja.mx";
     esperar(s.editProductor(b));
-    esperar(s.createAlimento(alimento("Propio", 30)));
-    esperar(s.createAlimento(alimento("Propio", 99)));
+    esperar(s.createAlimento(alimentoDeCopia("Propio", 30)));
+    esperar(s.createAlimento(alimentoDeCopia("Propio", 99)));
 
     ASSERT_TRUE(esperar(s.restaurarCopiasDeSeguridadNotDeleteAll(copiaActual())));
     const auto restaurado = contenido();
@@ -279,7 +279,7 @@ TEST_F(IsarServiceCopiasSeguridadTest, UnaCopiaQueNoSePuedeRestaurarNoCambiaNada
     const Productor local = productor("pL", "Local");
     guardarRumia(rumia("rL", 4), local.id);
     guardarDieta(dieta("Local"), local.id);
-    esperar(s.createAlimento(alimento("Mío", 12)));
+    esperar(s.createAlimento(alimentoDeCopia("Mío", 12)));
     const auto antes = contenido();
     SincronizadorDatosUsuario::registroDeSubidas().clear();
 

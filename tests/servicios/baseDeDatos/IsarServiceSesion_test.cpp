@@ -3,7 +3,7 @@
 #include "servicios/baseDeDatos/SesionPrueba.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaUserConfig.h"
 
-using namespace pruebas;
+using namespace ralvenix::pruebas;
 
 namespace {
 

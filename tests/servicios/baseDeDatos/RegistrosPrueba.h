@@ -10,7 +10,7 @@
 
 #include "servicios/baseDeDatos/ColeccionLocal.h"
 
-namespace pruebas {
+namespace ralvenix::pruebas {
 
 using namespace ralvenix;
 
@@ -141,4 +141,4 @@ inline Granja granjaCompleta(std::string uid = "g-1") {
     return g;
 }
 
-}  // namespace pruebas
+}  // namespace ralvenix::pruebas

@@ -13,7 +13,7 @@
 #include "servicios/baseDeDatos/esquemas/EsquemaSeparadorDeParticulas4.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaUserDieta.h"
 
-using namespace pruebas;
+using namespace ralvenix::pruebas;
 using namespace ralvenix::esquemas;
 
 namespace {
