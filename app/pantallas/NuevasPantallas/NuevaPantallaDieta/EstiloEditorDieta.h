@@ -1,0 +1,26 @@
+#pragma once
+// The diet editor's colours and small shared pieces: card and tint colours per theme, the
+// section title (`_tituloColumna`) and plain-text labels.
+
+#include <QColor>
+#include <QLabel>
+#include <QString>
+
+namespace ralvenix::editorDieta {
+
+QColor colorTarjeta(bool oscuro);
+QColor colorBordeTarjeta(bool oscuro);
+QColor colorTextoSuave(bool oscuro);  // subtitles and small labels
+QColor colorVerde();
+QColor colorRojo();
+
+// A label that shows its text as plain text, in `pixeles` and `peso`.
+QLabel* etiquetaPlana(const QString& texto, int pixeles = 13, int peso = 400, QWidget* padre = nullptr);
+
+// `_tituloColumna`: an icon in a small tinted square, the bold title over a small grey subtitle.
+QWidget* tituloColumna(const QString& titulo, const QString& icono, const QString& subtitulo, bool oscuro);
+
+// Card look for a QFrame: fill, thin border, curved corners.
+void aplicarEstiloTarjeta(QWidget* tarjeta, bool oscuro, int radio = 12);
+
+}  // namespace ralvenix::editorDieta

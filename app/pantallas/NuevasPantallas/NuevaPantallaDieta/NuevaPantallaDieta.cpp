@@ -1,0 +1,1121 @@
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/NuevaPantallaDieta.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "Extras/PantallaCargando.h"
+#include "NuevoSystemaApp/Calculo/IdsNutriente.h"
+#include "SystemaAlerta/MostrarAlerta.h"
+#include "UI/Botones/BotonSimple.h"
+#include "UI/Decoraciones/BarraSuperior.h"
+#include "UI/Dialogos/DialogoEnVentana.h"
+#include "UI/Dialogos/ZilQ_Dialog_1Double.h"
+#include "UI/Dialogos/ZilQ_Dialog_1Int.h"
+#include "UI/Dialogos/ZilQ_Dialog_2Int.h"
+#include "UI/Marco/GuardiaPantalla.h"
+#include "UI/Marco/Marco.h"
+#include "UI/Marco/PuertosPantallas.h"
+#include "UI/Tema/Iconos.h"
+#include "UI/Tema/TemaVisual.h"
+#include "base/Consola.h"
+#include "base/FormasTexto.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/AportesNutrientes.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/CapaMensajeDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/ControlAjusteDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/DialogoCampoDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/DialogoEliminarAlimento.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/DialogoEtapaDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/DialogoPrecioConcentrado.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/EnlacesEditorDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/EstiloEditorDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/FilaAlimentoDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/FilasBalance.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/FilasDatosDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/LecturaEntradas.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/PanelBalance.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/RolEditorDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/TarjetaFilasDato.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/TextosConcentrado.h"
+#include "servicios/herraminetas/Asincronia.h"
+#include "servicios/providers/ProviderSystem.h"
+
+namespace ralvenix {
+
+using namespace editorDieta;
+
+namespace {
+
+QString qPantallaDieta(const std::string& s) { return QString::fromStdString(s); }
+
+// Names inside button texts: "&" would mark a shortcut.
+QString textoBotonDieta(const std::string& s) { return qPantallaDieta(s).replace(QLatin1Char('&'), QStringLiteral("&&")); }
+
+OpcionesBotonSimple opcionesBotonDieta(bool lleno, bool oscuro) {
+    OpcionesBotonSimple o;
+    o.altura = 42;
+    o.fontSize = 14;
+    o.ajustarAlPadre = true;
+    o.borde = !lleno;
+    o.grosorBorde = lleno ? 0 : 1;
+    o.borderColor = kVerdeMarca;
+    o.colorFondo = lleno ? kVerdeMarca : (oscuro ? 0xFF22262B : 0xFFFFFFFF);
+    o.colorText = lleno ? 0xFFFFFFFF : kVerdeMarca;
+    return o;
+}
+
+QWidget* lineaDivisoria(bool vertical, bool oscuro) {
+    auto* l = new QWidget;
+    if (vertical)
+        l->setFixedWidth(1);
+    else
+        l->setFixedHeight(1);
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, colorBordeTarjeta(oscuro));
+    l->setPalette(p);
+    return l;
+}
+
+}  // namespace
+
+NuevaPantallaDieta::NuevaPantallaDieta(Proveedor proveedor, QWidget* padre)
+    : QWidget(padre), proveedor_(std::move(proveedor)) {
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::StrongFocus);
+    auto* columna = new QVBoxLayout(this);
+    columna->setContentsMargins(0, 0, 0, 0);
+    columna->setSpacing(0);
+    barra_ = new BarraSuperior(this, 0xFF1B3A2C);
+    auto* titulo = etiquetaPlana(QStringLiteral(" Dieta"), 22, 700, barra_);
+    titulo->setStyleSheet(QStringLiteral("color: white;"));
+    barra_->agregarAccion(titulo);
+    menu_ = new QToolButton(barra_);
+    menu_->setIcon(iconoDe(QStringLiteral("more_vert"), 26, Qt::white));
+    menu_->setIconSize(QSize(26, 26));
+    menu_->setAutoRaise(true);
+    menu_->setToolTip(QStringLiteral("Menú"));
+    connect(menu_, &QToolButton::clicked, this, [this] {
+        QMenu m(this);
+        for (const QString& v : entradasMenu()) m.addAction(v)->setData(v);
+        QAction* elegida = m.exec(menu_->mapToGlobal(QPoint(0, menu_->height())));
+        if (elegida) elegirMenu(elegida->data().toString());
+    });
+    barra_->agregarAccion(menu_);
+    columna->addWidget(barra_);
+    cuerpo_ = new QWidget(this);
+    auto* capaCuerpo = new QVBoxLayout(cuerpo_);
+    capaCuerpo->setContentsMargins(0, 0, 0, 0);
+    columna->addWidget(cuerpo_, 1);
+    capaCargando_ = new PantallaCargando(cuerpo_);
+    mensaje_ = new CapaMensajeDieta(cuerpo_, [this] { cerrarMensaje(); });
+
+    oyente_ = proveedor_->agregarOyente([this] { programarRedibujo(); });
+    medidas_ = medidasPara(width());
+    construir();
+    refrescarTextos();
+    setFocus();
+    iniciarSinEsperar(cargarValoresIniciales());
+}
+
+NuevaPantallaDieta::~NuevaPantallaDieta() { proveedor_->quitarOyente(oyente_); }
+
+// ---------------------------------------------------------------- state and redrawing
+
+void NuevaPantallaDieta::fijarPagina(int pagina) {
+    currentPage_ = pagina;
+    redibujarAhora();
+}
+
+void NuevaPantallaDieta::fijarPanelAlimentos(int panel) {
+    panelAlimentos_ = panel;
+    redibujarAhora();
+}
+
+void NuevaPantallaDieta::alternarVistaCompacta() {
+    vistaCompacta_ = !vistaCompacta_;
+    redibujarAhora();
+}
+
+void NuevaPantallaDieta::fijarAjusteBS(bool si) {
+    if (proveedor_->ajusteBS == si) return;
+    proveedor_->ajusteBS = si;
+    redibujarAhora();
+}
+
+void NuevaPantallaDieta::programarRedibujo() {
+    if (redibujoPendiente_) return;
+    redibujoPendiente_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (redibujoPendiente_) redibujarAhora();
+    });
+}
+
+NuevaPantallaDieta::Estructura NuevaPantallaDieta::estructuraActual() const {
+    Estructura e;
+    e.medidas = medidas_;
+    e.pagina = currentPage_;
+    e.panel = panelAlimentos_;
+    e.compacta = vistaCompacta_;
+    e.oscuro = temaOscuroActual();
+    e.tipo = proveedor_->dietaActual().tipoGanado;
+    for (const auto& a : proveedor_->alimentos) e.lineas.push_back(a.get());
+    e.restricciones = proveedor_->requerimiento().restricciones.size();
+    return e;
+}
+
+void NuevaPantallaDieta::redibujarAhora() {
+    redibujoPendiente_ = false;
+    medidas_ = medidasPara(width());
+    currentPage_ = paginaParaAncho(currentPage_, width());
+    if (!estructura_ || !(*estructura_ == estructuraActual())) construir();
+    refrescarTextos();
+}
+
+void NuevaPantallaDieta::resizeEvent(QResizeEvent* evento) {
+    QWidget::resizeEvent(evento);
+    const MedidasDieta m = medidasPara(width());
+    if (m.disposicion != medidas_.disposicion || m.parteAlimentos != medidas_.parteAlimentos ||
+        m.tituloAlimentosCompleto != medidas_.tituloAlimentosCompleto)
+        redibujarAhora();
+}
+
+void NuevaPantallaDieta::fijarCargando(bool si) {
+    cargando_ = si;
+    capaCargando_->fijarVisible(si);
+    if (mensaje_->isVisible()) mensaje_->raise();
+}
+
+QCoro::Task<> NuevaPantallaDieta::cargarValoresIniciales() {
+    GuardiaPantalla viva(this);
+    fijarCargando(true);
+    auto proveedor = proveedor_;
+    co_await proveedor->cargarValoresIniciales();
+    if (!viva) co_return;
+    fijarCargando(false);
+    cargaTerminada_ = true;
+    redibujarAhora();
+}
+
+// ---------------------------------------------------------------- building
+
+void NuevaPantallaDieta::construir() {
+    ++construcciones_;
+    estructura_ = estructuraActual();
+    const bool oscuro = estructura_->oscuro;
+    filas_.clear();
+    balance_ = restricciones_ = nullptr;
+    datosAnimal_ = racion_ = economia_ = nullptr;
+    ajuste_ = nullptr;
+    sinAlimentos_ = nullptr;
+    totales_.clear();
+    bases_.clear();
+    formasFilas_.clear();
+    titulo_ = descripcion_ = etapa_ = nullptr;
+    delete contenido_;
+    contenido_ = new QWidget(cuerpo_);
+    cuerpo_->layout()->addWidget(contenido_);
+
+    const BloquesResumen b = bloquesResumen(medidas_.disposicion, currentPage_, panelAlimentos_);
+    const bool compacta = medidas_.disposicion == Disposicion::compacta;
+    if (compacta) {
+        auto* columna = new QVBoxLayout(contenido_);
+        columna->setContentsMargins(0, 0, 0, 0);
+        columna->setSpacing(0);
+        if (currentPage_ == kPaginaAlimentos) {
+            columna->addWidget(construirResumen(b, true), 10);
+            columna->addWidget(lineaDivisoria(false, oscuro));
+            columna->addWidget(construirColumnaAlimentos(), 16);
+        } else {
+            columna->addWidget(construirResumen(b, false), 1);
+        }
+        columna->addWidget(construirBarraCompacta());
+    } else {
+        auto* fila = new QHBoxLayout(contenido_);
+        fila->setContentsMargins(0, 0, 0, 0);
+        fila->setSpacing(0);
+        auto* lado = new QWidget;
+        auto* ladoCaja = new QHBoxLayout(lado);
+        ladoCaja->setContentsMargins(0, 0, 0, 0);
+        QWidget* resumen = construirResumen(b, false);
+        resumen->setMaximumWidth(500);
+        resumen->setMinimumWidth(200);
+        // At most 500 wide, centred in its share.
+        ladoCaja->addStretch(1);
+        ladoCaja->addWidget(resumen, 1000);
+        ladoCaja->addStretch(1);
+        fila->addWidget(lado, medidas_.parteResumen);
+        fila->addWidget(lineaDivisoria(true, oscuro));
+        fila->addWidget(construirColumnaAlimentos(), medidas_.parteAlimentos);
+    }
+    contenido_->show();
+    capaCargando_->fijarVisible(cargando_);
+    if (mensaje_->isVisible()) mensaje_->raise();
+    mensaje_->aplicarTema(oscuro);
+}
+
+QWidget* NuevaPantallaDieta::construirResumen(const BloquesResumen& b, bool tarjeta) {
+    const bool oscuro = estructura_->oscuro;
+    auto* desplazable = new QScrollArea;
+    desplazable->setFrameShape(QFrame::NoFrame);
+    desplazable->setWidgetResizable(true);
+    desplazable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* hoja = new QWidget;
+    auto* c = new QVBoxLayout(hoja);
+    c->setContentsMargins(12, 8, 12, 16);
+    c->setSpacing(8);
+    const auto boton = [&](const QString& texto, bool lleno, std::function<void()> f) {
+        c->addWidget(new BotonSimple(std::move(f), texto, opcionesBotonDieta(lleno, oscuro)));
+    };
+    if (b.datosYRacion) {
+        c->addWidget(construirDatos());
+        c->addWidget(construirRacion());
+        c->addWidget(tituloColumna(QStringLiteral("Balance Nutrimental"), QStringLiteral("analytics"),
+                                   QStringLiteral("Aportes, restricciones y ajustes de cantidad"), oscuro));
+        boton(QStringLiteral("Editar Requerimiento"), false, [this] { iniciarSinEsperar(editarRequerimiento()); });
+    }
+    if (b.agregarYBuscar) {
+        boton(QStringLiteral(" Agregar alimento "), true, [this] {
+            if (enlacesEditorDieta().agregarAlimento) enlacesEditorDieta().agregarAlimento(this, proveedor_);
+        });
+        boton(QStringLiteral(" Buscar por nutriente "), false, [this] {
+            if (enlacesEditorDieta().buscarPorNutriente) enlacesEditorDieta().buscarPorNutriente(this, proveedor_);
+        });
+    }
+    if (b.nuevoConcentrado)
+        boton(QStringLiteral(" Nuevo concentrado "), false, [this] { iniciarSinEsperar(crearConcentradoEnLista()); });
+    if (b.basesYForma) {
+        auto* fila = new QHBoxLayout;
+        QWidget* bases = botonesBase();
+        fila->addWidget(bases, 1);
+        fila->addWidget(botonFormaFilas());
+        c->addLayout(fila);
+    }
+    if (b.cabeceraAlimentos) {
+        c->addWidget(construirHerramientas(true));
+        c->addWidget(construirSelector(false, true));
+    }
+    if (b.selectorSegmentos) c->addWidget(construirSelector(false, false));
+    if (b.pestanas) c->addWidget(construirSelector(true, false));
+    const auto tocarBalance = [this](const FilaBalance& f) {
+        if (f.indiceRestriccion)
+            iniciarSinEsperar(editarRestriccionEn(*f.indiceRestriccion));
+        else if (f.idNutriente)
+            iniciarSinEsperar(editarRestriccion(*f.idNutriente));
+    };
+    if (b.balance) {
+        balance_ = new PanelBalance(oscuro, tocarBalance);
+        c->addWidget(balance_);
+    }
+    if (b.restricciones) {
+        restricciones_ = new PanelBalance(oscuro, tocarBalance);
+        c->addWidget(restricciones_);
+    }
+    boton(QStringLiteral("Optimizar"), true, [this] { iniciarSinEsperar(optimizar()); });
+    if (b.herramientasAlimentos) c->addWidget(construirHerramientas(false));
+    if (b.economia || b.ajusteAlFinal) {
+        ajuste_ = new ControlAjusteDieta(objetivoAjuste_, oscuro, [this](bool bh) { ajustar(bh); });
+        c->addWidget(ajuste_);
+    }
+    if (b.economia) {
+        c->addWidget(tituloColumna(QStringLiteral("Análisis Económico"), QStringLiteral("payments"),
+                                   QStringLiteral("Costos, producción y resultados"), oscuro));
+        economia_ = new TarjetaFilasDato(oscuro, [this](const FilaDato& f) { tocarFilaDato(f); });
+        c->addWidget(economia_);
+    }
+    c->addStretch(1);
+    desplazable->setWidget(hoja);
+    if (!tarjeta) return desplazable;
+    auto* marco = new QFrame;
+    aplicarEstiloTarjeta(marco, oscuro, 16);
+    auto* m = new QVBoxLayout(marco);
+    m->setContentsMargins(4, 4, 4, 4);
+    m->addWidget(desplazable);
+    auto* exterior = new QWidget;
+    auto* e = new QVBoxLayout(exterior);
+    e->setContentsMargins(8, 8, 8, 8);
+    e->addWidget(marco);
+    return exterior;
+}
+
+QWidget* NuevaPantallaDieta::construirDatos() {
+    const bool oscuro = estructura_->oscuro;
+    auto* w = new QWidget;
+    auto* c = new QVBoxLayout(w);
+    c->setContentsMargins(0, 0, 0, 0);
+    c->setSpacing(6);
+    c->addWidget(tituloColumna(QStringLiteral("Datos"), QStringLiteral("description"),
+                               QStringLiteral("Información general de la dieta"), oscuro));
+    auto* tarjeta = new QFrame;
+    aplicarEstiloTarjeta(tarjeta, oscuro);
+    auto* t = new QVBoxLayout(tarjeta);
+    t->setContentsMargins(6, 6, 6, 6);
+    t->setSpacing(2);
+    // `_datoGeneralDieta`: icon, small grey label over the bold value, pencil; all of it clickable.
+    const auto dato = [&](const QString& etiqueta, const QString& icono, std::function<void()> f) {
+        auto* b = new QPushButton;
+        b->setFlat(true);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setMinimumHeight(50);
+        auto* fila = new QHBoxLayout(b);
+        fila->setContentsMargins(8, 4, 8, 4);
+        fila->addWidget(new EtiquetaIcono(icono, 20, colorArgb(kVerdeMarca), b));
+        auto* textos = new QVBoxLayout;
+        textos->setSpacing(0);
+        QLabel* e = etiquetaPlana(etiqueta, 11, 400, b);
+        e->setStyleSheet(QStringLiteral("color: %1;").arg(colorTextoSuave(oscuro).name()));
+        QLabel* v = etiquetaPlana(QString(), 14, 700, b);
+        v->setStyleSheet(QStringLiteral("color: %1;").arg(colorTextoTema(oscuro).name()));  // not the button's
+        v->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        textos->addWidget(e);
+        textos->addWidget(v);
+        fila->addLayout(textos, 1);
+        fila->addWidget(new EtiquetaIcono(QStringLiteral("edit"), 16, colorTextoSuave(oscuro), b));
+        connect(b, &QPushButton::clicked, b, std::move(f));
+        t->addWidget(b);
+        return v;
+    };
+    titulo_ = dato(QStringLiteral("Título"), QStringLiteral("title"), [this] { iniciarSinEsperar(cambiarTitulo()); });
+    descripcion_ = dato(QStringLiteral("Descripción"), QStringLiteral("notes"),
+                        [this] { iniciarSinEsperar(cambiarDescripcion()); });
+    etapa_ = dato(QStringLiteral("Etapa"), QStringLiteral("flag"), [this] { iniciarSinEsperar(cambiarEtapa()); });
+    c->addWidget(tarjeta);
+    datosAnimal_ = new TarjetaFilasDato(oscuro, [this](const FilaDato& f) { tocarFilaDato(f); });
+    c->addWidget(datosAnimal_);
+    return w;
+}
+
+QWidget* NuevaPantallaDieta::construirRacion() {
+    const bool oscuro = estructura_->oscuro;
+    auto* w = new QWidget;
+    auto* c = new QVBoxLayout(w);
+    c->setContentsMargins(0, 0, 0, 0);
+    c->setSpacing(6);
+    c->addWidget(tituloColumna(QStringLiteral("Información de la ración"), QStringLiteral("pie_chart"),
+                               QStringLiteral("Cantidades, composición y costos de la dieta"), oscuro));
+    c->addLayout(cajasTotales("Total MS", "Total BH"));
+    racion_ = new TarjetaFilasDato(oscuro, nullptr);
+    c->addWidget(racion_);
+    return w;
+}
+
+QHBoxLayout* NuevaPantallaDieta::cajasTotales(const char* seca, const char* humeda) {
+    const bool oscuro = estructura_->oscuro;
+    auto* fila = new QHBoxLayout;
+    for (const auto& [etiqueta, esSeca] : {std::pair{seca, true}, std::pair{humeda, false}}) {
+        auto* caja = new QFrame;
+        aplicarEstiloTarjeta(caja, oscuro, 10);
+        auto* v = new QVBoxLayout(caja);
+        v->setContentsMargins(10, 6, 10, 6);
+        QLabel* e = etiquetaPlana(QString::fromUtf8(etiqueta), 11, 400, caja);
+        e->setStyleSheet(QStringLiteral("color: %1;").arg(colorTextoSuave(oscuro).name()));
+        QLabel* valor = etiquetaPlana(QString(), 15, 700, caja);
+        v->addWidget(e);
+        v->addWidget(valor);
+        totales_.emplace_back(valor, esSeca);
+        fila->addWidget(caja, 1);
+    }
+    return fila;
+}
+
+QWidget* NuevaPantallaDieta::botonesBase() {
+    auto* w = new QWidget;
+    auto* fila = new QHBoxLayout(w);
+    fila->setContentsMargins(0, 0, 0, 0);
+    for (const auto& [texto, seca] : {std::pair{"Ajuste BS", true}, std::pair{"Ajuste BH", false}}) {
+        auto* caja = new QCheckBox(QString::fromUtf8(texto));
+        connect(caja, &QCheckBox::clicked, this, [this] { fijarAjusteBS(!proveedor_->ajusteBS); });
+        bases_.emplace_back(caja, seca);
+        fila->addWidget(caja);
+    }
+    return w;
+}
+
+QAbstractButton* NuevaPantallaDieta::botonFormaFilas() {
+    auto* b = new QToolButton;
+    b->setAutoRaise(true);
+    b->setIconSize(QSize(22, 22));
+    connect(b, &QToolButton::clicked, this, [this] { alternarVistaCompacta(); });
+    formasFilas_.push_back(b);
+    return b;
+}
+
+QWidget* NuevaPantallaDieta::construirHerramientas(bool cabeceraCompacta) {
+    const bool oscuro = estructura_->oscuro;
+    auto* w = new QFrame;
+    aplicarEstiloTarjeta(w, oscuro);
+    auto* c = new QVBoxLayout(w);
+    c->setContentsMargins(10, 8, 10, 10);
+    auto* titulo = new QHBoxLayout;
+    titulo->addWidget(new EtiquetaIcono(QStringLiteral("tune"), 20, colorArgb(kVerdeMarca), w));
+    titulo->addWidget(etiquetaPlana(QStringLiteral("Herramientas de alimentos"), 14, 700, w), 1);
+    c->addLayout(titulo);
+    const auto basesSegmentos = [&] {
+        auto* fila = new QHBoxLayout;
+        fila->setSpacing(4);
+        for (const auto& [texto, seca] : {std::pair{"Ajuste BS", true}, std::pair{"Ajuste BH", false}}) {
+            auto* b = new QPushButton(QString::fromUtf8(texto));
+            b->setCheckable(true);
+            b->setMinimumHeight(cabeceraCompacta ? 44 : 34);
+            b->setStyleSheet(QStringLiteral("QPushButton:checked { background: #00875E; color: white; }"));
+            connect(b, &QPushButton::clicked, this, [this, s = seca] { fijarAjusteBS(s); });
+            bases_.emplace_back(b, seca);
+            fila->addWidget(b, cabeceraCompacta ? 1 : 0);
+        }
+        return fila;
+    };
+    auto* acciones = new QHBoxLayout;
+    auto* buscar = new BotonSimple(
+        [this] {
+            if (enlacesEditorDieta().buscarPorNutriente) enlacesEditorDieta().buscarPorNutriente(this, proveedor_);
+        },
+        QStringLiteral("Buscar"), opcionesBotonDieta(false, oscuro));
+    auto* agregar = new BotonSimple(
+        [this] {
+            if (enlacesEditorDieta().agregarAlimento) enlacesEditorDieta().agregarAlimento(this, proveedor_);
+        },
+        QStringLiteral("Agregar"), opcionesBotonDieta(true, oscuro));
+    acciones->addWidget(buscar, 1);
+    acciones->addWidget(agregar, 1);
+    if (cabeceraCompacta) {
+        c->addLayout(cajasTotales("Total BS", "Total BH"));
+        c->addWidget(etiquetaPlana(QStringLiteral("Base de ajuste"), 11, 600, w));
+        c->addLayout(basesSegmentos());
+        c->addLayout(acciones);
+    } else {
+        auto* fila = basesSegmentos();
+        fila->addLayout(acciones, 1);
+        c->addLayout(fila);
+        c->addLayout(cajasTotales("Total BS", "Total BH"));
+    }
+    return w;
+}
+
+QWidget* NuevaPantallaDieta::construirSelector(bool pestanas, bool panelCompacto) {
+    auto* w = new QWidget;
+    auto* fila = new QHBoxLayout(w);
+    fila->setContentsMargins(0, 0, 0, 0);
+    fila->setSpacing(pestanas ? 0 : 4);
+    const int elegido = panelCompacto ? panelAlimentos_ : (currentPage_ == kPaginaRestricciones ? 1 : 0);
+    for (int valor : {0, 1}) {
+        auto* b = new QPushButton(valor == 0 ? QStringLiteral("Información") : QStringLiteral("Restricciones"));
+        b->setCheckable(true);
+        b->setChecked(valor == elegido);
+        b->setMinimumHeight(44);
+        QFont f = b->font();
+        f.setPixelSize(12);
+        f.setWeight(QFont::DemiBold);
+        b->setFont(f);
+        if (pestanas && valor == elegido)
+            b->setStyleSheet(valor == 0 ? QStringLiteral("background: #FFE082; color: black;")
+                                        : QStringLiteral("background: #EF9A9A; color: black;"));
+        else if (valor == elegido)
+            b->setStyleSheet(QStringLiteral("background: #00875E; color: white;"));
+        connect(b, &QPushButton::clicked, this, [this, valor, panelCompacto] {
+            if (panelCompacto)
+                fijarPanelAlimentos(valor);
+            else
+                fijarPagina(valor);
+        });
+        fila->addWidget(b, 1);
+    }
+    return w;
+}
+
+QWidget* NuevaPantallaDieta::construirColumnaAlimentos() {
+    const bool oscuro = estructura_->oscuro;
+    auto* w = new QWidget;
+    auto* c = new QVBoxLayout(w);
+    c->setContentsMargins(12, 8, 12, 0);
+    c->setSpacing(6);
+    auto* titulo = new QHBoxLayout;
+    titulo->addWidget(new EtiquetaIcono(QStringLiteral("grass"), 22, colorArgb(kVerdeMarca), w));
+    auto* texto = new QPushButton(QStringLiteral("Alimentos de la dieta"));
+    texto->setFlat(true);
+    QFont f = texto->font();
+    f.setPixelSize(16);
+    f.setBold(true);
+    texto->setFont(f);
+    texto->setStyleSheet(QStringLiteral("color: %1; border: none;").arg(colorTextoTema(oscuro).name()));
+    connect(texto, &QPushButton::clicked, this, [this] {
+        escribirEnConsola("========== Calcular Dieta ==============");
+        proveedor_->calcularDieta();
+    });
+    titulo->addWidget(texto);
+    titulo->addStretch(1);
+    if (medidas_.tituloAlimentosCompleto) {
+        titulo->addWidget(lineaDivisoria(true, oscuro));
+        titulo->addWidget(botonesBase());
+        titulo->addWidget(botonFormaFilas());
+        auto* agregar = new QToolButton;
+        agregar->setIcon(iconoDe(QStringLiteral("add_circle"), 30, colorArgb(kVerdeMarca)));
+        agregar->setIconSize(QSize(30, 30));
+        agregar->setAutoRaise(true);
+        agregar->setToolTip(QStringLiteral("Agregar alimento"));
+        connect(agregar, &QToolButton::clicked, this, [this] {
+            if (enlacesEditorDieta().agregarAlimento) enlacesEditorDieta().agregarAlimento(this, proveedor_);
+        });
+        auto* buscar = new QToolButton;
+        buscar->setIcon(iconoDe(QStringLiteral("manage_search"), 26, colorArgb(kVerdeMarca)));
+        buscar->setIconSize(QSize(26, 26));
+        buscar->setToolTip(QStringLiteral("Buscar por nutriente"));
+        connect(buscar, &QToolButton::clicked, this, [this] {
+            if (enlacesEditorDieta().buscarPorNutriente) enlacesEditorDieta().buscarPorNutriente(this, proveedor_);
+        });
+        titulo->addWidget(agregar);
+        titulo->addWidget(buscar);
+    } else {
+        titulo->addWidget(botonFormaFilas());
+    }
+    c->addLayout(titulo);
+    if (medidas_.disposicion != Disposicion::compacta) c->addWidget(lineaDivisoria(false, oscuro));
+
+    const auto& alimentos = proveedor_->alimentos;
+    if (alimentos.empty()) {
+        sinAlimentos_ = etiquetaPlana(QStringLiteral("Esta dieta no tiene alimentos aun"), 14, 400);
+        sinAlimentos_->setAlignment(Qt::AlignCenter);
+        c->addWidget(sinAlimentos_, 1);
+        return w;
+    }
+    auto* desplazable = new QScrollArea;
+    desplazable->setFrameShape(QFrame::NoFrame);
+    desplazable->setWidgetResizable(true);
+    desplazable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* hoja = new QWidget;
+    auto* lista = new QVBoxLayout(hoja);
+    lista->setContentsMargins(0, 4, 0, 16);
+    lista->setSpacing(8);
+    AccionesFilaAlimento acciones;
+    acciones.cambiarKg = [this](auto e) { iniciarSinEsperar(cambiarKgAlimento(e)); };
+    acciones.cambiarPrecio = [this](auto e) { iniciarSinEsperar(cambiarPrecioAlimento(e)); };
+    acciones.eliminar = [this](auto e) { iniciarSinEsperar(eliminarAlimento(e)); };
+    acciones.restriccion = [this](auto e) { iniciarSinEsperar(editarRestriccionIngrediente(e)); };
+    acciones.compartir = [this](auto e) { iniciarSinEsperar(compartirAlimento(e)); };
+    acciones.mover = [this](auto e, QToolButton* b) { ofrecerConcentrados(e, b); };
+    acciones.resumenRestriccion = [](std::shared_ptr<AlimentoCompuesto> e) -> std::string {
+        const auto& resumen = enlacesEditorDieta().resumenRestriccionIngrediente;
+        if (!e->restriccionIngrediente || !resumen) return "Sin restricción";
+        return resumen(*e->restriccionIngrediente);
+    };
+    acciones.sacarIngrediente = [this](auto e, const std::string& uid, const std::string& nombre) {
+        iniciarSinEsperar(sacarIngrediente(e, uid, nombre));
+    };
+    acciones.guardarEnAlimentos = [this](auto e) { iniciarSinEsperar(guardarEnAlimentos(e)); };
+    bool hayConcentrados = false;
+    for (const auto& a : alimentos) hayConcentrados = hayConcentrados || a->esConcentrado;
+    FormaFila forma{vistaCompacta_, proveedor_->ajusteBS, hayConcentrados, oscuro};
+    for (std::size_t i = 0; i < alimentos.size(); ++i) {
+        auto* fila = new FilaAlimentoDieta(alimentos[i], static_cast<int>(i + 1), forma, acciones, hoja);
+        lista->addWidget(fila);
+        filas_.push_back(fila);
+    }
+    lista->addStretch(1);
+    desplazable->setWidget(hoja);
+    c->addWidget(desplazable, 1);
+    return w;
+}
+
+QWidget* NuevaPantallaDieta::construirBarraCompacta() {
+    const bool oscuro = estructura_->oscuro;
+    auto* w = new QFrame;
+    w->setObjectName(QStringLiteral("barraCompacta"));
+    w->setAttribute(Qt::WA_StyledBackground, true);
+    w->setStyleSheet(QStringLiteral("#barraCompacta { background: %1; border-top: 1px solid %2; }")
+                         .arg(colorTarjeta(oscuro).name(), colorBordeTarjeta(oscuro).name()));
+    auto* fila = new QHBoxLayout(w);
+    fila->setContentsMargins(0, 4, 0, 4);
+    // `_destinoNavegacionCompacto`: label, icon, filled icon when chosen, page.
+    const auto destino = [&](const QString& etiqueta, const QString& icono, const QString& elegido, int pagina) {
+        const bool activo = (pagina == kPaginaAlimentos) == (currentPage_ == kPaginaAlimentos);
+        auto* b = new QToolButton;
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setText(etiqueta);
+        b->setAutoRaise(true);
+        const QColor color = activo ? colorArgb(kVerdeMarca) : colorTextoSuave(oscuro);
+        b->setIcon(iconoDe(activo ? elegido : icono, 24, color));
+        b->setIconSize(QSize(24, 24));
+        QFont f = b->font();
+        f.setBold(activo);
+        b->setFont(f);
+        b->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        connect(b, &QToolButton::clicked, this, [this, pagina] { fijarPagina(pagina); });
+        fila->addWidget(b, 1);
+    };
+    destino(QStringLiteral("Resumen"), QStringLiteral("insights"), QStringLiteral("insights"), kPaginaInformacion);
+    destino(QStringLiteral("Alimentos"), QStringLiteral("grass"), QStringLiteral("grass"), kPaginaAlimentos);
+    return w;
+}
+
+// ---------------------------------------------------------------- refreshing texts
+
+void NuevaPantallaDieta::refrescarTextos() {
+    ProviderDietaNuevo& p = *proveedor_;
+    const ModeloDieta& d = p.dietaActual();
+    if (titulo_) titulo_->setText(qPantallaDieta(d.nombre));
+    if (descripcion_) descripcion_->setText(qPantallaDieta(d.descripcion));
+    if (etapa_) etapa_->setText(qPantallaDieta(p.requerimiento().nombre));
+    for (auto& [etiqueta, seca] : totales_) etiqueta->setText(qPantallaDieta(textoKg(seca ? p.kgMSTotales : p.kgBHTotales)));
+    for (auto& [boton, seca] : bases_) boton->setChecked(seca == p.ajusteBS);
+    for (QAbstractButton* b : formasFilas_) {
+        b->setToolTip(vistaCompacta_ ? QStringLiteral("Vista detallada") : QStringLiteral("Vista compacta"));
+        b->setIcon(iconoDe(vistaCompacta_ ? QStringLiteral("view_agenda") : QStringLiteral("view_list"), 22,
+                           colorTextoSuave(estructura_->oscuro)));
+    }
+    if (datosAnimal_) datosAnimal_->mostrar(filasDatosAnimal(d, p));
+    if (racion_) racion_->mostrar(filasInformacionRacion(d, p, p.requerimiento()));
+    if (economia_) economia_->mostrar(filasEconomicas(d, p));
+    if (balance_) balance_->mostrar(filasInformacion(p, p.requerimiento()));
+    if (restricciones_) restricciones_->mostrar(filasRestricciones(p, p.requerimiento()));
+    bool hayConcentrados = false;
+    for (const auto& a : p.alimentos) hayConcentrados = hayConcentrados || a->esConcentrado;
+    for (FilaAlimentoDieta* f : filas_) f->refrescar(p.ajusteBS, hayConcentrados);
+    if (p.mensajeError)
+        mensaje_->mostrar(qPantallaDieta(p.mensajeError->mensaje));
+    else
+        mensaje_->ocultar();
+}
+
+QStringList NuevaPantallaDieta::textosVisibles() const {
+    QStringList t;
+    if (!contenido_) return t;
+    for (QWidget* w : contenido_->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(contenido_)) continue;
+        if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty()) t << l->text();
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty()) t << b->text();
+    }
+    return t;
+}
+
+// ---------------------------------------------------------------- messages
+
+void NuevaPantallaDieta::mostrarRechazo(const std::string& texto) { MostrarAlerta::error(this, qPantallaDieta(texto)); }
+
+void NuevaPantallaDieta::mostrarBarra(const std::string& texto) { MostrarAlerta::simple(this, qPantallaDieta(texto)); }
+
+void NuevaPantallaDieta::cerrarMensaje() {
+    proveedor_->mensajeError.reset();
+    redibujarAhora();
+}
+
+// ---------------------------------------------------------------- feed lines
+
+QCoro::Task<> NuevaPantallaDieta::cambiarKgAlimento(std::shared_ptr<AlimentoCompuesto> entrada) {
+    GuardiaPantalla viva(this);
+    auto p = proveedor_;
+    const double ms = ProviderDietaNuevo::obtenerValorNutriente(entrada->alimento, idNutriente::kMS);
+    FormaDialogoCampo forma;
+    forma.titulo = QStringLiteral("Editar valor");
+    forma.texto = qPantallaDieta(textoNumero(cantidadMostrada(entrada->ingrediente->kgBH, p->ajusteBS, ms)));
+    forma.decimal = true;
+    const auto texto = co_await abrirDialogo<QString>(this, std::make_unique<DialogoCampoDieta>(forma));
+    if (!viva || !texto) co_return;
+    const Lectura l = leerCantidadLinea(texto->toStdString(), p->ajusteBS, ms);
+    if (l.tipo == Lectura::Tipo::rechazo) mostrarRechazo(l.mensaje);
+    if (!l.aplica()) co_return;
+    entrada->ingrediente->kgBH = l.valor;
+    p->calcularDieta();
+    iniciarSinEsperar(p->guardarDieta());
+}
+
+QCoro::Task<> NuevaPantallaDieta::cambiarPrecioAlimento(std::shared_ptr<AlimentoCompuesto> entrada) {
+    if (entrada->esConcentrado) {
+        co_await cambiarPrecioConcentrado(entrada);
+        co_return;
+    }
+    GuardiaPantalla viva(this);
+    auto p = proveedor_;
+    FormaDialogoCampo forma;
+    forma.titulo = QStringLiteral("Editar valor");
+    forma.texto = qPantallaDieta(textoNumero(entrada->ingrediente->costoKg));
+    forma.decimal = true;
+    const auto texto = co_await abrirDialogo<QString>(this, std::make_unique<DialogoCampoDieta>(forma));
+    if (!viva || !texto) co_return;
+    const Lectura l = leerDecimalSilencioso(texto->toStdString());
+    if (!l.aplica()) co_return;
+    entrada->ingrediente->costoKg = l.valor;
+    p->calcularDieta();
+    iniciarSinEsperar(p->guardarDieta());
+}
+
+QCoro::Task<> NuevaPantallaDieta::eliminarAlimento(std::shared_ptr<AlimentoCompuesto> entrada) {
+    GuardiaPantalla viva(this);
+    auto p = proveedor_;
+    QPointer<NuevaPantallaDieta> pantalla(this);
+    auto eliminar = [p, entrada, pantalla]() -> QCoro::Task<> {
+        try {
+            co_await p->eliminarAlimento(entrada);
+        } catch (const ErrorEstadoDieta& e) {
+            if (pantalla) pantalla->mostrarRechazo(e.what());
+        }
+    };
+    co_await abrirDialogo<bool>(this, std::make_unique<DialogoEliminarAlimento>(eliminar));
+}
+
+void NuevaPantallaDieta::ofrecerConcentrados(std::shared_ptr<AlimentoCompuesto> entrada, QToolButton* boton) {
+    std::vector<std::shared_ptr<AlimentoCompuesto>> concentrados;
+    for (const auto& a : proveedor_->alimentos)
+        if (a->esConcentrado) concentrados.push_back(a);
+    if (concentrados.empty()) {
+        mostrarBarra("Crea un concentrado antes de agregar ingredientes.");
+        return;
+    }
+    QMenu menu(this);
+    for (const auto& c : concentrados) {
+        QAction* a = menu.addAction(iconoDe(QStringLiteral("inventory_2"), 20, colorArgb(kVerdeMarca)),
+                                    textoBotonDieta(c->alimento.nombre));
+        connect(a, &QAction::triggered, this, [this, entrada, c] { iniciarSinEsperar(moverAConcentrado(entrada, c)); });
+    }
+    menu.exec(boton->mapToGlobal(QPoint(0, boton->height())));
+}
+
+QCoro::Task<> NuevaPantallaDieta::moverAConcentrado(std::shared_ptr<AlimentoCompuesto> entrada,
+                                                   std::shared_ptr<AlimentoCompuesto> concentrado) {
+    GuardiaPantalla viva(this);
+    auto p = proveedor_;
+    std::string mensaje;
+    try {
+        co_await p->moverAlimentoAConcentrado(entrada, concentrado);
+        mensaje = entrada->alimento.nombre + " se agregó a " + concentrado->alimento.nombre + ".";
+    } catch (const ErrorEstadoDieta& e) {
+        mensaje = e.what();
+    } catch (const std::exception&) {
+        mensaje = "No se pudo actualizar el concentrado.";
+    }
+    if (viva) mostrarBarra(mensaje);
+}
+
+QCoro::Task<> NuevaPantallaDieta::compartirAlimento(std::shared_ptr<AlimentoCompuesto> entrada) {
+    GuardiaPantalla viva(this);
+    bool hecho = false;
+    if (auto compartir = enlacesEditorDieta().compartirAlimento) {
+        try {
+            co_await compartir(entrada->alimento);
+            hecho = true;
+        } catch (const std::exception&) {
+        }
+    }
+    if (viva && !hecho) mostrarRechazo("No fue posible compartir el ingrediente.");
+}
+
+QCoro::Task<> NuevaPantallaDieta::editarRestriccionIngrediente(std::shared_ptr<AlimentoCompuesto> entrada) {
+    auto editar = enlacesEditorDieta().restriccionIngrediente;
+    if (!editar) co_return;
+    GuardiaPantalla viva(this);
+    auto nueva = co_await editar(this, entrada);
+    if (!nueva) co_return;
+    entrada->restriccionIngrediente = std::move(nueva);
+    if (viva) redibujarAhora();
+}
+
+// ---------------------------------------------------------------- concentrates
+
+QCoro::Task<> NuevaPantallaDieta::sacarIngrediente(std::shared_ptr<AlimentoCompuesto> concentrado, std::string uid,
+                                                  std::string nombre) {
+    GuardiaPantalla viva(this);
+    auto p = proveedor_;
+    std::string mensaje;
+    try {
+        co_await p->sacarIngredienteDeConcentrado(concentrado, uid);
+        mensaje = nombre + " volvió a la lista de alimentos.";
+    } catch (const ErrorEstadoDieta& e) {
+        mensaje = e.what();
+    } catch (const std::exception&) {
+        mensaje = "No se pudo sacar el ingrediente.";
+    }
+    if (viva) mostrarBarra(mensaje);
+}
+
+QCoro::Task<> NuevaPantallaDieta::guardarEnAlimentos(std::shared_ptr<AlimentoCompuesto> concentrado) {
+    GuardiaPantalla viva(this);
+    auto p = proveedor_;
+    std::string mensaje;
+    try {
+        co_await p->guardarConcentradoEnAlimentos(concentrado);
+        mensaje = concentrado->alimento.nombre + " se guardó en Mis alimentos.";
+    } catch (const ErrorEstadoDieta& e) {
+        mensaje = e.what();
+    } catch (const std::exception&) {
+        mensaje = "No se pudo guardar el concentrado.";
+    }
+    if (viva) mostrarBarra(mensaje);
+}
+
+QCoro::Task<> NuevaPantallaDieta::cambiarPrecioConcentrado(std::shared_ptr<AlimentoCompuesto> concentrado) {
+    GuardiaPantalla viva(this);
+    auto p = proveedor_;
+    const ModeloAlimentoBase& feed = concentrado->alimento;
+    const auto eleccion = co_await abrirDialogo<EleccionPrecioConcentrado>(
+        this, std::make_unique<DialogoPrecioConcentrado>(feed.usarPrecioManualConcentrado,
+                                                         qPantallaDieta(textoPrecioManual(feed))));
+    if (!viva || !eleccion) co_return;
+    const Lectura l = leerPrecioConcentrado(eleccion->usarManual, eleccion->texto.toStdString());
+    if (!l.aplica()) {
+        mostrarRechazo(l.mensaje);
+        co_return;
+    }
+    std::optional<double> precio;
+    if (!std::isnan(l.valor)) precio = l.valor;
+    try {
+        co_await p->establecerPrecioConcentrado(concentrado, eleccion->usarManual, precio);
+    } catch (const ErrorEstadoDieta& e) {
+        if (viva) mostrarBarra(e.what());
+    }
+    if (viva) redibujarAhora();
+}
+
+QCoro::Task<> NuevaPantallaDieta::crearConcentradoEnLista() {
+    GuardiaPantalla viva(this);
+    auto p = proveedor_;
+    const std::string propuesto = nombreConcentradoPropuesto(p->alimentos);
+    FormaDialogoCampo forma;
+    forma.titulo = QStringLiteral("Nombre del concentrado");
+    forma.texto = qPantallaDieta(propuesto);
+    forma.etiqueta = QStringLiteral("Nombre");
+    forma.pista = QStringLiteral("Ej. Concentrado de producción");
+    forma.textoPrincipal = QStringLiteral("Crear");
+    const auto texto = co_await abrirDialogo<QString>(this, std::make_unique<DialogoCampoDieta>(forma));
+    if (!viva || !texto) co_return;
+    const QString recortado = texto->trimmed();
+    const std::string nombre = recortado.isEmpty() ? propuesto : recortado.toStdString();
+    std::string mensaje;
+    try {
+        co_await p->crearConcentradoEnDieta(nombre);
+        mensaje = "Concentrado creado. Agrega ingredientes desde los botones de la lista.";
+    } catch (const ErrorEstadoDieta& e) {
+        mensaje = e.what();
+    } catch (const std::exception&) {
+        mensaje = "No se pudo crear el concentrado.";
+    }
+    if (viva) mostrarBarra(mensaje);
+}
+
+// ---------------------------------------------------------------- diet data
+
+QCoro::Task<> NuevaPantallaDieta::editarCampoTexto(bool titulo) {
+    GuardiaPantalla viva(this);
+    auto p = proveedor_;
+    FormaDialogoCampo forma;
+    forma.titulo = titulo ? QStringLiteral("Editar Título de la Dieta") : QStringLiteral("Editar descripcion");
+    forma.texto = qPantallaDieta(titulo ? p->dietaActual().nombre : p->dietaActual().descripcion);
+    forma.autoenfoque = !titulo;
+    const auto texto = co_await abrirDialogo<QString>(this, std::make_unique<DialogoCampoDieta>(forma));
+    if (!viva || !texto || texto->isEmpty()) co_return;
+    (titulo ? p->dietaActual().nombre : p->dietaActual().descripcion) = texto->toStdString();
+    iniciarSinEsperar(p->guardarDieta());
+    redibujarAhora();
+}
+
+QCoro::Task<> NuevaPantallaDieta::cambiarTitulo() { co_await editarCampoTexto(true); }
+QCoro::Task<> NuevaPantallaDieta::cambiarDescripcion() { co_await editarCampoTexto(false); }
+
+QCoro::Task<> NuevaPantallaDieta::cambiarEtapa() {
+    GuardiaPantalla viva(this);
+    auto p = proveedor_;
+    const EnumTipoGanado tipo = p->requerimiento().tipoGanado;
+    auto dialogo = std::make_unique<DialogoEtapaDieta>([tipo]() -> QCoro::Task<std::vector<ModeloRequerimiento>> {
+        auto lista = co_await puertosPantallas().isar().obtenerModeloRequerimientoPorTipo(tipo);
+        co_return lista;
+    });
+    DialogoEtapaDieta* d = dialogo.get();
+    QFuture<std::any> futuro = mostrarEnVentana(this, std::move(dialogo));
+    iniciarSinEsperar(d->cargar());
+    const std::any r = co_await futuro;
+    if (!viva || !r.has_value()) co_return;
+    const auto elegido = std::any_cast<ModeloRequerimiento>(r);
+    p->requerimiento() = elegido;
+    p->dietaActual().uidRequerimiento = elegido.uid;
+    iniciarSinEsperar(p->guardarDieta());
+    redibujarAhora();
+}
+
+QCoro::Task<> NuevaPantallaDieta::editarDato(DatoDieta dato) {
+    GuardiaPantalla viva(this);
+    auto p = proveedor_;
+    const EditorDato& editor = editorDe(dato);
+    const std::string inicial = textoInicialDato(p->dietaActual(), dato);
+    QString final;
+    if (editor.dialogo == DialogoDato::simple) {
+        FormaDialogoCampo forma;
+        forma.titulo = QStringLiteral("Editar valor");
+        forma.texto = qPantallaDieta(inicial);
+        forma.decimal = true;
+        const auto texto = co_await abrirDialogo<QString>(this, std::make_unique<DialogoCampoDieta>(forma));
+        if (!texto) co_return;
+        final = *texto;
+    } else {
+        ControladorTexto controlador(qPantallaDieta(inicial));
+        const QString etiqueta = qPantallaDieta(std::string(editor.etiqueta));
+        std::unique_ptr<DialogoEnVentana> d;
+        if (editor.dialogo == DialogoDato::entero)
+            d = std::make_unique<ZilQ_Dialog_1Int>(QStringLiteral("Editar Valor"), etiqueta, false, controlador);
+        else
+            d = std::make_unique<ZilQ_Dialog_1Double>(QStringLiteral("Editar Valor"), etiqueta, false, controlador);
+        co_await abrirDialogoSinValor(this, std::move(d));
+        final = controlador.texto();
+    }
+    if (!viva) co_return;
+    const Lectura l = leerDato(dato, inicial, final.toStdString());
+    if (l.tipo == Lectura::Tipo::rechazo) mostrarRechazo(l.mensaje);
+    if (!l.aplica()) co_return;
+    aplicarDato(p->dietaActual(), dato, l);
+    iniciarSinEsperar(p->guardarDieta());
+    p->calcularDieta();
+}
+
+void NuevaPantallaDieta::tocarFilaDato(const FilaDato& fila) {
+    if (fila.editor) {
+        iniciarSinEsperar(editarDato(*fila.editor));
+        return;
+    }
+    if (!fila.imprimeEquilibrio) return;
+    const ProviderDietaNuevo& p = *proveedor_;
+    for (double v : {p.cms, p.porcentajeMS, p.costoKgBH, p.dietaActual().precioLeche}) escribirEnConsola(textoNumero(v));
+}
+
+// ---------------------------------------------------------------- scaling, requirement, optimisation
+
+void NuevaPantallaDieta::ajustar(bool comoBH) {
+    const Lectura l = leerObjetivoAjuste(objetivoAjuste_.texto().toStdString());
+    if (!l.aplica()) {
+        mostrarRechazo(l.mensaje);
+        return;
+    }
+    try {
+        if (comoBH)
+            proveedor_->ajustarBH(l.valor);
+        else
+            proveedor_->ajustarBS(l.valor);
+    } catch (const ErrorEstadoDieta& e) {
+        mostrarRechazo(e.what());
+    }
+}
+
+QCoro::Task<> NuevaPantallaDieta::editarRequerimiento() {
+    auto editar = enlacesEditorDieta().editarRequerimiento;
+    if (!editar) co_return;
+    GuardiaPantalla viva(this);
+    auto p = proveedor_;
+    auto nuevo = co_await editar(this, p->requerimiento());
+    if (!nuevo) co_return;
+    p->requerimiento() = std::move(*nuevo);
+    if (viva) redibujarAhora();
+}
+
+QCoro::Task<> NuevaPantallaDieta::editarRestriccion(std::int64_t idNutriente) {
+    const auto indice = indicePrimeraRestriccion(proveedor_->requerimiento(), idNutriente);
+    if (!indice) co_return;
+    auto p = proveedor_;
+    auto editar = enlacesEditorDieta().editarRestriccion;
+    if (!editar) co_return;
+    auto nueva = co_await editar(this, p->requerimiento().restricciones[*indice]);
+    if (!nueva || *indice >= p->requerimiento().restricciones.size()) co_return;
+    p->requerimiento().restricciones[*indice] = std::move(*nueva);
+    p->notificar();
+}
+
+QCoro::Task<> NuevaPantallaDieta::editarRestriccionEn(std::size_t indice) {
+    auto p = proveedor_;
+    auto editar = enlacesEditorDieta().editarRestriccion;
+    if (!editar || indice >= p->requerimiento().restricciones.size()) co_return;
+    GuardiaPantalla viva(this);
+    auto nueva = co_await editar(this, p->requerimiento().restricciones[indice]);
+    if (!nueva || indice >= p->requerimiento().restricciones.size()) co_return;
+    p->requerimiento().restricciones[indice] = std::move(*nueva);
+    if (viva) redibujarAhora();
+}
+
+QCoro::Task<> NuevaPantallaDieta::optimizar() {
+    auto dialogo = enlacesEditorDieta().dialogoOptimizar;
+    if (!dialogo) co_return;
+    GuardiaPantalla viva(this);
+    auto p = proveedor_;
+    const auto objetivo = co_await dialogo(this, p);
+    if (!viva || !objetivo) co_return;
+    fijarCargando(true);
+    co_await p->enviarDietaSolver(*objetivo);
+    if (!viva) co_return;
+    fijarCargando(false);
+    redibujarAhora();
+}
+
+// ---------------------------------------------------------------- menu, sharing, reports, key P
+
+QStringList NuevaPantallaDieta::entradasMenu() const {
+    QStringList e{QStringLiteral("Compartir dieta editable"), QStringLiteral("Nuevo concentrado"),
+                  QStringLiteral("Generar PDF"), QStringLiteral(" Carro Mezclador")};
+    const ProviderSystem* s = puertosPantallas().sistema;
+    if (s && esSuperAdmin(s->userConfig.tipoUsuario)) e << QStringLiteral("Pruebas de nutrientes");
+    return e;
+}
+
+void NuevaPantallaDieta::elegirMenu(const QString& valor) {
+    if (valor == QStringLiteral("Compartir dieta editable")) {
+        QTimer::singleShot(0, this, [this] { iniciarSinEsperar(compartirDietaEditable()); });
+    } else if (valor == QStringLiteral("Nuevo concentrado")) {
+        QTimer::singleShot(0, this, [this] { iniciarSinEsperar(crearConcentradoEnLista()); });
+    } else if (valor == QStringLiteral("Generar PDF")) {
+        abrirReporte();
+    } else if (valor == QStringLiteral(" Carro Mezclador")) {
+        iniciarSinEsperar(abrirCargaPorVaca());
+    } else if (valor == QStringLiteral("Pruebas de nutrientes")) {
+        QTimer::singleShot(0, this, [this] {
+            if (enlacesEditorDieta().pruebasNutrientes) enlacesEditorDieta().pruebasNutrientes(this, proveedor_);
+        });
+    }
+}
+
+QCoro::Task<> NuevaPantallaDieta::compartirDietaEditable() {
+    GuardiaPantalla viva(this);
+    bool hecho = false;
+    if (auto compartir = enlacesEditorDieta().compartirDieta) {
+        try {
+            co_await compartir(proveedor_->dietaActual().copia());
+            hecho = true;
+        } catch (const std::exception&) {
+        }
+    }
+    if (viva && !hecho) mostrarRechazo("No fue posible compartir la dieta.");
+}
+
+void NuevaPantallaDieta::abrirReporte() {
+    if (auto reporte = enlacesEditorDieta().reporteDieta) abrirEncima(this, reporte(proveedor_));
+}
+
+QCoro::Task<> NuevaPantallaDieta::abrirCargaPorVaca() {
+    GuardiaPantalla viva(this);
+    ControladorTexto vacas, servidas;
+    const auto r = co_await abrirDialogo<bool>(this, std::make_unique<ZilQ_Dialog_2Int>(vacas, servidas));
+    if (!viva || !r || !*r) co_return;
+    std::string mensaje;
+    const auto numeros = leerVacasYServidas(vacas.texto().toStdString(), servidas.texto().toStdString(), &mensaje);
+    if (!numeros) {
+        mostrarRechazo(mensaje);
+        co_return;
+    }
+    if (auto carga = enlacesEditorDieta().cargaPorVaca)
+        abrirEncima(this, carga(numeros->vacas, numeros->servidas, proveedor_));
+}
+
+void NuevaPantallaDieta::imprimirAportesNutrientes() {
+    proveedor_->calcularDieta();
+    for (const std::string& linea : lineasAportesNutrientes(*proveedor_)) escribirEnConsola(linea);
+}
+
+void NuevaPantallaDieta::keyPressEvent(QKeyEvent* evento) {
+    if (evento->key() == Qt::Key_P && evento->modifiers() == Qt::NoModifier) {
+        imprimirAportesNutrientes();
+        return;
+    }
+    QWidget::keyPressEvent(evento);
+}
+
+}  // namespace ralvenix

@@ -1,0 +1,190 @@
+#pragma once
+// The diet editor: one diet of the current system against one requirement set, over the
+// calculation state it is given (shared, so that an operation still waiting keeps it
+// alive after the screen has gone). Three arrangements by width, a header bar with its
+// menu, the summary column (data, ration information, balance, economics) and the feed
+// column, the busy layer and the pending-message layer, and key P for the console dump.
+//
+// Redrawing: the state's notifications are gathered and handled once per turn of the event
+// loop; widgets are built again only when the structure changes (lines, arrangement, page,
+// row form, theme), otherwise their texts are refreshed. UI thread only.
+
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <qcoro/qcorotask.h>
+
+#include "NuevoSystemaApp/Providers/ProviderDietaNuevo.h"
+#include "UI/Entradas/ControladorTexto.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/DisposicionDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/EditoresDatoDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/FilasDatosDieta.h"
+
+class QAbstractButton;
+class QHBoxLayout;
+class QLabel;
+class QToolButton;
+class QVBoxLayout;
+
+namespace ralvenix {
+
+class BarraSuperior;
+class PantallaCargando;
+
+namespace editorDieta {
+class CapaMensajeDieta;
+class ControlAjusteDieta;
+class FilaAlimentoDieta;
+class PanelBalance;
+class TarjetaFilasDato;
+}  // namespace editorDieta
+
+class NuevaPantallaDieta : public QWidget {
+public:
+    using Proveedor = std::shared_ptr<ProviderDietaNuevo>;
+
+    // Starts the initial load at once (the busy layer shows until it ends).
+    explicit NuevaPantallaDieta(Proveedor proveedor, QWidget* padre = nullptr);
+    ~NuevaPantallaDieta() override;
+
+    const Proveedor& proveedor() const { return proveedor_; }
+
+    // ---- Screen state ----
+    int currentPage() const { return currentPage_; }
+    int panelAlimentos() const { return panelAlimentos_; }
+    bool cargando() const { return cargando_; }
+    bool vistaCompacta() const { return vistaCompacta_; }
+    editorDieta::MedidasDieta medidas() const { return medidas_; }
+    void fijarPagina(int pagina);
+    void fijarPanelAlimentos(int panel);
+    void alternarVistaCompacta();
+    void fijarAjusteBS(bool si);
+    // The texts and widgets follow the state now instead of at the next turn.
+    void redibujarAhora();
+    bool cargaTerminada() const { return cargaTerminada_; }
+
+    // ---- Operations of the controls (tests drive them; each opens what its control opens) ----
+    QCoro::Task<> cambiarKgAlimento(std::shared_ptr<AlimentoCompuesto> entrada);
+    QCoro::Task<> cambiarPrecioAlimento(std::shared_ptr<AlimentoCompuesto> entrada);
+    QCoro::Task<> eliminarAlimento(std::shared_ptr<AlimentoCompuesto> entrada);
+    QCoro::Task<> moverAConcentrado(std::shared_ptr<AlimentoCompuesto> entrada,
+                                    std::shared_ptr<AlimentoCompuesto> concentrado);
+    QCoro::Task<> compartirAlimento(std::shared_ptr<AlimentoCompuesto> entrada);
+    QCoro::Task<> editarRestriccionIngrediente(std::shared_ptr<AlimentoCompuesto> entrada);
+    QCoro::Task<> sacarIngrediente(std::shared_ptr<AlimentoCompuesto> concentrado, std::string uid, std::string nombre);
+    QCoro::Task<> guardarEnAlimentos(std::shared_ptr<AlimentoCompuesto> concentrado);
+    QCoro::Task<> cambiarPrecioConcentrado(std::shared_ptr<AlimentoCompuesto> concentrado);
+    QCoro::Task<> crearConcentradoEnLista();
+    QCoro::Task<> cambiarTitulo();
+    QCoro::Task<> cambiarDescripcion();
+    QCoro::Task<> cambiarEtapa();
+    QCoro::Task<> editarDato(editorDieta::DatoDieta dato);
+    void ajustar(bool comoBH);
+    QCoro::Task<> editarRequerimiento();
+    QCoro::Task<> editarRestriccion(std::int64_t idNutriente);
+    QCoro::Task<> editarRestriccionEn(std::size_t indice);
+    QCoro::Task<> optimizar();
+    QCoro::Task<> compartirDietaEditable();
+    QCoro::Task<> abrirCargaPorVaca();
+    void abrirReporte();
+    void imprimirAportesNutrientes();
+    void cerrarMensaje();
+    // The header menu's entries, as built now.
+    QStringList entradasMenu() const;
+    void elegirMenu(const QString& valor);
+
+    // ---- What is shown (tests and pictures) ----
+    ControladorTexto& objetivoAjuste() { return objetivoAjuste_; }
+    const std::vector<editorDieta::FilaAlimentoDieta*>& filas() const { return filas_; }
+    editorDieta::PanelBalance* panelBalance() const { return balance_; }
+    editorDieta::PanelBalance* panelRestricciones() const { return restricciones_; }
+    editorDieta::TarjetaFilasDato* tarjetaEconomica() const { return economia_; }
+    editorDieta::TarjetaFilasDato* tarjetaDatos() const { return datosAnimal_; }
+    editorDieta::TarjetaFilasDato* tarjetaRacion() const { return racion_; }
+    editorDieta::ControlAjusteDieta* controlAjuste() const { return ajuste_; }
+    editorDieta::CapaMensajeDieta* capaMensaje() const { return mensaje_; }
+    QLabel* avisoSinAlimentos() const { return sinAlimentos_; }
+    // Every visible text of the body (labels and buttons).
+    QStringList textosVisibles() const;
+    // How many times the body was built (structure changes only).
+    int construcciones() const { return construcciones_; }
+
+protected:
+    void resizeEvent(QResizeEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+
+private:
+    struct Estructura {
+        editorDieta::MedidasDieta medidas;
+        int pagina = 0;
+        int panel = 0;
+        bool compacta = false;
+        bool oscuro = false;
+        EnumTipoGanado tipo = EnumTipoGanado::GanadoLechero;
+        std::vector<const AlimentoCompuesto*> lineas;
+        std::size_t restricciones = 0;
+        bool operator==(const Estructura&) const = default;
+    };
+    Estructura estructuraActual() const;
+    void programarRedibujo();
+    void construir();
+    void refrescarTextos();
+    QWidget* construirResumen(const editorDieta::BloquesResumen& b, bool tarjeta);
+    QWidget* construirColumnaAlimentos();
+    QWidget* construirBarraCompacta();
+    QWidget* construirDatos();
+    QWidget* construirRacion();
+    QWidget* construirHerramientas(bool cabeceraCompacta);
+    QWidget* construirSelector(bool pestanas, bool panelCompacto);
+    // `_resumenMateria` twice: dry matter and as fed; their values follow the totals.
+    QHBoxLayout* cajasTotales(const char* seca, const char* humeda);
+    QWidget* botonesBase();
+    QAbstractButton* botonFormaFilas();
+    void fijarCargando(bool si);
+    void tocarFilaDato(const editorDieta::FilaDato& fila);
+    void ofrecerConcentrados(std::shared_ptr<AlimentoCompuesto> entrada, QToolButton* boton);
+    QCoro::Task<> cargarValoresIniciales();
+    QCoro::Task<> editarCampoTexto(bool titulo);
+    void mostrarRechazo(const std::string& texto);
+    void mostrarBarra(const std::string& texto);
+
+    Proveedor proveedor_;
+    std::uint64_t oyente_ = 0;
+    int currentPage_ = editorDieta::kPaginaInformacion;
+    int panelAlimentos_ = 0;
+    bool cargando_ = false;
+    bool vistaCompacta_ = false;
+    bool redibujoPendiente_ = false;
+    bool cargaTerminada_ = false;
+    int construcciones_ = 0;
+    editorDieta::MedidasDieta medidas_;
+    std::optional<Estructura> estructura_;
+    ControladorTexto objetivoAjuste_;
+
+    BarraSuperior* barra_;
+    QToolButton* menu_;
+    QWidget* cuerpo_;
+    QWidget* contenido_ = nullptr;
+    PantallaCargando* capaCargando_;
+    editorDieta::CapaMensajeDieta* mensaje_;
+
+    // Built with the body; null when the arrangement has none.
+    std::vector<editorDieta::FilaAlimentoDieta*> filas_;
+    editorDieta::PanelBalance* balance_ = nullptr;
+    editorDieta::PanelBalance* restricciones_ = nullptr;
+    editorDieta::TarjetaFilasDato* datosAnimal_ = nullptr;
+    editorDieta::TarjetaFilasDato* racion_ = nullptr;
+    editorDieta::TarjetaFilasDato* economia_ = nullptr;
+    editorDieta::ControlAjusteDieta* ajuste_ = nullptr;
+    QLabel* sinAlimentos_ = nullptr;
+    std::vector<std::pair<QLabel*, bool>> totales_;  // (label, dry matter)
+    std::vector<std::pair<QAbstractButton*, bool>> bases_;  // (box or chip, dry matter)
+    std::vector<QAbstractButton*> formasFilas_;
+    QLabel* titulo_ = nullptr;
+    QLabel* descripcion_ = nullptr;
+    QLabel* etapa_ = nullptr;
+};
+
+}  // namespace ralvenix

@@ -1,0 +1,123 @@
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/RecetaConcentradoEnLista.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "UI/Tema/Iconos.h"
+#include "UI/Tema/TemaVisual.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/EstiloEditorDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/TextosConcentrado.h"
+
+namespace ralvenix::editorDieta {
+
+RecetaConcentradoEnLista::RecetaConcentradoEnLista(std::shared_ptr<AlimentoCompuesto> concentrado, bool oscuro,
+                                                   AccionesReceta acciones, QWidget* padre)
+    : QFrame(padre), concentrado_(std::move(concentrado)), oscuro_(oscuro), acciones_(std::move(acciones)) {
+    aplicarEstiloTarjeta(this, oscuro_, 10);
+    auto* columna = new QVBoxLayout(this);
+    columna->setContentsMargins(8, 4, 8, 6);
+    columna->setSpacing(4);
+
+    cabecera_ = new QToolButton(this);
+    cabecera_->setAutoRaise(true);
+    cabecera_->setCursor(Qt::PointingHandCursor);
+    auto* filaCabecera = new QHBoxLayout(cabecera_);
+    filaCabecera->setContentsMargins(4, 4, 4, 4);
+    filaCabecera->addWidget(new EtiquetaIcono(QStringLiteral("account_tree"), 20, colorArgb(kVerdeMarca), cabecera_));
+    auto* textos = new QVBoxLayout;
+    textos->setSpacing(0);
+    titulo_ = etiquetaPlana(QString(), 12, 700, cabecera_);
+    subtitulo_ = etiquetaPlana(QString(), 11, 400, cabecera_);
+    subtitulo_->setStyleSheet(QStringLiteral("color: %1;").arg(colorTextoSuave(oscuro_).name()));
+    textos->addWidget(titulo_);
+    textos->addWidget(subtitulo_);
+    filaCabecera->addLayout(textos, 1);
+    auto* flecha = new EtiquetaIcono(QStringLiteral("expand_more"), 20, colorTextoSuave(oscuro_), cabecera_);
+    filaCabecera->addWidget(flecha);
+    cabecera_->setMinimumHeight(46);
+    cabecera_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    flecha_ = flecha;
+    connect(cabecera_, &QToolButton::clicked, this, [this] { fijarExpandida(!expandida_); });
+    columna->addWidget(cabecera_);
+
+    contenido_ = new QWidget(this);
+    lista_ = new QVBoxLayout(contenido_);
+    lista_->setContentsMargins(4, 0, 4, 4);
+    lista_->setSpacing(2);
+    auto* guardar = new QPushButton(iconoDe(QStringLiteral("save"), 18, colorArgb(kVerdeMarca)),
+                                    QStringLiteral("Guardar en mis alimentos"), contenido_);
+    guardar->setCursor(Qt::PointingHandCursor);
+    connect(guardar, &QPushButton::clicked, this, [this] {
+        if (acciones_.guardarEnAlimentos) acciones_.guardarEnAlimentos();
+    });
+    guardar_ = guardar;
+    lista_->addWidget(guardar, 0, Qt::AlignRight);
+    aviso_ = etiquetaPlana(QStringLiteral("Usa el icono de flecha de un alimento para agregarlo aquí."), 12, 400,
+                           contenido_);
+    aviso_->setWordWrap(true);
+    lista_->addWidget(aviso_);
+    columna->addWidget(contenido_);
+    contenido_->hide();
+    refrescar();
+}
+
+QAbstractButton* RecetaConcentradoEnLista::botonGuardar() const { return guardar_; }
+QString RecetaConcentradoEnLista::titulo() const { return titulo_->text(); }
+QString RecetaConcentradoEnLista::subtitulo() const { return subtitulo_->text(); }
+
+void RecetaConcentradoEnLista::fijarExpandida(bool si) {
+    expandida_ = si;
+    contenido_->setVisible(si);
+    flecha_->fijarIcono(si ? QStringLiteral("expand_less") : QStringLiteral("expand_more"), colorTextoSuave(oscuro_));
+}
+
+void RecetaConcentradoEnLista::reconstruirRenglones() {
+    for (QWidget* w : widgetsRenglones_) delete w;
+    widgetsRenglones_.clear();
+    renglones_.clear();
+    const auto& receta = concentrado_->alimento.ingredientesConcentrado;
+    for (std::size_t i = 0; i < receta.size(); ++i) {
+        auto* w = new QWidget(contenido_);
+        auto* fila = new QHBoxLayout(w);
+        fila->setContentsMargins(0, 2, 0, 2);
+        fila->addWidget(new EtiquetaIcono(QStringLiteral("subdirectory_arrow_right"), 18, colorTextoSuave(oscuro_), w));
+        auto* textos = new QVBoxLayout;
+        textos->setSpacing(0);
+        RenglonReceta r{etiquetaPlana(QString(), 12, 600, w), etiquetaPlana(QString(), 11, 400, w), new QToolButton(w)};
+        r.detalle->setStyleSheet(QStringLiteral("color: %1;").arg(colorTextoSuave(oscuro_).name()));
+        textos->addWidget(r.nombre);
+        textos->addWidget(r.detalle);
+        fila->addLayout(textos, 1);
+        r.sacar->setIcon(iconoDe(QStringLiteral("logout"), 20, colorRojo()));
+        r.sacar->setAutoRaise(true);
+        r.sacar->setToolTip(QStringLiteral("Sacar del concentrado"));
+        connect(r.sacar, &QToolButton::clicked, this, [this, i] {
+            const auto& lineas = concentrado_->alimento.ingredientesConcentrado;
+            if (i >= lineas.size() || !acciones_.sacar) return;
+            acciones_.sacar(lineas[i].uidAlimento, nombreIngrediente(*concentrado_, i));
+        });
+        fila->addWidget(r.sacar);
+        lista_->addWidget(w);
+        widgetsRenglones_.push_back(w);
+        renglones_.push_back(r);
+    }
+}
+
+void RecetaConcentradoEnLista::refrescar() {
+    const auto& receta = concentrado_->alimento.ingredientesConcentrado;
+    if (receta.size() != renglones_.size()) reconstruirRenglones();
+    titulo_->setText(QString::fromStdString(tituloReceta(*concentrado_)));
+    subtitulo_->setText(QString::fromStdString(subtituloReceta(*concentrado_)));
+    guardar_->setEnabled(!receta.empty());
+    aviso_->setVisible(receta.empty());
+    for (std::size_t i = 0; i < renglones_.size(); ++i) {
+        renglones_[i].nombre->setText(QString::fromStdString(nombreIngrediente(*concentrado_, i)));
+        renglones_[i].detalle->setText(QString::fromStdString(detalleIngrediente(*concentrado_, i)));
+        renglones_[i].sacar->setEnabled(ingredienteCargado(*concentrado_, receta[i].uidAlimento) != nullptr);
+    }
+}
+
+}  // namespace ralvenix::editorDieta

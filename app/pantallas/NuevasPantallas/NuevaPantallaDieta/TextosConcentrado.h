@@ -1,0 +1,29 @@
+#pragma once
+// The texts of a concentrate inside the diet editor: the recipe card's title, subtitle and
+// ingredient lines, the name proposed for a new concentrate, and the short number form.
+
+#include <string>
+
+#include "NuevoSystemaApp/Calculo/AlimentoCompuesto.h"
+
+namespace ralvenix::editorDieta {
+
+// At most `decimales` decimals, without trailing zeros (2.500 → "2.5", 3.000 → "3");
+// a non-finite number gives "0".
+std::string textoCantidad(double valor, int decimales = 3);
+
+// "Concentrado " followed by the number of concentrate lines plus one.
+std::string nombreConcentradoPropuesto(const ListaAlimentosCompuestos& alimentos);
+
+std::string tituloReceta(const AlimentoCompuesto& concentrado);
+std::string subtituloReceta(const AlimentoCompuesto& concentrado);
+// "25 % · 2.5 kg BH · $4.00/kg" for the recipe line at `indice`.
+std::string detalleIngrediente(const AlimentoCompuesto& concentrado, std::size_t indice);
+// The loaded feed's name, or "Alimento no disponible"; null feed when it is not loaded.
+const ModeloAlimentoBase* ingredienteCargado(const AlimentoCompuesto& concentrado, const std::string& uidAlimento);
+std::string nombreIngrediente(const AlimentoCompuesto& concentrado, std::size_t indice);
+
+// The price the concentrate price dialog opens with.
+std::string textoPrecioManual(const ModeloAlimentoBase& concentrado);
+
+}  // namespace ralvenix::editorDieta

@@ -1,0 +1,127 @@
+// The feed lines of the diet editor: amounts in both bases, prices, refusals, a feed on
+// two lines and deleting one line; results read back from the store and the cloud area.
+#include <gtest/gtest.h>
+
+#include <QToolButton>
+
+#include "SystemaAlerta/ColaAlertas.h"
+#include "apoyo/EsperarTarea.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/EditorDietaPrueba_apoyo.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/FilaAlimentoDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/LecturaEntradas.h"
+#include "servicios/herraminetas/Asincronia.h"
+
+namespace ralvenix::pruebas {
+namespace {
+
+class LineasDietaPrueba : public EditorDietaPrueba {
+protected:
+    void editarCantidad(std::size_t fila, const QString& texto) {
+        iniciarSinEsperar(pantalla->cambiarKgAlimento(pantalla->filas().at(fila)->entrada()));
+        responder(texto);
+        ASSERT_TRUE(sinDialogo());
+        VentanaPrueba::procesar();
+    }
+};
+
+TEST_F(LineasDietaPrueba, BaseSecaMuestraYGuardaEnBaseHumeda) {
+    sembrarAlimento("silo", 35);
+    abrir(dieta({{"silo", 10}}));
+    pantalla->fijarAjusteBS(true);
+    EXPECT_EQ(pantalla->filas().front()->cantidad(), QStringLiteral("3.50 kg"));
+    editarCantidad(0, QStringLiteral("7"));
+    EXPECT_DOUBLE_EQ(pantalla->proveedor()->dietaActual().ingredientes.front()->kgBH, 20);
+    EXPECT_EQ(pantalla->filas().front()->cantidad(), QStringLiteral("7.00 kg"));
+    ASSERT_TRUE(esperarQue([&] { return dietaGuardada().ingredientes.front()->kgBH == 20; }));
+    ASSERT_TRUE(esperarQue([&] {
+        const auto nube = dietaEnLaNube();
+        return nube && !nube->ingredientes.empty() && nube->ingredientes.front()->kgBH == 20;
+    }, 10000));
+}
+
+TEST_F(LineasDietaPrueba, EntradasQueNoCambianNada) {
+    sembrarAlimento("silo", 35);
+    sembrarAlimento("sal", 0);
+    abrir(dieta({{"silo", 10}, {"sal", 1}}));
+    struct Caso {
+        std::size_t fila;
+        bool baseSeca;
+        const char* texto;
+        const char* alerta;
+    };
+    const Caso casos[] = {
+        {0, false, "12,5", ""},
+        {0, false, "", ""},
+        {0, false, "-3", "Cantidad no válida."},
+        {0, false, "Infinity", "Cantidad no válida."},
+        {1, true, "2", "Este alimento no tiene materia seca; captura su cantidad en base húmeda."},
+    };
+    for (const Caso& c : casos) {
+        pantalla->fijarAjusteBS(c.baseSeca);
+        const double antes = pantalla->filas().at(c.fila)->entrada()->ingrediente->kgBH;
+        editarCantidad(c.fila, QString::fromUtf8(c.texto));
+        EXPECT_EQ(pantalla->filas().at(c.fila)->entrada()->ingrediente->kgBH, antes) << c.texto;
+        EXPECT_EQ(ultimaBarra(), QString::fromUtf8(c.alerta)) << c.texto;
+        if (*c.alerta) {
+            EXPECT_EQ(e.marco()->alertas().colorVisible(), QColor::fromRgba(0xFFF44336));
+        }
+        e.marco()->alertas().fijarDuracion(std::chrono::milliseconds(1));
+        esperarQue([&] { return ultimaBarra().isEmpty(); });
+        e.marco()->alertas().fijarDuracion(std::chrono::milliseconds(3000));
+    }
+    // A price with a comma changes nothing either.
+    const double precio = pantalla->filas().front()->entrada()->ingrediente->costoKg;
+    iniciarSinEsperar(pantalla->cambiarPrecioAlimento(pantalla->filas().front()->entrada()));
+    responder(QStringLiteral("12,5"));
+    EXPECT_EQ(pantalla->filas().front()->entrada()->ingrediente->costoKg, precio);
+}
+
+TEST_F(LineasDietaPrueba, CancelarNoCambiaLaCantidad) {
+    sembrarAlimento("silo", 35);
+    abrir(dieta({{"silo", 10}}));
+    iniciarSinEsperar(pantalla->cambiarKgAlimento(pantalla->filas().front()->entrada()));
+    responder(QStringLiteral("99"), QStringLiteral("Cancelar"));
+    ASSERT_TRUE(sinDialogo());
+    EXPECT_EQ(pantalla->filas().front()->entrada()->ingrediente->kgBH, 10);
+}
+
+TEST_F(LineasDietaPrueba, UnAlimentoEnDosLineasSeEditaYBorraPorLinea) {
+    sembrarAlimento("maiz", 88);
+    abrir(dieta({{"maiz", 2}, {"maiz", 6}}));
+    ASSERT_EQ(pantalla->filas().size(), 2u);
+    editarCantidad(1, QStringLiteral("9"));
+    const auto& lineas = pantalla->proveedor()->dietaActual().ingredientes;
+    EXPECT_EQ(lineas[0]->kgBH, 2);
+    EXPECT_EQ(lineas[1]->kgBH, 9);
+
+    iniciarSinEsperar(pantalla->cambiarPrecioAlimento(pantalla->filas().at(0)->entrada()));
+    responder(QStringLiteral("4.5"));
+    EXPECT_EQ(lineas[0]->costoKg, 4.5);
+    EXPECT_EQ(lineas[1]->costoKg, 0);
+    EXPECT_EQ(pantalla->filas().at(0)->total(), QStringLiteral("$9.00"));
+
+    auto segunda = pantalla->filas().at(1)->entrada();
+    iniciarSinEsperar(pantalla->eliminarAlimento(segunda));
+    ASSERT_TRUE(esperarQue([&] { return dialogo() != nullptr; }));
+    botonCon(dialogo(), QStringLiteral("Si"))->click();
+    ASSERT_TRUE(sinDialogo());
+    VentanaPrueba::procesar();
+    ASSERT_EQ(pantalla->filas().size(), 1u);
+    EXPECT_EQ(pantalla->proveedor()->dietaActual().ingredientes.size(), 1u);
+    EXPECT_EQ(pantalla->proveedor()->dietaActual().ingredientes.front()->kgBH, 2);
+    ASSERT_TRUE(esperarQue([&] { return dietaGuardada().ingredientes.size() == 1; }));
+    EXPECT_EQ(dietaGuardada().ingredientes.front()->kgBH, 2);
+}
+
+TEST_F(LineasDietaPrueba, LaFilaSeRefrescaSinReconstruirse) {
+    sembrarAlimento("silo", 35);
+    abrir(dieta({{"silo", 10}}));
+    editorDieta::FilaAlimentoDieta* fila = pantalla->filas().front();
+    editarCantidad(0, QStringLiteral("12"));
+    EXPECT_EQ(pantalla->filas().front(), fila);
+    EXPECT_EQ(fila->cantidad(), QStringLiteral("12.00 kg"));
+    EXPECT_EQ(fila->textoRestriccion(), QStringLiteral("Sin restricción"));
+}
+
+}  // namespace
+}  // namespace ralvenix::pruebas

@@ -1,0 +1,124 @@
+// The diet editor opened through its opening function on a stored diet: arrangements by
+// width, the pending-message layer, key P and the menu.
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+
+#include "apoyo/EsperarTarea.h"
+#include "base/Consola.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/CapaMensajeDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/EditorDietaPrueba_apoyo.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/FilaAlimentoDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/PanelBalance.h"
+#include "servicios/providers/ProviderSystem.h"
+
+namespace ralvenix::pruebas {
+namespace {
+
+using editorDieta::Disposicion;
+
+class PantallaDietaPrueba : public EditorDietaPrueba {};
+
+struct CasoAncho {
+    int ancho;
+    Disposicion disposicion;
+    int parteAlimentos;
+    bool tituloCompleto;
+};
+
+TEST_F(PantallaDietaPrueba, DisposicionPorAnchoDeVentana) {
+    sembrarAlimento("maiz", 88);
+    abrir(dieta({{"maiz", 10}}));
+    const CasoAncho casos[] = {{699, Disposicion::compacta, 16, false}, {700, Disposicion::media, 16, false},
+                               {1059, Disposicion::media, 16, false},   {1060, Disposicion::ancha, 16, false},
+                               {1150, Disposicion::ancha, 16, false},   {1151, Disposicion::ancha, 16, true},
+                               {1220, Disposicion::ancha, 16, true},    {1221, Disposicion::ancha, 20, true}};
+    for (const CasoAncho& c : casos) {
+        e.ventana->ventana->resize(c.ancho, 720);
+        VentanaPrueba::procesar();
+        ASSERT_EQ(pantalla->width(), c.ancho);
+        EXPECT_EQ(pantalla->medidas().disposicion, c.disposicion) << c.ancho;
+        EXPECT_EQ(pantalla->medidas().parteAlimentos, c.parteAlimentos) << c.ancho;
+        const QStringList textos = pantalla->textosVisibles();
+        EXPECT_EQ(textos.contains(QStringLiteral(" Agregar alimento ")), c.disposicion == Disposicion::media) << c.ancho;
+        EXPECT_EQ(textos.contains(QStringLiteral("Resumen")), c.disposicion == Disposicion::compacta) << c.ancho;
+        EXPECT_EQ(textos.contains(QStringLiteral("Alimentos de la dieta")), c.disposicion != Disposicion::compacta)
+            << c.ancho;
+    }
+}
+
+TEST_F(PantallaDietaPrueba, LaPaginaAlimentosCompactaEnsanchadaMuestraInformacion) {
+    sembrarAlimento("maiz", 88);
+    e.ventana->ventana->resize(600, 720);
+    abrir(dieta({{"maiz", 10}}));
+    pantalla->fijarPagina(editorDieta::kPaginaRestricciones);
+    pantalla->fijarPagina(editorDieta::kPaginaAlimentos);
+    EXPECT_NE(pantalla->filas().size(), 0u);
+    EXPECT_EQ(pantalla->panelBalance() != nullptr, true);  // the compact feed page's "Información"
+    e.ventana->ventana->resize(700, 720);
+    VentanaPrueba::procesar();
+    EXPECT_EQ(pantalla->currentPage(), editorDieta::kPaginaInformacion);
+    ASSERT_NE(pantalla->panelBalance(), nullptr);
+    EXPECT_EQ(pantalla->panelBalance()->cantidadFilas(), 55u);
+    EXPECT_TRUE(pantalla->textosVisibles().contains(QStringLiteral("Información")));
+}
+
+TEST_F(PantallaDietaPrueba, AlimentosFaltantesSeAvisanTrasLaCargaYCerrarLosQuita) {
+    sembrarAlimento("maiz", 88);
+    abrir(dieta({{"maiz", 10}, {"borrado", 3}}));
+    ASSERT_TRUE(pantalla->proveedor()->mensajeError.has_value());
+    EXPECT_TRUE(pantalla->capaMensaje()->isVisible());
+    EXPECT_EQ(pantalla->capaMensaje()->texto().toStdString(), pantalla->proveedor()->mensajeError->mensaje);
+    EXPECT_TRUE(textosDe(pantalla->capaMensaje()).contains(QStringLiteral("No fue posible optimizar la dieta")));
+    pantalla->capaMensaje()->botonCerrar()->click();
+    EXPECT_FALSE(pantalla->proveedor()->mensajeError.has_value());
+    EXPECT_FALSE(pantalla->capaMensaje()->isVisible());
+}
+
+TEST_F(PantallaDietaPrueba, TeclaPImprimeLosAportes) {
+    abrir(dieta({}));
+    EXPECT_EQ(pantalla->avisoSinAlimentos()->text(), QStringLiteral("Esta dieta no tiene alimentos aun"));
+    CapturaConsola consola;
+    QKeyEvent p(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier, QStringLiteral("p"));
+    QApplication::sendEvent(pantalla, &p);
+    const auto lineas = consola.lineas();
+    ASSERT_EQ(lineas.size(), 76u);
+    EXPECT_EQ(lineas[1], "══════════ APORTES NUTRICIONALES DE LA DIETA ══════════");
+    int componentes = 0;
+    for (const auto& l : lineas)
+        if (l.rfind("[", 0) == 0) {
+            ++componentes;
+            EXPECT_NE(l.find(": 0.0 "), std::string::npos) << l;
+        }
+    EXPECT_EQ(componentes, 71);
+    consola.vaciar();
+    QKeyEvent conCtrl(QEvent::KeyPress, Qt::Key_P, Qt::ControlModifier);
+    QApplication::sendEvent(pantalla, &conCtrl);
+    EXPECT_TRUE(consola.lineas().empty());
+}
+
+TEST_F(PantallaDietaPrueba, PruebasDeNutrientesSoloParaSuperAdmin) {
+    abrir(dieta({}));
+    const std::pair<const char*, bool> casos[] = {{" SuperAdmin ", true}, {"super admin", false}, {"free", false}};
+    for (const auto& [rol, listada] : casos) {
+        // Changed in place: setting a new session record would start the mirror again.
+        e.sistema().userConfig.tipoUsuario = rol;
+        EXPECT_EQ(pantalla->entradasMenu().contains(QStringLiteral("Pruebas de nutrientes")), listada) << rol;
+        EXPECT_EQ(pantalla->entradasMenu().size(), listada ? 5 : 4);
+    }
+}
+
+TEST_F(PantallaDietaPrueba, UnaEdicionRedibujaUnaVezSinReconstruir) {
+    sembrarAlimento("maiz", 88);
+    abrir(dieta({{"maiz", 10}}));
+    const int antes = pantalla->construcciones();
+    pantalla->proveedor()->calcularDieta();  // notifies twice
+    VentanaPrueba::procesar();
+    EXPECT_EQ(pantalla->construcciones(), antes);
+    pantalla->alternarVistaCompacta();
+    EXPECT_EQ(pantalla->construcciones(), antes + 1);
+    EXPECT_TRUE(pantalla->filas().front()->compacta());
+}
+
+}  // namespace
+}  // namespace ralvenix::pruebas

@@ -1,0 +1,147 @@
+// Renders the diet editor to PNG files, light and dark: wide (1280 × 720), middle (900),
+// both compact pages (600), compact rows, an open recipe card and the message layer, on a
+// temporary store seeded with a beef diet. Run by tools/render_dieta.sh under Xvfb.
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <functional>
+#include <iostream>
+
+#include "apoyo/EsperarTarea.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/AbrirNuevaPantallaDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/FilaAlimentoDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/NuevaPantallaDieta.h"
+#include "pantallas/apoyo/EntornoPantallas.h"
+
+using namespace ralvenix;
+using namespace ralvenix::pruebas;
+
+namespace {
+
+void guardarDieta(QWidget* ventana, const QString& ruta) {
+    for (int i = 0; i < 10; ++i) QApplication::processEvents();
+    QTest::qWait(150);
+    ventana->grab().save(ruta);
+    std::cout << ruta.toStdString() << std::endl;
+}
+
+ModeloAlimentoBase alimentoDeMuestra(const std::string& uid, const std::string& nombre,
+                                     std::vector<std::pair<std::int64_t, double>> valores) {
+    ModeloAlimentoBase a;
+    a.uid = uid;
+    a.nombre = nombre;
+    a.fechaActualizacion = FechaHora::ahoraUtc();
+    for (auto [id, v] : valores) a.componentesNutricionales.push_back({id, v});
+    return a;
+}
+
+RestriccionNutricional restriccionDeMuestra(std::int64_t id, double minimo, double maximo, bool activo = true) {
+    RestriccionNutricional r;
+    r.idNutriente = id;
+    r.condicion = EnumCondicionRestriccion::rango;
+    r.rango = ConfiguracionRango{{minimo, EnumTipoRestriccion::dura, std::nullopt},
+                                 {maximo, EnumTipoRestriccion::flexible, 100.0}};
+    r.activo = activo;
+    return r;
+}
+
+NuevaPantallaDieta* abrirDietaDeMuestra(EntornoPantallas& e) {
+    IsarService isar(*e.apertura);
+    ModeloRequerimiento req;
+    req.uid = "req1";
+    req.nombre = "Engorda finalización";
+    req.tipoGanado = EnumTipoGanado::GanadoEngorda;
+    req.restricciones = {restriccionDeMuestra(202, 12, 14), restriccionDeMuestra(214, 18, 28),
+                         restriccionDeMuestra(230, 0.5, 0.8, false)};
+    std::vector<ModeloAlimentoBase> alimentos = {
+        alimentoDeMuestra("maiz", "Maíz rolado", {{1, 88}, {202, 9}, {214, 10}, {2, 0}, {230, 0.03}}),
+        alimentoDeMuestra("silo", "Silo de maíz", {{1, 35}, {202, 8}, {214, 45}, {2, 100}, {230, 0.25}}),
+        alimentoDeMuestra("heno", "Heno de alfalfa", {{1, 90}, {202, 18}, {214, 42}, {2, 100}, {230, 1.4}}),
+        alimentoDeMuestra("soya", "Pasta de soya", {{1, 89}, {202, 48}, {214, 12}, {230, 0.3}}),
+    };
+    esperarTarea(isar.actualizarAlimentosYReq(alimentos, {req}));
+    ModeloDieta d;
+    d.uid = "d1";
+    d.nombre = "Corral 3 · finalización";
+    d.descripcion = "Toretes de 380 kg";
+    d.uidRequerimiento = "req1";
+    d.tipoGanado = EnumTipoGanado::GanadoEngorda;
+    d.pesoVivo = 420;
+    d.precioCompraKg = 48;
+    d.precioDeVenta = 52;
+    d.numeroDeAnimales = 60;
+    d.pesoVivoDeEntrada = 380;
+    d.gdpEsperado = 1.6;
+    d.diasEnFase = 90;
+    d.mermaCompra = 2;
+    d.mermaVenta = 3;
+    for (auto [uid, kg, precio] : {std::tuple{"maiz", 6.5, 6.2}, std::tuple{"silo", 9.0, 1.1},
+                                   std::tuple{"heno", 1.5, 4.8}, std::tuple{"soya", 1.2, 11.5}}) {
+        auto l = std::make_shared<IngredienteDieta>();
+        l->uidAlimento = uid;
+        l->kgBH = kg;
+        l->costoKg = precio;
+        d.ingredientes.push_back(l);
+    }
+    esperarTarea(isar.guardarModeloDieta(d));
+    NuevaPantallaDieta* p = esperarTarea(abrirNuevaPantallaDieta(e.marco(), d));
+    if (!QTest::qWaitFor([p] { return p->cargaTerminada(); }, 5000)) std::cerr << "dieta: la carga no terminó" << std::endl;
+    return p;
+}
+
+using EscenaDieta = std::function<void(EntornoPantallas&, NuevaPantallaDieta&)>;
+
+struct EscenaEditor {
+    QString nombre;
+    EscenaDieta escena;
+    std::vector<int> anchos;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QString salida = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("capturas");
+    QDir().mkpath(salida);
+    const std::vector<EscenaEditor> escenas = {
+        {QStringLiteral("dieta"), [](EntornoPantallas&, NuevaPantallaDieta&) {}, {1280, 900, 600}},
+        {QStringLiteral("dieta_alimentos"),
+         [](EntornoPantallas&, NuevaPantallaDieta& p) { p.fijarPagina(editorDieta::kPaginaAlimentos); },
+         {600}},
+        {QStringLiteral("dieta_restricciones"),
+         [](EntornoPantallas&, NuevaPantallaDieta& p) { p.fijarPagina(editorDieta::kPaginaRestricciones); },
+         {1280}},
+        {QStringLiteral("dieta_filas_compactas"),
+         [](EntornoPantallas&, NuevaPantallaDieta& p) { p.alternarVistaCompacta(); },
+         {1280}},
+        {QStringLiteral("dieta_receta"),
+         [](EntornoPantallas&, NuevaPantallaDieta& p) {
+             auto prov = p.proveedor();
+             auto c = esperarTarea(prov->crearConcentradoEnDieta("Concentrado 1"));
+             esperarTarea(prov->moverAlimentoAConcentrado(prov->alimentos.at(3), c));
+             esperarTarea(prov->moverAlimentoAConcentrado(prov->alimentos.at(0), c));
+             p.redibujarAhora();
+             for (auto* f : p.filas())
+                 if (f->receta()) f->receta()->fijarExpandida(true);
+         },
+         {1280}},
+        {QStringLiteral("dieta_mensaje"),
+         [](EntornoPantallas&, NuevaPantallaDieta& p) {
+             p.proveedor()->mostrarMensaje(
+                 "Se quitaron de la dieta los alimentos que ya no existen: Melaza de caña, Premezcla mineral.");
+         },
+         {1280, 600}},
+    };
+    for (const bool oscuro : {false, true})
+        for (const EscenaEditor& escena : escenas)
+            for (const int ancho : escena.anchos) {
+                EntornoPantallas e(QSize(ancho, 720), oscuro);
+                e.sistema().set_theme_bool(oscuro);
+                NuevaPantallaDieta* p = abrirDietaDeMuestra(e);
+                escena.escena(e, *p);
+                guardarDieta(e.ventana->ventana.get(), QStringLiteral("%1/%2_%3_%4.png")
+                                                           .arg(salida, escena.nombre, oscuro ? "oscuro" : "claro")
+                                                           .arg(ancho));
+            }
+    return 0;
+}
