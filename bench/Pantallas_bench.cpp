@@ -17,7 +17,11 @@
 #include "UI/apoyo/VentanaPrueba.h"
 #include "apoyo/EsperarTarea.h"
 #include "modelos/copiaUserDieta.h"
+#include "pantallas/NuevasPantallas/PantallaVistaAlimentos.h"
 #include "pantallas/PantallaActualizarDatos.h"
+#include "UI/Entradas/CampoTexto.h"
+#include <QLineEdit>
+#include <QTest>
 #include "servicios/baseDeDatos/CopiaDeSeguridad.h"
 #include "pantallas/apoyo/EntornoPantallas.h"
 #include "pantallas/cuenta/FondoCirculos.h"
@@ -202,5 +206,90 @@ void BM_RestaurarCopiaGrande(benchmark::State& estado) {
     estado.counters["pausaMaximaMs"] = peor;
 }
 BENCHMARK(BM_RestaurarCopiaGrande)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The feed catalogue page with 5,000 feeds of 71 values: built and its busy state painted
+// (counter pausaMaximaMs: the UI thread's longest pause until the stored feeds are shown).
+std::vector<ModeloAlimentoBase> alimentosDeCatalogo() {
+    std::vector<ModeloAlimentoBase> alimentos(5000);
+    for (std::size_t i = 0; i < alimentos.size(); ++i) {
+        ModeloAlimentoBase& a = alimentos[i];
+        a.uid = "c" + std::to_string(i);
+        a.nombre = "Alimento del catálogo " + std::to_string(i);
+        a.descripcion = "Análisis de laboratorio completo";
+        a.tipos = {"forraje", "heno", "pc", "otro"};
+        for (std::int64_t id = 0; id < 71; ++id) a.componentesNutricionales.push_back({id, 1.5 * static_cast<double>(id)});
+    }
+    return alimentos;
+}
+
+// The page opened on top and its (possibly empty) store read.
+PantallaVistaAlimentos* abrirCatalogoCargado(EntornoPantallas& e) {
+    auto p = std::make_unique<PantallaVistaAlimentos>();
+    PantallaVistaAlimentos* pagina = p.get();
+    e.marco()->abrirEncima(std::move(p));
+    QTest::qWaitFor([pagina] { return !pagina->ocupado(); }, 60000);
+    return pagina;
+}
+
+void BM_CatalogoAlimentosCrearYCargar(benchmark::State& estado) {
+    aplicacion();
+    EntornoPantallas e;
+    esperarTarea(puertosPantallas().isar().actualizarAlimentosYReq(alimentosDeCatalogo(), {}));
+    QWidget* ventana = e.ventana->ventana.get();
+    double peor = 0;
+    for (auto _ : estado) {
+        MedidorPausas medidor;
+        medidor.empezar();
+        auto p = std::make_unique<PantallaVistaAlimentos>();
+        PantallaVistaAlimentos* pagina = p.get();
+        e.marco()->abrirEncima(std::move(p));
+        benchmark::DoNotOptimize(ventana->grab());
+        estado.PauseTiming();
+        QTest::qWaitFor([pagina] { return !pagina->ocupado(); }, 60000);
+        peor = std::max(peor, static_cast<double>(medidor.terminar()));
+        cerrarPantalla(pagina);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        estado.ResumeTiming();
+    }
+    estado.counters["pausaMaximaMs"] = peor;
+}
+BENCHMARK(BM_CatalogoAlimentosCrearYCargar)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The 5,000 read feeds handed to the page and its first screen of cards painted.
+void BM_CatalogoAlimentosPrimeraPantalla(benchmark::State& estado) {
+    aplicacion();
+    EntornoPantallas e;
+    PantallaVistaAlimentos* pagina = abrirCatalogoCargado(e);
+    QWidget* ventana = e.ventana->ventana.get();
+    const std::vector<ModeloAlimentoBase> alimentos = alimentosDeCatalogo();
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        std::vector<ModeloAlimentoBase> copia = alimentos;
+        estado.ResumeTiming();
+        pagina->mostrarCargados(std::move(copia));
+        benchmark::DoNotOptimize(ventana->grab());
+    }
+}
+BENCHMARK(BM_CatalogoAlimentosPrimeraPantalla)->Unit(benchmark::kMillisecond);
+
+// One keystroke in the search of 5,000 feeds: filtered, laid out and painted.
+void BM_CatalogoAlimentosTecla(benchmark::State& estado) {
+    aplicacion();
+    EntornoPantallas e;
+    PantallaVistaAlimentos* pagina = abrirCatalogoCargado(e);
+    pagina->mostrarCargados(alimentosDeCatalogo());
+    QWidget* ventana = e.ventana->ventana.get();
+    QLineEdit* campo = pagina->campoBusqueda()->edicion();
+    bool borrar = false;
+    for (auto _ : estado) {
+        if (borrar)
+            QTest::keyClick(campo, Qt::Key_Backspace);
+        else
+            QTest::keyClick(campo, Qt::Key_1);
+        borrar = !borrar;
+        benchmark::DoNotOptimize(ventana->grab());
+    }
+}
+BENCHMARK(BM_CatalogoAlimentosTecla)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -18,6 +18,9 @@
 #include "apoyo/EsperarTarea.h"
 #include "pantallas/apoyo/EntornoPantallas.h"
 #include "modelos/copiaUserDieta.h"
+#include "pantallas/NuevasPantallas/AgregarEditarAlimentoUser.h"
+#include "pantallas/NuevasPantallas/EditarConcentradoUser.h"
+#include "pantallas/NuevasPantallas/PantallaVerRequerimiento.h"
 #include "pantallas/PantallaAdministraraCuenta.h"
 #include "pantallas/PantallaConfiguracion.h"
 #include "pantallas/cuenta/PantallaCambioPerfil.h"
@@ -69,6 +72,62 @@ menuScreen* abrirMenu(EntornoPantallas& e) {
     menuScreen* menu = m.get();
     e.marco()->abrirEncima(std::move(m));
     return menu;
+}
+
+// Feeds and requirement sets for the catalogue pages.
+void sembrarCatalogos() {
+    IsarService isar = puertosPantallas().isar();
+    const char* nombres[] = {"Maíz rolado", "Heno de alfalfa", "Ensilaje de maíz", "Pasta de soya",
+                             "Salvado de trigo", "Melaza <b>de caña</b>"};
+    int i = 0;
+    for (const char* n : nombres) {
+        ModeloAlimentoBase a;
+        a.uid = "a" + std::to_string(i);
+        a.nombre = n;
+        a.descripcion = i % 2 ? "Alimento del catálogo compartido, con su análisis de laboratorio completo." : "";
+        a.tipos = i == 1 ? std::vector<std::string>{"forraje", "heno", "pc", "fibraEfectiva", "otro"}
+                         : std::vector<std::string>{"grano", "energia"};
+        a.creacionUsuario = i >= 4;
+        for (int id : {1, 202, 214}) a.componentesNutricionales.push_back({id, 10.0 * (i + 1)});
+        esperarTarea(isar.guardarAlimentoBase(a));
+        ++i;
+    }
+    ModeloAlimentoBase c;
+    c.uid = "c1";
+    c.nombre = "Concentrado lechero 18%";
+    c.descripcion = "Receta propia para vacas en producción";
+    c.tipos = {"concentrado"};
+    c.creacionUsuario = true;
+    c.convertirEnConcentrado();
+    c.ingredientesConcentrado = {{"a0", 60, 4.5}, {"a3", 40, 9.8}};
+    c.componentesNutricionales = {{1, 89}, {202, 18}};
+    esperarTarea(isar.guardarAlimentoBase(c));
+    std::vector<ModeloRequerimiento> sets;
+    for (auto [nombre, tipo, desc] : {std::tuple{"Vacas altas", EnumTipoGanado::GanadoLechero, "Lactancia temprana"},
+                                      {"Vacas secas", EnumTipoGanado::GanadoLechero, ""},
+                                      {"Novillos engorda", EnumTipoGanado::GanadoEngorda, "Finalización en corral"}}) {
+        ModeloRequerimiento r;
+        r.uid = nombre;
+        r.nombre = nombre;
+        r.descripcion = desc;
+        r.tipoGanado = tipo;
+        r.tipoModelo = EnumTipoModeloRestriccion::torvial;
+        RestriccionNutricional pc;
+        pc.idNutriente = 202;
+        pc.minimo = ConfiguracionRestriccionSimple{16, EnumTipoRestriccion::flexible, 3};
+        pc.maximo = ConfiguracionRestriccionSimple{18.5, EnumTipoRestriccion::dura, std::nullopt};
+        RestriccionNutricional fdn;
+        fdn.idNutriente = 214;
+        fdn.condicion = EnumCondicionRestriccion::rangoLimite;
+        ConfiguracionRangoLimite rl;
+        rl.optimo = {28, 32, 1.5, 2};
+        rl.limiteDuroMinimo = ConfiguracionLimiteDuro{25};
+        fdn.rangoLimite = rl;
+        fdn.activo = false;
+        r.restricciones = {pc, fdn};
+        sets.push_back(r);
+    }
+    esperarTarea(isar.actualizarAlimentosYReq({}, sets));
 }
 
 ControladorTexto vacas, servidas;
@@ -190,6 +249,59 @@ int main(int argc, char** argv) {
                  std::cerr << "copias: la lista no llegó" << std::endl;
              r->pedirRestaurar(r->documentos().front());
          }},
+        {QStringLiteral("alimentos"),
+         [](EntornoPantallas& e) {
+             entrar(e);
+             sembrarCatalogos();
+             abrirMenu(e)->elegirPagina(0);
+             QTest::qWait(300);
+         },
+         {1280, 800}},
+        {QStringLiteral("requerimientos"),
+         [](EntornoPantallas& e) {
+             entrar(e);
+             sembrarCatalogos();
+             abrirMenu(e)->elegirPagina(2);
+             QTest::qWait(300);
+         },
+         {1280, 800}},
+        {QStringLiteral("visor_requerimiento"),
+         [](EntornoPantallas& e) {
+             entrar(e);
+             sembrarCatalogos();
+             abrirMenu(e);
+             auto sets = esperarTarea(puertosPantallas().isar().cargarRequerimientosNuevos());
+             e.marco()->abrirEncima(std::make_unique<PantallaVerRequerimiento>(sets.front()));
+         },
+         {1280}},
+        {QStringLiteral("editor_alimento"),
+         [](EntornoPantallas& e) {
+             entrar(e);
+             abrirMenu(e);
+             e.marco()->abrirEncima(
+                 std::make_unique<AgregarEditarAlimentoUser>(enumTipoEdicionAlimento::agregar, std::nullopt));
+         },
+         {1280}},
+        {QStringLiteral("dialogo_categorias"),
+         [](EntornoPantallas& e) {
+             entrar(e);
+             abrirMenu(e);
+             auto p = std::make_unique<AgregarEditarAlimentoUser>(enumTipoEdicionAlimento::agregar, std::nullopt);
+             auto* editor = p.get();
+             e.marco()->abrirEncima(std::move(p));
+             iniciarSinEsperar(editor->elegirCategorias());
+         },
+         {1280}},
+        {QStringLiteral("editor_concentrado"),
+         [](EntornoPantallas& e) {
+             entrar(e);
+             sembrarCatalogos();
+             abrirMenu(e);
+             auto c = esperarTarea(puertosPantallas().isar().obtenerAlimentoPorUid("c1"));
+             e.marco()->abrirEncima(std::make_unique<EditarConcentradoUser>(*c));
+             QTest::qWait(300);
+         },
+         {1280}},
     };
     for (const bool oscuro : {false, true})
         for (const EscenaConAnchos& escena : escenas)

@@ -52,8 +52,8 @@ ColaAlertas::ColaAlertas(QWidget* ventana) : ventana_(ventana) {
 
 ColaAlertas::~ColaAlertas() = default;
 
-void ColaAlertas::encolar(QColor color, QString icono, QString texto) {
-    espera_.push_back({std::move(color), std::move(icono), std::move(texto)});
+void ColaAlertas::encolar(QColor color, QString icono, QString texto, std::chrono::milliseconds tiempo) {
+    espera_.push_back({std::move(color), std::move(icono), std::move(texto), tiempo});
     if (!reloj_.isActive()) mostrarSiguiente();
 }
 
@@ -75,7 +75,7 @@ void ColaAlertas::mostrarSiguiente() {
     barra_->show();
     barra_->raise();
     barra_->update();
-    reloj_.start(duracion_);
+    reloj_.start(a.tiempo.count() > 0 ? a.tiempo : duracion_);
 }
 
 QString ColaAlertas::textoVisible() const { return barra_ && barra_->isVisible() ? texto_->text() : QString(); }

@@ -23,8 +23,9 @@ public:
     ~ColaAlertas();
 
     // Shows the bar now, or after the bars already waiting. `icono` names an icon of the
-    // icon font; `texto` is shown as plain text.
-    void encolar(QColor color, QString icono, QString texto);
+    // icon font; `texto` is shown as plain text. It stays `tiempo`, or the queue's time
+    // when none is given.
+    void encolar(QColor color, QString icono, QString texto, std::chrono::milliseconds tiempo = {});
 
     // What shows now (empty when no bar shows) and how many bars wait behind it.
     QString textoVisible() const;
@@ -44,6 +45,7 @@ private:
         QColor color;
         QString icono;
         QString texto;
+        std::chrono::milliseconds tiempo;
     };
     void mostrarSiguiente();
 

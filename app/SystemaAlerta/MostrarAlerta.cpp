@@ -29,6 +29,13 @@ void MostrarAlerta::info(QWidget* contexto, const QString& texto) {
     mostrar(QColor::fromRgba(kAzul), contexto, QStringLiteral("info"), texto);
 }
 
+void MostrarAlerta::barra(QWidget* contexto, const QString& texto, QColor fondo) {
+    if (Marco* marco = Marco::de(contexto))
+        marco->alertas().encolar(fondo, QString(), texto, std::chrono::milliseconds(kMilisegundosBarra));
+    else
+        escribirEnConsola(texto.toStdString());
+}
+
 void MostrarAlerta::simple(QWidget* contexto, const QString& texto) {
     mostrar(QColor::fromRgba(kGrisSimple), contexto, QString(), texto);
 }

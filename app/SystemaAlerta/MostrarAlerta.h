@@ -18,6 +18,9 @@ public:
     static void info(QWidget* contexto, const QString& texto);
     // A plain bar: dark grey, no icon.
     static void simple(QWidget* contexto, const QString& texto);
+    // The editors' plain bar: no icon, dark grey unless told, shown for 4 seconds.
+    static void barra(QWidget* contexto, const QString& texto, QColor fondo = QColor::fromRgba(kGrisSimple));
+    static constexpr int kMilisegundosBarra = 4000;
 
     static constexpr std::uint32_t kRojo = 0xFFF44336;
     static constexpr std::uint32_t kVerde = 0xFF4CAF50;

@@ -17,6 +17,7 @@
 #include "UI/Marco/PuertosPantallas.h"
 #include "UI/Tema/Iconos.h"
 #include "UI/Tema/TemaVisual.h"
+#include "pantallas/NuevasPantallas/catalogos/DescargaCambiosCatalogo.h"
 #include "servicios/herraminetas/Asincronia.h"
 #include "servicios/providers/ProviderSystem.h"
 
@@ -32,17 +33,6 @@ QLabel* texto(const QString& t, const QString& estilo, QWidget* padre) {
     l->setWordWrap(true);
     l->setStyleSheet(estilo);
     return l;
-}
-
-QCoro::Task<ModeloRespuestaProceso> aplicar(std::vector<ModeloAlimentoBase> alimentos,
-                                            std::vector<ModeloRequerimiento> requerimientos) {
-    const PuertosPantallas& p = puertosPantallas();
-    if (p.actualizarCatalogo) {
-        auto r = co_await p.actualizarCatalogo(std::move(alimentos), std::move(requerimientos));
-        co_return r;
-    }
-    auto r = co_await p.isar().actualizarAlimentosYReq(std::move(alimentos), std::move(requerimientos));
-    co_return r;
 }
 
 }  // namespace
@@ -217,7 +207,7 @@ QCoro::Task<> PantallaActualizarDatos::actualizar() {
     cargando_->fijarVisible(true);
     GuardiaPantalla viva(this);
     ProviderSystem& sistema = sistemaPantallas();
-    const ModeloRespuestaProceso r = co_await aplicar(sistema.alimentosPendientes, sistema.requerimientosPendientes);
+    const ModeloRespuestaProceso r = co_await catalogos::aplicarCambiosCatalogo(sistema.alimentosPendientes, sistema.requerimientosPendientes);
     if (r.estado == enumEstadoRespuesta::aceptada) {
         sistema.alimentosPendientes = {};
         sistema.requerimientosPendientes = {};

@@ -1,5 +1,7 @@
 #include "pantallas/menu/PaginasMenu.h"
 
+#include "pantallas/NuevasPantallas/PantallaVerRequerimientos.h"
+#include "pantallas/NuevasPantallas/PantallaVistaAlimentos.h"
 #include "pantallas/PantallaAdministraraCuenta.h"
 #include "pantallas/PantallaConfiguracion.h"
 #include "pantallas/pantalla_usuario.h"
@@ -22,9 +24,9 @@ FabricaPantalla crear() {
 
 const std::array<PaginaMenu, 4>& paginasMenu() {
     static const std::array<PaginaMenu, 4> tabla{{
-        {QStringLiteral("Alimentos"), QStringLiteral("grass"), pendiente("PantallaVistaAlimentos", false)},
+        {QStringLiteral("Alimentos"), QStringLiteral("grass"), crear<PantallaVistaAlimentos>()},
         {QStringLiteral("Productores"), QStringLiteral("trending_up"), pendiente("PantallaProductores", false)},
-        {QStringLiteral("Req"), QStringLiteral("checklist"), pendiente("PantallaVerRequerimientos", false)},
+        {QStringLiteral("Req"), QStringLiteral("checklist"), crear<PantallaVerRequerimientos>()},
         {QStringLiteral("Config"), QStringLiteral("settings"), crear<PantallaConfiguracion>()},
     }};
     return tabla;

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <exception>
+#include <stdexcept>
 
 #include "ModelosFirebase/CambioTipos.h"
 #include "base/Consola.h"
@@ -12,10 +13,11 @@ namespace ralvenix {
 namespace {
 
 // Any catalogue record read from a document: the document id is its identity. A document
-// that cannot be read is left out with a console line naming it: one bad shared document
-// must not keep every user from signing in.
+// that cannot be read is left out with a console line naming it (one bad shared document
+// must not keep every user from signing in), or, `todos`, fails the whole read (a download
+// the user asked for applies all or nothing and says why).
 template <class Registro>
-std::vector<Registro> registrosDe(const std::vector<plugins::InstantaneaDocumento>& documentos) {
+std::vector<Registro> registrosDe(const std::vector<plugins::InstantaneaDocumento>& documentos, bool todos = false) {
     std::vector<Registro> registros;
     registros.reserve(documentos.size());
     for (const plugins::InstantaneaDocumento& d : documentos) {
@@ -24,6 +26,7 @@ std::vector<Registro> registrosDe(const std::vector<plugins::InstantaneaDocument
             r.uid = d.id;
             registros.push_back(std::move(r));
         } catch (const std::exception& e) {
+            if (todos) throw std::runtime_error("documento ilegible " + d.ruta + ": " + e.what());
             escribirEnConsola("Documento del catálogo omitido, ilegible: " + d.ruta + ": " + e.what());
         }
     }
@@ -70,6 +73,23 @@ QCoro::Task<std::vector<ModeloRequerimiento>> ApiFirestore::cargarRequerimientos
         escribirEnConsola(std::string("Error al cargar requerimientos: ") + e.what());
     }
     co_return std::vector<ModeloRequerimiento>{};
+}
+
+QCoro::Task<std::vector<ModeloAlimentoBase>> ApiFirestore::cambiosAlimentos(FechaHora desde,
+                                                                            std::chrono::milliseconds limite) const {
+    auto db = db_;
+    auto documentos = co_await conLimiteDeTiempo(documentosDe(cambiadosDesde(db, "databaseAlimentos", desde)), limite);
+    auto alimentos = registrosDe<ModeloAlimentoBase>(documentos, true);
+    co_return alimentos;
+}
+
+QCoro::Task<std::vector<ModeloRequerimiento>> ApiFirestore::cambiosRequerimientos(FechaHora desde,
+                                                                                 std::chrono::milliseconds limite) const {
+    auto db = db_;
+    auto documentos =
+        co_await conLimiteDeTiempo(documentosDe(cambiadosDesde(db, "databaseRequerimientos", desde)), limite);
+    auto requerimientos = registrosDe<ModeloRequerimiento>(documentos, true);
+    co_return requerimientos;
 }
 
 QCoro::Task<CatalogoDescargado> ApiFirestore::descargarCatalogo(std::chrono::milliseconds limite) const {

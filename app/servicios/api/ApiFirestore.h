@@ -25,6 +25,13 @@ public:
     QCoro::Task<std::vector<ModeloAlimentoBase>> cargarAlimentosBase(FechaHora desde) const;
     QCoro::Task<std::vector<ModeloRequerimiento>> cargarRequerimientos(FechaHora desde) const;
 
+    // The same entries for a user who asked for them: raises on a failed read, a read not
+    // done within `limite` (ErrorNube "deadline-exceeded") or a document that cannot be read,
+    // so that nothing is applied and the failure can be shown.
+    QCoro::Task<std::vector<ModeloAlimentoBase>> cambiosAlimentos(FechaHora desde, std::chrono::milliseconds limite) const;
+    QCoro::Task<std::vector<ModeloRequerimiento>> cambiosRequerimientos(FechaHora desde,
+                                                                        std::chrono::milliseconds limite) const;
+
     // Both whole collections, read at the same time, each within `limite`; raises on a
     // failed read, a document that cannot be read or a time-out.
     QCoro::Task<CatalogoDescargado> descargarCatalogo(std::chrono::milliseconds limite) const;

@@ -8,6 +8,7 @@
 #include "servicios/baseDeDatos/esquemas/EsquemaModeloAlimentoBase.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaModeloRequerimiento.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaUserConfig.h"
+#include "servicios/herraminetas/Asincronia.h"
 
 namespace ralvenix {
 namespace {
@@ -28,7 +29,10 @@ QCoro::Task<std::vector<ModeloAlimentoBase>> CatalogoCompartidoLocal::cargarAlim
     std::string fallo;
     try {
         auto bd = co_await apertura_->baseDatos();
-        co_return coleccionModeloAlimentoBase().buscar(*bd, {{{"eliminado", Valor(false)}}, "nombre"});
+        // Thousands of feeds take longer than a frame to read and decode: off the UI thread.
+        auto leer = [bd] { return coleccionModeloAlimentoBase().buscar(*bd, {{{"eliminado", Valor(false)}}, "nombre"}); };
+        auto alimentos = co_await fueraDelHilo(std::move(leer));
+        co_return alimentos;
     } catch (const std::exception& e) {
         fallo = e.what();
     }

@@ -1,0 +1,96 @@
+#pragma once
+// The editor of one feed: name, categories, description and the value of each catalogue
+// nutrient it has, in twelve sections. It works on its own copy of the feed: the caller's
+// record changes only through a successful save. Where the feed comes from and how it is
+// saved are the caller's (the user's own feeds by default; the shared catalogue's editor
+// gives its own). Mode `agregar` closes after a successful save and hands the saved feed to
+// `alCerrar`; mode `editar` stays open. `alCerrar` runs once, when the screen goes (with no
+// feed when none was saved in mode `agregar`, always none in mode `editar`). UI thread only.
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <qcoro/qcorotask.h>
+
+#include "ModelosFirebase/ModeloAlimentoBase.h"
+#include "UI/Entradas/ControladorTexto.h"
+#include "pantallas/NuevasPantallas/TipoEdicionAlimento.h"
+
+class QBoxLayout;
+class QPlainTextEdit;
+
+namespace ralvenix {
+
+class BotonSimple;
+class CampoTexto;
+class DisposicionFluida;
+class EntradaNutriente;
+class PantallaCargando;
+
+class AgregarEditarAlimentoUser : public QWidget {
+public:
+    // A new feed for mode `agregar`.
+    using Preparar = std::function<ModeloAlimentoBase()>;
+    // Stores the feed; true when stored.
+    using Guardar = std::function<QCoro::Task<bool>(ModeloAlimentoBase&)>;
+    using AlCerrar = std::function<void(std::optional<ModeloAlimentoBase>)>;
+
+    // `alimento` is required in mode `editar`; empty `preparar`/`guardar`: the user's own.
+    AgregarEditarAlimentoUser(enumTipoEdicionAlimento modo, std::optional<ModeloAlimentoBase> alimento,
+                              AlCerrar alCerrar = {}, Preparar preparar = {}, Guardar guardar = {},
+                              QWidget* padre = nullptr);
+    ~AgregarEditarAlimentoUser() override;
+
+    // The user's new feed: the id of a new document of the cloud collection "user" (nothing
+    // is written there) and a value of 0 for every catalogue row.
+    static ModeloAlimentoBase configurarAlimentoNuevo();
+    // The user's save: the local store, which uploads it to the user's synchronised feeds.
+    static QCoro::Task<bool> guardarAlimentoDeUsuario(ModeloAlimentoBase& alimento);
+
+    // "Guardar Alimento"; tests await it.
+    QCoro::Task<> guardar();
+    // "Agregar Tipo": the category dialog; completes when it closes.
+    QCoro::Task<> elegirCategorias();
+    void quitarCategoria(const std::string& tipo);
+
+    const ModeloAlimentoBase& alimento() const { return alimento_; }
+    const std::vector<std::string>& categorias() const { return categorias_; }
+    CampoTexto* campoNombre() const { return nombre_; }
+    QPlainTextEdit* campoDescripcion() const { return descripcion_; }
+    // The input of a catalogue row, or null when the feed has no value for it.
+    EntradaNutriente* entrada(std::int64_t idNutriente) const;
+    std::size_t cantidadEntradas() const { return entradas_.size(); }
+    bool ocupado() const { return ocupado_; }
+    // The chips' texts, in order.
+    QStringList textosCategorias() const;
+
+protected:
+    void resizeEvent(QResizeEvent* evento) override;
+
+private:
+    void dibujarCategorias();
+    void fijarOcupado(bool ocupado);
+
+    enumTipoEdicionAlimento modo_;
+    ModeloAlimentoBase alimento_;
+    AlCerrar alCerrar_;
+    Guardar guardar_;
+    std::optional<ModeloAlimentoBase> guardado_;
+    std::vector<std::string> categorias_;
+    ControladorTexto controladorNombre_;
+    CampoTexto* nombre_;
+    QPlainTextEdit* descripcion_;
+    QWidget* chips_;
+    DisposicionFluida* flujoChips_;
+    QBoxLayout* filaGeneral_;
+    std::vector<EntradaNutriente*> entradas_;
+    QWidget* cuerpo_;
+    PantallaCargando* cargando_;
+    bool ocupado_ = false;
+};
+
+}  // namespace ralvenix

@@ -1,0 +1,333 @@
+#include "pantallas/NuevasPantallas/EditarConcentradoUser.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "SystemaAlerta/MostrarAlerta.h"
+#include "UI/Botones/BotonSimple.h"
+#include "UI/Decoraciones/BarraSuperior.h"
+#include "UI/Dialogos/DialogoMosaicos.h"
+#include "UI/Entradas/ZilQ_TextInput_Double.h"
+#include "UI/Entradas/ZilQ_TextInput_String.h"
+#include "UI/Marco/DisposicionFluida.h"
+#include "UI/Marco/GuardiaPantalla.h"
+#include "UI/Marco/Marco.h"
+#include "UI/Marco/PuertosPantallas.h"
+#include "UI/Tema/Iconos.h"
+#include "UI/Tema/TemaVisual.h"
+#include "base/FormasTexto.h"
+#include "pantallas/NuevasPantallas/catalogos/EstiloCatalogo.h"
+#include "pantallas/NuevasPantallas/catalogos/PiezasFormulario.h"
+#include "servicios/herraminetas/Asincronia.h"
+
+namespace ralvenix {
+namespace {
+
+constexpr int kAnchoConcentrado = 1000;
+
+QString dosDecimales(double v) { return QString::fromStdString(textoDecimalesFijos(v, 2)); }
+
+}  // namespace
+
+EditarConcentradoUser::EditarConcentradoUser(ModeloAlimentoBase concentrado, AlCerrar alCerrar, QWidget* padre)
+    : QWidget(padre),
+      concentrado_(std::move(concentrado)),
+      kilos_(catalogos::kilosIniciales(concentrado_)),
+      alCerrar_(std::move(alCerrar)),
+      controladorNombre_(QString::fromStdString(concentrado_.nombre)) {
+    setAutoFillBackground(true);
+    const bool oscuro = temaOscuroActual();
+    const QString colorTexto = textoCatalogo(oscuro).name();
+    const QString colorSecundario = textoSecundarioCatalogo(oscuro).name();
+    auto* exterior = new QVBoxLayout(this);
+    exterior->setContentsMargins(0, 0, 0, 0);
+    exterior->setSpacing(0);
+    auto* barra = new BarraSuperior(this);
+    barra->agregarAccion(etiquetaPlana(QStringLiteral("Editar concentrado"),
+                                       QStringLiteral("color: %1; font-size: 19px; font-weight: 700;").arg(colorTexto)));
+    auto* guardar = new QPushButton(iconoDe(QStringLiteral("save"), 20, QColor(0x2E, 0x7D, 0x32)), QStringLiteral("Guardar"));
+    guardar->setFlat(true);
+    guardar->setCursor(Qt::PointingHandCursor);
+    guardar->setStyleSheet(QStringLiteral("QPushButton { color: #2E7D32; font-weight: 600; font-size: 15px; padding: 6px 12px; }"
+                                          "QPushButton:disabled { color: #9E9E9E; }"));
+    connect(guardar, &QPushButton::clicked, this, [this] { iniciarSinEsperar(this->guardar()); });
+    botonGuardar_ = guardar;
+    barra->agregarAccion(guardar);
+    exterior->addWidget(barra);
+
+    auto* desplazable = new QScrollArea(this);
+    desplazable->setFrameShape(QFrame::NoFrame);
+    desplazable->setWidgetResizable(true);
+    exterior->addWidget(desplazable, 1);
+    auto* contenido = new QWidget;
+    auto* centro = new QHBoxLayout(contenido);
+    centro->setContentsMargins(20, 8, 20, 120);
+    auto* columnaWidget = new QWidget(contenido);
+    columnaWidget->setMaximumWidth(kAnchoConcentrado);
+    centro->addWidget(columnaWidget);
+    auto* columna = new QVBoxLayout(columnaWidget);
+    columna->setContentsMargins(0, 0, 0, 0);
+    columna->setSpacing(16);
+
+    auto* banda = new QWidget;
+    banda->setObjectName(QStringLiteral("bandaConcentrado"));
+    hacerCaja(banda, QColor(0x2E, 0x7D, 0x32), 16, false);
+    auto* cb = new QVBoxLayout(banda);
+    cb->setContentsMargins(20, 16, 20, 16);
+    cb->addWidget(etiquetaPlana(QStringLiteral("Fórmula del concentrado"),
+                                QStringLiteral("color: white; font-size: 20px; font-weight: 700;")));
+    lote_ = etiquetaPlana(QString(), QStringLiteral("color: rgba(255,255,255,0.9); font-size: 14px;"));
+    cb->addWidget(lote_);
+    columna->addWidget(banda);
+
+    auto* aporte = new QWidget;
+    aporte->setObjectName(QStringLiteral("cajaAporte"));
+    hacerCaja(aporte, cajaCatalogo(oscuro));
+    auto* ca = new QVBoxLayout(aporte);
+    ca->setContentsMargins(18, 12, 18, 16);
+    auto* desplegar = new QToolButton;
+    desplegar->setText(QStringLiteral("Aporte nutricional estimado"));
+    desplegar->setCheckable(true);
+    desplegar->setChecked(true);
+    desplegar->setAutoRaise(true);
+    desplegar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    desplegar->setIcon(iconoDe(QStringLiteral("expand_less"), 20, textoCatalogo(oscuro)));
+    desplegar->setStyleSheet(QStringLiteral("QToolButton { color: %1; font-size: 16px; font-weight: 700; border: none; background: transparent; }").arg(colorTexto));
+    ca->addWidget(desplegar, 0, Qt::AlignLeft);
+    ca->addWidget(etiquetaPlana(QStringLiteral("Calculado con la receta actual en base seca"),
+                                QStringLiteral("color: %1; font-size: 13px;").arg(colorSecundario)));
+    teselasWidget_ = new QWidget;
+    flujoTeselas_ = new DisposicionFluida(teselasWidget_, 8);
+    ca->addWidget(teselasWidget_);
+    connect(desplegar, &QToolButton::toggled, this, [this, desplegar, oscuro](bool abierto) {
+        teselasWidget_->setVisible(abierto);
+        desplegar->setIcon(iconoDe(abierto ? QStringLiteral("expand_less") : QStringLiteral("expand_more"), 20,
+                                   textoCatalogo(oscuro)));
+    });
+    columna->addWidget(aporte);
+
+    auto* datos = new QWidget;
+    datos->setObjectName(QStringLiteral("cajaDatos"));
+    hacerCaja(datos, cajaCatalogo(oscuro));
+    auto* cd = new QVBoxLayout(datos);
+    cd->setContentsMargins(18, 14, 18, 16);
+    cd->addWidget(etiquetaPlana(QStringLiteral("Nombre del concentrado"),
+                                QStringLiteral("color: %1; font-weight: 600;").arg(colorTexto)));
+    nombre_ = new ZilQ_TextInput_String(controladorNombre_, true, QStringLiteral("Nombre del concentrado"),
+                                        oscuro ? 0xFF2C3239 : 0xFFF1F3F5);
+    cd->addWidget(nombre_);
+    cd->addWidget(etiquetaPlana(QStringLiteral("Descripción"), QStringLiteral("color: %1; font-weight: 600;").arg(colorTexto)));
+    descripcion_ = new QPlainTextEdit(QString::fromStdString(concentrado_.descripcion));
+    descripcion_->setFixedHeight(descripcion_->fontMetrics().lineSpacing() * 2 + 20);
+    cd->addWidget(descripcion_);
+    columna->addWidget(datos);
+
+    auto* filaIngredientes = new QHBoxLayout;
+    filaIngredientes->addWidget(etiquetaPlana(QStringLiteral("Ingredientes"),
+                                              QStringLiteral("color: %1; font-size: 18px; font-weight: 700;").arg(colorTexto)),
+                                1);
+    totalIngredientes_ = etiquetaPlana(QString(), QStringLiteral("color: %1; font-weight: 600;").arg(colorTexto));
+    filaIngredientes->addWidget(totalIngredientes_);
+    columna->addLayout(filaIngredientes);
+    auto* pista = etiquetaPlana(
+        QStringLiteral("Captura los kilogramos de cada ingrediente. La proporción se calcula al guardar."),
+        QStringLiteral("color: %1; font-size: 13px;").arg(colorSecundario));
+    pista->setWordWrap(true);
+    columna->addWidget(pista);
+    lineasWidget_ = new QWidget;
+    columnaLineas_ = new QVBoxLayout(lineasWidget_);
+    columnaLineas_->setContentsMargins(0, 0, 0, 0);
+    columnaLineas_->setSpacing(10);
+    columna->addWidget(lineasWidget_);
+    columna->addStretch(1);
+    desplazable->setWidget(contenido);
+
+    agregar_ = new BotonSimple([this] { iniciarSinEsperar(agregarIngrediente()); }, QStringLiteral("Ingrediente"),
+                               opcionesBotonFlotante(), this);
+    agregar_->raise();
+
+    dibujarLineas();
+    iniciarSinEsperar(cargarAlimentos());
+}
+
+EditarConcentradoUser::~EditarConcentradoUser() {
+    if (alCerrar_) alCerrar_(std::move(guardado_));
+}
+
+QCoro::Task<> EditarConcentradoUser::cargarAlimentos() {
+    GuardiaPantalla viva(this);
+    std::vector<ModeloAlimentoBase> leidos = co_await puertosPantallas().isar().cargarAlimentosBase();
+    if (!viva) co_return;
+    disponibles_ = std::move(leidos);
+    cargados_ = true;
+    dibujarLineas();
+}
+
+const ModeloAlimentoBase* EditarConcentradoUser::alimentoDisponible(const std::string& uid) const {
+    for (const ModeloAlimentoBase& a : disponibles_)
+        if (a.uid == uid) return &a;
+    return nullptr;
+}
+
+CampoTexto* EditarConcentradoUser::campoKilos(const std::string& uid) const {
+    auto it = camposKilos_.find(uid);
+    return it == camposKilos_.end() ? nullptr : it->second;
+}
+
+QStringList EditarConcentradoUser::nombresIngredientes() const {
+    QStringList nombres;
+    for (const IngredienteConcentrado& l : concentrado_.ingredientesConcentrado) {
+        const ModeloAlimentoBase* a = alimentoDisponible(l.uidAlimento);
+        nombres << (a ? QString::fromStdString(a->nombre) : QStringLiteral("Ingrediente no disponible"));
+    }
+    return nombres;
+}
+
+QStringList EditarConcentradoUser::teselas() const {
+    QStringList t;
+    for (QLabel* l : teselasWidget_->findChildren<QLabel*>(QStringLiteral("teselaAporte"))) t << l->text();
+    return t;
+}
+
+QString EditarConcentradoUser::textoLote() const { return lote_->text(); }
+
+void EditarConcentradoUser::dibujarLineas() {
+    while (QLayoutItem* item = columnaLineas_->takeAt(0)) {
+        if (QWidget* w = item->widget()) w->deleteLater();
+        delete item;
+    }
+    camposKilos_.clear();
+    const bool oscuro = temaOscuroActual();
+    for (const IngredienteConcentrado& l : concentrado_.ingredientesConcentrado) {
+        const std::string uid = l.uidAlimento;
+        auto* tarjeta = new QWidget;
+        tarjeta->setObjectName(QStringLiteral("lineaConcentrado"));
+        hacerCaja(tarjeta, cajaCatalogo(oscuro), 12, false);
+        auto* fila = new QHBoxLayout(tarjeta);
+        fila->setContentsMargins(16, 10, 10, 10);
+        auto* textos = new QVBoxLayout;
+        const ModeloAlimentoBase* a = alimentoDisponible(uid);
+        textos->addWidget(etiquetaPlana(a ? QString::fromStdString(a->nombre) : QStringLiteral("Ingrediente no disponible"),
+                                        QStringLiteral("color: %1; font-weight: 600;").arg(textoCatalogo(oscuro).name())));
+        textos->addWidget(etiquetaPlana(QStringLiteral("Costo: $") + dosDecimales(l.costoKg) + QStringLiteral("/kg"),
+                                        QStringLiteral("color: %1; font-size: 12px;")
+                                            .arg(textoSecundarioCatalogo(oscuro).name())));
+        fila->addLayout(textos, 1);
+        auto& controlador = controladoresKilos_[uid];
+        auto it = kilos_.find(uid);
+        const double kg = it == kilos_.end() ? 0.0 : it->second;
+        if (!controlador) controlador = std::make_unique<ControladorTexto>(dosDecimales(kg));
+        auto* campo = new ZilQ_TextInput_Double(
+            *controlador, false, QStringLiteral("kg"), false,
+            [this, uid](const QString& t) {
+                kilos_[uid] = catalogos::leerKilos(t.toStdString());
+                actualizarCifras();
+            },
+            oscuro ? 0xFF2C3239 : 0xFFF1F3F5);
+        campo->setFixedWidth(112);
+        fila->addWidget(campo);
+        fila->addWidget(etiquetaPlana(QStringLiteral("kg"), QStringLiteral("color: %1;").arg(textoCatalogo(oscuro).name())));
+        camposKilos_[uid] = campo;
+        auto* quitar = new QToolButton;
+        quitar->setIcon(iconoDe(QStringLiteral("delete"), 22, QColor(0xD3, 0x2F, 0x2F)));
+        quitar->setAutoRaise(true);
+        quitar->setToolTip(QStringLiteral("Quitar ingrediente"));
+        quitar->setCursor(Qt::PointingHandCursor);
+        connect(quitar, &QToolButton::clicked, this, [this, uid] { quitarIngrediente(uid); });
+        fila->addWidget(quitar);
+        columnaLineas_->addWidget(tarjeta);
+    }
+    actualizarCifras();
+}
+
+void EditarConcentradoUser::actualizarCifras() {
+    const double total = totalKg();
+    lote_->setText(dosDecimales(total) + QStringLiteral(" kg en el lote actual"));
+    totalIngredientes_->setText(dosDecimales(total) + QStringLiteral(" kg"));
+    // The estimate follows the kilograms on screen; until it can be computed the stored
+    // values stay.
+    const std::optional<ModeloAlimentoBase> estimado = catalogos::aporteEstimado(concentrado_, kilos_, disponibles_);
+    while (QLayoutItem* item = flujoTeselas_->takeAt(0)) {
+        if (QWidget* w = item->widget()) w->deleteLater();
+        delete item;
+    }
+    const bool oscuro = temaOscuroActual();
+    for (const catalogos::TeselaAporte& t : catalogos::teselasAporte(estimado ? *estimado : concentrado_)) {
+        auto* tesela = etiquetaPlana(QString::fromStdString(t.abreviatura) + QStringLiteral(" ") + dosDecimales(t.valor),
+                                     QStringLiteral("color: %1; background: %2; border-radius: 8px; padding: 6px 10px;")
+                                         .arg(textoCatalogo(oscuro).name(),
+                                              oscuro ? QStringLiteral("#2C3239") : QStringLiteral("#E8F5E9")));
+        tesela->setObjectName(QStringLiteral("teselaAporte"));
+        flujoTeselas_->addWidget(tesela);
+    }
+    teselasWidget_->updateGeometry();
+}
+
+void EditarConcentradoUser::resizeEvent(QResizeEvent* evento) {
+    QWidget::resizeEvent(evento);
+    const QSize s = agregar_->sizeHint();
+    agregar_->setGeometry(width() - s.width() - 28, height() - s.height() - 28, s.width(), s.height());
+    agregar_->raise();
+}
+
+void EditarConcentradoUser::quitarIngrediente(const std::string& uid) {
+    concentrado_.quitarIngredienteConcentrado(uid);
+    kilos_.erase(uid);
+    controladoresKilos_.erase(uid);
+    dibujarLineas();
+}
+
+QCoro::Task<> EditarConcentradoUser::agregarIngrediente() {
+    GuardiaPantalla viva(this);
+    auto hoja = std::make_unique<DialogoMosaicos>(QSize(420, 420));
+    DialogoMosaicos* h = hoja.get();
+    for (const ModeloAlimentoBase* a : catalogos::ingredientesOfrecidos(concentrado_, disponibles_))
+        h->agregarMosaico(QString::fromStdString(a->nombre), AspectoMosaico{0xFF282D33, 0xFFF1F3F5, 0xFFFFFFFF},
+                          [h, uid = a->uid] { h->cerrarCon(uid); });
+    std::optional<std::string> elegido = co_await abrirDialogo<std::string>(this, std::move(hoja));
+    if (!viva || !elegido) co_return;
+    concentrado_.establecerIngredienteConcentrado(*elegido);
+    kilos_[*elegido] = 0;
+    controladoresKilos_.erase(*elegido);
+    dibujarLineas();
+}
+
+QCoro::Task<> EditarConcentradoUser::guardar() {
+    if (guardando_) co_return;
+    const QString nombre = controladorNombre_.texto().trimmed();
+    if (auto motivo = catalogos::motivoSinGuardar(nombre.toStdString(), concentrado_, kilos_)) {
+        MostrarAlerta::barra(this, QString::fromStdString(*motivo));
+        co_return;
+    }
+    GuardiaPantalla viva(this);
+    guardando_ = true;
+    botonGuardar_->setEnabled(false);
+    // The store may outlive the screen: it gets a copy that this call keeps alive.
+    auto enVuelo = std::make_shared<ModeloAlimentoBase>(concentrado_);
+    catalogos::aplicarPorcentajes(*enVuelo, kilos_);
+    enVuelo->nombre = nombre.toStdString();
+    enVuelo->descripcion = descripcion_->toPlainText().trimmed().toStdString();
+    enVuelo->fechaActualizacion = FechaHora::ahoraUtc();
+    enVuelo->creacionUsuario = true;
+    enVuelo->eliminado = false;
+    catalogos::recalcularAporte(*enVuelo, disponibles_);
+    const bool hecho = co_await puertosPantallas().isar().guardarAlimentoBase(*enVuelo);
+    if (!viva) co_return;
+    concentrado_ = *enVuelo;
+    guardando_ = false;
+    botonGuardar_->setEnabled(true);
+    if (!hecho) {
+        MostrarAlerta::barra(this, QStringLiteral("No se pudo guardar el concentrado."));
+        actualizarCifras();
+        co_return;
+    }
+    guardado_ = concentrado_;
+    cerrarPantalla(this);
+}
+
+}  // namespace ralvenix

@@ -1,0 +1,91 @@
+#pragma once
+// The editor of one of the user's concentrate recipes: its name, its description and the
+// kilograms of each ingredient in a batch. The kilograms live only on this screen; saving
+// turns them into the recipe's shares, recomputes the nutrient values from the recipe and
+// stores the concentrate (locally and in the user's synchronised feeds). The estimate of
+// the nutrient values follows the kilograms on screen. The screen works on its own copy;
+// `alCerrar` runs once when it goes, with the saved concentrate or none. UI thread only.
+
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <qcoro/qcorotask.h>
+
+#include "ModelosFirebase/ModeloAlimentoBase.h"
+#include "UI/Entradas/ControladorTexto.h"
+#include "pantallas/NuevasPantallas/catalogos/RecetaConcentrado.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QAbstractButton;
+class QVBoxLayout;
+
+namespace ralvenix {
+
+class BotonSimple;
+class CampoTexto;
+class DisposicionFluida;
+
+class EditarConcentradoUser : public QWidget {
+public:
+    using AlCerrar = std::function<void(std::optional<ModeloAlimentoBase>)>;
+    explicit EditarConcentradoUser(ModeloAlimentoBase concentrado, AlCerrar alCerrar = {}, QWidget* padre = nullptr);
+    ~EditarConcentradoUser() override;
+
+    // The local feeds the recipe may use (started at opening; tests may await another).
+    QCoro::Task<> cargarAlimentos();
+    // The title bar's "Guardar"; tests await it.
+    QCoro::Task<> guardar();
+    // "Ingrediente": the sheet of feeds that may join; completes when it closes.
+    QCoro::Task<> agregarIngrediente();
+    void quitarIngrediente(const std::string& uid);
+
+    const ModeloAlimentoBase& concentrado() const { return concentrado_; }
+    bool alimentosCargados() const { return cargados_; }
+    bool guardando() const { return guardando_; }
+    double totalKg() const { return catalogos::totalKg(concentrado_, kilos_); }
+    CampoTexto* campoNombre() const { return nombre_; }
+    QPlainTextEdit* campoDescripcion() const { return descripcion_; }
+    // The kilograms field of a recipe line.
+    CampoTexto* campoKilos(const std::string& uid) const;
+    // Each line's name as shown, in recipe order.
+    QStringList nombresIngredientes() const;
+    // The estimate's tiles: "abbreviation value".
+    QStringList teselas() const;
+    QString textoLote() const;
+
+protected:
+    void resizeEvent(QResizeEvent* evento) override;
+
+private:
+    void dibujarLineas();
+    void actualizarCifras();
+    const ModeloAlimentoBase* alimentoDisponible(const std::string& uid) const;
+
+    ModeloAlimentoBase concentrado_;
+    catalogos::KilosPorAlimento kilos_;
+    std::vector<ModeloAlimentoBase> disponibles_;
+    std::map<std::string, std::unique_ptr<ControladorTexto>> controladoresKilos_;
+    std::map<std::string, CampoTexto*> camposKilos_;
+    AlCerrar alCerrar_;
+    std::optional<ModeloAlimentoBase> guardado_;
+    bool cargados_ = false;
+    bool guardando_ = false;
+    ControladorTexto controladorNombre_;
+    CampoTexto* nombre_;
+    QPlainTextEdit* descripcion_;
+    QAbstractButton* botonGuardar_;
+    BotonSimple* agregar_;
+    QLabel* lote_;
+    QLabel* totalIngredientes_;
+    QWidget* teselasWidget_;
+    DisposicionFluida* flujoTeselas_;
+    QWidget* lineasWidget_;
+    QVBoxLayout* columnaLineas_;
+};
+
+}  // namespace ralvenix

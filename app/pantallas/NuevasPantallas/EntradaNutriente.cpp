@@ -1,0 +1,48 @@
+#include "pantallas/NuevasPantallas/EntradaNutriente.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <QLineEdit>
+
+#include "UI/Entradas/ZilQ_TextInput_Double.h"
+#include "UI/Marco/PuertosPantallas.h"
+#include "UI/Tema/TemaVisual.h"
+#include "base/FormasTexto.h"
+#include "pantallas/NuevasPantallas/catalogos/EstiloCatalogo.h"
+#include "pantallas/NuevasPantallas/catalogos/LecturaNutriente.h"
+
+namespace ralvenix {
+
+EntradaNutriente::EntradaNutriente(const ComponenteNutricional& fila, ValorComponenteNutricional& valor,
+                                   QWidget* padre)
+    : QWidget(padre), fila_(fila), valor_(valor), controlador_(QString::fromStdString(textoNumero(valor.valor))) {
+    setFixedWidth(kAncho);
+    const bool oscuro = temaOscuroActual();
+    auto* columna = new QVBoxLayout(this);
+    columna->setContentsMargins(0, 0, 0, 0);
+    columna->setSpacing(4);
+    auto* cabeza = new QHBoxLayout;
+    cabeza->addWidget(etiquetaPlana(QString::fromStdString(fila.abreviatura),
+                                    QStringLiteral("color: %1; font-weight: 600;").arg(textoCatalogo(oscuro).name())),
+                      1);
+    cabeza->addWidget(etiquetaPlana(QString::fromUtf8(etiqueta(fila.unidad).data()),
+                                    QStringLiteral("color: %1;").arg(textoSecundarioCatalogo(oscuro).name())));
+    columna->addLayout(cabeza);
+    campo_ = new ZilQ_TextInput_Double(
+        controlador_, false, QStringLiteral("Ingresa el número aquí..."), false, [this](const QString& t) { alCambiar(t); },
+        oscuro ? 0xFF2C3239 : 0xFFF1F3F5, std::nullopt, this);
+    columna->addWidget(campo_);
+}
+
+void EntradaNutriente::alCambiar(const QString& texto) {
+    const catalogos::CambioNutriente cambio = catalogos::alCambiarNutriente(texto.toStdString());
+    valor_.valor = cambio.valor;
+    if (cambio.textoNuevo) {
+        controlador_.fijarTexto(QString::fromStdString(*cambio.textoNuevo));
+        campo_->edicion()->setCursorPosition(static_cast<int>(cambio.textoNuevo->size()));
+    }
+}
+
+}  // namespace ralvenix

@@ -1,0 +1,255 @@
+#include "pantallas/NuevasPantallas/PantallaVistaAlimentos.h"
+
+#include <QHBoxLayout>
+#include <QListView>
+#include <QMenu>
+#include <QScrollBar>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+#include "Extras/PantallaCargando.h"
+#include "SystemaAlerta/MostrarAlerta.h"
+#include "UI/Botones/BotonSimple.h"
+#include "UI/Dialogos/DialogoMensaje.h"
+#include "UI/Marco/GuardiaPantalla.h"
+#include "UI/Marco/Marco.h"
+#include "UI/Marco/PuertosPantallas.h"
+#include "UI/Tema/Iconos.h"
+#include "UI/Tema/SeguidorTema.h"
+#include "UI/Tema/TemaVisual.h"
+#include "pantallas/NuevasPantallas/AgregarEditarAlimentoUser.h"
+#include "pantallas/NuevasPantallas/EditarConcentradoUser.h"
+#include "pantallas/NuevasPantallas/catalogos/DelegadoTarjetaAlimento.h"
+#include "pantallas/NuevasPantallas/catalogos/DescargaCambiosCatalogo.h"
+#include "pantallas/NuevasPantallas/catalogos/EncabezadoCatalogo.h"
+#include "pantallas/NuevasPantallas/catalogos/EstiloCatalogo.h"
+#include "pantallas/NuevasPantallas/catalogos/PiezasFormulario.h"
+#include "pantallas/NuevasPantallas/catalogos/ModeloListaAlimentos.h"
+#include "servicios/herraminetas/Asincronia.h"
+
+namespace ralvenix {
+namespace {
+
+// The floating button's distance from the page's lower edge.
+constexpr int kMargenInferior = 20;
+
+}  // namespace
+
+PantallaVistaAlimentos::PantallaVistaAlimentos(QWidget* padre)
+    : QWidget(padre), modelo_(std::make_unique<ModeloListaAlimentos>()) {
+    setAutoFillBackground(true);
+    setObjectName(QStringLiteral("fondoAlimentos"));
+    auto* exterior = new QHBoxLayout(this);
+    exterior->setContentsMargins(16, 16, 16, 0);
+    auto* columnaWidget = new QWidget(this);
+    columnaWidget->setMaximumWidth(kAnchoMaximoCatalogo);
+    exterior->addWidget(columnaWidget);
+    auto* columna = new QVBoxLayout(columnaWidget);
+    columna->setContentsMargins(0, 0, 0, 0);
+    columna->setSpacing(16);
+
+    encabezado_ = new EncabezadoCatalogo(
+        {QStringLiteral("Alimentos"), QStringLiteral(" alimentos registrados"), QStringLiteral("Actualizar Alimentos"),
+         QStringLiteral("Buscar alimento...")},
+        [this](const QString& t) {
+            busqueda_ = t;
+            modelo_->filtrar(t);
+            mostrarEstado();
+        },
+        [this] { iniciarSinEsperar(actualizar()); }, columnaWidget);
+    columna->addWidget(encabezado_);
+
+    auto* pila = new QWidget(columnaWidget);
+    estados_ = new QStackedLayout(pila);
+    indicador_ = new QWidget;
+    (new PantallaCargando(indicador_, 0))->fijarVisible(true);
+    estados_->addWidget(indicador_);
+    sinResultados_ = new QWidget;
+    auto* cajaVacia = new QVBoxLayout(sinResultados_);
+    auto* aviso = new QWidget;
+    aviso->setObjectName(QStringLiteral("avisoSinAlimentos"));
+    auto* av = new QVBoxLayout(aviso);
+    av->setContentsMargins(24, 32, 24, 32);
+    auto* icono = new EtiquetaIcono(QStringLiteral("search_off"), 48, QColor(0x9E, 0x9E, 0x9E));
+    icono->setAlignment(Qt::AlignCenter);
+    av->addWidget(icono);
+    auto* textoVacio = etiquetaPlana(QStringLiteral("No se encontraron alimentos"),
+                                     QStringLiteral("color: #757575; font-size: 16px;"));
+    textoVacio->setAlignment(Qt::AlignCenter);
+    av->addWidget(textoVacio);
+    cajaVacia->addWidget(aviso);
+    cajaVacia->addStretch(1);
+    estados_->addWidget(sinResultados_);
+
+    lista_ = new QListView;
+    lista_->setViewMode(QListView::IconMode);
+    lista_->setFlow(QListView::LeftToRight);
+    lista_->setWrapping(true);
+    lista_->setResizeMode(QListView::Adjust);
+    lista_->setMovement(QListView::Static);
+    lista_->setUniformItemSizes(true);
+    lista_->setSpacing(10);  // 20 between neighbouring cards
+    lista_->setSelectionMode(QAbstractItemView::NoSelection);
+    lista_->setFocusPolicy(Qt::NoFocus);
+    lista_->setFrameShape(QFrame::NoFrame);
+    lista_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    lista_->verticalScrollBar()->setSingleStep(24);
+    lista_->setModel(modelo_.get());
+    delegado_ = new DelegadoTarjetaAlimento(*modelo_, [this](int fila, QPoint p) { abrirMenu(fila, p); }, lista_);
+    lista_->setItemDelegate(delegado_);
+    estados_->addWidget(lista_);
+    columna->addWidget(pila, 1);
+
+    nuevo_ = new BotonSimple([this] { nuevoAlimento(); }, QStringLiteral("Nuevo alimento"), opcionesBotonFlotante(), this);
+    nuevo_->raise();
+
+    tema_ = std::make_unique<SeguidorTema>([this](bool oscuro) { aplicarTema(oscuro); });
+    fijarOcupado(true);
+    iniciarSinEsperar(cargar());
+}
+
+PantallaVistaAlimentos::~PantallaVistaAlimentos() {
+    lista_->setModel(nullptr);
+}
+
+const std::vector<ModeloAlimentoBase>& PantallaVistaAlimentos::cargados() const { return modelo_->cargados(); }
+
+CampoTexto* PantallaVistaAlimentos::campoBusqueda() const { return encabezado_->campoBusqueda(); }
+
+QStringList PantallaVistaAlimentos::nombresMostrados() const {
+    QStringList nombres;
+    for (int i = 0; i < modelo_->rowCount(); ++i) nombres << QString::fromStdString(modelo_->alimento(i).nombre);
+    return nombres;
+}
+
+QMenu* PantallaVistaAlimentos::menuTarjeta() const { return menu_; }
+
+bool PantallaVistaAlimentos::muestraSinResultados() const { return estados_->currentWidget() == sinResultados_; }
+
+void PantallaVistaAlimentos::aplicarTema(bool oscuro) {
+    setStyleSheet(QStringLiteral("#fondoAlimentos { background: %1; }").arg(fondoCatalogo(oscuro).name()));
+    QPalette paleta = lista_->palette();
+    paleta.setColor(QPalette::Base, fondoCatalogo(oscuro));
+    lista_->setPalette(paleta);
+    sinResultados_->findChild<QWidget*>(QStringLiteral("avisoSinAlimentos"))
+        ->setStyleSheet(QStringLiteral("#avisoSinAlimentos { background: %1; border-radius: 16px; }")
+                            .arg(cajaCatalogo(oscuro).name()));
+    delegado_->fijarOscuro(oscuro);
+    lista_->viewport()->update();
+}
+
+void PantallaVistaAlimentos::fijarOcupado(bool ocupado) {
+    ocupado_ = ocupado;
+    encabezado_->fijarOcupado(ocupado);
+    mostrarEstado();
+}
+
+void PantallaVistaAlimentos::mostrarEstado() {
+    encabezado_->fijarCuenta(modelo_->cargados().size());
+    if (ocupado_)
+        estados_->setCurrentWidget(indicador_);
+    else if (modelo_->rowCount() == 0)
+        estados_->setCurrentWidget(sinResultados_);
+    else
+        estados_->setCurrentWidget(lista_);
+}
+
+QCoro::Task<> PantallaVistaAlimentos::cargar() {
+    GuardiaPantalla viva(this);
+    fijarOcupado(true);
+    std::vector<ModeloAlimentoBase> leidos = co_await puertosPantallas().isar().cargarAlimentosBase();
+    if (!viva) co_return;
+    mostrarCargados(std::move(leidos));
+}
+
+void PantallaVistaAlimentos::mostrarCargados(std::vector<ModeloAlimentoBase> alimentos) {
+    modelo_->fijarCargados(std::move(alimentos));
+    fijarOcupado(false);
+}
+
+QCoro::Task<> PantallaVistaAlimentos::actualizar() {
+    if (ocupado_) co_return;
+    GuardiaPantalla viva(this);
+    fijarOcupado(true);
+    ModeloRespuestaProceso r = co_await catalogos::descargarCambiosCatalogo(catalogos::CatalogoCompartido::alimentos);
+    if (!viva) co_return;
+    catalogos::avisarResultadoDescarga(this, r);
+    // The new shared feeds and the count show at once.
+    if (r.estado == enumEstadoRespuesta::aceptada) {
+        co_await cargar();
+        if (!viva) co_return;
+    }
+    fijarOcupado(false);
+}
+
+void PantallaVistaAlimentos::nuevoAlimento() {
+    QPointer<PantallaVistaAlimentos> pagina(this);
+    abrirEncima(this, std::make_unique<AgregarEditarAlimentoUser>(
+                          enumTipoEdicionAlimento::agregar, std::nullopt,
+                          [pagina](std::optional<ModeloAlimentoBase> guardado) {
+                              if (!pagina || !guardado) return;
+                              pagina->modelo_->agregar(std::move(*guardado));
+                              pagina->mostrarEstado();
+                              MostrarAlerta::barra(pagina, QStringLiteral("Alimento agregado correctamente"));
+                          }));
+}
+
+void PantallaVistaAlimentos::abrirEditor(const ModeloAlimentoBase& alimento) {
+    QPointer<PantallaVistaAlimentos> pagina(this);
+    auto recargar = [pagina](std::optional<ModeloAlimentoBase>) {
+        if (pagina) iniciarSinEsperar(pagina->cargar());
+    };
+    if (alimento.esConcentrado())
+        abrirEncima(this, std::make_unique<EditarConcentradoUser>(alimento, recargar));
+    else
+        abrirEncima(this, std::make_unique<AgregarEditarAlimentoUser>(enumTipoEdicionAlimento::editar, alimento, recargar));
+}
+
+void PantallaVistaAlimentos::abrirMenu(int fila, QPoint global) {
+    if (menu_) menu_->close();
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // "Compartir" joins these once the share service exists.
+    const QColor icono = palette().color(QPalette::WindowText);
+    menu->addAction(iconoDe(QStringLiteral("edit"), 20, icono), QStringLiteral("Editar"), this,
+                    [this, fila] { iniciarSinEsperar(elegirEnMenu(fila, QStringLiteral("editar"))); });
+    menu->addAction(iconoDe(QStringLiteral("delete"), 20, QColor(0xD3, 0x2F, 0x2F)), QStringLiteral("Eliminar"), this,
+                    [this, fila] { iniciarSinEsperar(elegirEnMenu(fila, QStringLiteral("eliminar"))); });
+    menu_ = menu;
+    menu->popup(global);
+}
+
+QCoro::Task<> PantallaVistaAlimentos::elegirEnMenu(int fila, QString accion) {
+    if (fila < 0 || fila >= modelo_->rowCount()) co_return;
+    const ModeloAlimentoBase alimento = modelo_->alimento(fila);
+    if (!alimento.creacionUsuario) co_return;
+    if (accion == QStringLiteral("editar")) {
+        abrirEditor(alimento);
+    } else if (accion == QStringLiteral("eliminar")) {
+        co_await eliminar(alimento);
+    }
+}
+
+QCoro::Task<> PantallaVistaAlimentos::eliminar(ModeloAlimentoBase alimento) {
+    GuardiaPantalla viva(this);
+    FormaDialogoMensaje forma;
+    forma.titulo = QStringLiteral("Eliminar");
+    forma.mensaje = QStringLiteral("¿Deseas eliminar ") + QString::fromStdString(alimento.nombre) + QStringLiteral("?");
+    forma.botones = {{QStringLiteral("Cancelar"), true, false}, {QStringLiteral("Eliminar"), false, true}};
+    std::optional<bool> si = co_await abrirDialogo<bool>(this, std::make_unique<DialogoMensaje>(std::move(forma)));
+    if (!viva || !si || !*si) co_return;
+    alimento.eliminado = true;
+    co_await puertosPantallas().isar().eliminarAlimentoBase(alimento);
+    if (!viva) co_return;
+    co_await cargar();
+}
+
+void PantallaVistaAlimentos::resizeEvent(QResizeEvent* evento) {
+    QWidget::resizeEvent(evento);
+    encabezado_->colocar(window()->width());
+    const QSize s = nuevo_->sizeHint();
+    nuevo_->setGeometry(width() - s.width() - 28, height() - s.height() - kMargenInferior, s.width(), s.height());
+    nuevo_->raise();
+}
+
+}  // namespace ralvenix

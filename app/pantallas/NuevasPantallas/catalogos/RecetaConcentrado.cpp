@@ -1,0 +1,109 @@
+#include "pantallas/NuevasPantallas/catalogos/RecetaConcentrado.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "ModelosFirebase/CatalogoNutrientes.h"
+#include "NuevoSystemaApp/Calculo/AlimentoCompuesto.h"
+#include "NuevoSystemaApp/Calculo/ResumenConcentrado.h"
+#include "base/FormasTexto.h"
+
+namespace ralvenix::catalogos {
+namespace {
+
+double kilosDe(const KilosPorAlimento& kilos, const std::string& uid) {
+    auto it = kilos.find(uid);
+    return it == kilos.end() ? 0.0 : it->second;
+}
+
+bool cantidadesValidas(const ModeloAlimentoBase& concentrado, const KilosPorAlimento& kilos) {
+    return std::all_of(concentrado.ingredientesConcentrado.begin(), concentrado.ingredientesConcentrado.end(),
+                       [&](const IngredienteConcentrado& l) {
+                           const double kg = kilosDe(kilos, l.uidAlimento);
+                           return std::isfinite(kg) && kg >= 0;
+                       });
+}
+
+}  // namespace
+
+double leerKilos(std::string_view texto) {
+    std::string conPunto(texto);
+    std::replace(conPunto.begin(), conPunto.end(), ',', '.');
+    return esDecimal(conPunto) ? parseDecimalEstricto(conPunto) : 0.0;
+}
+
+KilosPorAlimento kilosIniciales(const ModeloAlimentoBase& concentrado) {
+    KilosPorAlimento kilos;
+    for (const IngredienteConcentrado& l : concentrado.ingredientesConcentrado) kilos[l.uidAlimento] = l.porcentajeBH;
+    return kilos;
+}
+
+double totalKg(const ModeloAlimentoBase& concentrado, const KilosPorAlimento& kilos) {
+    double total = 0;
+    for (const IngredienteConcentrado& l : concentrado.ingredientesConcentrado) total += kilosDe(kilos, l.uidAlimento);
+    return total;
+}
+
+std::optional<std::string> motivoSinGuardar(std::string_view nombre, const ModeloAlimentoBase& concentrado,
+                                            const KilosPorAlimento& kilos) {
+    if (!cantidadesValidas(concentrado, kilos)) return std::string(kCantidadInvalida);
+    const bool nombreVacio = nombre.find_first_not_of(" \t\r\n") == std::string_view::npos;
+    if (nombreVacio || concentrado.ingredientesConcentrado.empty() || !(totalKg(concentrado, kilos) > 0))
+        return std::string(kRecetaIncompleta);
+    return std::nullopt;
+}
+
+void aplicarPorcentajes(ModeloAlimentoBase& concentrado, const KilosPorAlimento& kilos) {
+    const double total = totalKg(concentrado, kilos);
+    for (IngredienteConcentrado& l : concentrado.ingredientesConcentrado)
+        l.porcentajeBH = kilosDe(kilos, l.uidAlimento) / total * 100.0;
+}
+
+void recalcularAporte(ModeloAlimentoBase& concentrado, const std::vector<ModeloAlimentoBase>& disponibles) {
+    AlimentoCompuesto entrada;
+    entrada.esConcentrado = true;
+    entrada.alimento = concentrado;
+    entrada.ingrediente = std::make_shared<IngredienteDieta>();
+    for (const IngredienteConcentrado& l : concentrado.ingredientesConcentrado) {
+        auto it = std::find_if(disponibles.begin(), disponibles.end(),
+                               [&](const ModeloAlimentoBase& a) { return a.uid == l.uidAlimento; });
+        if (it != disponibles.end()) entrada.ingredientesConcentrado.push_back(*it);
+    }
+    actualizarResumenConcentrado(entrada);
+    concentrado.componentesNutricionales = std::move(entrada.alimento.componentesNutricionales);
+}
+
+std::optional<ModeloAlimentoBase> aporteEstimado(const ModeloAlimentoBase& concentrado, const KilosPorAlimento& kilos,
+                                                 const std::vector<ModeloAlimentoBase>& disponibles) {
+    if (disponibles.empty() || !cantidadesValidas(concentrado, kilos) || !(totalKg(concentrado, kilos) > 0))
+        return std::nullopt;
+    ModeloAlimentoBase copia = concentrado;
+    aplicarPorcentajes(copia, kilos);
+    recalcularAporte(copia, disponibles);
+    return copia;
+}
+
+std::vector<TeselaAporte> teselasAporte(const ModeloAlimentoBase& concentrado) {
+    std::vector<TeselaAporte> teselas;
+    for (const ComponenteNutricional& c : CatalogoComponentesNutricionales::lista()) {
+        const double v = obtenerValorNutriente(concentrado, c.id);
+        if (v != 0 || c.id == 1) teselas.push_back({c.id, c.abreviatura, v});
+    }
+    return teselas;
+}
+
+std::vector<const ModeloAlimentoBase*> ingredientesOfrecidos(const ModeloAlimentoBase& concentrado,
+                                                             const std::vector<ModeloAlimentoBase>& disponibles) {
+    std::vector<const ModeloAlimentoBase*> ofrecidos;
+    for (const ModeloAlimentoBase& a : disponibles) {
+        if (a.esConcentrado() || a.uid == concentrado.uid) continue;
+        const bool yaEsta = std::any_of(concentrado.ingredientesConcentrado.begin(),
+                                        concentrado.ingredientesConcentrado.end(),
+                                        [&](const IngredienteConcentrado& l) { return l.uidAlimento == a.uid; });
+        if (!yaEsta) ofrecidos.push_back(&a);
+    }
+    return ofrecidos;
+}
+
+}  // namespace ralvenix::catalogos

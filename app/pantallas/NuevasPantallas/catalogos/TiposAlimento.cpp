@@ -1,0 +1,34 @@
+#include "pantallas/NuevasPantallas/catalogos/TiposAlimento.h"
+
+#include <algorithm>
+
+#include "ModelosFirebase/Enums/Enums.h"
+
+namespace ralvenix::catalogos {
+
+std::string textoTipo(std::string_view tipo) {
+    if (auto c = enumPorNombre<EnumCategoriaAlimento>(tipo)) return std::string(etiqueta(*c));
+    return std::string(tipo);
+}
+
+ChipsTarjeta chipsDeTarjeta(const std::vector<std::string>& tipos) {
+    ChipsTarjeta chips;
+    const std::size_t mostrados = std::min(tipos.size(), kTiposEnTarjeta);
+    for (std::size_t i = 0; i < mostrados; ++i) chips.textos.push_back(textoTipo(tipos[i]));
+    chips.restantes = tipos.size() - mostrados;
+    return chips;
+}
+
+bool contieneTipo(const std::vector<std::string>& seleccion, std::string_view nombreValor) {
+    return std::find(seleccion.begin(), seleccion.end(), nombreValor) != seleccion.end();
+}
+
+void alternarCategoria(std::vector<std::string>& seleccion, std::string_view nombreValor) {
+    auto it = std::find(seleccion.begin(), seleccion.end(), nombreValor);
+    if (it != seleccion.end())
+        seleccion.erase(it);
+    else
+        seleccion.emplace_back(nombreValor);
+}
+
+}  // namespace ralvenix::catalogos

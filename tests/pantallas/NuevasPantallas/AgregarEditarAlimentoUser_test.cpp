@@ -1,0 +1,198 @@
+// The user's feed editor on an embedded backend with the real cloud mirror and a temporary
+// store: a new feed, the nutrient inputs, the category dialog, the refusals, a failed save
+// retried, and editing a feed that lacks values, saved or left.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "SystemaAlerta/ColaAlertas.h"
+#include "UI/Entradas/CampoTexto.h"
+#include "UI/apoyo/Inspeccion.h"
+#include "apoyo/EsperarTarea.h"
+#include "servicios/herraminetas/Asincronia.h"
+#include "pantallas/NuevasPantallas/AgregarEditarAlimentoUser.h"
+#include "pantallas/NuevasPantallas/DialogoSeleccionarCategorias.h"
+#include "pantallas/NuevasPantallas/EntradaNutriente.h"
+#include "pantallas/NuevasPantallas/apoyo/SubidasAlEspejo.h"
+#include "pantallas/apoyo/EntornoPantallas.h"
+#include "servicios/providers/ProviderSystem.h"
+#include "servicios/sincronizacion/EspejoNube.h"
+
+using namespace ralvenix;
+using namespace ralvenix::pruebas;
+
+namespace {
+
+class EditorAlimentoTest : public ::testing::Test {
+protected:
+    EditorAlimentoTest() : e({1280, 720}, false, true), subidas(e) {
+        e.crearCuenta("ana@ejemplo.com", "Clave123", "Ana");
+        uid = e.entrarComo("ana@ejemplo.com", "Clave123");
+        // Reconciled and listening: nothing of the mirror is left running at the end.
+        esperarQue([this] { return e.espejo->suscripciones() > 0; }, 10000);
+    }
+    AgregarEditarAlimentoUser* abrir(std::unique_ptr<AgregarEditarAlimentoUser> editor) {
+        AgregarEditarAlimentoUser* r = editor.get();
+        e.marco()->abrirEncima(std::move(editor));
+        VentanaPrueba::procesar();
+        return r;
+    }
+    void elegirEnDialogo(AgregarEditarAlimentoUser* editor, const QStringList& chips, const QString& boton) {
+        iniciarSinEsperar(editor->elegirCategorias());
+        ASSERT_TRUE(esperarQue([&] { return dialogoSuperior(e.marco()) != nullptr; }));
+        auto* d = dynamic_cast<DialogoSeleccionarCategorias*>(dialogoSuperior(e.marco()));
+        ASSERT_NE(d, nullptr);
+        for (const QString& c : chips) d->chip(c)->click();
+        botonCon(d, boton)->click();
+        VentanaPrueba::procesar();
+    }
+    std::vector<ModeloAlimentoBase> guardados() { return esperarTarea(puertosPantallas().isar().cargarAlimentosBase()); }
+
+    EntornoPantallas e;
+    SubidasAlEspejo subidas;
+    std::string uid;
+};
+
+TEST_F(EditorAlimentoTest, UnoNuevoGuardaSetentaYUnCerosYLosTiposEnOrden) {
+    std::optional<ModeloAlimentoBase> resultado;
+    bool cerrado = false;
+    auto* editor = abrir(std::make_unique<AgregarEditarAlimentoUser>(
+        enumTipoEdicionAlimento::agregar, std::nullopt, [&](std::optional<ModeloAlimentoBase> a) {
+            cerrado = true;
+            resultado = std::move(a);
+        }));
+    EXPECT_EQ(editor->cantidadEntradas(), 71u);
+    EXPECT_EQ(editor->entrada(1)->campo()->edicion()->text(), QStringLiteral("0.0"));
+    esperarTarea(editor->guardar());
+    EXPECT_EQ(e.marco()->alertas().textoVisible(), QStringLiteral("El nombre del alimento es requerido"));
+    QTest::keyClicks(editor->campoNombre()->edicion(), QStringLiteral("  Heno mixto "));
+    esperarTarea(editor->guardar());
+    EXPECT_TRUE(guardados().empty());
+    elegirEnDialogo(editor, {QStringLiteral("Heno"), QStringLiteral("Maíz")}, QStringLiteral("Guardar"));
+    EXPECT_EQ(editor->textosCategorias(), (QStringList{QStringLiteral("Heno"), QStringLiteral("Maíz")}));
+    esperarTarea(editor->guardar());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(cerrado);
+    ASSERT_TRUE(resultado);
+    const auto lista = guardados();
+    ASSERT_EQ(lista.size(), 1u);
+    const ModeloAlimentoBase& a = lista[0];
+    EXPECT_EQ(a.nombre, "  Heno mixto ");
+    EXPECT_EQ(a.tipos, (std::vector<std::string>{"heno", "maiz"}));
+    EXPECT_TRUE(a.creacionUsuario);
+    ASSERT_EQ(a.componentesNutricionales.size(), 71u);
+    for (const auto& v : a.componentesNutricionales) EXPECT_EQ(v.valor, 0);
+    EXPECT_EQ(resultado->uid, a.uid);
+    const auto ruta = EspejoNube::coleccion(uid, "alimentos") + "/" + a.uid;
+    EXPECT_TRUE(esperarQue([&] { return esperarTarea(e.cliente.baseDatos().documento(ruta).obtener()).existe; }, 10000));
+}
+
+TEST_F(EditorAlimentoTest, CadaTextoDeNutrienteSeLeeComoSeEscribe) {
+    auto* editor = abrir(std::make_unique<AgregarEditarAlimentoUser>(enumTipoEdicionAlimento::agregar, std::nullopt));
+    QLineEdit* campo = editor->entrada(202)->campo()->edicion();
+    auto valor = [&] {
+        for (const auto& v : editor->alimento().componentesNutricionales)
+            if (v.idComponente == 202) return v.valor;
+        return -1.0;
+    };
+    // From "0.0": each step types or replaces, and the text and value follow.
+    campo->selectAll();
+    QTest::keyClick(campo, Qt::Key_Backspace);
+    EXPECT_EQ(campo->text(), QStringLiteral("0"));
+    EXPECT_EQ(campo->cursorPosition(), 1);
+    // Typed at the end, or pasted over the whole text, as a user does.
+    const struct {
+        const char* texto;
+        bool pegado;
+        const char* queda;
+        double valor;
+    } pasos[] = {
+        {"5", false, "05", 5},      {"1", true, "1", 1},          {",", false, "0", 0},
+        {"1.", true, "1.", 1},      {"2.5e1", true, "2.5e1", 25}, {"1e400", true, "0", 0},
+        {"-", true, "0", 0},        {"12.5", true, "12.5", 12.5},
+    };
+    for (const auto& paso : pasos) {
+        if (paso.pegado) {
+            QApplication::clipboard()->setText(QString::fromUtf8(paso.texto));
+            campo->selectAll();
+            QTest::keyClick(campo, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(campo, QString::fromUtf8(paso.texto));
+        }
+        EXPECT_EQ(campo->text(), QString::fromUtf8(paso.queda)) << paso.texto;
+        EXPECT_DOUBLE_EQ(valor(), paso.valor) << paso.texto;
+    }
+}
+
+TEST_F(EditorAlimentoTest, CancelarEnElDialogoDejaLasCategorias) {
+    ModeloAlimentoBase a;
+    a.uid = "h1";
+    a.nombre = "Heno";
+    a.creacionUsuario = true;
+    a.tipos = {"heno", "Forraje verde"};
+    auto* editor = abrir(std::make_unique<AgregarEditarAlimentoUser>(enumTipoEdicionAlimento::editar, a));
+    EXPECT_EQ(editor->textosCategorias(), (QStringList{QStringLiteral("Heno"), QStringLiteral("Forraje verde")}));
+    elegirEnDialogo(editor, {QStringLiteral("Maíz"), QStringLiteral("Heno")}, QStringLiteral("Cancelar"));
+    EXPECT_EQ(editor->textosCategorias(), (QStringList{QStringLiteral("Heno"), QStringLiteral("Forraje verde")}));
+    editor->quitarCategoria("heno");
+    editor->quitarCategoria("Forraje verde");
+    esperarTarea(editor->guardar());
+    EXPECT_EQ(e.marco()->alertas().textoVisible(), QStringLiteral("Seleccione al menos una categoría para el alimento"));
+}
+
+TEST_F(EditorAlimentoTest, EditarConservaLasFilasQueFaltanYSalirSinGuardarNoCambiaNada) {
+    ModeloAlimentoBase original;
+    original.uid = "e1";
+    original.nombre = "Ensilaje";
+    original.creacionUsuario = true;
+    original.tipos = {"silo", "Forraje verde"};
+    original.componentesNutricionales = {{1, 35}, {202, 8}};
+    ModeloAlimentoBase guardado = original;
+    ASSERT_TRUE(esperarTarea(puertosPantallas().isar().guardarAlimentoBase(guardado)));
+
+    auto* editor = abrir(std::make_unique<AgregarEditarAlimentoUser>(enumTipoEdicionAlimento::editar, original));
+    EXPECT_EQ(editor->cantidadEntradas(), 2u);
+    EXPECT_EQ(editor->entrada(1)->campo()->edicion()->text(), QStringLiteral("35.0"));
+    QLineEdit* pc = editor->entrada(202)->campo()->edicion();
+    pc->selectAll();
+    QTest::keyClicks(pc, QStringLiteral("9"));
+    esperarTarea(editor->guardar());
+    EXPECT_EQ(e.marco()->alertas().textoVisible(), QStringLiteral("Alimento actualizado correctamente"));
+    EXPECT_EQ(e.marco()->pantallaActual(), editor);  // stays for further changes
+    auto lista = guardados();
+    ASSERT_EQ(lista.size(), 1u);
+    EXPECT_EQ(lista[0].componentesNutricionales, (std::vector<ValorComponenteNutricional>{{1, 35}, {202, 9}}));
+    EXPECT_EQ(lista[0].tipos, (std::vector<std::string>{"silo", "Forraje verde"}));  // the unknown text kept in place
+
+    pc->selectAll();
+    QTest::keyClicks(pc, QStringLiteral("44"));
+    cerrarPantalla(editor);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(original.componentesNutricionales[1].valor, 8);  // the caller's record
+    EXPECT_EQ(guardados()[0].componentesNutricionales[1].valor, 9);
+}
+
+TEST_F(EditorAlimentoTest, UnGuardadoFallidoAvisaYUnReintentoNoDuplica) {
+    int intentos = 0;
+    auto guardar = [&intentos](ModeloAlimentoBase& a) -> QCoro::Task<bool> {
+        if (++intentos == 1) co_return false;
+        const bool hecho = co_await AgregarEditarAlimentoUser::guardarAlimentoDeUsuario(a);
+        co_return hecho;
+    };
+    auto* editor = abrir(std::make_unique<AgregarEditarAlimentoUser>(enumTipoEdicionAlimento::agregar, std::nullopt,
+                                                                    nullptr, nullptr, guardar));
+    QTest::keyClicks(editor->campoNombre()->edicion(), QStringLiteral("Sorgo"));
+    elegirEnDialogo(editor, {QStringLiteral("Sorgo")}, QStringLiteral("Guardar"));
+    esperarTarea(editor->guardar());
+    EXPECT_EQ(e.marco()->alertas().textoVisible(), QStringLiteral("No fue posible guardar el alimento."));
+    EXPECT_FALSE(editor->ocupado());
+    EXPECT_EQ(editor->campoNombre()->edicion()->text(), QStringLiteral("Sorgo"));
+    esperarTarea(editor->guardar());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(intentos, 2);
+    EXPECT_EQ(guardados().size(), 1u);
+}
+
+}  // namespace

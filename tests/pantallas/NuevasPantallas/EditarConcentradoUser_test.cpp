@@ -1,0 +1,166 @@
+// The user's concentrate editor on an embedded backend and a temporary store: kilograms
+// and shares, both decimal marks, the refusals, the ingredient sheet, a deleted ingredient
+// and the estimate following the kilograms.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+
+#include "SystemaAlerta/ColaAlertas.h"
+#include "UI/Dialogos/DialogoMosaicos.h"
+#include "UI/Entradas/CampoTexto.h"
+#include "UI/apoyo/Inspeccion.h"
+#include "apoyo/EsperarTarea.h"
+#include "servicios/herraminetas/Asincronia.h"
+#include "NuevoSystemaApp/Calculo/AlimentoCompuesto.h"
+#include "pantallas/NuevasPantallas/EditarConcentradoUser.h"
+#include "pantallas/NuevasPantallas/catalogos/RecetaConcentrado.h"
+#include "pantallas/apoyo/EntornoPantallas.h"
+
+using namespace ralvenix;
+using namespace ralvenix::pruebas;
+
+namespace {
+
+ModeloAlimentoBase ingredienteDeReceta(std::string uid, double ms, double pc, bool concentrado = false) {
+    ModeloAlimentoBase a;
+    a.uid = uid;
+    a.nombre = "Alimento " + uid;
+    a.componentesNutricionales = {{1, ms}, {202, pc}};
+    if (concentrado) a.convertirEnConcentrado();
+    return a;
+}
+
+class EditorConcentradoTest : public ::testing::Test {
+protected:
+    EditorConcentradoTest() {
+        for (auto a : {ingredienteDeReceta("maiz", 90, 10), ingredienteDeReceta("soya", 90, 50),
+                       ingredienteDeReceta("sorgo", 88, 9), ingredienteDeReceta("otro", 90, 20, true)})
+            EXPECT_TRUE(esperarTarea(puertosPantallas().isar().guardarAlimentoBase(a)));
+        concentrado = ingredienteDeReceta("conc", 0, 0, true);
+        concentrado.nombre = "Mezcla";
+        concentrado.creacionUsuario = true;
+        concentrado.ingredientesConcentrado = {{"maiz", 60, 3}, {"soya", 40, 5}};
+    }
+    EditarConcentradoUser* abrir() {
+        auto p = std::make_unique<EditarConcentradoUser>(concentrado, [this](std::optional<ModeloAlimentoBase> r) {
+            resultado = std::move(r);
+        });
+        EditarConcentradoUser* r = p.get();
+        e.marco()->abrirEncima(std::move(p));
+        esperarQue([r] { return r->alimentosCargados(); });
+        return r;
+    }
+    static void escribirKilos(EditarConcentradoUser* p, const std::string& uid, const QString& texto) {
+        QLineEdit* campo = p->campoKilos(uid)->edicion();
+        campo->selectAll();
+        QTest::keyClicks(campo, texto);
+    }
+    std::optional<ModeloAlimentoBase> guardado() {
+        return esperarTarea(puertosPantallas().isar().obtenerAlimentoPorUid("conc"));
+    }
+
+    EntornoPantallas e;
+    ModeloAlimentoBase concentrado;
+    std::optional<ModeloAlimentoBase> resultado;
+};
+
+TEST_F(EditorConcentradoTest, SesentaCuarentaAbreEnKilosYTresUnoGuardaSetentaYCincoVeinticinco) {
+    EditarConcentradoUser* p = abrir();
+    EXPECT_EQ(p->campoKilos("maiz")->edicion()->text(), QStringLiteral("60.00"));
+    EXPECT_EQ(p->campoKilos("soya")->edicion()->text(), QStringLiteral("40.00"));
+    EXPECT_EQ(p->textoLote(), QStringLiteral("100.00 kg en el lote actual"));
+    EXPECT_EQ(p->nombresIngredientes(), (QStringList{QStringLiteral("Alimento maiz"), QStringLiteral("Alimento soya")}));
+    escribirKilos(p, "maiz", QStringLiteral("3"));
+    escribirKilos(p, "soya", QStringLiteral("1"));
+    EXPECT_EQ(p->textoLote(), QStringLiteral("4.00 kg en el lote actual"));
+    esperarTarea(p->guardar());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(resultado);
+    auto g = guardado();
+    ASSERT_TRUE(g);
+    EXPECT_DOUBLE_EQ(g->ingredientesConcentrado[0].porcentajeBH, 75);
+    EXPECT_DOUBLE_EQ(g->ingredientesConcentrado[1].porcentajeBH, 25);
+    EXPECT_NEAR(obtenerValorNutriente(*g, 202), 20, 1e-9);  // 0.75 * 10 + 0.25 * 50
+    EXPECT_DOUBLE_EQ(concentrado.ingredientesConcentrado[0].porcentajeBH, 60);  // the caller's copy
+}
+
+TEST_F(EditorConcentradoTest, ComaYPuntoSonElSeparadorDecimal) {
+    EditarConcentradoUser* p = abrir();
+    for (const QString& t : {QStringLiteral("2,5"), QStringLiteral("2.5")}) {
+        escribirKilos(p, "maiz", t);
+        escribirKilos(p, "soya", QStringLiteral("abc"));
+        EXPECT_DOUBLE_EQ(p->totalKg(), 2.5) << t.toStdString();
+    }
+}
+
+struct RecetaRechazada {
+    const char* nombre;
+    const char* maiz;
+    const char* soya;
+    const char* mensaje;
+};
+
+class EditorConcentradoRechazoTest : public EditorConcentradoTest,
+                                     public ::testing::WithParamInterface<RecetaRechazada> {};
+
+TEST_P(EditorConcentradoRechazoTest, NoGuardaYDicePorQue) {
+    const RecetaRechazada& c = GetParam();
+    EditarConcentradoUser* p = abrir();
+    p->campoNombre()->controlador().fijarTexto(QString::fromUtf8(c.nombre));
+    if (c.maiz) {
+        escribirKilos(p, "maiz", QString::fromUtf8(c.maiz));
+        escribirKilos(p, "soya", QString::fromUtf8(c.soya));
+    } else {
+        p->quitarIngrediente("maiz");
+        p->quitarIngrediente("soya");
+    }
+    esperarTarea(p->guardar());
+    EXPECT_EQ(e.marco()->alertas().textoVisible(), QString::fromUtf8(c.mensaje));
+    EXPECT_FALSE(guardado());
+    EXPECT_EQ(e.marco()->pantallaActual(), p);
+}
+
+INSTANTIATE_TEST_SUITE_P(Recetas, EditorConcentradoRechazoTest,
+                         ::testing::Values(RecetaRechazada{"Mezcla", "0", "0", catalogos::kRecetaIncompleta},
+                                           RecetaRechazada{"   ", "3", "1", catalogos::kRecetaIncompleta},
+                                           RecetaRechazada{"Mezcla", nullptr, nullptr, catalogos::kRecetaIncompleta},
+                                           RecetaRechazada{"Mezcla", "-2", "5", catalogos::kCantidadInvalida},
+                                           RecetaRechazada{"Mezcla", "1e400", "1", catalogos::kCantidadInvalida}));
+
+TEST_F(EditorConcentradoTest, LaHojaSoloOfreceAlimentosNuevosQueNoSonConcentrados) {
+    EditarConcentradoUser* p = abrir();
+    iniciarSinEsperar(p->agregarIngrediente());
+    ASSERT_TRUE(esperarQue([&] { return dialogoSuperior(e.marco()) != nullptr; }));
+    auto* hoja = dynamic_cast<DialogoMosaicos*>(dialogoSuperior(e.marco()));
+    ASSERT_NE(hoja, nullptr);
+    ASSERT_EQ(hoja->cantidadMosaicos(), 1);
+    EXPECT_EQ(hoja->mosaico(0)->text(), QStringLiteral("Alimento sorgo"));
+    hoja->mosaico(0)->click();
+    VentanaPrueba::procesar();
+    EXPECT_EQ(p->nombresIngredientes().size(), 3);
+    EXPECT_EQ(p->campoKilos("sorgo")->edicion()->text(), QStringLiteral("0.00"));
+}
+
+TEST_F(EditorConcentradoTest, UnIngredienteBorradoConservaSuParteYElEstimadoSigueLosKilos) {
+    ModeloAlimentoBase soya = ingredienteDeReceta("soya", 90, 50);
+    ASSERT_TRUE(esperarTarea(puertosPantallas().isar().eliminarAlimentoBase(soya)));
+    EditarConcentradoUser* p = abrir();
+    EXPECT_EQ(p->nombresIngredientes(),
+              (QStringList{QStringLiteral("Alimento maiz"), QStringLiteral("Ingrediente no disponible")}));
+    EXPECT_TRUE(p->teselas().contains(QStringLiteral("PC 10.00")));
+    esperarTarea(p->guardar());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto g = guardado();
+    ASSERT_TRUE(g);
+    EXPECT_DOUBLE_EQ(g->ingredientesConcentrado[1].porcentajeBH, 40);
+}
+
+TEST_F(EditorConcentradoTest, ElEstimadoSeMueveConLosKilos) {
+    EditarConcentradoUser* p = abrir();
+    EXPECT_TRUE(p->teselas().contains(QStringLiteral("PC 26.00"))) << p->teselas().join(", ").toStdString();
+    escribirKilos(p, "soya", QStringLiteral("0"));
+    EXPECT_TRUE(p->teselas().contains(QStringLiteral("PC 10.00"))) << p->teselas().join(", ").toStdString();
+    EXPECT_TRUE(p->teselas().contains(QStringLiteral("MS 90.00")));
+}
+
+}  // namespace
