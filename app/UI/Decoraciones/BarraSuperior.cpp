@@ -26,6 +26,11 @@ BarraSuperior::BarraSuperior(QWidget* pantalla, std::optional<std::uint32_t> rel
     tema_ = std::make_unique<SeguidorTema>([this](bool oscuro) { aplicarTema(oscuro); });
 }
 
+void BarraSuperior::agregarTitulo(QWidget* titulo) {
+    titulo->setParent(this);
+    fila_->insertWidget(1, titulo);
+}
+
 void BarraSuperior::agregarAccion(QWidget* accion) {
     accion->setParent(this);
     fila_->addWidget(accion);

@@ -21,6 +21,8 @@ public:
 
     // Adds a control at the right end (taken over by the bar).
     void agregarAccion(QWidget* accion);
+    // Puts a title right after the back control (taken over by the bar).
+    void agregarTitulo(QWidget* titulo);
     QToolButton* volver() const { return volver_; }
 
     static constexpr int kAlto = 56;

@@ -56,7 +56,7 @@ QCoro::Task<> DialogoEtapaDieta::cargar() {
     }
 }
 
-QString DialogoEtapaDieta::aviso() const { return aviso_->isVisible() ? aviso_->text() : QString(); }
+QString DialogoEtapaDieta::aviso() const { return aviso_->isHidden() ? QString() : aviso_->text(); }
 
 void DialogoEtapaDieta::aplicarTema(bool oscuro) {
     const QString estilo = QStringLiteral("color: %1;").arg(colorTextoTema(oscuro).name());

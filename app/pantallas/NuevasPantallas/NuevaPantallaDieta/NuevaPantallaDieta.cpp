@@ -97,7 +97,7 @@ NuevaPantallaDieta::NuevaPantallaDieta(Proveedor proveedor, QWidget* padre)
     barra_ = new BarraSuperior(this, 0xFF1B3A2C);
     auto* titulo = etiquetaPlana(QStringLiteral(" Dieta"), 22, 700, barra_);
     titulo->setStyleSheet(QStringLiteral("color: white;"));
-    barra_->agregarAccion(titulo);
+    barra_->agregarTitulo(titulo);
     menu_ = new QToolButton(barra_);
     menu_->setIcon(iconoDe(QStringLiteral("more_vert"), 26, Qt::white));
     menu_->setIconSize(QSize(26, 26));
