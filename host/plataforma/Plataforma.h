@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ventana/ModoTema.h"
+#include "plataforma/ModoTema.h"
 
 class QWidget;
 

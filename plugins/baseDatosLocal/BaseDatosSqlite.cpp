@@ -2,13 +2,32 @@
 
 namespace ralvenix::plugins {
 
+namespace {
+
+void lanzarErrorSqlite(const FalloSqlite& fallo) {
+    throw ErrorSqlite(fallo.clase == FalloSqlite::Clase::unicidad, "Local database: " + fallo.mensaje);
+}
+
+void ajustarConexion(ConexionSqlite& conexion) {
+    // WAL lets reads go on beside the writer; NORMAL synchronisation keeps every committed
+    // transaction across a crash of the program without a sync per commit.
+    conexion.ejecutar("PRAGMA journal_mode = WAL");
+    conexion.ejecutar("PRAGMA synchronous = NORMAL");
+    // Reads straight from the mapped file instead of copying page by page.
+    conexion.ejecutar("PRAGMA mmap_size = 1073741824");
+}
+
+}  // namespace
+
 BaseDatosSqlite::BaseDatosSqlite(std::string ruta, const std::vector<EsquemaColeccion>& colecciones)
     : ruta_(std::move(ruta)),
       catalogo_(colecciones),
-      conexionEscritura_(ruta_),
-      conexionLectura_(ruta_),
+      conexionEscritura_(ruta_, lanzarErrorSqlite),
+      conexionLectura_(ruta_, lanzarErrorSqlite),
       escritura_(conexionEscritura_, catalogo_),
       lectura_(conexionLectura_, catalogo_) {
+    ajustarConexion(conexionEscritura_);
+    ajustarConexion(conexionLectura_);
     catalogo_.crearTablas(conexionEscritura_);
     conexionLectura_.ejecutar("PRAGMA query_only = 1");
     escritor_ = std::thread([this] { bucleEscritor(); });

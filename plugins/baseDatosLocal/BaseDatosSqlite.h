@@ -23,8 +23,8 @@
 
 #include "baseDatosLocal/CatalogoColecciones.h"
 #include "baseDatosLocal/ColeccionesSql.h"
-#include "baseDatosLocal/ConexionSqlite.h"
 #include "baseDatosLocal/IBaseDatosLocal.h"
+#include "sqlite/ConexionSqlite.h"
 
 namespace ralvenix::plugins {
 

@@ -4,7 +4,6 @@
 
 #include <set>
 
-#include "baseDatosLocal/ConexionSqlite.h"
 
 namespace ralvenix::plugins {
 namespace {
@@ -17,7 +16,7 @@ void anadirColumnaCuenta(ConexionSqlite& conexion, const TablaColeccion& t) {
     if (t.esquema.propiedadPropia.empty()) return;
     auto s = conexion.preparar("UPDATE " + t.tabla + " SET " + kColumnaCuenta + " = ? WHERE " +
                                columna(*t.esquema.propiedad(t.esquema.propiedadPropia)) + " IS NOT 1");
-    s.texto(1, kCuentaCompartida);
+    s.enlazar(1, kCuentaCompartida);
     s.paso();
 }
 
@@ -31,8 +30,8 @@ void crearTabla(ConexionSqlite& conexion, const TablaColeccion& t) {
     std::set<std::string> existentes;
     {
         auto s = conexion.preparar("SELECT name FROM pragma_table_info(?)");
-        s.texto(1, t.esquema.nombre);
-        while (s.paso()) existentes.emplace(s.columnaTexto(0));
+        s.enlazar(1, t.esquema.nombre);
+        while (s.paso()) existentes.emplace(s.vista(0));
     }
     for (const EsquemaPropiedad* p : t.enColumna) {
         const std::string nombre = columna(*p);
@@ -42,8 +41,8 @@ void crearTabla(ConexionSqlite& conexion, const TablaColeccion& t) {
         auto s = conexion.preparar("UPDATE " + t.tabla + " SET " + nombre +
                                    " = (CASE WHEN json_type(documento, ?1) IS NULL THEN ?2"
                                    " ELSE json_extract(documento, ?1) END)");
-        s.texto(1, "$." + p->nombre);
-        s.valor(2, p->valorAusente);
+        s.enlazar(1, "$." + p->nombre);
+        enlazarValor(s, 2, p->valorAusente);
         s.paso();
     }
     if (t.esquema.porCuenta && !existentes.contains(kColumnaCuenta)) anadirColumnaCuenta(conexion, t);
@@ -72,6 +71,14 @@ bool vaEnColumna(TipoPropiedad tipo) {
 }
 
 std::string columna(const EsquemaPropiedad& propiedad) { return "\"p_" + propiedad.nombre + "\""; }
+
+void enlazarValor(ConexionSqlite::Sentencia& sentencia, int indice, const Valor& valor) {
+    if (valor.esTexto()) sentencia.enlazar(indice, valor.comoTexto());
+    else if (valor.esBooleano()) sentencia.enlazar(indice, std::int64_t{valor.comoBooleano() ? 1 : 0});
+    else if (valor.esEntero()) sentencia.enlazar(indice, valor.comoEntero());
+    else if (valor.esNulo()) sentencia.enlazarNulo(indice);
+    else throw ErrorBaseDatos(std::string("A ") + Valor::nombreTipo(valor.tipo()) + " cannot be an SQL parameter here");
+}
 
 CatalogoColecciones::CatalogoColecciones(const std::vector<EsquemaColeccion>& colecciones) {
     tablas_.reserve(colecciones.size());  // the pointers below stay valid

@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Valor.h"
 #include "baseDatosLocal/EsquemaColeccion.h"
+#include "sqlite/ConexionSqlite.h"
 
 namespace ralvenix::plugins {
-
-class ConexionSqlite;
 
 struct TablaColeccion {
     EsquemaColeccion esquema;
@@ -25,6 +25,10 @@ bool vaEnColumna(TipoPropiedad tipo);
 
 // A property's column name as it goes into SQL.
 std::string columna(const EsquemaPropiedad& propiedad);
+
+// A column's value as a parameter: a text, a boolean (as 1 or 0, as SQLite reads JSON
+// booleans), an integer or null; ErrorBaseDatos for any other kind.
+void enlazarValor(ConexionSqlite::Sentencia& sentencia, int indice, const Valor& valor);
 
 // In a collection of accounts' own documents, the column that holds each document's
 // account: the empty text for none yet, kCuentaCompartida for a shared document.

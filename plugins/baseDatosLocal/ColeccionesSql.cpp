@@ -1,7 +1,5 @@
 #include "baseDatosLocal/ColeccionesSql.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 
 #include "base/IdLocal.h"
@@ -38,7 +36,7 @@ std::string soloDeLaCuenta(const TablaColeccion& t) {
 
 // Binds the account where soloDeLaCuenta put its parameter.
 void ligarCuenta(const TablaColeccion& t, ConexionSqlite::Sentencia& s, int indice, const std::string& cuenta) {
-    if (t.esquema.porCuenta) s.texto(indice, cuenta);
+    if (t.esquema.porCuenta) s.enlazar(indice, cuenta);
 }
 
 // The rows that hold to the filters: "id, [sort key,] documento", by id. Only a single row
@@ -117,8 +115,8 @@ void ColeccionesSql::seleccionar(const TablaColeccion& t, const ConsultaLocal& c
     if (soloUno) {
         const SqlConParametros c = consultaSql(t, consulta, true, cuenta_);
         Sentencia s = conexion_.preparar(c.sql);
-        for (std::size_t i = 0; i < c.parametros.size(); ++i) s.valor(static_cast<int>(i + 1), c.parametros[i]);
-        if (s.paso()) alLeer(documentoLeido(t, s.columnaEntero(0), s.columnaTexto(1)));
+        for (std::size_t i = 0; i < c.parametros.size(); ++i) enlazarValor(s, static_cast<int>(i + 1), c.parametros[i]);
+        if (s.paso()) alLeer(documentoLeido(t, s.entero(0), s.vista(1)));
         return;
     }
     const FilasLeidas f = filasEnOrden(t, consulta);
@@ -129,15 +127,15 @@ void ColeccionesSql::seleccionar(const TablaColeccion& t, const ConsultaLocal& c
 ColeccionesSql::FilasLeidas ColeccionesSql::filasEnOrden(const TablaColeccion& t, const ConsultaLocal& consulta) {
     const SqlConParametros c = consultaSql(t, consulta, false, cuenta_);
     Sentencia s = conexion_.preparar(c.sql);
-    for (std::size_t i = 0; i < c.parametros.size(); ++i) s.valor(static_cast<int>(i + 1), c.parametros[i]);
+    for (std::size_t i = 0; i < c.parametros.size(); ++i) enlazarValor(s, static_cast<int>(i + 1), c.parametros[i]);
     // Sorted by their keys as SQLite sorts texts (by bytes, null first; ties in id order).
     const bool ordenar = !consulta.ordenarPor.empty();
     FilasLeidas f;
     while (s.paso()) {
         std::optional<std::string> clave;
-        if (ordenar && !s.columnaNula(1)) clave.emplace(s.columnaTexto(1));
-        const std::string_view texto = s.columnaTexto(ordenar ? 2 : 1);
-        f.filas.push_back({std::move(clave), s.columnaEntero(0), f.textos.size(), texto.size()});
+        if (ordenar && !s.esNulo(1)) clave.emplace(s.vista(1));
+        const std::string_view texto = s.vista(ordenar ? 2 : 1);
+        f.filas.push_back({std::move(clave), s.entero(0), f.textos.size(), texto.size()});
         f.textos += texto;
     }
     if (ordenar)
@@ -148,10 +146,10 @@ ColeccionesSql::FilasLeidas ColeccionesSql::filasEnOrden(const TablaColeccion& t
 
 std::optional<Mapa> ColeccionesSql::porId(const TablaColeccion& t, std::int64_t id) {
     Sentencia s = conexion_.preparar("SELECT documento FROM " + t.tabla + " WHERE id = ?" + soloDeLaCuenta(t));
-    s.entero(1, id);
+    s.enlazar(1, id);
     ligarCuenta(t, s, 2, cuenta_);
     if (!s.paso()) return std::nullopt;
-    return documentoLeido(t, id, s.columnaTexto(0));
+    return documentoLeido(t, id, s.vista(0));
 }
 
 std::optional<Mapa> ColeccionesSql::obtener(std::string_view coleccion, std::int64_t id) {
@@ -182,10 +180,10 @@ std::optional<Mapa> ColeccionesSql::porUid(const TablaColeccion& t, std::string_
     if (!t.esquema.indiceUnicoUid) throw ErrorBaseDatos(t.esquema.nombre + " has no uid index");
     Sentencia s = conexion_.preparar("SELECT id, documento FROM " + t.tabla + " WHERE " +
                                      columna(*t.esquema.propiedad("uid")) + " = ?" + soloDeLaCuenta(t) + " ORDER BY id");
-    s.texto(1, uid);
+    s.enlazar(1, uid);
     ligarCuenta(t, s, 2, cuenta_);
     if (!s.paso()) return std::nullopt;
-    return documentoLeido(t, s.columnaEntero(0), s.columnaTexto(1));
+    return documentoLeido(t, s.entero(0), s.vista(1));
 }
 
 std::optional<Mapa> ColeccionesSql::obtenerPorUid(std::string_view coleccion, std::string_view uid) {
@@ -197,7 +195,7 @@ std::vector<std::optional<Mapa>> ColeccionesSql::obtenerPorUids(std::string_view
     const TablaColeccion& t = catalogo_.coleccion(coleccion);
     std::vector<std::optional<Mapa>> documentos;
     documentos.reserve(uids.size());
-    conexion_.lecturaConsistente([&] {
+    conexion_.lectura([&] {
         for (const std::string& uid : uids) documentos.push_back(porUid(t, uid));
     });
     return documentos;
@@ -208,7 +206,7 @@ std::int64_t ColeccionesSql::contar(std::string_view coleccion) {
     Sentencia s = conexion_.preparar("SELECT count(*) FROM " + t.tabla + " WHERE 1" + soloDeLaCuenta(t));
     ligarCuenta(t, s, 1, cuenta_);
     s.paso();
-    return s.columnaEntero(0);
+    return s.entero(0);
 }
 
 void ColeccionesSql::exigirTransaccion() const {
@@ -228,20 +226,20 @@ std::int64_t ColeccionesSql::poner(std::string_view coleccion, Mapa& documento) 
     const bool conId = id != kIdAutomatico;
     Sentencia s = conexion_.preparar(sqlPoner(t, conId));
     int indice = 1;
-    if (conId) s.entero(indice++, id);
-    s.texto(indice++, escribirDocumento(documento));
+    if (conId) s.enlazar(indice++, id);
+    s.enlazar(indice++, escribirDocumento(documento));
     for (const EsquemaPropiedad* p : t.enColumna) {
         const Valor* v = documento.buscar(p->nombre);
-        s.valor(indice++, v ? *v : p->valorAusente);
+        enlazarValor(s, indice++, v ? *v : p->valorAusente);
     }
     if (t.esquema.porCuenta) {
-        s.texto(indice++, cuentaDe(t, documento));
+        s.enlazar(indice++, cuentaDe(t, documento));
         if (conId) ligarCuenta(t, s, indice++, cuenta_);
     }
     try {
         s.paso();
     } catch (const ErrorSqlite& e) {
-        if (e.codigo() != SQLITE_CONSTRAINT_UNIQUE) throw;
+        if (!e.unicidad()) throw;
         const Valor* uid = documento.buscar("uid");
         throw ErrorUidDuplicado(t.esquema.nombre + ": another record already holds uid \"" +
                                 (uid ? uid->aTexto() : std::string()) + "\"");
@@ -257,7 +255,7 @@ bool ColeccionesSql::eliminar(std::string_view coleccion, std::int64_t id) {
     exigirTransaccion();
     const TablaColeccion& t = catalogo_.coleccion(coleccion);
     Sentencia s = conexion_.preparar("DELETE FROM " + t.tabla + " WHERE id = ?" + soloDeLaCuenta(t));
-    s.entero(1, id);
+    s.enlazar(1, id);
     ligarCuenta(t, s, 2, cuenta_);
     s.paso();
     return conexion_.cambios() > 0;
@@ -282,7 +280,7 @@ std::int64_t ColeccionesSql::adoptarSinCuenta() {
         // break the account's unique uids.
         Sentencia s = conexion_.preparar("UPDATE OR IGNORE " + t.tabla + " SET " + kColumnaCuenta + " = ? WHERE " +
                                          kColumnaCuenta + " = ''");
-        s.texto(1, cuenta_);
+        s.enlazar(1, cuenta_);
         s.paso();
         adoptados += conexion_.cambios();
     }

@@ -7,8 +7,8 @@
 // (DecodificacionParalela.h) but uses the connection on the calling thread only.
 
 #include "baseDatosLocal/CatalogoColecciones.h"
-#include "baseDatosLocal/ConexionSqlite.h"
 #include "baseDatosLocal/IBaseDatosLocal.h"
+#include "sqlite/ConexionSqlite.h"
 
 namespace ralvenix::plugins {
 

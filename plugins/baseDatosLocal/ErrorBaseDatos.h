@@ -1,5 +1,6 @@
 #pragma once
 #include <stdexcept>
+#include <string>
 
 namespace ralvenix::plugins {
 
@@ -8,6 +9,16 @@ namespace ralvenix::plugins {
 class ErrorBaseDatos : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// A failure reported by SQLite. `unicidad`: a unique index refused the row.
+class ErrorSqlite : public ErrorBaseDatos {
+public:
+    ErrorSqlite(bool unicidad, const std::string& mensaje) : ErrorBaseDatos(mensaje), unicidad_(unicidad) {}
+    bool unicidad() const { return unicidad_; }
+
+private:
+    bool unicidad_;
 };
 
 // Storing a record whose `uid` another record of its collection already holds: the unique

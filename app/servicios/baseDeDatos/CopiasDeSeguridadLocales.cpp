@@ -18,7 +18,6 @@
 #include "servicios/baseDeDatos/esquemas/EsquemaRequerimentsDietas.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaUserDieta.h"
 #include "servicios/herraminetas/Asincronia.h"
-#include "servicios/providers/ProviderSystem.h"
 
 namespace ralvenix {
 
@@ -203,8 +202,8 @@ void vaciarLoQueTraeUnaCopia(plugins::IEscritura& e) {
     for (const Alimentos& a : coleccionAlimentos().buscar(e, propios())) coleccionAlimentos().eliminar(e, a.id);
 }
 
-QCoro::Task<bool> CopiasDeSeguridadLocales::crearCopiaDeSeguridad(const ProviderSystem& sistema) {
-    return crearCopia(*apertura_, sistema.userConfig.idFirebase.value_or(""));
+QCoro::Task<bool> CopiasDeSeguridadLocales::crearCopiaDeSeguridad(const TitularDeCopias& sistema) {
+    return crearCopia(*apertura_, sistema.idFirebaseDelTitular());
 }
 
 QCoro::Task<std::vector<Alimentos>> CopiasDeSeguridadLocales::getAllAlimentosUserCreate() {

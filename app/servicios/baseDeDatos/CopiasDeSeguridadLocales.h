@@ -10,10 +10,9 @@
 #include "base/Valor.h"
 #include "modelos/alimentos.h"
 #include "servicios/baseDeDatos/AperturaCompartida.h"
+#include "servicios/baseDeDatos/TitularDeCopias.h"
 
 namespace ralvenix {
-
-class ProviderSystem;
 
 class CopiasDeSeguridadLocales {
 public:
@@ -25,7 +24,7 @@ public:
     // False, with a console line, when nobody is signed in, when kMaximoPorUsuario backups
     // are stored already (nothing is written), or when the local read or the cloud write
     // failed.
-    QCoro::Task<bool> crearCopiaDeSeguridad(const ProviderSystem& sistema);
+    QCoro::Task<bool> crearCopiaDeSeguridad(const TitularDeCopias& sistema);
     // Every Alimentos whose creadaUsuario is true, by local id.
     QCoro::Task<std::vector<Alimentos>> getAllAlimentosUserCreate();
 

@@ -188,7 +188,7 @@ QCoro::Task<> IsarService::deleteSeparador4(std::int64_t id) {
 using Formato = CopiasDeSeguridadLocales::Formato;
 using Antes = CopiasDeSeguridadLocales::Antes;
 
-QCoro::Task<bool> IsarService::crearCopiaDeSeguridad(const ProviderSystem& sistema) {
+QCoro::Task<bool> IsarService::crearCopiaDeSeguridad(const TitularDeCopias& sistema) {
     return copias_.crearCopiaDeSeguridad(sistema);
 }
 QCoro::Task<std::vector<Alimentos>> IsarService::getAllAlimentosUserCreate() { return copias_.getAllAlimentosUserCreate(); }

@@ -28,8 +28,6 @@
 
 namespace ralvenix {
 
-class ProviderSystem;
-
 class IsarService : public AlmacenDietaNuevo {
 public:
     // ---- opening ----
@@ -128,7 +126,8 @@ public:
 
     // ---- cloud backups (CopiasDeSeguridadLocales.h) ----
 
-    QCoro::Task<bool> crearCopiaDeSeguridad(const ProviderSystem& sistema);
+    // Given the session state (ProviderSystem), for its signed-in user.
+    QCoro::Task<bool> crearCopiaDeSeguridad(const TitularDeCopias& sistema);
     QCoro::Task<std::vector<Alimentos>> getAllAlimentosUserCreate();
     // Current format (with "version") or the older one (v1), keeping the local data or
     // wiping first what a backup brings back.

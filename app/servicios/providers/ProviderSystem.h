@@ -18,6 +18,7 @@
 #include "documentosNube/BaseDatosNube.h"
 #include "modelos/Productores/productor.h"
 #include "modelos/userConfig.h"
+#include "servicios/baseDeDatos/TitularDeCopias.h"
 #include "servicios/providers/TemaApp.h"
 
 namespace ralvenix {
@@ -45,7 +46,7 @@ struct PuertosSesion {
     static PuertosSesion delProceso();
 };
 
-class ProviderSystem : public Notificador {
+class ProviderSystem : public Notificador, public TitularDeCopias {
 public:
     explicit ProviderSystem(PuertosSesion puertos = PuertosSesion::delProceso());
 
@@ -78,6 +79,9 @@ public:
     // record, stores it without waiting and notifies. Replaces any earlier listener.
     void escucharCambiosEnDocumento();
     bool escuchandoPerfil() const { return suscripcionPerfil_.activa(); }
+
+    // The backups are the signed-in user's: userConfig's idFirebase.
+    std::string idFirebaseDelTitular() const override { return userConfig.idFirebase.value_or(""); }
 
 private:
     void alCambiarPerfil(const plugins::InstantaneaDocumento& documento);

@@ -43,7 +43,7 @@ std::optional<Mapa> decodificarOmitiendo(const std::string& ruta, std::string_vi
 
 }  // namespace
 
-AlmacenDocumentos::AlmacenDocumentos(BaseSqlite& db, bool preparar, std::int64_t origen) : db_(db), origen_(origen) {
+AlmacenDocumentos::AlmacenDocumentos(ConexionSqlite& db, bool preparar, std::int64_t origen) : db_(db), origen_(origen) {
     if (!preparar) return;
     db_.ejecutar(R"sql(
         CREATE TABLE IF NOT EXISTS documentos(
@@ -60,17 +60,17 @@ AlmacenDocumentos::AlmacenDocumentos(BaseSqlite& db, bool preparar, std::int64_t
             ruta TEXT NOT NULL,
             origen INTEGER NOT NULL DEFAULT 0);
     )sql");
-    db_.enTransaccion([&] { ponerAlDia(); });
+    db_.transaccion([&] { ponerAlDia(); });
 }
 
 void AlmacenDocumentos::ponerAlDia() {
     {
-        auto version = db_.preparada("PRAGMA user_version");
+        auto version = db_.preparar("PRAGMA user_version");
         version.paso();
         if (version.entero(0) >= kVersionEsquema) return;
     }
     const auto tieneColumna = [&](const char* tabla, const char* columna) {
-        auto s = db_.preparada("SELECT count(*) FROM pragma_table_info(?1) WHERE name = ?2");
+        auto s = db_.preparar("SELECT count(*) FROM pragma_table_info(?1) WHERE name = ?2");
         s.enlazar(1, std::string_view(tabla)).enlazar(2, std::string_view(columna));
         return s.paso() && s.entero(0) > 0;
     };
@@ -79,7 +79,7 @@ void AlmacenDocumentos::ponerAlDia() {
     // every commit: it is copied, sequences and all, into the form above.
     bool conContador = false;
     {
-        auto s = db_.preparada("SELECT count(*) FROM sqlite_master WHERE name = 'cambios' AND sql LIKE '%AUTOINCREMENT%'");
+        auto s = db_.preparar("SELECT count(*) FROM sqlite_master WHERE name = 'cambios' AND sql LIKE '%AUTOINCREMENT%'");
         conContador = s.paso() && s.entero(0) > 0;
     }
     if (conContador) {
@@ -92,31 +92,31 @@ void AlmacenDocumentos::ponerAlDia() {
     // The keys are computed again from the documents, whatever an older form kept.
     std::vector<std::pair<std::string, std::string>> claves;
     {
-        auto s = db_.preparada("SELECT ruta, datos FROM documentos");
+        auto s = db_.preparar("SELECT ruta, datos FROM documentos");
         while (s.paso()) {
             std::string ruta = s.texto(0);
-            if (auto datos = decodificarOmitiendo(ruta, s.bytes(1)))
+            if (auto datos = decodificarOmitiendo(ruta, s.vista(1)))
                 if (auto clave = claveDeFecha(*datos)) claves.emplace_back(std::move(ruta), std::move(*clave));
         }
     }
     for (const auto& [ruta, clave] : claves)
-        db_.preparada("UPDATE documentos SET claveFecha = ?2 WHERE ruta = ?1").enlazar(1, ruta).enlazarBlob(2, clave).ejecutar();
+        db_.preparar("UPDATE documentos SET claveFecha = ?2 WHERE ruta = ?1").enlazar(1, ruta).enlazarBlob(2, clave).ejecutar();
     db_.ejecutar(R"sql(
         DROP TABLE IF EXISTS claves;
         CREATE INDEX IF NOT EXISTS documentos_por_fecha ON documentos(coleccion, claveFecha) WHERE claveFecha IS NOT NULL;
     )sql");
-    db_.ejecutar(("PRAGMA user_version = " + std::to_string(kVersionEsquema)).c_str());
+    db_.ejecutar("PRAGMA user_version = " + std::to_string(kVersionEsquema));
 }
 
 InstantaneaDocumento AlmacenDocumentos::leer(const std::string& ruta) {
     InstantaneaDocumento d;
     d.ruta = ruta;
     d.id = rutaNube::ultimoSegmento(ruta);
-    auto s = db_.preparada("SELECT datos, version FROM documentos WHERE ruta = ?1");
+    auto s = db_.preparar("SELECT datos, version FROM documentos WHERE ruta = ?1");
     s.enlazar(1, ruta);
     if (s.paso()) {
         d.existe = true;
-        d.datos = decodificar(s.bytes(0));
+        d.datos = decodificar(s.vista(0));
         d.version = s.entero(1);
     }
     return d;
@@ -129,23 +129,23 @@ std::vector<InstantaneaDocumento> AlmacenDocumentos::consultar(const Consulta& c
     const bool porClave = !porId && indexado(primero.campo);
     // Without a usable order every document of the collection is read; with one, rows come
     // in (nearly) the query's order and reading stops once the limit is reached.
-    Sentencia s(nullptr);
+    const char* sql = nullptr;
+    if (porClave)
+        sql = primero.descendente ? "SELECT ruta, datos, version FROM documentos INDEXED BY documentos_por_fecha "
+                                    "WHERE coleccion = ?1 AND claveFecha <= ?2 ORDER BY claveFecha DESC, ruta DESC"
+                                  : "SELECT ruta, datos, version FROM documentos INDEXED BY documentos_por_fecha "
+                                    "WHERE coleccion = ?1 AND claveFecha >= ?2 ORDER BY claveFecha, ruta";
+    else  // the path order is the id order within one collection
+        sql = porId && primero.descendente
+                  ? "SELECT ruta, datos, version FROM documentos WHERE coleccion = ?1 ORDER BY ruta DESC"
+                  : "SELECT ruta, datos, version FROM documentos WHERE coleccion = ?1 ORDER BY ruta";
+    auto s = db_.preparar(sql);
+    s.enlazar(1, c.coleccion);
     if (porClave) {
         // A start cursor skips what lies before its first value (keys never contradict values).
         std::string desde = primero.descendente ? std::string(1, '\xff') : std::string();
         if (c.inicio && !c.inicio->valores.empty()) desde = claveOrden(c.inicio->valores.front());
-        s = db_.preparada(primero.descendente
-                              ? "SELECT ruta, datos, version FROM documentos INDEXED BY documentos_por_fecha "
-                                "WHERE coleccion = ?1 AND claveFecha <= ?2 ORDER BY claveFecha DESC, ruta DESC"
-                              : "SELECT ruta, datos, version FROM documentos INDEXED BY documentos_por_fecha "
-                                "WHERE coleccion = ?1 AND claveFecha >= ?2 ORDER BY claveFecha, ruta");
-        s.enlazar(1, c.coleccion).enlazarBlob(2, desde);
-    } else {
-        // The path order is the id order within one collection.
-        s = db_.preparada(porId && primero.descendente
-                              ? "SELECT ruta, datos, version FROM documentos WHERE coleccion = ?1 ORDER BY ruta DESC"
-                              : "SELECT ruta, datos, version FROM documentos WHERE coleccion = ?1 ORDER BY ruta");
-        s.enlazar(1, c.coleccion);
+        s.enlazarBlob(2, desde);
     }
     // Rows come in the exact order when it is the indexed field (or the id) and then the id.
     const bool ordenDeFilas = porId || (orden.size() == 2 && orden[1].campo == kCampoIdDocumento &&
@@ -155,7 +155,7 @@ std::vector<InstantaneaDocumento> AlmacenDocumentos::consultar(const Consulta& c
     while (s.paso()) {
         InstantaneaDocumento d;
         d.ruta = s.texto(0);
-        auto datos = decodificarOmitiendo(d.ruta, s.bytes(1));
+        auto datos = decodificarOmitiendo(d.ruta, s.vista(1));
         if (!datos) continue;
         d.id = rutaNube::ultimoSegmento(d.ruta);
         d.existe = true;
@@ -180,21 +180,21 @@ std::vector<InstantaneaDocumento> AlmacenDocumentos::consultar(const Consulta& c
 }
 
 std::int64_t AlmacenDocumentos::contar(const std::string& coleccion) {
-    auto s = db_.preparada("SELECT count(*) FROM documentos WHERE coleccion = ?1");
+    auto s = db_.preparar("SELECT count(*) FROM documentos WHERE coleccion = ?1");
     s.enlazar(1, coleccion);
     s.paso();
     return s.entero(0);
 }
 
 std::int64_t AlmacenDocumentos::anotarCambio(const std::string& ruta) {
-    db_.preparada("INSERT INTO cambios(ruta, origen) VALUES (?1, ?2)").enlazar(1, ruta).enlazar(2, origen_).ejecutar();
-    return db_.ultimaFilaInsertada();
+    db_.preparar("INSERT INTO cambios(ruta, origen) VALUES (?1, ?2)").enlazar(1, ruta).enlazar(2, origen_).ejecutar();
+    return db_.ultimoIdInsertado();
 }
 
 std::int64_t AlmacenDocumentos::guardar(const std::string& ruta, const Mapa& datos, std::int64_t ahoraMicros) {
     const std::int64_t version = anotarCambio(ruta);
     const std::optional<std::string> clave = claveDeFecha(datos);
-    auto s = db_.preparada(
+    auto s = db_.preparar(
         "INSERT INTO documentos(ruta, coleccion, datos, version, actualizado, claveFecha) VALUES (?1, ?2, ?3, ?4, ?5, ?6) "
         "ON CONFLICT(ruta) DO UPDATE SET datos = excluded.datos, version = excluded.version, "
         "actualizado = excluded.actualizado, claveFecha = excluded.claveFecha");
@@ -207,8 +207,8 @@ std::int64_t AlmacenDocumentos::guardar(const std::string& ruta, const Mapa& dat
 }
 
 void AlmacenDocumentos::borrar(const std::string& ruta) {
-    db_.preparada("DELETE FROM documentos WHERE ruta = ?1").enlazar(1, ruta).ejecutar();
-    if (db_.cambiosUltimaSentencia() == 0) return;
+    db_.preparar("DELETE FROM documentos WHERE ruta = ?1").enlazar(1, ruta).ejecutar();
+    if (db_.cambios() == 0) return;
     InstantaneaDocumento d;
     d.ruta = ruta;
     d.id = rutaNube::ultimoSegmento(ruta);
@@ -220,7 +220,7 @@ std::vector<DocumentoConfirmado> AlmacenDocumentos::tomarCambios() { return std:
 void AlmacenDocumentos::borrarArbol(const std::string& ruta) {
     // Paths below "a/b" lie between "a/b/" and "a/b0" ('0' follows '/').
     std::vector<std::string> rutas;
-    auto s = db_.preparada("SELECT ruta FROM documentos WHERE ruta = ?1 OR (ruta >= ?2 AND ruta < ?3)");
+    auto s = db_.preparar("SELECT ruta FROM documentos WHERE ruta = ?1 OR (ruta >= ?2 AND ruta < ?3)");
     s.enlazar(1, ruta).enlazar(2, ruta + "/").enlazar(3, ruta + "0");
     while (s.paso()) rutas.push_back(s.texto(0));
     for (const auto& r : rutas) borrar(r);
@@ -228,26 +228,26 @@ void AlmacenDocumentos::borrarArbol(const std::string& ruta) {
 
 std::vector<CambioRegistrado> AlmacenDocumentos::cambiosAjenosDesde(std::int64_t secuencia, std::int64_t origen) {
     std::vector<CambioRegistrado> cambios;
-    auto s = db_.preparada("SELECT secuencia, ruta FROM cambios WHERE secuencia > ?1 AND origen != ?2 ORDER BY secuencia");
+    auto s = db_.preparar("SELECT secuencia, ruta FROM cambios WHERE secuencia > ?1 AND origen != ?2 ORDER BY secuencia");
     s.enlazar(1, secuencia).enlazar(2, origen);
     while (s.paso()) cambios.push_back({s.entero(0), s.texto(1)});
     return cambios;
 }
 
 std::int64_t AlmacenDocumentos::primeraSecuenciaConservada() {
-    auto s = db_.preparada("SELECT coalesce(min(secuencia), 0) FROM cambios");
+    auto s = db_.preparar("SELECT coalesce(min(secuencia), 0) FROM cambios");
     s.paso();
     return s.entero(0);
 }
 
 std::int64_t AlmacenDocumentos::ultimaSecuencia() {
-    auto s = db_.preparada("SELECT coalesce(max(secuencia), 0) FROM cambios");
+    auto s = db_.preparar("SELECT coalesce(max(secuencia), 0) FROM cambios");
     s.paso();
     return s.entero(0);
 }
 
 void AlmacenDocumentos::podarCambios(std::int64_t conservar) {
-    db_.preparada("DELETE FROM cambios WHERE secuencia <= (SELECT max(secuencia) FROM cambios) - ?1")
+    db_.preparar("DELETE FROM cambios WHERE secuencia <= (SELECT max(secuencia) FROM cambios) - ?1")
         .enlazar(1, conservar)
         .ejecutar();
 }

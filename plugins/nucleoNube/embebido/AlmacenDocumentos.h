@@ -5,7 +5,7 @@
 // other processes learn what changed.
 //
 // One AlmacenDocumentos per connection; it is used on its connection's thread only.
-// Writes go inside BaseSqlite::enTransaccion.
+// Writes go inside ConexionSqlite::transaccion.
 
 #include <cstdint>
 #include <string>
@@ -13,7 +13,7 @@
 
 #include "documentosNube/Consulta.h"
 #include "documentosNube/Instantaneas.h"
-#include "nucleoNube/embebido/BaseSqlite.h"
+#include "sqlite/ConexionSqlite.h"
 
 namespace ralvenix::plugins::embebido {
 
@@ -34,7 +34,7 @@ public:
     // `preparar` creates the tables and brings older files up to date; the writer's
     // connection does it, a reader's connection only reads. The changes this connection
     // logs carry `origen`, so that listeners can tell another process's changes apart.
-    AlmacenDocumentos(BaseSqlite& db, bool preparar, std::int64_t origen = 0);
+    AlmacenDocumentos(ConexionSqlite& db, bool preparar, std::int64_t origen = 0);
 
     InstantaneaDocumento leer(const std::string& ruta);  // existe false when absent
     // The query's result in its order. Queries ordered by an indexed field, or by id, with
@@ -65,7 +65,7 @@ private:
     std::int64_t anotarCambio(const std::string& ruta);
     void ponerAlDia();
 
-    BaseSqlite& db_;
+    ConexionSqlite& db_;
     std::int64_t origen_;
     std::vector<DocumentoConfirmado> cambios_;
 };

@@ -22,7 +22,7 @@ QCoro::Task<InstantaneaDocumento> BackendEmbebido::leer(std::string token, std::
     rutaNube::exigirRuta(ruta, true);
     // One read transaction for the caller's account, the document and what the rules read.
     auto leerConReglas = [this, token, ruta] {
-        return db_->enLectura([&] {
+        return db_->lectura([&] {
             const std::string uid = llamante(token);
             InstantaneaDocumento d = almacen_->leer(ruta);
             const DecisionLectura decision = reglas_->lectura(uid, d, false);
@@ -39,7 +39,7 @@ QCoro::Task<std::vector<InstantaneaDocumento>> BackendEmbebido::consultar(std::s
     auto yo = shared_from_this();
     rutaNube::exigirRuta(consulta.coleccion, false);
     auto consultarConReglas = [this, token, consulta] {
-        return db_->enLectura([&] {
+        return db_->lectura([&] {
             const std::string uid = llamante(token);
             if (!reglas_->consultaAdmisible(uid, consulta)) throw denegado("consultar " + consulta.coleccion);
             std::vector<InstantaneaDocumento> resultado = almacen_->consultar(consulta);

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "nucleoNube/embebido/AlmacenDocumentos.h"
+#include "nucleoNube/embebido/ConexionEmbebida.h"
 #include "nucleoNube/embebido/CorreoSaliente.h"
 #include "nucleoNube/embebido/EscuchasEmbebidas.h"
 #include "nucleoNube/embebido/ReglasAcceso.h"
@@ -41,7 +42,7 @@ BackendEmbebido::BackendEmbebido(OpcionesBackend opciones) : opciones_(std::move
     if (!opciones_.reloj) opciones_.reloj = relojSistema;
     if (opciones_.versionPrograma.empty()) opciones_.versionPrograma = RALVENIX_VERSION_PROGRAMA;
 
-    db_ = std::make_unique<BaseSqlite>(opciones_.archivo);
+    db_.reset(new ConexionSqlite(abrirConexionEmbebida(opciones_.archivo)));
     db_->ejecutar("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
     // Marks this process's changes in the change log; another process's listeners read them.
     std::int64_t origen = 0;
@@ -65,7 +66,7 @@ BackendEmbebido::~BackendEmbebido() { sondeo_->stop(); }
 
 void BackendEmbebido::confirmar(const std::function<void()>& trabajo) {
     almacen_->tomarCambios();  // nothing left over from a transaction that was rolled back
-    db_->enTransaccion(trabajo);
+    db_->transaccion(trabajo);
     escuchas_->avisar(almacen_->tomarCambios());
 }
 

@@ -105,7 +105,7 @@ private:
                                      const std::string& hashNuevo);
 
     OpcionesBackend opciones_;
-    std::unique_ptr<BaseSqlite> db_;
+    std::unique_ptr<ConexionSqlite> db_;
     std::unique_ptr<AlmacenDocumentos> almacen_;
     std::unique_ptr<ReglasAcceso> reglas_;
     std::unique_ptr<CuentasEmbebidas> cuentas_;

@@ -88,7 +88,7 @@ QCoro::Task<> BackendEmbebido::restablecerContrasena(std::string codigo, std::st
     const std::string hash =
         co_await hiloHash_.ejecutar(std::move(hashDeLaNueva));
     auto canjearCodigo = [this, codigo, hash] {
-        db_->enTransaccion([&] {
+        db_->transaccion([&] {
             const auto uid = cuentas_->canjearCodigoRestablecimiento(codigo);
             if (!uid) throw ErrorNube(codigoNube::kArgumentoInvalido, "el código no es válido o ya venció");
             cuentas_->cambiarHash(*uid, hash);
@@ -111,7 +111,7 @@ QCoro::Task<SesionEmitida> BackendEmbebido::cambiarContrasena(std::string tokenI
         co_await hiloHash_.ejecutar(std::move(hashDeLaNueva));
     const std::string uid = identidad->uid;
     auto guardarHashYAbrirSesion = [this, uid, hash] {
-        return db_->enTransaccion([&] {
+        return db_->transaccion([&] {
             const auto cuenta = cuentas_->porUid(uid);
             if (!cuenta) throw ErrorNube(codigoNube::kNoAutenticado, "la cuenta ya no existe");
             cuentas_->cambiarHash(uid, hash);
@@ -131,7 +131,7 @@ QCoro::Task<> BackendEmbebido::eliminarCuenta(std::string tokenId) {
         if (!identidad) throw ErrorNube(codigoNube::kNoAutenticado, "inicia sesión de nuevo");
         if (ahora() - identidad->inicioMicros > CuentasEmbebidas::kInicioRecienteMicros)
             throw ErrorNube(codigoNube::kRequiereInicioReciente, "vuelve a iniciar sesión para eliminar la cuenta");
-        db_->enTransaccion([&] { cuentas_->eliminar(identidad->uid); });
+        db_->transaccion([&] { cuentas_->eliminar(identidad->uid); });
         escuchas_->terminarDe(identidad->uid);
     };
     co_await hilo_.ejecutar(std::move(eliminarCuentaPropia));

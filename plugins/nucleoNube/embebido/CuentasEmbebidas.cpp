@@ -63,7 +63,7 @@ bool verificarContrasena(const std::string& hash, const std::string& contrasena)
     return crypto_pwhash_str_verify(hash.c_str(), contrasena.data(), contrasena.size()) == 0;
 }
 
-CuentasEmbebidas::CuentasEmbebidas(BaseSqlite& db, std::function<std::int64_t()> relojMicros)
+CuentasEmbebidas::CuentasEmbebidas(ConexionSqlite& db, std::function<std::int64_t()> relojMicros)
     : db_(db), reloj_(std::move(relojMicros)) {
     if (sodium_init() < 0) throw ErrorNube(codigoNube::kInterno, "libsodium no pudo iniciarse");
     db_.ejecutar(R"sql(
@@ -85,15 +85,15 @@ CuentasEmbebidas::CuentasEmbebidas(BaseSqlite& db, std::function<std::int64_t()>
             vence INTEGER NOT NULL);
         CREATE TABLE IF NOT EXISTS secretos(nombre TEXT PRIMARY KEY, valor BLOB NOT NULL);
     )sql");
-    db_.enTransaccion([&] {
-        auto s = db_.preparada("SELECT valor FROM secretos WHERE nombre = 'claveTokens'");
+    db_.transaccion([&] {
+        auto s = db_.preparar("SELECT valor FROM secretos WHERE nombre = 'claveTokens'");
         if (s.paso()) {
             clave_ = s.texto(0);
             return;
         }
         clave_.resize(crypto_auth_hmacsha256_KEYBYTES);
         randombytes_buf(clave_.data(), clave_.size());
-        db_.preparada("INSERT INTO secretos(nombre, valor) VALUES ('claveTokens', ?1)").enlazarBlob(1, clave_).ejecutar();
+        db_.preparar("INSERT INTO secretos(nombre, valor) VALUES ('claveTokens', ?1)").enlazarBlob(1, clave_).ejecutar();
     });
 }
 
@@ -117,14 +117,14 @@ void CuentasEmbebidas::exigirContrasenaValida(const std::string& contrasena) {
 }
 
 std::optional<CuentaGuardada> CuentasEmbebidas::porCorreo(const std::string& correo) {
-    auto s = db_.preparada("SELECT uid, correo, hash FROM cuentas WHERE correo = ?1");
+    auto s = db_.preparar("SELECT uid, correo, hash FROM cuentas WHERE correo = ?1");
     s.enlazar(1, correo);
     if (!s.paso()) return std::nullopt;
     return CuentaGuardada{s.texto(0), s.texto(1), s.texto(2)};
 }
 
 std::optional<CuentaGuardada> CuentasEmbebidas::porUid(const std::string& uid) {
-    auto s = db_.preparada("SELECT uid, correo, hash FROM cuentas WHERE uid = ?1");
+    auto s = db_.preparar("SELECT uid, correo, hash FROM cuentas WHERE uid = ?1");
     s.enlazar(1, uid);
     if (!s.paso()) return std::nullopt;
     return CuentaGuardada{s.texto(0), s.texto(1), s.texto(2)};
@@ -132,20 +132,20 @@ std::optional<CuentaGuardada> CuentasEmbebidas::porUid(const std::string& uid) {
 
 std::int64_t CuentasEmbebidas::anotarIntento(const std::string& correo) {
     const std::int64_t ahora = reloj_();
-    db_.preparada("DELETE FROM fallosInicio WHERE instante <= ?1").enlazar(1, ahora - kVentanaFallosMicros).ejecutar();
-    auto s = db_.preparada("SELECT count(*) FROM fallosInicio WHERE correo = ?1");
+    db_.preparar("DELETE FROM fallosInicio WHERE instante <= ?1").enlazar(1, ahora - kVentanaFallosMicros).ejecutar();
+    auto s = db_.preparar("SELECT count(*) FROM fallosInicio WHERE correo = ?1");
     s.enlazar(1, correo);
     s.paso();
     if (s.entero(0) >= kFallosPermitidos)
         throw ErrorNube(codigoNube::kDemasiadosIntentos, "demasiados intentos fallidos; espera unos minutos");
-    db_.preparada("INSERT INTO fallosInicio(correo, instante) VALUES (?1, ?2)").enlazar(1, correo).enlazar(2, ahora).ejecutar();
-    auto id = db_.preparada("SELECT last_insert_rowid()");
+    db_.preparar("INSERT INTO fallosInicio(correo, instante) VALUES (?1, ?2)").enlazar(1, correo).enlazar(2, ahora).ejecutar();
+    auto id = db_.preparar("SELECT last_insert_rowid()");
     id.paso();
     return id.entero(0);
 }
 
 void CuentasEmbebidas::olvidarIntento(std::int64_t intento) {
-    db_.preparada("DELETE FROM fallosInicio WHERE rowid = ?1").enlazar(1, intento).ejecutar();
+    db_.preparar("DELETE FROM fallosInicio WHERE rowid = ?1").enlazar(1, intento).ejecutar();
 }
 
 std::string CuentasEmbebidas::firmar(const std::string& carga) {
@@ -190,13 +190,13 @@ std::optional<Identidad> CuentasEmbebidas::verificarFirma(const std::string& tok
 
 SesionEmitida CuentasEmbebidas::abrirSesion(const CuentaGuardada& cuenta) {
     const std::int64_t ahora = reloj_();
-    db_.preparada("DELETE FROM fallosInicio WHERE correo = ?1").enlazar(1, cuenta.correo).ejecutar();
+    db_.preparar("DELETE FROM fallosInicio WHERE correo = ?1").enlazar(1, cuenta.correo).ejecutar();
     SesionEmitida s;
     s.usuario = {cuenta.uid, cuenta.correo};
     s.tokenRefresco = aleatorioBase64(32);
     s.venceMicros = ahora + kVidaTokenMicros;
     s.tokenId = emitirToken(cuenta.uid, ahora, s.venceMicros);
-    db_.preparada("INSERT INTO sesiones(huella, uid, inicio) VALUES (?1, ?2, ?3)")
+    db_.preparar("INSERT INTO sesiones(huella, uid, inicio) VALUES (?1, ?2, ?3)")
         .enlazar(1, huella(s.tokenRefresco))
         .enlazar(2, cuenta.uid)
         .enlazar(3, ahora)
@@ -205,7 +205,7 @@ SesionEmitida CuentasEmbebidas::abrirSesion(const CuentaGuardada& cuenta) {
 }
 
 SesionEmitida CuentasEmbebidas::renovar(const std::string& tokenRefresco) {
-    auto q = db_.preparada("SELECT uid, inicio FROM sesiones WHERE huella = ?1");
+    auto q = db_.preparar("SELECT uid, inicio FROM sesiones WHERE huella = ?1");
     q.enlazar(1, huella(tokenRefresco));
     if (!q.paso()) throw noAutenticado();
     const std::string uid = q.texto(0);
@@ -221,16 +221,16 @@ SesionEmitida CuentasEmbebidas::renovar(const std::string& tokenRefresco) {
 }
 
 void CuentasEmbebidas::cerrarSesion(const std::string& tokenRefresco) {
-    db_.preparada("DELETE FROM sesiones WHERE huella = ?1").enlazar(1, huella(tokenRefresco)).ejecutar();
+    db_.preparar("DELETE FROM sesiones WHERE huella = ?1").enlazar(1, huella(tokenRefresco)).ejecutar();
 }
 
 void CuentasEmbebidas::cerrarSesionesDe(const std::string& uid) {
-    db_.preparada("DELETE FROM sesiones WHERE uid = ?1").enlazar(1, uid).ejecutar();
+    db_.preparar("DELETE FROM sesiones WHERE uid = ?1").enlazar(1, uid).ejecutar();
 }
 
 std::string CuentasEmbebidas::crear(const std::string& correo, const std::string& hash, const std::string& uid) {
     if (porCorreo(correo)) throw ErrorNube(codigoNube::kCorreoEnUso, "el correo ya está registrado");
-    db_.preparada("INSERT INTO cuentas(uid, correo, hash, creada) VALUES (?1, ?2, ?3, ?4)")
+    db_.preparar("INSERT INTO cuentas(uid, correo, hash, creada) VALUES (?1, ?2, ?3, ?4)")
         .enlazar(1, uid)
         .enlazar(2, correo)
         .enlazar(3, hash)
@@ -240,30 +240,30 @@ std::string CuentasEmbebidas::crear(const std::string& correo, const std::string
 }
 
 void CuentasEmbebidas::cambiarHash(const std::string& uid, const std::string& hash) {
-    db_.preparada("UPDATE cuentas SET hash = ?2 WHERE uid = ?1").enlazar(1, uid).enlazar(2, hash).ejecutar();
+    db_.preparar("UPDATE cuentas SET hash = ?2 WHERE uid = ?1").enlazar(1, uid).enlazar(2, hash).ejecutar();
 }
 
 void CuentasEmbebidas::cambiarCorreo(const std::string& uid, const std::string& correo) {
     if (auto otra = porCorreo(correo); otra && otra->uid != uid)
         throw ErrorNube(codigoNube::kCorreoEnUso, "el correo ya está registrado");
-    db_.preparada("UPDATE cuentas SET correo = ?2 WHERE uid = ?1").enlazar(1, uid).enlazar(2, correo).ejecutar();
+    db_.preparar("UPDATE cuentas SET correo = ?2 WHERE uid = ?1").enlazar(1, uid).enlazar(2, correo).ejecutar();
 }
 
 void CuentasEmbebidas::eliminar(const std::string& uid) {
-    db_.preparada("DELETE FROM cuentas WHERE uid = ?1").enlazar(1, uid).ejecutar();
+    db_.preparar("DELETE FROM cuentas WHERE uid = ?1").enlazar(1, uid).ejecutar();
     cerrarSesionesDe(uid);
-    db_.preparada("DELETE FROM restablecimientos WHERE uid = ?1").enlazar(1, uid).ejecutar();
+    db_.preparar("DELETE FROM restablecimientos WHERE uid = ?1").enlazar(1, uid).ejecutar();
 }
 
 bool CuentasEmbebidas::hayCuentas() {
-    auto s = db_.preparada("SELECT EXISTS(SELECT 1 FROM cuentas)");
+    auto s = db_.preparar("SELECT EXISTS(SELECT 1 FROM cuentas)");
     s.paso();
     return s.entero(0) != 0;
 }
 
 std::string CuentasEmbebidas::nuevoCodigoRestablecimiento(const std::string& uid) {
     const std::string codigo = aleatorioBase64(18);
-    db_.preparada("INSERT INTO restablecimientos(huella, uid, vence) VALUES (?1, ?2, ?3)")
+    db_.preparar("INSERT INTO restablecimientos(huella, uid, vence) VALUES (?1, ?2, ?3)")
         .enlazar(1, huella(codigo))
         .enlazar(2, uid)
         .enlazar(3, reloj_() + kVidaRestablecimientoMicros)
@@ -272,12 +272,12 @@ std::string CuentasEmbebidas::nuevoCodigoRestablecimiento(const std::string& uid
 }
 
 std::optional<std::string> CuentasEmbebidas::canjearCodigoRestablecimiento(const std::string& codigo) {
-    auto s = db_.preparada("SELECT uid, vence FROM restablecimientos WHERE huella = ?1");
+    auto s = db_.preparar("SELECT uid, vence FROM restablecimientos WHERE huella = ?1");
     s.enlazar(1, huella(codigo));
     if (!s.paso()) return std::nullopt;
     const std::string uid = s.texto(0);
     const bool vigente = s.entero(1) > reloj_();
-    db_.preparada("DELETE FROM restablecimientos WHERE huella = ?1").enlazar(1, huella(codigo)).ejecutar();
+    db_.preparar("DELETE FROM restablecimientos WHERE huella = ?1").enlazar(1, huella(codigo)).ejecutar();
     if (!vigente) return std::nullopt;
     return uid;
 }

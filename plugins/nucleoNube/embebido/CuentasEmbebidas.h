@@ -10,7 +10,7 @@
 #include <string>
 
 #include "autenticacion/IAutenticacion.h"
-#include "nucleoNube/embebido/BaseSqlite.h"
+#include "sqlite/ConexionSqlite.h"
 
 namespace ralvenix::plugins::embebido {
 
@@ -52,7 +52,7 @@ public:
     static constexpr std::int64_t kInicioRecienteMicros = 5LL * 60 * 1'000'000;
     static constexpr std::int64_t kVidaRestablecimientoMicros = 60LL * 60 * 1'000'000;
 
-    CuentasEmbebidas(BaseSqlite& db, std::function<std::int64_t()> relojMicros);
+    CuentasEmbebidas(ConexionSqlite& db, std::function<std::int64_t()> relojMicros);
 
     // E-mails are compared trimmed and lower-cased; raises invalid-email when malformed.
     static std::string normalizarCorreo(const std::string& correo);
@@ -98,7 +98,7 @@ private:
     std::string firmar(const std::string& carga);
     std::string emitirToken(const std::string& uid, std::int64_t inicioMicros, std::int64_t vence);
 
-    BaseSqlite& db_;
+    ConexionSqlite& db_;
     std::function<std::int64_t()> reloj_;
     std::string clave_;  // signs identity tokens; made at random with the backend's file
 };

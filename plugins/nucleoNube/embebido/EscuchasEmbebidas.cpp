@@ -9,6 +9,7 @@
 #include "base/Consola.h"
 #include "documentosNube/EvaluacionConsulta.h"
 #include "documentosNube/RutaNube.h"
+#include "nucleoNube/embebido/ConexionEmbebida.h"
 
 namespace ralvenix::plugins::embebido {
 namespace {
@@ -38,7 +39,7 @@ std::vector<CambioDocumento> diferencias(const std::vector<InstantaneaDocumento>
 
 EscuchasEmbebidas::EscuchasEmbebidas(const std::string& archivo, std::int64_t origen,
                                      std::function<std::int64_t()> relojMicros, QObject* contexto)
-    : db_(archivo), almacen_(db_, false), reglas_(almacen_, std::move(relojMicros)), contexto_(contexto), origen_(origen) {}
+    : db_(abrirConexionEmbebida(archivo)), almacen_(db_, false), reglas_(almacen_, std::move(relojMicros)), contexto_(contexto), origen_(origen) {}
 
 EscuchasEmbebidas::~EscuchasEmbebidas() = default;
 
@@ -50,7 +51,7 @@ void EscuchasEmbebidas::agregar(std::uint64_t id, std::shared_ptr<Escucha> escuc
             return;
         }
         try {
-            db_.enLectura([&] {
+            db_.lectura([&] {
                 const std::int64_t ultima = almacen_.ultimaSecuencia();
                 if (escuchas_.empty()) ultimaAjena_ = ultima;
                 escucha->vista = ultima;
@@ -79,7 +80,7 @@ void EscuchasEmbebidas::avisar(std::vector<DocumentoConfirmado> cambios) {
 void EscuchasEmbebidas::sondear() {
     hilo_.enviar([this] {
         if (escuchas_.empty()) return;
-        auto s = db_.preparada("PRAGMA data_version");
+        auto s = db_.preparar("PRAGMA data_version");
         s.paso();
         const std::int64_t version = s.entero(0);
         if (version == versionDatos_) return;
@@ -108,7 +109,7 @@ void EscuchasEmbebidas::procesarConfirmacion(const std::vector<DocumentoConfirma
     }
     // The rules and the limited queries read the file: one read transaction for all.
     try {
-        db_.enLectura([&] { evaluarTodas(&porRuta, hasta); });
+        db_.lectura([&] { evaluarTodas(&porRuta, hasta); });
     } catch (const std::exception& error) {
         escribirEnConsola(std::string("Las escuchas no pudieron leer la base: ") + error.what(), NivelConsola::aviso);
     }
@@ -116,7 +117,7 @@ void EscuchasEmbebidas::procesarConfirmacion(const std::vector<DocumentoConfirma
 
 void EscuchasEmbebidas::procesarCambiosAjenos() {
     try {
-        db_.enLectura([&] {
+        db_.lectura([&] {
             const std::int64_t ultima = almacen_.ultimaSecuencia();
             // A listener that fell behind the kept change log evaluates everything again.
             if (almacen_.primeraSecuenciaConservada() > ultimaAjena_ + 1) {

@@ -27,7 +27,7 @@
 
 #include "documentosNube/IDocumentosNube.h"
 #include "nucleoNube/embebido/AlmacenDocumentos.h"
-#include "nucleoNube/embebido/BaseSqlite.h"
+#include "sqlite/ConexionSqlite.h"
 #include "nucleoNube/embebido/EntregaEscucha.h"
 #include "nucleoNube/embebido/HiloBackend.h"
 #include "nucleoNube/embebido/ReglasAcceso.h"
@@ -91,7 +91,7 @@ private:
     void juzgar(const Escucha& e, InstantaneaDocumento& d);
     void fallar(std::uint64_t id, Escucha& e, const ErrorNube& error);
 
-    BaseSqlite db_;
+    ConexionSqlite db_;
     AlmacenDocumentos almacen_;
     ReglasAcceso reglas_;
     QPointer<QObject> contexto_;

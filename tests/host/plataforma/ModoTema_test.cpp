@@ -1,4 +1,4 @@
-#include "ventana/ModoTema.h"
+#include "plataforma/ModoTema.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ventana/ModoTema.h"
+#include "plataforma/ModoTema.h"
 
 namespace ralvenix::host {
 

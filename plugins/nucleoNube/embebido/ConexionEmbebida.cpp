@@ -1,0 +1,38 @@
+#include "nucleoNube/embebido/ConexionEmbebida.h"
+
+#include <filesystem>
+
+#include "almacenSeguro/ArchivoPrivado.h"
+#include "comunNube/ErrorNube.h"
+
+namespace ralvenix::plugins::embebido {
+
+namespace {
+
+void lanzarErrorNube(const FalloSqlite& fallo) {
+    switch (fallo.clase) {
+        case FalloSqlite::Clase::apertura:
+            throw ErrorNube(codigoNube::kNoDisponible, "no se pudo abrir la base embebida: " + fallo.mensaje);
+        case FalloSqlite::Clase::unicidad:
+            throw ErrorNube(codigoNube::kYaExiste, fallo.mensaje);
+        case FalloSqlite::Clase::ocupada:
+            throw ErrorNube(codigoNube::kNoDisponible, "base embebida: " + fallo.mensaje);
+        case FalloSqlite::Clase::otra:
+            break;
+    }
+    throw ErrorNube(codigoNube::kInterno, "base embebida: " + fallo.mensaje);
+}
+
+}  // namespace
+
+ConexionSqlite abrirConexionEmbebida(const std::string& ruta) {
+    const std::filesystem::path archivo(ruta);
+    if (archivo.has_parent_path() && !crearCarpetaPrivada(archivo.parent_path()))
+        throw ErrorNube(codigoNube::kNoDisponible, "no se pudo crear la carpeta " + archivo.parent_path().string());
+    // Created by us first (when new) so that it never exists with wider permissions;
+    // SQLite gives its journal files the same mode.
+    crearArchivoPrivado(archivo);
+    return ConexionSqlite(ruta, lanzarErrorNube);
+}
+
+}  // namespace ralvenix::plugins::embebido

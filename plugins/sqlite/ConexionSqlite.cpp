@@ -1,0 +1,171 @@
+#include "sqlite/ConexionSqlite.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace ralvenix::plugins {
+
+namespace {
+
+FalloSqlite::Clase claseDe(int codigo) {
+    if (codigo == SQLITE_CONSTRAINT_UNIQUE || codigo == SQLITE_CONSTRAINT_PRIMARYKEY) return FalloSqlite::Clase::unicidad;
+    if ((codigo & 0xff) == SQLITE_BUSY) return FalloSqlite::Clase::ocupada;
+    return FalloSqlite::Clase::otra;
+}
+
+[[noreturn]] void lanzarCon(LanzarFalloSqlite lanzar, FalloSqlite fallo) {
+    lanzar(fallo);
+    // An owner's function that returns would let the failure pass as success.
+    throw std::runtime_error(fallo.mensaje);
+}
+
+}  // namespace
+
+ConexionSqlite::ConexionSqlite(const std::string& ruta, LanzarFalloSqlite lanzar) : lanzar_(lanzar) {
+    // The owner serialises each connection, so SQLite's own locking is not needed.
+    const int banderas = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    const int resultado = sqlite3_open_v2(ruta.c_str(), &bd_, banderas, nullptr);
+    if (resultado != SQLITE_OK) {
+        const std::string mensaje = bd_ ? sqlite3_errmsg(bd_) : sqlite3_errstr(resultado);
+        sqlite3_close(bd_);
+        bd_ = nullptr;
+        lanzarCon(lanzar_, {FalloSqlite::Clase::apertura, resultado, "Cannot open \"" + ruta + "\": " + mensaje});
+    }
+    sqlite3_extended_result_codes(bd_, 1);
+    sqlite3_busy_timeout(bd_, 5000);
+}
+
+ConexionSqlite::~ConexionSqlite() {
+    for (auto& [sql, guardada] : guardadas_) sqlite3_finalize(guardada.sentencia);
+    sqlite3_close(bd_);
+}
+
+void ConexionSqlite::fallar(int resultado, const std::string& que) const {
+    const int codigo = resultado == SQLITE_OK ? sqlite3_extended_errcode(bd_) : resultado;
+    lanzarCon(lanzar_, {claseDe(codigo), codigo, que + ": " + sqlite3_errmsg(bd_)});
+}
+
+ConexionSqlite::Sentencia ConexionSqlite::preparar(std::string_view sql) {
+    auto it = guardadas_.find(sql);
+    if (it == guardadas_.end()) {
+        sqlite3_stmt* nueva = nullptr;
+        const int r = sqlite3_prepare_v3(bd_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                                         &nueva, nullptr);
+        if (r != SQLITE_OK) fallar(r, "Cannot prepare a statement");
+        it = guardadas_.emplace(std::string(sql), Guardada{nueva, false}).first;
+    }
+    Guardada& guardada = it->second;
+    if (!guardada.enUso) {
+        guardada.enUso = true;
+        return Sentencia(*this, guardada.sentencia, &guardada.enUso);
+    }
+    // The kept one is still stepping: this use gets its own.
+    sqlite3_stmt* propia = nullptr;
+    const int r = sqlite3_prepare_v2(bd_, sql.data(), static_cast<int>(sql.size()), &propia, nullptr);
+    if (r != SQLITE_OK) fallar(r, "Cannot prepare a statement");
+    return Sentencia(*this, propia, nullptr);
+}
+
+void ConexionSqlite::ejecutar(const char* sql) {
+    const int r = sqlite3_exec(bd_, sql, nullptr, nullptr, nullptr);
+    if (r != SQLITE_OK) fallar(r, std::string("Statement failed (") + sql + ")");
+}
+
+void ConexionSqlite::revertir() noexcept {
+    if (enTransaccion()) sqlite3_exec(bd_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+std::int64_t ConexionSqlite::ultimoIdInsertado() const { return sqlite3_last_insert_rowid(bd_); }
+std::int64_t ConexionSqlite::cambios() const { return sqlite3_changes64(bd_); }
+bool ConexionSqlite::enTransaccion() const { return sqlite3_get_autocommit(bd_) == 0; }
+
+// ---- Sentencia ----
+
+ConexionSqlite::Sentencia::Sentencia(const ConexionSqlite& conexion, sqlite3_stmt* sentencia, bool* enUso)
+    : conexion_(&conexion), sentencia_(sentencia), enUso_(enUso) {}
+
+ConexionSqlite::Sentencia::Sentencia(Sentencia&& otra) noexcept
+    : conexion_(otra.conexion_),
+      sentencia_(std::exchange(otra.sentencia_, nullptr)),
+      enUso_(std::exchange(otra.enUso_, nullptr)) {}
+
+ConexionSqlite::Sentencia& ConexionSqlite::Sentencia::operator=(Sentencia&& otra) noexcept {
+    if (this != &otra) {
+        soltar();
+        conexion_ = otra.conexion_;
+        sentencia_ = std::exchange(otra.sentencia_, nullptr);
+        enUso_ = std::exchange(otra.enUso_, nullptr);
+    }
+    return *this;
+}
+
+ConexionSqlite::Sentencia::~Sentencia() { soltar(); }
+
+void ConexionSqlite::Sentencia::soltar() noexcept {
+    if (!sentencia_) return;
+    if (enUso_) {
+        sqlite3_reset(sentencia_);
+        sqlite3_clear_bindings(sentencia_);
+        *enUso_ = false;
+    } else {
+        sqlite3_finalize(sentencia_);
+    }
+    sentencia_ = nullptr;
+    enUso_ = nullptr;
+}
+
+void ConexionSqlite::Sentencia::comprobar(int resultado, const char* que) const {
+    if (resultado != SQLITE_OK) conexion_->fallar(resultado, que);
+}
+
+ConexionSqlite::Sentencia& ConexionSqlite::Sentencia::enlazar(int indice, std::int64_t valor) {
+    comprobar(sqlite3_bind_int64(sentencia_, indice, valor), "Cannot bind a parameter");
+    return *this;
+}
+
+ConexionSqlite::Sentencia& ConexionSqlite::Sentencia::enlazar(int indice, std::string_view texto) {
+    comprobar(sqlite3_bind_text64(sentencia_, indice, texto.data(), texto.size(), SQLITE_TRANSIENT, SQLITE_UTF8),
+              "Cannot bind a parameter");
+    return *this;
+}
+
+ConexionSqlite::Sentencia& ConexionSqlite::Sentencia::enlazarBlob(int indice, std::string_view bytes) {
+    comprobar(sqlite3_bind_blob64(sentencia_, indice, bytes.data(), bytes.size(), SQLITE_TRANSIENT),
+              "Cannot bind a parameter");
+    return *this;
+}
+
+ConexionSqlite::Sentencia& ConexionSqlite::Sentencia::enlazarNulo(int indice) {
+    comprobar(sqlite3_bind_null(sentencia_, indice), "Cannot bind a parameter");
+    return *this;
+}
+
+bool ConexionSqlite::Sentencia::paso() {
+    const int r = sqlite3_step(sentencia_);
+    if (r == SQLITE_ROW) return true;
+    if (r == SQLITE_DONE) return false;
+    conexion_->fallar(r, "Statement failed");
+}
+
+void ConexionSqlite::Sentencia::ejecutar() {
+    while (paso()) {
+    }
+}
+
+std::int64_t ConexionSqlite::Sentencia::entero(int columna) const { return sqlite3_column_int64(sentencia_, columna); }
+
+std::string ConexionSqlite::Sentencia::texto(int columna) const { return std::string(vista(columna)); }
+
+std::string_view ConexionSqlite::Sentencia::vista(int columna) const {
+    const void* datos = sqlite3_column_blob(sentencia_, columna);
+    const int largo = sqlite3_column_bytes(sentencia_, columna);
+    return datos ? std::string_view(static_cast<const char*>(datos), static_cast<std::size_t>(largo))
+                 : std::string_view();
+}
+
+bool ConexionSqlite::Sentencia::esNulo(int columna) const {
+    return sqlite3_column_type(sentencia_, columna) == SQLITE_NULL;
+}
+
+}  // namespace ralvenix::plugins

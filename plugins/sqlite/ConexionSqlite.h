@@ -1,0 +1,152 @@
+#pragma once
+// The one wrapper of SQLite: a connection with its prepared statements kept for reuse.
+// Every value reaches SQL through a bound parameter, never spliced into its text.
+//
+// Threads and ownership: a ConexionSqlite owns its SQLite connection and every statement
+// it prepared. It is not thread-safe (opened without SQLite's own locking): its one owner
+// uses it, and each Sentencia it hands out, on one thread at a time, and may move it from
+// thread to thread when it serialises the uses itself (a mutex, or one thread of its
+// own). Separate connections to one file may be used at once on different threads.
+// A Sentencia must end before its connection.
+//
+// Failures go to the owner's `lanzar`, which raises the owner's own error: the local
+// database and the embedded backend report SQLite failures in their own terms.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace ralvenix::plugins {
+
+// A failure reported by SQLite, in the terms its owners act on.
+struct FalloSqlite {
+    enum class Clase {
+        apertura,  // the file cannot be opened
+        unicidad,  // a unique index or the primary key refused the row
+        ocupada,   // another connection held the lock for longer than the wait
+        otra,
+    };
+    Clase clase = Clase::otra;
+    int codigo = 0;       // SQLite's extended result code
+    std::string mensaje;  // what failed, and SQLite's own words
+};
+
+// Raises the owner's error for `fallo`; it must not return.
+using LanzarFalloSqlite = void (*)(const FalloSqlite& fallo);
+
+class ConexionSqlite {
+public:
+    // Opens the file, creating it when missing; waits up to five seconds for a lock.
+    ConexionSqlite(const std::string& ruta, LanzarFalloSqlite lanzar);
+    ~ConexionSqlite();
+    ConexionSqlite(const ConexionSqlite&) = delete;
+    ConexionSqlite& operator=(const ConexionSqlite&) = delete;
+
+    // A prepared statement in use: reset and unbound when the use ends, so that no read
+    // stays open (which would hide other connections' commits).
+    class Sentencia {
+    public:
+        Sentencia(Sentencia&& otra) noexcept;
+        Sentencia& operator=(Sentencia&& otra) noexcept;
+        ~Sentencia();
+
+        // Parameters count from 1.
+        Sentencia& enlazar(int indice, std::int64_t valor);
+        Sentencia& enlazar(int indice, std::string_view texto);
+        Sentencia& enlazarBlob(int indice, std::string_view bytes);
+        Sentencia& enlazarNulo(int indice);
+
+        bool paso();     // true while a row is available
+        void ejecutar();  // runs to the end
+
+        // Columns count from 0.
+        std::int64_t entero(int columna) const;
+        std::string texto(int columna) const;
+        // The column's bytes, valid until the next step of this statement.
+        std::string_view vista(int columna) const;
+        bool esNulo(int columna) const;
+
+    private:
+        friend class ConexionSqlite;
+        Sentencia(const ConexionSqlite& conexion, sqlite3_stmt* sentencia, bool* enUso);
+        void soltar() noexcept;
+        void comprobar(int resultado, const char* que) const;
+
+        const ConexionSqlite* conexion_;
+        sqlite3_stmt* sentencia_;
+        bool* enUso_;  // the kept statement's flag; null for one made just for this use
+    };
+
+    // The statement for `sql`, prepared on its first use and kept; a use that begins
+    // while the kept one is still in use gets one of its own.
+    Sentencia preparar(std::string_view sql);
+    // Statements without parameters or rows (several may be separated by semicolons).
+    void ejecutar(const char* sql);
+    void ejecutar(const std::string& sql) { ejecutar(sql.c_str()); }
+
+    // Runs `trabajo` in a write transaction (BEGIN IMMEDIATE): committed when it returns,
+    // rolled back when it raises (the error goes on). Returns what `trabajo` returns.
+    template <class F>
+    auto transaccion(F&& trabajo) {
+        return entre("BEGIN IMMEDIATE", std::forward<F>(trabajo));
+    }
+
+    // Runs `leer` on one snapshot of the data: in a read transaction of its own, or in
+    // the transaction already in progress on this connection.
+    template <class F>
+    auto lectura(F&& leer) {
+        if (enTransaccion()) return leer();
+        return entre("BEGIN", std::forward<F>(leer));
+    }
+
+    std::int64_t ultimoIdInsertado() const;
+    std::int64_t cambios() const;  // rows changed by the last statement
+    bool enTransaccion() const;
+
+    // Raises the owner's error for the connection's last failure.
+    [[noreturn]] void fallar(int resultado, const std::string& que) const;
+
+private:
+    struct Guardada {
+        sqlite3_stmt* sentencia = nullptr;
+        bool enUso = false;
+    };
+    // Finds kept statements by the text of a string_view without building a string.
+    struct HashTexto {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view texto) const { return std::hash<std::string_view>{}(texto); }
+    };
+
+    template <class F>
+    auto entre(const char* comienzo, F&& trabajo) {
+        ejecutar(comienzo);
+        try {
+            if constexpr (std::is_void_v<decltype(trabajo())>) {
+                trabajo();
+                ejecutar("COMMIT");
+            } else {
+                auto resultado = trabajo();
+                ejecutar("COMMIT");
+                return resultado;
+            }
+        } catch (...) {
+            revertir();
+            throw;
+        }
+    }
+    // Rolls back the transaction in progress, if any (some failures end it themselves).
+    void revertir() noexcept;
+
+    sqlite3* bd_ = nullptr;
+    LanzarFalloSqlite lanzar_;
+    std::unordered_map<std::string, Guardada, HashTexto, std::equal_to<>> guardadas_;
+};
+
+}  // namespace ralvenix::plugins
