@@ -9,13 +9,13 @@
 #include "UI/Tema/Iconos.h"
 #include "UI/Tema/TemaVisual.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EstiloEditorDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/TarjetaPintada.h"
 
 namespace ralvenix::editorDieta {
 
 ControlAjusteDieta::ControlAjusteDieta(ControladorTexto& objetivo, bool oscuro, std::function<void(bool)> ajustar,
                                        QWidget* padre)
-    : QFrame(padre) {
-    aplicarEstiloTarjeta(this, oscuro, 12);
+    : TarjetaPintada(oscuro, 12, padre) {
     auto* columna = new QVBoxLayout(this);
     columna->setContentsMargins(12, 10, 12, 12);
     columna->setSpacing(8);
@@ -24,7 +24,7 @@ ControlAjusteDieta::ControlAjusteDieta(ControladorTexto& objetivo, bool oscuro, 
     titulo->addWidget(etiquetaPlana(QStringLiteral("Ajustar cantidad de la dieta"), 14, 700, this), 1);
     columna->addLayout(titulo);
     QLabel* pista = etiquetaPlana(QStringLiteral("Ingresa la cantidad y elige la base del ajuste."), 11, 400, this);
-    pista->setStyleSheet(QStringLiteral("color: %1;").arg(colorTextoSuave(oscuro).name()));
+    colorearTexto(pista, colorTextoSuave(oscuro));
     columna->addWidget(pista);
 
     AspectoCampo a;

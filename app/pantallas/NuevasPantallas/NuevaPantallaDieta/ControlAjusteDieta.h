@@ -3,7 +3,7 @@
 // controller, so the typed target outlives every rebuild) and the buttons "Ajuste BS" and
 // "Ajuste BH", each naming its own basis.
 
-#include <QFrame>
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/TarjetaPintada.h"
 #include <functional>
 
 class QAbstractButton;
@@ -15,7 +15,7 @@ class CampoTexto;
 
 namespace ralvenix::editorDieta {
 
-class ControlAjusteDieta : public QFrame {
+class ControlAjusteDieta : public TarjetaPintada {
 public:
     // `ajustar(true)`: as fed; `ajustar(false)`: dry matter.
     ControlAjusteDieta(ControladorTexto& objetivo, bool oscuro, std::function<void(bool comoBH)> ajustar,

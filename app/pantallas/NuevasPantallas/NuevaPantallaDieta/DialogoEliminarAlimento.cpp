@@ -8,6 +8,7 @@
 #include "UI/Botones/BotonSimple.h"
 #include "UI/Tema/TemaVisual.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EstiloEditorDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/TarjetaPintada.h"
 #include "servicios/herraminetas/Asincronia.h"
 
 namespace ralvenix::editorDieta {
@@ -43,7 +44,7 @@ QCoro::Task<> DialogoEliminarAlimento::confirmar() {
 }
 
 void DialogoEliminarAlimento::aplicarTema(bool oscuro) {
-    titulo_->setStyleSheet(QStringLiteral("color: %1;").arg(colorTextoTema(oscuro).name()));
+    colorearTexto(titulo_, colorTextoTema(oscuro));
 }
 
 }  // namespace ralvenix::editorDieta

@@ -9,6 +9,7 @@
 #include "UI/Entradas/CampoTexto.h"
 #include "UI/Tema/TemaVisual.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EstiloEditorDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/TarjetaPintada.h"
 
 namespace ralvenix::editorDieta {
 
@@ -76,7 +77,7 @@ void DialogoPrecioConcentrado::aplicarTema(bool oscuro) {
     const QString estilo = QStringLiteral("color: %1;").arg(colorTextoTema(oscuro).name());
     titulo_->setStyleSheet(estilo);
     etiquetaInterruptor_->setStyleSheet(estilo);
-    subtitulo_->setStyleSheet(QStringLiteral("color: %1;").arg(colorTextoSuave(oscuro).name()));
+    colorearTexto(subtitulo_, colorTextoSuave(oscuro));
 }
 
 }  // namespace ralvenix::editorDieta

@@ -1,4 +1,5 @@
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EstiloEditorDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/TarjetaPintada.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -42,18 +43,10 @@ QWidget* tituloColumna(const QString& titulo, const QString& icono, const QStrin
     textos->addWidget(t);
     QLabel* sub = etiquetaPlana(subtitulo, 11);
     sub->setWordWrap(true);
-    sub->setStyleSheet(QStringLiteral("color: %1;").arg(colorTextoSuave(oscuro).name()));
+    colorearTexto(sub, colorTextoSuave(oscuro));
     textos->addWidget(sub);
     fila->addLayout(textos, 1);
     return w;
-}
-
-void aplicarEstiloTarjeta(QWidget* tarjeta, bool oscuro, int radio) {
-    tarjeta->setObjectName(QStringLiteral("tarjetaDieta"));
-    tarjeta->setAttribute(Qt::WA_StyledBackground, true);
-    tarjeta->setStyleSheet(QStringLiteral("#tarjetaDieta { background: %1; border: 1px solid %2; border-radius: %3px; }")
-                               .arg(colorTarjeta(oscuro).name(), colorBordeTarjeta(oscuro).name())
-                               .arg(radio));
 }
 
 }  // namespace ralvenix::editorDieta

@@ -20,7 +20,4 @@ QLabel* etiquetaPlana(const QString& texto, int pixeles = 13, int peso = 400, QW
 // `_tituloColumna`: an icon in a small tinted square, the bold title over a small grey subtitle.
 QWidget* tituloColumna(const QString& titulo, const QString& icono, const QString& subtitulo, bool oscuro);
 
-// Card look for a QFrame: fill, thin border, curved corners.
-void aplicarEstiloTarjeta(QWidget* tarjeta, bool oscuro, int radio = 12);
-
 }  // namespace ralvenix::editorDieta

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -12,6 +13,7 @@
 #include "UI/Tema/TemaVisual.h"
 #include "base/FormasTexto.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EstiloEditorDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/TarjetaPintada.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/LecturaEntradas.h"
 
 namespace ralvenix::editorDieta {
@@ -19,13 +21,31 @@ namespace {
 
 QString qtextoFila(const std::string& s) { return QString::fromStdString(s); }
 
-QLabel* insigniaNumero(int numero, QWidget* padre) {
-    auto* l = etiquetaPlana(QString::number(numero), 12, 700, padre);
-    l->setAlignment(Qt::AlignCenter);
-    l->setFixedSize(26, 26);
-    l->setStyleSheet(QStringLiteral("background: #00875E; color: white; border-radius: 13px;"));
-    return l;
-}
+// The line number in a green circle.
+class InsigniaNumero : public QWidget {
+public:
+    InsigniaNumero(int numero, QWidget* padre) : QWidget(padre), numero_(QString::number(numero)) {
+        setFixedSize(26, 26);
+        QFont f = font();
+        f.setPixelSize(12);
+        f.setBold(true);
+        setFont(f);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x00, 0x87, 0x5E));
+        p.drawEllipse(rect());
+        p.setPen(Qt::white);
+        p.drawText(rect(), Qt::AlignCenter, numero_);
+    }
+
+private:
+    QString numero_;
+};
 
 }  // namespace
 
@@ -49,11 +69,10 @@ QAbstractButton* FilaAlimentoDieta::dato(const QString& etiqueta, QLabel*& valor
     columna->setContentsMargins(6, 4, 6, 4);
     columna->setSpacing(0);
     QLabel* e = etiquetaPlana(forma_.compacta ? etiqueta : etiqueta.toUpper(), 10, 600, b);
-    e->setStyleSheet(QStringLiteral("color: %1;").arg(colorTextoSuave(forma_.oscuro).name()));
+    colorearTexto(e, colorTextoSuave(forma_.oscuro));
     valor = etiquetaPlana(QString(), 13, 700, b);
     // Set outright: inside a button the label would take the button's text colour.
-    valor->setStyleSheet(
-        QStringLiteral("color: %1;").arg((destacado ? colorVerde() : colorTextoTema(forma_.oscuro)).name()));
+    colorearTexto(valor, (destacado ? colorVerde() : colorTextoTema(forma_.oscuro)));
     const Qt::Alignment a = forma_.compacta ? Qt::AlignRight : Qt::AlignLeft;
     e->setAlignment(a);
     valor->setAlignment(a);
@@ -70,15 +89,14 @@ QAbstractButton* FilaAlimentoDieta::dato(const QString& etiqueta, QLabel*& valor
 
 FilaAlimentoDieta::FilaAlimentoDieta(std::shared_ptr<AlimentoCompuesto> entrada, int numero, FormaFila forma,
                                      const AccionesFilaAlimento& acciones, QWidget* padre)
-    : QFrame(padre), entrada_(std::move(entrada)), forma_(forma), resumen_(acciones.resumenRestriccion) {
-    aplicarEstiloTarjeta(this, forma_.oscuro, 12);
+    : TarjetaPintada(forma.oscuro, 12, padre), entrada_(std::move(entrada)), forma_(forma), resumen_(acciones.resumenRestriccion) {
     auto* columna = new QVBoxLayout(this);
     columna->setContentsMargins(10, 6, 10, 6);
     columna->setSpacing(4);
     const auto e = entrada_;
     auto* cabeza = new QHBoxLayout;
     cabeza->setSpacing(6);
-    cabeza->addWidget(insigniaNumero(numero, this));
+    cabeza->addWidget(new InsigniaNumero(numero, this));
     if (e->esConcentrado)
         cabeza->addWidget(new EtiquetaIcono(QStringLiteral("inventory_2"), 20, colorArgb(kVerdeMarca), this));
     nombre_ = etiquetaPlana(QString(), 14, 700, this);
@@ -136,7 +154,7 @@ FilaAlimentoDieta::FilaAlimentoDieta(std::shared_ptr<AlimentoCompuesto> entrada,
         filaTira->setContentsMargins(6, 2, 6, 2);
         filaTira->addWidget(new EtiquetaIcono(QStringLiteral("tune"), 16, colorTextoSuave(forma_.oscuro), tira));
         restriccionTexto_ = etiquetaPlana(QString(), 11, 400, tira);
-        restriccionTexto_->setStyleSheet(QStringLiteral("color: %1;").arg(colorTextoTema(forma_.oscuro).name()));
+        colorearTexto(restriccionTexto_, colorTextoTema(forma_.oscuro));
         filaTira->addWidget(restriccionTexto_, 1);
         filaTira->addWidget(new EtiquetaIcono(QStringLiteral("chevron_right"), 16, colorTextoSuave(forma_.oscuro), tira));
         tira->setMinimumHeight(28);

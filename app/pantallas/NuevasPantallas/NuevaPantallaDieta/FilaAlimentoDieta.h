@@ -4,7 +4,7 @@
 // acts on this row's own entry. refrescar() rewrites its texts from the entry; the screen
 // builds a new row only when the lines or the row form change.
 
-#include <QFrame>
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/TarjetaPintada.h"
 #include <functional>
 #include <memory>
 
@@ -38,7 +38,7 @@ struct FormaFila {
     bool oscuro = false;
 };
 
-class FilaAlimentoDieta : public QFrame {
+class FilaAlimentoDieta : public TarjetaPintada {
 public:
     FilaAlimentoDieta(std::shared_ptr<AlimentoCompuesto> entrada, int numero, FormaFila forma,
                       const AccionesFilaAlimento& acciones, QWidget* padre = nullptr);

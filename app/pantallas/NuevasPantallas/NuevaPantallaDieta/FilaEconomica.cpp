@@ -8,6 +8,7 @@
 #include "UI/Tema/Iconos.h"
 #include "UI/Tema/TemaVisual.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EstiloEditorDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/TarjetaPintada.h"
 
 namespace ralvenix::editorDieta {
 
@@ -49,15 +50,17 @@ QString FilaEconomica::valorMostrado() const { return valor_ ? valor_->text() : 
 
 void FilaEconomica::colorear() {
     if (fila_.grupo) {
-        etiqueta_->setStyleSheet(QStringLiteral("color: %1;").arg(colorTextoSuave(oscuro_).name()));
+        colorearTexto(etiqueta_, colorTextoSuave(oscuro_));
         update();
         return;
     }
     QString color = colorTextoTema(oscuro_).name();
     if (fila_.destacado) color = (fila_.negativo ? colorRojo() : colorVerde()).name();
-    const QString estilo = QStringLiteral("color: %1;").arg(color);
-    valor_->setStyleSheet(estilo);
-    etiqueta_->setStyleSheet(fila_.destacado ? estilo + QStringLiteral(" font-weight: 700;") : QString());
+    colorearTexto(valor_, QColor(color));
+    colorearTexto(etiqueta_, fila_.destacado ? QColor(color) : colorTextoTema(oscuro_));
+    QFont f = etiqueta_->font();
+    f.setBold(fila_.destacado);
+    etiqueta_->setFont(f);
     update();
 }
 

@@ -37,6 +37,7 @@
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/DialogoPrecioConcentrado.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EnlacesEditorDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EstiloEditorDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/TarjetaPintada.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/FilaAlimentoDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/FilasBalance.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/FilasDatosDieta.h"
@@ -96,7 +97,7 @@ NuevaPantallaDieta::NuevaPantallaDieta(Proveedor proveedor, QWidget* padre)
     columna->setSpacing(0);
     barra_ = new BarraSuperior(this, 0xFF1B3A2C);
     auto* titulo = etiquetaPlana(QStringLiteral(" Dieta"), 22, 700, barra_);
-    titulo->setStyleSheet(QStringLiteral("color: white;"));
+    colorearTexto(titulo, Qt::white);
     barra_->agregarTitulo(titulo);
     menu_ = new QToolButton(barra_);
     menu_->setIcon(iconoDe(QStringLiteral("more_vert"), 26, Qt::white));
@@ -162,8 +163,9 @@ void NuevaPantallaDieta::programarRedibujo() {
 NuevaPantallaDieta::Estructura NuevaPantallaDieta::estructuraActual() const {
     Estructura e;
     e.medidas = medidas_;
-    e.pagina = currentPage_;
-    e.panel = panelAlimentos_;
+    // Only the compact feed page changes what is built; the other pages and the compact
+    // balance sub-view only show one of the two views already there.
+    e.paginaAlimentos = medidas_.disposicion == Disposicion::compacta && currentPage_ == kPaginaAlimentos;
     e.compacta = vistaCompacta_;
     e.oscuro = temaOscuroActual();
     e.tipo = proveedor_->dietaActual().tipoGanado;
@@ -218,6 +220,7 @@ void NuevaPantallaDieta::construir() {
     sinAlimentos_ = nullptr;
     totales_.clear();
     bases_.clear();
+    selectores_.clear();
     formasFilas_.clear();
     titulo_ = descripcion_ = etapa_ = nullptr;
     delete contenido_;
@@ -311,12 +314,11 @@ QWidget* NuevaPantallaDieta::construirResumen(const BloquesResumen& b, bool tarj
         else if (f.idNutriente)
             iniciarSinEsperar(editarRestriccion(*f.idNutriente));
     };
-    if (b.balance) {
+    // Both views are built; the page only shows one, so switching rebuilds nothing.
+    if (b.balance || b.restricciones) {
         balance_ = new PanelBalance(oscuro, tocarBalance);
-        c->addWidget(balance_);
-    }
-    if (b.restricciones) {
         restricciones_ = new PanelBalance(oscuro, tocarBalance);
+        c->addWidget(balance_);
         c->addWidget(restricciones_);
     }
     boton(QStringLiteral("Optimizar"), true, [this] { iniciarSinEsperar(optimizar()); });
@@ -334,8 +336,7 @@ QWidget* NuevaPantallaDieta::construirResumen(const BloquesResumen& b, bool tarj
     c->addStretch(1);
     desplazable->setWidget(hoja);
     if (!tarjeta) return desplazable;
-    auto* marco = new QFrame;
-    aplicarEstiloTarjeta(marco, oscuro, 16);
+    auto* marco = new TarjetaPintada(oscuro, 16);
     auto* m = new QVBoxLayout(marco);
     m->setContentsMargins(4, 4, 4, 4);
     m->addWidget(desplazable);
@@ -354,8 +355,7 @@ QWidget* NuevaPantallaDieta::construirDatos() {
     c->setSpacing(6);
     c->addWidget(tituloColumna(QStringLiteral("Datos"), QStringLiteral("description"),
                                QStringLiteral("Información general de la dieta"), oscuro));
-    auto* tarjeta = new QFrame;
-    aplicarEstiloTarjeta(tarjeta, oscuro);
+    auto* tarjeta = new TarjetaPintada(oscuro);
     auto* t = new QVBoxLayout(tarjeta);
     t->setContentsMargins(6, 6, 6, 6);
     t->setSpacing(2);
@@ -371,9 +371,9 @@ QWidget* NuevaPantallaDieta::construirDatos() {
         auto* textos = new QVBoxLayout;
         textos->setSpacing(0);
         QLabel* e = etiquetaPlana(etiqueta, 11, 400, b);
-        e->setStyleSheet(QStringLiteral("color: %1;").arg(colorTextoSuave(oscuro).name()));
+        colorearTexto(e, colorTextoSuave(oscuro));
         QLabel* v = etiquetaPlana(QString(), 14, 700, b);
-        v->setStyleSheet(QStringLiteral("color: %1;").arg(colorTextoTema(oscuro).name()));  // not the button's
+        colorearTexto(v, colorTextoTema(oscuro));  // not the button's
         v->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         textos->addWidget(e);
         textos->addWidget(v);
@@ -411,12 +411,11 @@ QHBoxLayout* NuevaPantallaDieta::cajasTotales(const char* seca, const char* hume
     const bool oscuro = estructura_->oscuro;
     auto* fila = new QHBoxLayout;
     for (const auto& [etiqueta, esSeca] : {std::pair{seca, true}, std::pair{humeda, false}}) {
-        auto* caja = new QFrame;
-        aplicarEstiloTarjeta(caja, oscuro, 10);
+        auto* caja = new TarjetaPintada(oscuro, 10);
         auto* v = new QVBoxLayout(caja);
         v->setContentsMargins(10, 6, 10, 6);
         QLabel* e = etiquetaPlana(QString::fromUtf8(etiqueta), 11, 400, caja);
-        e->setStyleSheet(QStringLiteral("color: %1;").arg(colorTextoSuave(oscuro).name()));
+        colorearTexto(e, colorTextoSuave(oscuro));
         QLabel* valor = etiquetaPlana(QString(), 15, 700, caja);
         v->addWidget(e);
         v->addWidget(valor);
@@ -450,8 +449,7 @@ QAbstractButton* NuevaPantallaDieta::botonFormaFilas() {
 
 QWidget* NuevaPantallaDieta::construirHerramientas(bool cabeceraCompacta) {
     const bool oscuro = estructura_->oscuro;
-    auto* w = new QFrame;
-    aplicarEstiloTarjeta(w, oscuro);
+    auto* w = new TarjetaPintada(oscuro);
     auto* c = new QVBoxLayout(w);
     c->setContentsMargins(10, 8, 10, 10);
     auto* titulo = new QHBoxLayout;
@@ -504,21 +502,15 @@ QWidget* NuevaPantallaDieta::construirSelector(bool pestanas, bool panelCompacto
     auto* fila = new QHBoxLayout(w);
     fila->setContentsMargins(0, 0, 0, 0);
     fila->setSpacing(pestanas ? 0 : 4);
-    const int elegido = panelCompacto ? panelAlimentos_ : (currentPage_ == kPaginaRestricciones ? 1 : 0);
     for (int valor : {0, 1}) {
         auto* b = new QPushButton(valor == 0 ? QStringLiteral("Información") : QStringLiteral("Restricciones"));
         b->setCheckable(true);
-        b->setChecked(valor == elegido);
         b->setMinimumHeight(44);
         QFont f = b->font();
         f.setPixelSize(12);
         f.setWeight(QFont::DemiBold);
         b->setFont(f);
-        if (pestanas && valor == elegido)
-            b->setStyleSheet(valor == 0 ? QStringLiteral("background: #FFE082; color: black;")
-                                        : QStringLiteral("background: #EF9A9A; color: black;"));
-        else if (valor == elegido)
-            b->setStyleSheet(QStringLiteral("background: #00875E; color: white;"));
+        selectores_.push_back({b, valor, panelCompacto, pestanas});
         connect(b, &QPushButton::clicked, this, [this, valor, panelCompacto] {
             if (panelCompacto)
                 fijarPanelAlimentos(valor);
@@ -544,7 +536,7 @@ QWidget* NuevaPantallaDieta::construirColumnaAlimentos() {
     f.setPixelSize(16);
     f.setBold(true);
     texto->setFont(f);
-    texto->setStyleSheet(QStringLiteral("color: %1; border: none;").arg(colorTextoTema(oscuro).name()));
+    colorearTexto(texto, colorTextoTema(oscuro));
     connect(texto, &QPushButton::clicked, this, [this] {
         escribirEnConsola("========== Calcular Dieta ==============");
         proveedor_->calcularDieta();
@@ -645,7 +637,7 @@ QWidget* NuevaPantallaDieta::construirBarraCompacta() {
         QFont f = b->font();
         f.setBold(activo);
         b->setFont(f);
-        b->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
+        colorearTexto(b, color);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         connect(b, &QToolButton::clicked, this, [this, pagina] { fijarPagina(pagina); });
         fila->addWidget(b, 1);
@@ -673,8 +665,28 @@ void NuevaPantallaDieta::refrescarTextos() {
     if (datosAnimal_) datosAnimal_->mostrar(filasDatosAnimal(d, p));
     if (racion_) racion_->mostrar(filasInformacionRacion(d, p, p.requerimiento()));
     if (economia_) economia_->mostrar(filasEconomicas(d, p));
-    if (balance_) balance_->mostrar(filasInformacion(p, p.requerimiento()));
-    if (restricciones_) restricciones_->mostrar(filasRestricciones(p, p.requerimiento()));
+    const BloquesResumen b = bloquesResumen(medidas_.disposicion, currentPage_, panelAlimentos_);
+    for (const Selector& s : selectores_) {
+        const int elegido = s.panel ? panelAlimentos_ : (currentPage_ == kPaginaRestricciones ? 1 : 0);
+        const bool marcado = s.valor == elegido;
+        if (s.boton->isChecked() == marcado && !s.boton->styleSheet().isEmpty()) continue;
+        s.boton->setChecked(marcado);
+        if (!marcado)
+            s.boton->setStyleSheet(QStringLiteral("QPushButton {}"));
+        else if (s.pestana)
+            s.boton->setStyleSheet(s.valor == 0 ? QStringLiteral("background: #FFE082; color: black;")
+                                                : QStringLiteral("background: #EF9A9A; color: black;"));
+        else
+            s.boton->setStyleSheet(QStringLiteral("background: #00875E; color: white;"));
+    }
+    if (balance_) {
+        balance_->setVisible(b.balance);
+        if (b.balance) balance_->mostrar(filasInformacion(p, p.requerimiento()));
+    }
+    if (restricciones_) {
+        restricciones_->setVisible(b.restricciones);
+        if (b.restricciones) restricciones_->mostrar(filasRestricciones(p, p.requerimiento()));
+    }
     bool hayConcentrados = false;
     for (const auto& a : p.alimentos) hayConcentrados = hayConcentrados || a->esConcentrado;
     for (FilaAlimentoDieta* f : filas_) f->refrescar(p.ajusteBS, hayConcentrados);

@@ -118,8 +118,7 @@ protected:
 private:
     struct Estructura {
         editorDieta::MedidasDieta medidas;
-        int pagina = 0;
-        int panel = 0;
+        bool paginaAlimentos = false;
         bool compacta = false;
         bool oscuro = false;
         EnumTipoGanado tipo = EnumTipoGanado::GanadoLechero;
@@ -182,6 +181,13 @@ private:
     std::vector<std::pair<QLabel*, bool>> totales_;  // (label, dry matter)
     std::vector<std::pair<QAbstractButton*, bool>> bases_;  // (box or chip, dry matter)
     std::vector<QAbstractButton*> formasFilas_;
+    struct Selector {
+        QAbstractButton* boton;
+        int valor;
+        bool panel;    // the compact feed page's sub-view selector
+        bool pestana;  // the wide arrangement's tabs
+    };
+    std::vector<Selector> selectores_;
     QLabel* titulo_ = nullptr;
     QLabel* descripcion_ = nullptr;
     QLabel* etapa_ = nullptr;

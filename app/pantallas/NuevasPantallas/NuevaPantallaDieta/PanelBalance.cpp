@@ -4,9 +4,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EstiloEditorDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/TarjetaPintada.h"
 
 namespace ralvenix::editorDieta {
 namespace {
@@ -37,6 +39,25 @@ protected:
 
 private:
     std::function<void()> alTocar_;
+};
+
+// A row on its group's tint, with a thin rule at its right and bottom edges; painted, not
+// styled, because the panel holds 55 of them.
+class RenglonBalance : public QWidget {
+public:
+    explicit RenglonBalance(QColor tinte, QWidget* padre) : QWidget(padre), tinte_(tinte) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), tinte_);
+        p.setPen(QColor(0xBD, 0xBD, 0xBD));
+        p.drawLine(rect().topRight(), rect().bottomRight());
+        p.drawLine(rect().bottomLeft(), rect().bottomRight());
+    }
+
+private:
+    QColor tinte_;
 };
 
 QLabel* celdaBalance(const QString& texto, Qt::Alignment alineacion, int pixeles, int peso) {
@@ -84,7 +105,7 @@ PanelBalance::PanelBalance(bool oscuro, AlTocarRequerimiento alTocar, QWidget* p
 
 void PanelBalance::pintarRequerimiento(Celdas& c) {
     const QColor color = c.fila.activo ? colorGrupoBalance(c.fila.grupo) : colorRojo();
-    c.requerimiento->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
+    colorearTexto(c.requerimiento, color);
 }
 
 void PanelBalance::mostrar(const std::vector<FilaBalance>& filas) {

@@ -9,14 +9,14 @@
 #include "UI/Tema/Iconos.h"
 #include "UI/Tema/TemaVisual.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EstiloEditorDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/TarjetaPintada.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/TextosConcentrado.h"
 
 namespace ralvenix::editorDieta {
 
 RecetaConcentradoEnLista::RecetaConcentradoEnLista(std::shared_ptr<AlimentoCompuesto> concentrado, bool oscuro,
                                                    AccionesReceta acciones, QWidget* padre)
-    : QFrame(padre), concentrado_(std::move(concentrado)), oscuro_(oscuro), acciones_(std::move(acciones)) {
-    aplicarEstiloTarjeta(this, oscuro_, 10);
+    : TarjetaPintada(oscuro, 10, padre), concentrado_(std::move(concentrado)), oscuro_(oscuro), acciones_(std::move(acciones)) {
     auto* columna = new QVBoxLayout(this);
     columna->setContentsMargins(8, 4, 8, 6);
     columna->setSpacing(4);
@@ -31,7 +31,7 @@ RecetaConcentradoEnLista::RecetaConcentradoEnLista(std::shared_ptr<AlimentoCompu
     textos->setSpacing(0);
     titulo_ = etiquetaPlana(QString(), 12, 700, cabecera_);
     subtitulo_ = etiquetaPlana(QString(), 11, 400, cabecera_);
-    subtitulo_->setStyleSheet(QStringLiteral("color: %1;").arg(colorTextoSuave(oscuro_).name()));
+    colorearTexto(subtitulo_, colorTextoSuave(oscuro_));
     textos->addWidget(titulo_);
     textos->addWidget(subtitulo_);
     filaCabecera->addLayout(textos, 1);
@@ -87,7 +87,7 @@ void RecetaConcentradoEnLista::reconstruirRenglones() {
         auto* textos = new QVBoxLayout;
         textos->setSpacing(0);
         RenglonReceta r{etiquetaPlana(QString(), 12, 600, w), etiquetaPlana(QString(), 11, 400, w), new QToolButton(w)};
-        r.detalle->setStyleSheet(QStringLiteral("color: %1;").arg(colorTextoSuave(oscuro_).name()));
+        colorearTexto(r.detalle, colorTextoSuave(oscuro_));
         textos->addWidget(r.nombre);
         textos->addWidget(r.detalle);
         fila->addLayout(textos, 1);

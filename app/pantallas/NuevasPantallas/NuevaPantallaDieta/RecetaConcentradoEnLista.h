@@ -4,7 +4,7 @@
 // "Sacar del concentrado". It keeps no state of the recipe: refrescar() reads the line
 // again (rebuilding its rows only when the recipe's length changed).
 
-#include <QFrame>
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/TarjetaPintada.h"
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,7 +29,7 @@ struct AccionesReceta {
     std::function<void()> guardarEnAlimentos;
 };
 
-class RecetaConcentradoEnLista : public QFrame {
+class RecetaConcentradoEnLista : public TarjetaPintada {
 public:
     RecetaConcentradoEnLista(std::shared_ptr<AlimentoCompuesto> concentrado, bool oscuro, AccionesReceta acciones,
                              QWidget* padre = nullptr);

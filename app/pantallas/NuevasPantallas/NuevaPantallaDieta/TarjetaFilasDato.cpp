@@ -7,10 +7,9 @@
 namespace ralvenix::editorDieta {
 
 TarjetaFilasDato::TarjetaFilasDato(bool oscuro, AlTocar alTocar, QWidget* padre)
-    : QFrame(padre), oscuro_(oscuro), alTocar_(std::move(alTocar)), columna_(new QVBoxLayout(this)) {
+    : TarjetaPintada(oscuro, 12, padre), oscuro_(oscuro), alTocar_(std::move(alTocar)), columna_(new QVBoxLayout(this)) {
     columna_->setContentsMargins(1, 6, 1, 6);
     columna_->setSpacing(0);
-    aplicarEstiloTarjeta(this, oscuro_);
 }
 
 bool TarjetaFilasDato::mismaForma(const std::vector<FilaDato>& filas) const {

@@ -3,7 +3,7 @@
 // row widgets when the rows are the same kinds as before and only refreshes their texts;
 // other rows rebuild the card.
 
-#include <QFrame>
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/TarjetaPintada.h"
 #include <functional>
 #include <vector>
 
@@ -13,7 +13,7 @@ class QVBoxLayout;
 
 namespace ralvenix::editorDieta {
 
-class TarjetaFilasDato : public QFrame {
+class TarjetaFilasDato : public TarjetaPintada {
 public:
     using AlTocar = std::function<void(const FilaDato&)>;
 
