@@ -302,7 +302,8 @@ void BM_CatalogoAlimentosCrearYCargar(benchmark::State& estado) {
         e.marco()->abrirEncima(std::move(p));
         benchmark::DoNotOptimize(ventana->grab());
         estado.PauseTiming();
-        QTest::qWaitFor([pagina] { return !pagina->ocupado(); }, 60000);
+        // Waits as the program does, in the event loop (qWaitFor would sleep between polls).
+        while (pagina->ocupado()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         peor = std::max(peor, static_cast<double>(medidor.terminar()));
         cerrarPantalla(pagina);
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

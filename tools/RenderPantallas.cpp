@@ -1,6 +1,6 @@
 // Renders the account screens, the menu shell, the update panel, a kit dialog, the
-// settings page, the account administration and change screens, the deletion screen and
-// the backups screen to PNG files, light and dark, each at its widths (1280 × 720 and
+// settings page, the account administration and change screens, the deletion screen, the
+// backups screen and the catalogue pages and editors to PNG files, light and dark, each at its widths (1280 × 720 and
 // 600 × 720 unless told), on an embedded backend and a temporary store. Run by
 // tools/render_pantallas.sh under Xvfb.
 #include <QApplication>

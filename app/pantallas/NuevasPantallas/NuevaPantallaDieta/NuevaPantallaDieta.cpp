@@ -166,7 +166,6 @@ NuevaPantallaDieta::Estructura NuevaPantallaDieta::estructuraActual() const {
     // Only the compact feed page changes what is built; the other pages and the compact
     // balance sub-view only show one of the two views already there.
     e.paginaAlimentos = medidas_.disposicion == Disposicion::compacta && currentPage_ == kPaginaAlimentos;
-    e.compacta = vistaCompacta_;
     e.oscuro = temaOscuroActual();
     e.tipo = proveedor_->dietaActual().tipoGanado;
     for (const auto& a : proveedor_->alimentos) e.lineas.push_back(a.get());
@@ -178,7 +177,10 @@ void NuevaPantallaDieta::redibujarAhora() {
     redibujoPendiente_ = false;
     medidas_ = medidasPara(width());
     currentPage_ = paginaParaAncho(currentPage_, width());
-    if (!estructura_ || !(*estructura_ == estructuraActual())) construir();
+    if (!estructura_ || !(*estructura_ == estructuraActual()))
+        construir();
+    else if (listaFilas_ && filasCompactas_ != vistaCompacta_)
+        llenarFilas();
     refrescarTextos();
 }
 
@@ -214,6 +216,8 @@ void NuevaPantallaDieta::construir() {
     estructura_ = estructuraActual();
     const bool oscuro = estructura_->oscuro;
     filas_.clear();
+    listaFilas_ = nullptr;
+    hojaFilas_ = nullptr;
     balance_ = restricciones_ = nullptr;
     datosAnimal_ = racion_ = economia_ = nullptr;
     ajuste_ = nullptr;
@@ -585,6 +589,19 @@ QWidget* NuevaPantallaDieta::construirColumnaAlimentos() {
     auto* lista = new QVBoxLayout(hoja);
     lista->setContentsMargins(0, 4, 0, 16);
     lista->setSpacing(8);
+    listaFilas_ = lista;
+    hojaFilas_ = hoja;
+    llenarFilas();
+    lista->addStretch(1);
+    desplazable->setWidget(hoja);
+    c->addWidget(desplazable, 1);
+    return w;
+}
+
+// The feed rows alone, in the current row form (the rest of the body stays).
+void NuevaPantallaDieta::llenarFilas() {
+    for (FilaAlimentoDieta* f : filas_) delete f;
+    filas_.clear();
     AccionesFilaAlimento acciones;
     acciones.cambiarKg = [this](auto e) { iniciarSinEsperar(cambiarKgAlimento(e)); };
     acciones.cambiarPrecio = [this](auto e) { iniciarSinEsperar(cambiarPrecioAlimento(e)); };
@@ -602,17 +619,15 @@ QWidget* NuevaPantallaDieta::construirColumnaAlimentos() {
     };
     acciones.guardarEnAlimentos = [this](auto e) { iniciarSinEsperar(guardarEnAlimentos(e)); };
     bool hayConcentrados = false;
-    for (const auto& a : alimentos) hayConcentrados = hayConcentrados || a->esConcentrado;
-    FormaFila forma{vistaCompacta_, proveedor_->ajusteBS, hayConcentrados, oscuro};
+    for (const auto& a : proveedor_->alimentos) hayConcentrados = hayConcentrados || a->esConcentrado;
+    FormaFila forma{vistaCompacta_, proveedor_->ajusteBS, hayConcentrados, estructura_->oscuro};
+    const auto& alimentos = proveedor_->alimentos;
     for (std::size_t i = 0; i < alimentos.size(); ++i) {
-        auto* fila = new FilaAlimentoDieta(alimentos[i], static_cast<int>(i + 1), forma, acciones, hoja);
-        lista->addWidget(fila);
+        auto* fila = new FilaAlimentoDieta(alimentos[i], static_cast<int>(i + 1), forma, acciones, hojaFilas_);
+        listaFilas_->insertWidget(static_cast<int>(i), fila);
         filas_.push_back(fila);
     }
-    lista->addStretch(1);
-    desplazable->setWidget(hoja);
-    c->addWidget(desplazable, 1);
-    return w;
+    filasCompactas_ = vistaCompacta_;
 }
 
 QWidget* NuevaPantallaDieta::construirBarraCompacta() {

@@ -119,7 +119,6 @@ private:
     struct Estructura {
         editorDieta::MedidasDieta medidas;
         bool paginaAlimentos = false;
-        bool compacta = false;
         bool oscuro = false;
         EnumTipoGanado tipo = EnumTipoGanado::GanadoLechero;
         std::vector<const AlimentoCompuesto*> lineas;
@@ -132,6 +131,7 @@ private:
     void refrescarTextos();
     QWidget* construirResumen(const editorDieta::BloquesResumen& b, bool tarjeta);
     QWidget* construirColumnaAlimentos();
+    void llenarFilas();
     QWidget* construirBarraCompacta();
     QWidget* construirDatos();
     QWidget* construirRacion();
@@ -171,6 +171,9 @@ private:
 
     // Built with the body; null when the arrangement has none.
     std::vector<editorDieta::FilaAlimentoDieta*> filas_;
+    QVBoxLayout* listaFilas_ = nullptr;  // the rows, then a stretch
+    QWidget* hojaFilas_ = nullptr;
+    bool filasCompactas_ = false;
     editorDieta::PanelBalance* balance_ = nullptr;
     editorDieta::PanelBalance* restricciones_ = nullptr;
     editorDieta::TarjetaFilasDato* datosAnimal_ = nullptr;

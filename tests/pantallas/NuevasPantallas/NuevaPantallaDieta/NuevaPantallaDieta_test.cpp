@@ -115,9 +115,16 @@ TEST_F(PantallaDietaPrueba, UnaEdicionRedibujaUnaVezSinReconstruir) {
     pantalla->proveedor()->calcularDieta();  // notifies twice
     VentanaPrueba::procesar();
     EXPECT_EQ(pantalla->construcciones(), antes);
+    // The row form builds the rows again, the page only shows the other view.
     pantalla->alternarVistaCompacta();
-    EXPECT_EQ(pantalla->construcciones(), antes + 1);
     EXPECT_TRUE(pantalla->filas().front()->compacta());
+    pantalla->fijarPagina(editorDieta::kPaginaRestricciones);
+    EXPECT_TRUE(pantalla->panelRestricciones()->isVisibleTo(pantalla));
+    EXPECT_FALSE(pantalla->panelBalance()->isVisibleTo(pantalla));
+    EXPECT_EQ(pantalla->construcciones(), antes);
+    e.ventana->ventana->resize(1000, 720);
+    VentanaPrueba::procesar();
+    EXPECT_EQ(pantalla->construcciones(), antes + 1);
 }
 
 }  // namespace
