@@ -30,6 +30,7 @@ RecetaConcentradoEnLista::RecetaConcentradoEnLista(std::shared_ptr<AlimentoCompu
     auto* textos = new QVBoxLayout;
     textos->setSpacing(0);
     titulo_ = etiquetaPlana(QString(), 12, 700, cabecera_);
+    colorearTexto(titulo_, colorTextoTema(oscuro_));  // inside a button it would take the button's colour
     subtitulo_ = etiquetaPlana(QString(), 11, 400, cabecera_);
     colorearTexto(subtitulo_, colorTextoSuave(oscuro_));
     textos->addWidget(titulo_);
