@@ -202,7 +202,14 @@ QCoro::Task<> NuevaPantallaDieta::cargarValoresIniciales() {
     GuardiaPantalla viva(this);
     fijarCargando(true);
     auto proveedor = proveedor_;
-    co_await proveedor->cargarValoresIniciales();
+    std::optional<std::string> fallo;
+    try {
+        co_await proveedor->cargarValoresIniciales();
+    } catch (const std::exception& e) {
+        fallo = e.what();
+    }
+    // A failed load without a message of its own is told in the message layer.
+    if (fallo && !proveedor->mensajeError) proveedor->mostrarMensaje("No se pudo cargar la dieta: " + *fallo);
     if (!viva) co_return;
     fijarCargando(false);
     cargaTerminada_ = true;

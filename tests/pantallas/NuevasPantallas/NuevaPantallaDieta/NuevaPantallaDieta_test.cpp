@@ -129,3 +129,39 @@ TEST_F(PantallaDietaPrueba, UnaEdicionRedibujaUnaVezSinReconstruir) {
 
 }  // namespace
 }  // namespace ralvenix::pruebas
+
+namespace ralvenix::pruebas {
+namespace {
+
+// A store whose reads fail as a broken database would.
+class AlmacenQueFalla : public AlmacenDietaNuevo {
+public:
+    QCoro::Task<std::vector<ModeloAlimentoBase>> obtenerAllAlimentosDeDieta(
+        std::vector<std::shared_ptr<IngredienteDieta>>) override {
+        throw std::runtime_error("disco dañado");
+        co_return {};
+    }
+    QCoro::Task<std::optional<ModeloAlimentoBase>> obtenerAlimentoPorUid(std::string) override { co_return {}; }
+    QCoro::Task<std::optional<std::string>> guardarModeloDieta(ModeloDieta&) override { co_return {}; }
+    QCoro::Task<bool> guardarAlimentoBase(ModeloAlimentoBase&) override { co_return true; }
+};
+
+TEST(PantallaDietaCarga, UnaCargaFallidaSeDiceEnLaCapaDeMensajes) {
+    VentanaPrueba v;
+    auto dieta = std::make_shared<ModeloDieta>();
+    dieta->ingredientes.push_back(std::make_shared<IngredienteDieta>());
+    auto p = std::make_shared<ProviderDietaNuevo>(dieta, std::make_shared<ModeloRequerimiento>(),
+                                                  std::make_shared<AlmacenQueFalla>());
+    auto pantalla = std::make_unique<NuevaPantallaDieta>(p);
+    NuevaPantallaDieta* abierta = pantalla.get();
+    v.marco->abrirEncima(std::move(pantalla));
+    ASSERT_TRUE(esperarQue([&] { return abierta->cargaTerminada(); }));
+    VentanaPrueba::procesar();
+    ASSERT_TRUE(p->mensajeError.has_value());
+    EXPECT_EQ(p->mensajeError->mensaje, "No se pudo cargar la dieta: disco dañado");
+    EXPECT_TRUE(abierta->capaMensaje()->isVisible());
+    EXPECT_FALSE(abierta->cargando());
+}
+
+}  // namespace
+}  // namespace ralvenix::pruebas
