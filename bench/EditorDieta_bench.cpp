@@ -15,6 +15,10 @@
 #include "UI/apoyo/Inspeccion.h"
 #include "apoyo/EsperarTarea.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/AbrirNuevaPantallaDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/AlimentosDialog.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/BuscadorAlimentosPorNutriente.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/DialogPruebasNutrientes.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/EnlacesOptimizacionYAlimentos.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/FilaAlimentoDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/NuevaPantallaDieta.h"
 #include "pantallas/apoyo/EntornoPantallas.h"
@@ -130,5 +134,178 @@ BENCHMARK(BM_EditorDietaBase)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditorDietaFormaFilas)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditorDietaInformacionRestricciones)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditorDietaCambioDeAncho)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// ---- Optimisation, feed pickers and nutrient tests ----
+// The pickers over 5,000 local feeds: opening until the whole list is shown and painted
+// (target 250 ms), and one keystroke or filter change filtered, ordered and repainted
+// (16 ms). "Aplicar prueba" of the tests panel on the 40-line diet until the editor behind
+// is repainted (16 ms). "Optimizar" with the in-process optimiser on that diet: each
+// iteration is "Aceptar" until the new amounts are painted (100 ms); the counters give the
+// time until the busy layer was painted (16 ms) and the longest turn of the UI thread
+// during the solve (16 ms).
+
+namespace {
+
+void sembrarCincoMilAlimentos(EntornoPantallas& e) {
+    std::vector<ModeloAlimentoBase> alimentos;
+    for (int i = 0; i < 5000; ++i) {
+        ModeloAlimentoBase a = bench::alimentoCompleto("f" + std::to_string(i), i);
+        a.nombre = (i % 2 ? "Alimento " : "alimento ") + std::to_string((i * 7919) % 5000);
+        a.tipos = {i % 3 ? "forrajes" : "energeticos"};
+        alimentos.push_back(std::move(a));
+    }
+    esperarTarea(IsarService(*e.apertura).actualizarAlimentosYReq(alimentos, {}));
+}
+
+// The editor on the 40-line diet with 5,000 more local feeds, and the picker links filled.
+struct EditorConSelectores {
+    EntornoPantallas e;
+    NuevaPantallaDieta* p = nullptr;
+    EditorConSelectores() {
+        aplicacionEditor();
+        enlazarOptimizacionYAlimentos(enlacesEditorDieta());
+        sembrarCincoMilAlimentos(e);
+        p = abrirEditor(e, sembrarDietaGrande(e));
+        terminarYPintar(e.ventana->ventana.get());
+    }
+    QWidget* ventana() const { return e.ventana->ventana.get(); }
+    DialogoEnVentana* dialogo() const { return dialogoSuperior(e.marco()); }
+};
+
+template <class D>
+void abrirSelectorHastaLista(benchmark::State& estado, const std::function<void(QWidget*, EnlacesEditorDieta::Proveedor)>& abrir,
+                             const std::function<int(D&)>& filas) {
+    EditorConSelectores s;
+    for (auto _ : estado) {
+        abrir(s.p, s.p->proveedor());
+        D* d = dynamic_cast<D*>(s.dialogo());
+        if (!d || !QTest::qWaitFor([&] {
+                QApplication::processEvents();
+                return filas(*d) >= 5000;
+            }, 10000))
+            std::abort();
+        terminarYPintar(s.ventana());
+        estado.PauseTiming();
+        d->cerrarSinValor();
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        estado.ResumeTiming();
+    }
+}
+
+void BM_SelectorListaAbrir(benchmark::State& estado) {
+    abrirSelectorHastaLista<editorDieta::AlimentosDialog>(estado, enlacesEditorDieta().agregarAlimento,
+                                                          [](auto& d) { return d.filasMostradas(); });
+}
+void BM_BuscadorNutrienteAbrir(benchmark::State& estado) {
+    abrirSelectorHastaLista<editorDieta::BuscadorAlimentosPorNutriente>(
+        estado, enlacesEditorDieta().buscarPorNutriente, [](auto& d) { return d.cargando() ? 0 : d.filasMostradas(); });
+}
+BENCHMARK(BM_SelectorListaAbrir)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuscadorNutrienteAbrir)->Unit(benchmark::kMillisecond);
+
+void BM_SelectorListaTecla(benchmark::State& estado) {
+    EditorConSelectores s;
+    enlacesEditorDieta().agregarAlimento(s.p, s.p->proveedor());
+    auto* d = dynamic_cast<editorDieta::AlimentosDialog*>(s.dialogo());
+    QTest::qWaitFor([&] { return d->filasMostradas() >= 5000; }, 10000);
+    QLineEdit* campo = d->campo()->edicion();
+    bool par = false;
+    for (auto _ : estado) {
+        par = !par;
+        if (par)
+            QTest::keyClick(campo, Qt::Key_7);
+        else
+            QTest::keyClick(campo, Qt::Key_Backspace);
+        terminarYPintar(s.ventana());
+    }
+}
+BENCHMARK(BM_SelectorListaTecla)->Unit(benchmark::kMillisecond);
+
+void BM_BuscadorNutrienteCambioFiltro(benchmark::State& estado) {
+    EditorConSelectores s;
+    enlacesEditorDieta().buscarPorNutriente(s.p, s.p->proveedor());
+    auto* d = dynamic_cast<editorDieta::BuscadorAlimentosPorNutriente*>(s.dialogo());
+    QTest::qWaitFor([&] { return !d->cargando(); }, 10000);
+    QLineEdit* nombre = d->campoNombre()->edicion();
+    int paso = 0;
+    for (auto _ : estado) {
+        switch (paso++ % 4) {
+            case 0: d->elegirNutriente(202); break;  // ordered by content
+            case 1: QTest::keyClick(nombre, Qt::Key_1); break;
+            case 2: QTest::keyClick(nombre, Qt::Key_Backspace); break;
+            case 3: d->elegirNutriente(std::nullopt); break;
+        }
+        terminarYPintar(s.ventana());
+    }
+}
+BENCHMARK(BM_BuscadorNutrienteCambioFiltro)->Unit(benchmark::kMillisecond);
+
+void BM_PruebaNutrienteAplicar(benchmark::State& estado) {
+    aplicacionEditor();
+    EntornoPantallas e;
+    enlazarOptimizacionYAlimentos(enlacesEditorDieta());
+    e.sistema().userConfig.tipoUsuario = "superAdmin";
+    NuevaPantallaDieta* p = abrirEditor(e, sembrarDietaGrande(e));
+    QWidget* ventana = e.ventana->ventana.get();
+    enlacesEditorDieta().pruebasNutrientes(p, p->proveedor());
+    QTest::qWaitFor([&] { return dynamic_cast<editorDieta::DialogPruebasNutrientes*>(dialogoSuperior(e.marco())); });
+    auto* panel = dynamic_cast<editorDieta::DialogPruebasNutrientes*>(dialogoSuperior(e.marco()));
+    terminarYPintar(ventana);
+    int i = 0;
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        iniciarSinEsperar(panel->editarNutriente(202));
+        QApplication::processEvents();
+        DialogoEnVentana* valor = dialogoSuperior(e.marco());
+        QLineEdit* campo = hijosDeTipo<CampoTexto>(valor).front()->edicion();
+        campo->selectAll();
+        QTest::keyClicks(campo, QString::number(10 + (++i % 5)) + QStringLiteral(",5"));
+        estado.ResumeTiming();
+        botonCon(valor, QStringLiteral("Aplicar prueba"))->click();
+        terminarYPintar(ventana);
+    }
+}
+BENCHMARK(BM_PruebaNutrienteAplicar)->Unit(benchmark::kMillisecond);
+
+void BM_OptimizarEnProceso(benchmark::State& estado) {
+    aplicacionEditor();
+    EntornoPantallas e;
+    enlazarOptimizacionYAlimentos(enlacesEditorDieta());
+    NuevaPantallaDieta* p = abrirEditor(e, sembrarDietaGrande(e));
+    p->proveedor()->usarServicioSolver(ServicioSolver::enProceso(std::chrono::seconds(30)));
+    QWidget* ventana = e.ventana->ventana.get();
+    terminarYPintar(ventana);
+    double capaMax = 0, pausaMax = 0;
+    using Reloj = std::chrono::steady_clock;
+    const auto ms = [](Reloj::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        iniciarSinEsperar(p->optimizar());
+        QApplication::processEvents();
+        DialogoEnVentana* d = dialogoSuperior(e.marco());
+        QLineEdit* campo = hijosDeTipo<CampoTexto>(d).front()->edicion();
+        campo->selectAll();
+        QTest::keyClicks(campo, QStringLiteral("25"));
+        QAbstractButton* aceptar = botonCon(d, QStringLiteral("Aceptar"));
+        estado.ResumeTiming();
+        const auto inicio = Reloj::now();
+        aceptar->click();
+        terminarYPintar(ventana);  // the busy layer
+        capaMax = std::max(capaMax, ms(Reloj::now() - inicio));
+        while (p->cargando()) {
+            const auto vuelta = Reloj::now();
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            pausaMax = std::max(pausaMax, ms(Reloj::now() - vuelta));
+        }
+        terminarYPintar(ventana);  // the new amounts
+        if (p->proveedor()->mensajeError) std::abort();
+    }
+    estado.counters["capaOcupada_ms"] = capaMax;
+    estado.counters["pausaMaxUI_ms"] = pausaMax;
+}
+BENCHMARK(BM_OptimizarEnProceso)->Unit(benchmark::kMillisecond);
 
 }  // namespace

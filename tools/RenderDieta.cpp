@@ -1,5 +1,6 @@
 // Renders the diet editor to PNG files, light and dark: wide (1280 × 720), middle (900),
-// both compact pages (600), compact rows, an open recipe card and the message layer, on a
+// both compact pages (600), compact rows, an open recipe card, the message layer, the
+// optimisation dialog and diagnosis card, both feed pickers and the nutrient tests panel, on a
 // temporary store seeded with a beef diet. Run by tools/render_dieta.sh under Xvfb.
 #include <QApplication>
 #include <QDir>
@@ -7,11 +8,15 @@
 #include <functional>
 #include <iostream>
 
+#include "UI/apoyo/Inspeccion.h"
 #include "apoyo/EsperarTarea.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/AbrirNuevaPantallaDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/BuscadorAlimentosPorNutriente.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/EnlacesOptimizacionYAlimentos.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/FilaAlimentoDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/NuevaPantallaDieta.h"
 #include "pantallas/apoyo/EntornoPantallas.h"
+#include "servicios/herraminetas/Asincronia.h"
 
 using namespace ralvenix;
 using namespace ralvenix::pruebas;
@@ -131,7 +136,39 @@ int main(int argc, char** argv) {
                  "Se quitaron de la dieta los alimentos que ya no existen: Melaza de caña, Premezcla mineral.");
          },
          {1280, 600}},
+        {QStringLiteral("dieta_optimizar"),
+         [](EntornoPantallas&, NuevaPantallaDieta& p) { iniciarSinEsperar(p.optimizar()); },
+         {1280}},
+        {QStringLiteral("dieta_diagnostico"),
+         [](EntornoPantallas&, NuevaPantallaDieta& p) {
+             std::string t = "No se encontró una dieta que cumpla con todas las restricciones duras.\n\n"
+                             "No hay alimentos fuente para: Lisina, Metionina.\n\n"
+                             "Restricciones que bloquean la solución:";
+             for (const char* n : {"PC", "FDN", "EE", "Ca", "P", "Mg"}) t += std::string("\n• ") + n + ": Restricción dura (mínimo)";
+             t += "\n• Y 2 más.\n\nNota: estas restricciones son alternativas para destrabar la dieta.\n\n"
+                  "Sugerencia: Revisa los mínimos de proteína y minerales.";
+             p.proveedor()->mostrarMensaje(t);
+         },
+         {1280}},
+        {QStringLiteral("dieta_lista_alimentos"),
+         [](EntornoPantallas&, NuevaPantallaDieta& p) { enlacesEditorDieta().agregarAlimento(&p, p.proveedor()); },
+         {1280}},
+        {QStringLiteral("dieta_buscador"),
+         [](EntornoPantallas& e, NuevaPantallaDieta& p) {
+             enlacesEditorDieta().buscarPorNutriente(&p, p.proveedor());
+             QTest::qWait(100);
+             if (auto* d = dynamic_cast<editorDieta::BuscadorAlimentosPorNutriente*>(dialogoSuperior(e.marco())))
+                 d->elegirNutriente(202);
+         },
+         {1280, 700}},
+        {QStringLiteral("dieta_pruebas"),
+         [](EntornoPantallas& e, NuevaPantallaDieta& p) {
+             e.sistema().userConfig.tipoUsuario = "superAdmin";
+             enlacesEditorDieta().pruebasNutrientes(&p, p.proveedor());
+         },
+         {1280, 700}},
     };
+    enlazarOptimizacionYAlimentos(enlacesEditorDieta());
     for (const bool oscuro : {false, true})
         for (const EscenaEditor& escena : escenas)
             for (const int ancho : escena.anchos) {

@@ -54,7 +54,8 @@ std::shared_ptr<AlimentoCompuesto> agregarConcentradoADieta(ModeloDieta& dieta, 
 }
 
 bool moverAConcentrado(ModeloDieta& dieta, ListaAlimentosCompuestos& alimentos,
-                       const std::shared_ptr<AlimentoCompuesto>& P, const std::shared_ptr<AlimentoCompuesto>& C) {
+                       const std::shared_ptr<AlimentoCompuesto>& P, const std::shared_ptr<AlimentoCompuesto>& C,
+                       const ModeloAlimentoBase* almacenado) {
     if (P->esConcentrado || !C->esConcentrado) return false;
     if (P->restriccionIngrediente)
         throw ErrorEstadoDieta("Quita primero la restricción de " + P->alimento.nombre +
@@ -77,7 +78,7 @@ bool moverAConcentrado(ModeloDieta& dieta, ListaAlimentosCompuestos& alimentos,
     nueva.push_back({P->alimento.uid, kgP * 100 / b, P->ingrediente->costoKg});
     C->alimento.ingredientesConcentrado = std::move(nueva);
     C->ingrediente->kgBH = b;
-    C->ingredientesConcentrado.push_back(P->alimento);
+    C->ingredientesConcentrado.push_back(almacenado ? *almacenado : P->alimento);
     actualizarResumenConcentrado(*C);
     quitarEntradaYLinea(dieta, alimentos, P);
     return true;

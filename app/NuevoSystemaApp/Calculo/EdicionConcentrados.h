@@ -25,10 +25,12 @@ std::shared_ptr<AlimentoCompuesto> agregarConcentradoADieta(ModeloDieta& dieta, 
 // Moves the plain entry's feed into the concentrate's recipe with all its kg, removes the
 // plain line and recomputes the concentrate's summary. False (nothing done) when
 // `alimento` is a concentrate or `concentrado` is not; raises ErrorEstadoDieta with the
-// text for the user, changing nothing, when the move is refused.
+// text for the user, changing nothing, when the move is refused. The recipe's feed is
+// `almacenado` (the feed as stored) when given, else the entry's own feed.
 bool moverAConcentrado(ModeloDieta& dieta, ListaAlimentosCompuestos& alimentos,
                        const std::shared_ptr<AlimentoCompuesto>& alimento,
-                       const std::shared_ptr<AlimentoCompuesto>& concentrado);
+                       const std::shared_ptr<AlimentoCompuesto>& concentrado,
+                       const ModeloAlimentoBase* almacenado = nullptr);
 
 enum class ResultadoSacarIngrediente {
     sinCambios,   // not a concentrate, or the feed is not in its recipe

@@ -84,7 +84,8 @@ public:
     QCoro::Task<> cargarValoresIniciales();
 
     // ---- Lines ----
-    // Appends a line at 0 kg (a concentrate at its recipe price), stores, recalculates.
+    // Appends a line at 0 kg (a concentrate at its recipe price), stores, recalculates. A
+    // failed lookup of the recipe feeds is raised, the diet unchanged.
     QCoro::Task<std::shared_ptr<AlimentoCompuesto>> agregarAlimento(ModeloAlimentoBase alimento);
     // Removes that entry and its line (not another line of the same feed), stores,
     // recalculates. Raises ErrorEstadoDieta, changing nothing, for an entry not in the diet.
@@ -102,6 +103,7 @@ public:
 
     // ---- Concentrates (each raises ErrorEstadoDieta with the text for the user) ----
     QCoro::Task<std::shared_ptr<AlimentoCompuesto>> crearConcentradoEnDieta(std::string nombre);
+    // The feed joins the recipe as the store holds it, not with values changed in memory.
     QCoro::Task<> moverAlimentoAConcentrado(std::shared_ptr<AlimentoCompuesto> alimento,
                                             std::shared_ptr<AlimentoCompuesto> concentrado);
     QCoro::Task<> sacarIngredienteDeConcentrado(std::shared_ptr<AlimentoCompuesto> concentrado,

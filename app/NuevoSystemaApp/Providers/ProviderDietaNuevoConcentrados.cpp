@@ -27,7 +27,15 @@ QCoro::Task<std::shared_ptr<AlimentoCompuesto>> ProviderDietaNuevo::crearConcent
 QCoro::Task<> ProviderDietaNuevo::moverAlimentoAConcentrado(std::shared_ptr<AlimentoCompuesto> alimento,
                                                             std::shared_ptr<AlimentoCompuesto> concentrado) {
     auto vida = weak_from_this().lock();
-    if (moverAConcentrado(*dieta_, alimentos, alimento, concentrado)) co_await _guardarCambiosConcentrado(concentrado);
+    // The feed joins the recipe as stored: values tried out in memory (the nutrient tests)
+    // would otherwise reach the concentrate's summary, which is stored and uploaded.
+    std::optional<ModeloAlimentoBase> almacenado;
+    if (alimento && !alimento->esConcentrado) {
+        auto leido = co_await almacen_->obtenerAlimentoPorUid(alimento->alimento.uid);
+        almacenado = std::move(leido);
+    }
+    if (moverAConcentrado(*dieta_, alimentos, alimento, concentrado, almacenado ? &*almacenado : nullptr))
+        co_await _guardarCambiosConcentrado(concentrado);
 }
 
 QCoro::Task<> ProviderDietaNuevo::sacarIngredienteDeConcentrado(std::shared_ptr<AlimentoCompuesto> concentrado,

@@ -74,9 +74,10 @@ QCoro::Task<std::vector<ModeloAlimentoBase>> ProviderDietaNuevo::_cargarIngredie
 
 QCoro::Task<std::shared_ptr<AlimentoCompuesto>> ProviderDietaNuevo::agregarAlimento(ModeloAlimentoBase alimento) {
     auto vida = weak_from_this().lock();
+    // The recipe first: a lookup that fails then leaves no line in the diet without its entry.
+    auto receta = co_await _cargarIngredientesConcentrado(alimento);
     auto linea = nuevaLineaDe(alimento);
     agregarLineaADieta(*dieta_, linea);
-    auto receta = co_await _cargarIngredientesConcentrado(alimento);
     auto entrada = std::make_shared<AlimentoCompuesto>();
     entrada->esConcentrado = alimento.esConcentrado();
     entrada->alimento = std::move(alimento);

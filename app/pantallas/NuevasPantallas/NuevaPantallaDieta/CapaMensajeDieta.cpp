@@ -10,6 +10,7 @@
 
 #include "UI/Botones/BotonSimple.h"
 #include "UI/Tema/Iconos.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/DiagnosticoSolverInviable.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EstiloEditorDieta.h"
 
 namespace ralvenix::editorDieta {
@@ -28,11 +29,15 @@ CapaMensajeDieta::CapaMensajeDieta(QWidget* cuerpo, std::function<void()> alCerr
     auto* desplazable = new QScrollArea(tarjeta_);
     desplazable->setFrameShape(QFrame::NoFrame);
     desplazable->setWidgetResizable(true);
+    contenido_ = new QWidget;
+    auto* pila = new QVBoxLayout(contenido_);
+    pila->setContentsMargins(0, 0, 0, 0);
     cuerpoTexto_ = etiquetaPlana(QString(), 14, 400);
     cuerpoTexto_->setWordWrap(true);
     cuerpoTexto_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     cuerpoTexto_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    desplazable->setWidget(cuerpoTexto_);
+    pila->addWidget(cuerpoTexto_);
+    desplazable->setWidget(contenido_);
     columna->addWidget(desplazable, 1);
     OpcionesBotonSimple o;
     o.altura = 40;
@@ -47,6 +52,8 @@ CapaMensajeDieta::CapaMensajeDieta(QWidget* cuerpo, std::function<void()> alCerr
 }
 
 void CapaMensajeDieta::aplicarTema(bool oscuro) {
+    temaCambiado_ = temaCambiado_ || oscuro != oscuro_;
+    oscuro_ = oscuro;
     tarjeta_->setObjectName(QStringLiteral("tarjetaMensaje"));
     tarjeta_->setAttribute(Qt::WA_StyledBackground, true);
     tarjeta_->setStyleSheet(QStringLiteral("#tarjetaMensaje { background: %1; border-radius: 16px; }")
@@ -54,7 +61,18 @@ void CapaMensajeDieta::aplicarTema(bool oscuro) {
 }
 
 void CapaMensajeDieta::mostrar(const QString& texto) {
+    // Every refresh of the editor passes the pending text again: the card is built once.
+    if (isVisible() && !temaCambiado_ && texto == cuerpoTexto_->text()) return;
+    temaCambiado_ = false;
     cuerpoTexto_->setText(texto);
+    delete diagnostico_;
+    diagnostico_ = nullptr;
+    const bool diagnostico = esDiagnosticoInviable(texto.toStdString());
+    cuerpoTexto_->setVisible(!diagnostico);
+    if (diagnostico) {
+        diagnostico_ = new DiagnosticoSolverInviable(texto, oscuro_, contenido_);
+        contenido_->layout()->addWidget(diagnostico_);
+    }
     setGeometry(parentWidget()->rect());
     colocarTarjeta();
     show();
@@ -65,11 +83,15 @@ void CapaMensajeDieta::ocultar() { hide(); }
 
 QString CapaMensajeDieta::texto() const { return isVisible() ? cuerpoTexto_->text() : QString(); }
 
+DiagnosticoSolverInviable* CapaMensajeDieta::diagnostico() const { return isVisible() ? diagnostico_ : nullptr; }
+
 void CapaMensajeDieta::colocarTarjeta() {
     const int ancho = std::min(720, width() - 32);
     const int altoMaximo = static_cast<int>(window()->height() * 0.72);
     tarjeta_->setFixedWidth(std::max(200, ancho));
-    const int alto = std::min(altoMaximo, std::max(180, tarjeta_->sizeHint().height()));
+    // The diagnosis card is long: it takes the whole height it may and scrolls.
+    const int deseado = diagnostico_ ? altoMaximo : tarjeta_->sizeHint().height();
+    const int alto = std::min(altoMaximo, std::max(180, deseado));
     tarjeta_->setFixedHeight(std::min(alto, std::max(120, height() - 32)));
     tarjeta_->move((width() - tarjeta_->width()) / 2, (height() - tarjeta_->height()) / 2);
 }

@@ -1075,7 +1075,14 @@ QCoro::Task<> NuevaPantallaDieta::optimizar() {
     const auto objetivo = co_await dialogo(this, p);
     if (!viva || !objetivo) co_return;
     fijarCargando(true);
-    co_await p->enviarDietaSolver(*objetivo);
+    try {
+        co_await p->enviarDietaSolver(*objetivo);
+    } catch (...) {
+        // Not meant to happen (the exchange reports through the pending message): the
+        // busy layer still goes, the error goes on.
+        if (viva) fijarCargando(false);
+        throw;
+    }
     if (!viva) co_return;
     fijarCargando(false);
     redibujarAhora();
