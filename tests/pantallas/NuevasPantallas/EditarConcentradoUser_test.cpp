@@ -7,10 +7,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "SystemaAlerta/ColaAlertas.h"
 #include "UI/Botones/BotonSimple.h"
 #include "UI/Dialogos/DialogoMosaicos.h"
 #include "UI/Entradas/CampoTexto.h"
+#include "UI/Marco/ColaAlertas.h"
 #include "UI/apoyo/Inspeccion.h"
 #include "apoyo/EsperarTarea.h"
 #include "servicios/herraminetas/Asincronia.h"

@@ -8,8 +8,8 @@
 #include <QMenu>
 #include <QScrollBar>
 
-#include "SystemaAlerta/ColaAlertas.h"
 #include "UI/Entradas/CampoTexto.h"
+#include "UI/Marco/ColaAlertas.h"
 #include "UI/apoyo/Inspeccion.h"
 #include "apoyo/EsperarTarea.h"
 #include "servicios/herraminetas/Asincronia.h"
