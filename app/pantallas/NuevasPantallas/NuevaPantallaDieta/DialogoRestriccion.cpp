@@ -7,7 +7,7 @@
 
 #include "SystemaAlerta/MostrarAlerta.h"
 #include "UI/Botones/BotonSimple.h"
-#include "UI/Marco/PuertosPantallas.h"
+#include "UI/Puertos/PuertosPantallas.h"
 #include "UI/Tema/Iconos.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EstiloEditorDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/TarjetaPintada.h"

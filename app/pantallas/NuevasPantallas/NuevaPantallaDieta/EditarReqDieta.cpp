@@ -20,7 +20,7 @@
 #include "UI/Decoraciones/BarraSuperior.h"
 #include "UI/Marco/GuardiaPantalla.h"
 #include "UI/Marco/Marco.h"
-#include "UI/Marco/PuertosPantallas.h"
+#include "UI/Puertos/PuertosPantallas.h"
 #include "UI/Tema/Iconos.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EstiloEditorDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/PantallaInfoEditarReq.h"

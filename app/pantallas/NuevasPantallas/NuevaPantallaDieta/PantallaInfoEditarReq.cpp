@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "UI/Decoraciones/BarraSuperior.h"
-#include "UI/Marco/PuertosPantallas.h"
+#include "UI/Puertos/PuertosPantallas.h"
 #include "UI/Tema/Iconos.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EstiloEditorDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/TarjetaPintada.h"

@@ -6,10 +6,10 @@
 #include <QLineEdit>
 #include <map>
 
-#include "SystemaAlerta/ColaAlertas.h"
+#include "UI/Marco/ColaAlertas.h"
 #include "UI/Botones/Interruptor.h"
 #include "UI/Decoraciones/BarraSuperior.h"
-#include "UI/Marco/PuertosPantallas.h"
+#include "UI/Puertos/PuertosPantallas.h"
 #include "apoyo/EsperarTarea.h"
 #include "nucleoNube/embebido/BackendEmbebido.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EditarReqDieta.h"
