@@ -15,6 +15,7 @@
 #include "main/arranque/PuertosDelProceso.h"
 #include "main/arranque/SecuenciaArranque.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EnlacesOptimizacionYAlimentos.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/EnlacesRestricciones.h"
 #include "servicios/api/NubePredeterminada.h"
 #include "servicios/herraminetas/Asincronia.h"
 #include "servicios/sincronizacion/EspejoDelProceso.h"
@@ -37,6 +38,7 @@ QCoro::Task<> iniciar(ArranqueApp arranque) {
     AjustesDespliegue ajustes = std::move(*lectura.ajustes);
     ServicioSolver::instalarDelProceso(ServicioSolver::desdeAjustes(ajustes, ClienteHttp::crear()));
     enlazarOptimizacionYAlimentos(enlacesEditorDieta());
+    editorDieta::llenarEnlacesRestricciones(enlacesEditorDieta());
 
     PuertosArranque puertos = puertosDelProceso(*arranque.plugins, ajustes);
     ResultadoArranque r = co_await arrancar(std::move(puertos));

@@ -1,6 +1,6 @@
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/CargaAlimentosLocales.h"
 
-#include "UI/Marco/PuertosPantallas.h"
+#include "UI/Puertos/PuertosPantallas.h"
 
 namespace ralvenix::editorDieta {
 

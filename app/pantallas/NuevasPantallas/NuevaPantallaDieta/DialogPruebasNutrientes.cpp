@@ -9,7 +9,7 @@
 #include "SystemaAlerta/MostraraDialogo.h"
 #include "UI/Entradas/CampoTexto.h"
 #include "UI/Marco/GuardiaPantalla.h"
-#include "UI/Marco/PuertosPantallas.h"
+#include "UI/Puertos/PuertosPantallas.h"
 #include "UI/Tema/Iconos.h"
 #include "UI/Tema/TemaVisual.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/DelegadoTileNutriente.h"

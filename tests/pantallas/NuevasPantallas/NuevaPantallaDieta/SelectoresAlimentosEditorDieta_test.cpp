@@ -7,7 +7,7 @@
 #include <QListView>
 #include <QToolButton>
 
-#include "SystemaAlerta/ColaAlertas.h"
+#include "UI/Marco/ColaAlertas.h"
 #include "UI/Entradas/CampoTexto.h"
 #include "apoyo/EsperarTarea.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/AlimentosDialog.h"
