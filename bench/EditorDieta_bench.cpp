@@ -210,7 +210,7 @@ void BM_SelectorListaTecla(benchmark::State& estado) {
     EditorConSelectores s;
     enlacesEditorDieta().agregarAlimento(s.p, s.p->proveedor());
     auto* d = dynamic_cast<editorDieta::AlimentosDialog*>(s.dialogo());
-    QTest::qWaitFor([&] { return d->filasMostradas() >= 5000; }, 10000);
+    if (!QTest::qWaitFor([&] { return d->filasMostradas() >= 5000; }, 10000)) std::abort();
     QLineEdit* campo = d->campo()->edicion();
     bool par = false;
     for (auto _ : estado) {
@@ -228,7 +228,7 @@ void BM_BuscadorNutrienteCambioFiltro(benchmark::State& estado) {
     EditorConSelectores s;
     enlacesEditorDieta().buscarPorNutriente(s.p, s.p->proveedor());
     auto* d = dynamic_cast<editorDieta::BuscadorAlimentosPorNutriente*>(s.dialogo());
-    QTest::qWaitFor([&] { return !d->cargando(); }, 10000);
+    if (!QTest::qWaitFor([&] { return !d->cargando(); }, 10000)) std::abort();
     QLineEdit* nombre = d->campoNombre()->edicion();
     int paso = 0;
     for (auto _ : estado) {
@@ -251,7 +251,8 @@ void BM_PruebaNutrienteAplicar(benchmark::State& estado) {
     NuevaPantallaDieta* p = abrirEditor(e, sembrarDietaGrande(e));
     QWidget* ventana = e.ventana->ventana.get();
     enlacesEditorDieta().pruebasNutrientes(p, p->proveedor());
-    QTest::qWaitFor([&] { return dynamic_cast<editorDieta::DialogPruebasNutrientes*>(dialogoSuperior(e.marco())); });
+    if (!QTest::qWaitFor([&] { return dynamic_cast<editorDieta::DialogPruebasNutrientes*>(dialogoSuperior(e.marco())); }))
+        std::abort();
     auto* panel = dynamic_cast<editorDieta::DialogPruebasNutrientes*>(dialogoSuperior(e.marco()));
     terminarYPintar(ventana);
     int i = 0;

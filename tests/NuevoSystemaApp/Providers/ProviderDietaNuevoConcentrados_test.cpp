@@ -59,8 +59,9 @@ TEST_F(Concentrados, MoverYSacarUnAlimento) {
     EXPECT_NEAR(receta[2].porcentajeBH, 33.333, 1e-3);
     EXPECT_EQ(p->alimentos, ListaAlimentosCompuestos{C});
     EXPECT_DOUBLE_EQ(p->kgBHTotales, 15);
-    EXPECT_EQ(tomarDiario(),
-              (Diario{"guardarAlimentoBase C", "guardarModeloDieta", "notificar", "notificar", "notificar"}));
+    // The moved feed is read from the store first.
+    EXPECT_EQ(tomarDiario(), (Diario{"obtenerAlimentoPorUid M", "guardarAlimentoBase C", "guardarModeloDieta",
+                                     "notificar", "notificar", "notificar"}));
     EXPECT_EQ(almacen->alimentosGuardados.back().ingredientesConcentrado.size(), 3u);
 
     esperar(p->sacarIngredienteDeConcentrado(C, "M"));
@@ -79,8 +80,20 @@ TEST_F(Concentrados, UnRechazoNoGuardaNada) {
     M->restriccionIngrediente = RestriccionIngrediente{};
     EXPECT_EQ(errorDe(p->moverAlimentoAConcentrado(M, C)),
               "Quita primero la restricción de Alimento M para moverlo al concentrado.");
-    EXPECT_TRUE(diario->empty());
+    EXPECT_EQ(tomarDiario(), Diario{"obtenerAlimentoPorUid M"});  // a read; nothing stored
     EXPECT_EQ(p->alimentos.size(), 2u);
+}
+
+// Values changed in memory (the nutrient tests) never reach the stored concentrate: the feed
+// joins the recipe as stored; a feed missing from the store joins as it is in memory.
+TEST_F(Concentrados, ElAlimentoMovidoEntraComoEstaGuardado) {
+    for (auto& v : M->alimento.componentesNutricionales)
+        if (v.idComponente == 202) v.valor = 999;
+    esperar(p->moverAlimentoAConcentrado(M, C));
+    ASSERT_EQ(C->ingredientesConcentrado.size(), 3u);
+    EXPECT_EQ(obtenerValorNutriente(C->ingredientesConcentrado.back(), 202), 20);
+    const double guardado = obtenerValorNutriente(almacen->alimentosGuardados.back(), 202);
+    EXPECT_LT(guardado, 30);  // a mix of 10, 40 and 20, not of 999
 }
 
 TEST_F(Concentrados, SacarElUltimoIngredienteDisuelveYMarcaBorrado) {

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QToolButton>
 #include <map>
 
 #include "UI/Marco/ColaAlertas.h"
