@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 
 #include "SystemaAlerta/MostrarAlerta.h"
+#include "UI/Puertos/PuertosPantallas.h"
 #include "UI/Textos/TextoUtf8.h"
 #include "UI/Botones/BotonSimple.h"
 #include "UI/Botones/Interruptor.h"
@@ -18,14 +19,13 @@
 #include "UI/Marco/Marco.h"
 #include "UI/Marco/OyenteSesion.h"
 #include "UI/Marco/PaginaDesplazable.h"
-#include "UI/Marco/PuertosPantallas.h"
 #include "UI/Recursos/Recursos.h"
 #include "UI/Tema/TemaVisual.h"
+#include "pantallas/CerrarSesion.h"
 #include "pantallas/NuevasPantallas/PantallaVerDietasSuperAdmin.h"
+#include "pantallas/PaginasMenu.h"
 #include "pantallas/configuracion/TarjetasConfiguracion.h"
 #include "pantallas/menu/AbrirPaginaWeb.h"
-#include "pantallas/menu/CerrarSesion.h"
-#include "pantallas/menu/PaginasMenu.h"
 #include "servicios/herraminetas/Asincronia.h"
 #include "servicios/providers/ProviderSystem.h"
 

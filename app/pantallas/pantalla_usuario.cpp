@@ -3,15 +3,15 @@
 #include <QFrame>
 #include <QHBoxLayout>
 
+#include "UI/Puertos/PuertosPantallas.h"
 #include "UI/Textos/TextoUtf8.h"
 #include "UI/Botones/BotonSimple.h"
 #include "UI/Decoraciones/BandaOndulada.h"
 #include "UI/Marco/OyenteSesion.h"
-#include "UI/Marco/PuertosPantallas.h"
 #include "UI/Tema/SeguidorTema.h"
 #include "UI/Tema/TemaVisual.h"
+#include "pantallas/DialogoIniciarSesion.h"
 #include "pantallas/cuenta/AccionesCuenta.h"
-#include "pantallas/cuenta/DialogoIniciarSesion.h"
 #include "servicios/providers/ProviderSystem.h"
 
 namespace ralvenix {

@@ -6,11 +6,11 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "SystemaAlerta/ColaAlertas.h"
+#include "UI/Marco/ColaAlertas.h"
 #include "UI/apoyo/Inspeccion.h"
 #include "apoyo/DietaClasicaDeMuestra.h"
 #include "apoyo/EsperarTarea.h"
-#include "modelos/copiaUserDieta.h"
+#include "modelos/Mensajes/copiaUserDieta.h"
 #include "pantallas/apoyo/EntornoPantallas.h"
 #include "pantallas/copias/CopiasDeSeguridad.h"
 #include "pantallas/menuScreen.h"

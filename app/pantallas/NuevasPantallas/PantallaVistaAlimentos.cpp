@@ -13,7 +13,7 @@
 #include "UI/Dialogos/DialogoMensaje.h"
 #include "UI/Marco/GuardiaPantalla.h"
 #include "UI/Marco/Marco.h"
-#include "UI/Marco/PuertosPantallas.h"
+#include "UI/Puertos/PuertosPantallas.h"
 #include "UI/Tema/Iconos.h"
 #include "UI/Tema/SeguidorTema.h"
 #include "UI/Tema/TemaVisual.h"
@@ -23,6 +23,7 @@
 #include "pantallas/NuevasPantallas/catalogos/DescargaCambiosCatalogo.h"
 #include "pantallas/NuevasPantallas/catalogos/EncabezadoCatalogo.h"
 #include "pantallas/NuevasPantallas/catalogos/EstiloCatalogo.h"
+#include "pantallas/NuevasPantallas/catalogos/ListaConHolguraFinal.h"
 #include "pantallas/NuevasPantallas/catalogos/PiezasFormulario.h"
 #include "pantallas/NuevasPantallas/catalogos/ModeloListaAlimentos.h"
 #include "servicios/herraminetas/Asincronia.h"
@@ -81,7 +82,7 @@ PantallaVistaAlimentos::PantallaVistaAlimentos(QWidget* padre)
     cajaVacia->addStretch(1);
     estados_->addWidget(sinResultados_);
 
-    lista_ = new QListView;
+    lista_ = new ListaConHolguraFinal;
     lista_->setViewMode(QListView::IconMode);
     lista_->setFlow(QListView::LeftToRight);
     lista_->setWrapping(true);
@@ -113,6 +114,8 @@ PantallaVistaAlimentos::~PantallaVistaAlimentos() {
 }
 
 const std::vector<ModeloAlimentoBase>& PantallaVistaAlimentos::cargados() const { return modelo_->cargados(); }
+
+QListView* PantallaVistaAlimentos::lista() const { return lista_; }
 
 CampoTexto* PantallaVistaAlimentos::campoBusqueda() const { return encabezado_->campoBusqueda(); }
 
@@ -250,6 +253,9 @@ void PantallaVistaAlimentos::resizeEvent(QResizeEvent* evento) {
     const QSize s = nuevo_->sizeHint();
     nuevo_->setGeometry(width() - s.width() - 28, height() - s.height() - kMargenInferior, s.width(), s.height());
     nuevo_->raise();
+    // The list reaches the page's lower edge: scrolled to the end, its last cards stand
+    // above the button.
+    lista_->fijarHolguraFinal(s.height() + kMargenInferior);
 }
 
 }  // namespace ralvenix

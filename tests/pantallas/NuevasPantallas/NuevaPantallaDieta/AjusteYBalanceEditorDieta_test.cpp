@@ -2,8 +2,8 @@
 // hand-off, the stage dialog, the per-cow sheet and sharing, through the editor.
 #include <gtest/gtest.h>
 
-#include "SystemaAlerta/ColaAlertas.h"
 #include "UI/Entradas/CampoTexto.h"
+#include "UI/Marco/ColaAlertas.h"
 #include "apoyo/EsperarTarea.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/DialogoEtapaDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EditorDietaPrueba_apoyo.h"
@@ -73,7 +73,7 @@ TEST_F(AjusteYBalancePrueba, VistasDelBalanceYEdicionDeRestricciones) {
 
     // The restriction dialog belongs to another part: a double answers an active copy.
     std::vector<double> vistos;
-    enlacesEditorDieta().editarRestriccion = [&](QWidget*, RestriccionNutricional r)
+    enlacesEditorDieta().editarRestriccion = [&](QWidget*, auto, RestriccionNutricional r)
         -> QCoro::Task<std::optional<RestriccionNutricional>> {
         vistos.push_back(r.maximo->cantidad);
         r.activo = true;

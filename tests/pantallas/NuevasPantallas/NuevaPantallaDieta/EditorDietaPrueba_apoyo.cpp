@@ -1,7 +1,7 @@
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EditorDietaPrueba_apoyo.h"
 
-#include "SystemaAlerta/ColaAlertas.h"
 #include "UI/Entradas/CampoTexto.h"
+#include "UI/Marco/ColaAlertas.h"
 #include "apoyo/EsperarTarea.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/AbrirNuevaPantallaDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EnlacesEditorDieta.h"
@@ -9,6 +9,14 @@
 #include "servicios/sincronizacion/SincronizadorDatosUsuario.h"
 
 namespace ralvenix::pruebas {
+
+RestriccionNutricional restriccionMinima(std::int64_t idNutriente, double cantidad) {
+    RestriccionNutricional r;
+    r.idNutriente = idNutriente;
+    r.condicion = EnumCondicionRestriccion::minimo;
+    r.minimo = ConfiguracionRestriccionSimple{cantidad, EnumTipoRestriccion::dura, std::nullopt};
+    return r;
+}
 
 EditorDietaPrueba::EditorDietaPrueba(QSize tamano) : e(tamano, false, true) {
     // The local store's saves reach this mirror, as after start-up.
