@@ -126,6 +126,14 @@ int main(int argc, char** argv) {
                  }
          },
          {1280}},
+        {QStringLiteral("dieta_redimensionada"),
+         [](EntornoPantallas& e, NuevaPantallaDieta&) {
+             // Opened wide and narrowed to 900: the panels moved into the middle arrangement
+             // must look as the editor opened at 900.
+             e.ventana->ventana->resize(900, 720);
+             QApplication::processEvents();
+         },
+         {1280}},
         {QStringLiteral("dieta_filas_compactas"),
          [](EntornoPantallas&, NuevaPantallaDieta& p) { p.alternarVistaCompacta(); },
          {1280}},
