@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPromise>
+#include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTimer>
@@ -395,7 +396,17 @@ void EditarReqDieta::aplicarDiseno() {
 }
 
 void EditarReqDieta::irAPagina(int pagina) {
-    if (pagina >= 0 && pagina < paginas_->count()) paginas_->setCurrentIndex(pagina);
+    const int antes = paginas_->currentIndex();
+    if (pagina < 0 || pagina >= paginas_->count() || pagina == antes) return;
+    paginas_->setCurrentIndex(pagina);
+    // The new page slides in from its side in 300 ms.
+    QWidget* nueva = paginas_->currentWidget();
+    auto* deslizar = new QPropertyAnimation(nueva, "pos", nueva);
+    deslizar->setDuration(300);
+    deslizar->setEasingCurve(QEasingCurve::InOutCubic);
+    deslizar->setStartValue(QPoint(pagina > antes ? paginas_->width() : -paginas_->width(), 0));
+    deslizar->setEndValue(QPoint(0, 0));
+    deslizar->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 int EditarReqDieta::paginaEstrecha() const { return paginas_->currentIndex(); }
