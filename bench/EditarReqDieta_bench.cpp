@@ -1,7 +1,7 @@
 // The requirement editor's speed with 60 restrictions (offscreen, 1280 × 720): from the
 // user's action to the end of the window's repaint, a kind change on a card and the
-// deletion of the first card (the 59 below keep editing their own restrictions). One frame
-// is 16 ms.
+// deletion of the first card (the 59 below keep editing their own restrictions); and, for
+// scale, the window's repaint alone. One frame is 16 ms.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -25,8 +25,10 @@ QApplication& aplicacionRequerimiento() {
     static char nombre[] = "EditarReqDieta_bench";
     static char* argv[] = {nombre, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: the input devices the combo boxes register first are static objects
+    // of Qt that would be gone before an application destroyed at exit.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 // 60 restrictions on the first 60 catalogue nutrients, the four kinds in turn.
@@ -91,5 +93,14 @@ void BM_EditarReqEliminarTarjeta(benchmark::State& estado) {
     }
 }
 BENCHMARK(BM_EditarReqEliminarTarjeta)->Unit(benchmark::kMillisecond);
+
+void BM_EditarReqSoloPintar(benchmark::State& estado) {
+    aplicacionRequerimiento();
+    EntornoPantallas e;
+    abrirRequerimiento(e);
+    pintarVentana(e.ventana->ventana.get());
+    for (auto _ : estado) pintarVentana(e.ventana->ventana.get());
+}
+BENCHMARK(BM_EditarReqSoloPintar)->Unit(benchmark::kMillisecond);
 
 }  // namespace
