@@ -22,7 +22,7 @@
 #include "UI/apoyo/Inspeccion.h"
 #include "UI/apoyo/VentanaPrueba.h"
 #include "apoyo/EsperarTarea.h"
-#include "modelos/copiaUserDieta.h"
+#include "modelos/Mensajes/copiaUserDieta.h"
 #include "pantallas/NuevasPantallas/PantallaVistaAlimentos.h"
 #include "pantallas/PantallaActualizarDatos.h"
 #include "UI/Entradas/CampoTexto.h"
