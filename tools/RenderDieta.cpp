@@ -1,7 +1,8 @@
 // Renders the diet editor to PNG files, light and dark: wide (1280 × 720), middle (900),
-// both compact pages (600), compact rows, an open recipe card, the message layer, the
-// optimisation dialog and diagnosis card, both feed pickers and the nutrient tests panel, on a
-// temporary store seeded with a beef diet. Run by tools/render_dieta.sh under Xvfb.
+// both compact pages (600), compact rows, an open recipe card, the message layer, both
+// restriction dialogs in each kind, the requirement editor (1280 and 700) and its help page,
+// the optimisation dialog and diagnosis card, both feed pickers and the nutrient tests panel,
+// on a temporary store seeded with a beef diet. Run by tools/render_dieta.sh under Xvfb.
 #include <QApplication>
 #include <QDir>
 #include <QScrollArea>
@@ -14,12 +15,20 @@
 #include "apoyo/EsperarTarea.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/AbrirNuevaPantallaDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/BuscadorAlimentosPorNutriente.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/DialogoRestriccionKg.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/DialogoRestriccionNutricional.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/EditarReqDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EnlacesOptimizacionYAlimentos.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/EnlacesRestricciones.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/FilaAlimentoDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/NuevaPantallaDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/PanelBalance.h"
 #include "pantallas/apoyo/EntornoPantallas.h"
+#include "pantallas/restricciones/SeccionCondicion.h"
 #include "servicios/herraminetas/Asincronia.h"
+#include "servicios/providers/ProviderSystem.h"
+#include "UI/Marco/HijosDeTipo.h"
+#include "UI/Marco/Marco.h"
 
 using namespace ralvenix;
 using namespace ralvenix::pruebas;
@@ -99,6 +108,34 @@ NuevaPantallaDieta* abrirDietaDeMuestra(EntornoPantallas& e) {
 
 using EscenaDieta = std::function<void(EntornoPantallas&, NuevaPantallaDieta&)>;
 
+// The restriction dialogs in one kind: the first restriction of the set, the first line.
+template <class Dialogo>
+EscenaDieta dialogoRestriccion(EnumCondicionRestriccion condicion) {
+    return [condicion](EntornoPantallas& e, NuevaPantallaDieta& p) {
+        editorDieta::llenarEnlacesRestricciones(enlacesEditorDieta());
+        if constexpr (std::is_same_v<Dialogo, editorDieta::DialogoRestriccionKg>)
+            iniciarSinEsperar(p.editarRestriccionIngrediente(p.proveedor()->alimentos.at(0)));
+        else
+            iniciarSinEsperar(p.editarRestriccionEn(0));
+        if (!QTest::qWaitFor([&e] { return !hijosDeTipo<Dialogo>(e.marco()).empty(); }, 3000))
+            std::cerr << "restricción: el diálogo no se abrió" << std::endl;
+        for (Dialogo* d : hijosDeTipo<Dialogo>(e.marco())) d->seccion()->elegirCondicion(condicion);
+    };
+}
+
+// The requirement editor as the super administrator sees it (and its help page).
+EscenaDieta editorRequerimiento(bool ayuda) {
+    return [ayuda](EntornoPantallas& e, NuevaPantallaDieta& p) {
+        editorDieta::llenarEnlacesRestricciones(enlacesEditorDieta());
+        e.sistema().userConfig.tipoUsuario = "superAdmin";
+        iniciarSinEsperar(p.editarRequerimiento());
+        if (!QTest::qWaitFor([&e] { return dynamic_cast<EditarReqDieta*>(e.marco()->pantallaActual()); }, 3000))
+            std::cerr << "requerimiento: la página no se abrió" << std::endl;
+        auto* r = dynamic_cast<EditarReqDieta*>(e.marco()->pantallaActual());
+        if (r && ayuda) r->abrirInformacion();
+    };
+}
+
 struct EscenaEditor {
     QString nombre;
     EscenaDieta escena;
@@ -111,7 +148,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QString salida = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("capturas");
     QDir().mkpath(salida);
-    const std::vector<EscenaEditor> escenas = {
+    std::vector<EscenaEditor> escenas = {
         {QStringLiteral("dieta"), [](EntornoPantallas&, NuevaPantallaDieta&) {}, {1280, 900, 600}},
         {QStringLiteral("dieta_alimentos"),
          [](EntornoPantallas&, NuevaPantallaDieta& p) { p.fijarPagina(editorDieta::kPaginaAlimentos); },
@@ -129,6 +166,14 @@ int main(int argc, char** argv) {
                      desplazable->verticalScrollBar()->setValue(panel->mapTo(desplazable->widget(), QPoint(0, 0)).y() - 8);
                      break;
                  }
+         },
+         {1280}},
+        {QStringLiteral("dieta_redimensionada"),
+         [](EntornoPantallas& e, NuevaPantallaDieta&) {
+             // Opened wide and narrowed to 900: the panels moved into the middle arrangement
+             // must look as the editor opened at 900.
+             e.ventana->ventana->resize(900, 720);
+             QApplication::processEvents();
          },
          {1280}},
         {QStringLiteral("dieta_filas_compactas"),
@@ -151,6 +196,8 @@ int main(int argc, char** argv) {
                  "Se quitaron de la dieta los alimentos que ya no existen: Melaza de caña, Premezcla mineral.");
          },
          {1280, 600}},
+        {QStringLiteral("requerimiento"), editorRequerimiento(false), {1280, 700}},
+        {QStringLiteral("requerimiento_ayuda"), editorRequerimiento(true), {1280}},
         {QStringLiteral("dieta_optimizar"),
          [](EntornoPantallas&, NuevaPantallaDieta& p) { iniciarSinEsperar(p.optimizar()); },
          {1280}},
@@ -184,6 +231,13 @@ int main(int argc, char** argv) {
          {1280, 700}},
     };
     enlazarOptimizacionYAlimentos(enlacesEditorDieta());
+    for (EnumCondicionRestriccion c : valoresEnum<EnumCondicionRestriccion>()) {
+        const QString tipo = QString::fromUtf8(nombreValor(c).data());
+        escenas.push_back({QStringLiteral("restriccion_nutricional_") + tipo,
+                           dialogoRestriccion<editorDieta::DialogoRestriccionNutricional>(c), {1280}});
+        escenas.push_back({QStringLiteral("restriccion_kg_") + tipo,
+                           dialogoRestriccion<editorDieta::DialogoRestriccionKg>(c), {1280}});
+    }
     for (const bool oscuro : {false, true})
         for (const EscenaEditor& escena : escenas)
             for (const int ancho : escena.anchos) {
