@@ -77,7 +77,6 @@ BuscadorAlimentosPorNutriente::BuscadorAlimentosPorNutriente(std::shared_ptr<Pro
     const int ancho = std::max(320, std::min(1040, ventana.width() - 48));
     const int altoDisponible = static_cast<int>(ventana.height() * 0.88);
     const int anchoContenido = ancho - 48;
-    setFixedWidth(ancho);
 
     auto* desplazable = new QScrollArea(this);
     desplazable->setFrameShape(QFrame::NoFrame);
@@ -168,8 +167,11 @@ BuscadorAlimentosPorNutriente::BuscadorAlimentosPorNutriente(std::shared_ptr<Pro
     cerrar->setMinimumSize(96, 38);
     connect(cerrar, &QToolButton::clicked, this, [this] { cerrarSinValor(); });
     columna->addWidget(cerrar, 0, Qt::AlignRight);
+    columna->addStretch(1);
 
     desplazable->setWidget(cuerpo);
+    // The in-window dialog is sized from its layout's hint, so the width is the content's.
+    desplazable->setFixedWidth(anchoContenido);
     desplazable->setMinimumHeight(std::min(cuerpo->sizeHint().height(), altoDisponible - 48));
     desplazable->setMaximumHeight(altoDisponible - 48);
     disposicion()->addWidget(desplazable);

@@ -48,8 +48,6 @@ DialogPruebasNutrientes::DialogPruebasNutrientes(std::shared_ptr<ProviderDietaNu
     const int ancho = std::max(320, std::min(1120, ventana.width() - 48));
     const int anchoContenido = ancho - 48;
     columnas_ = anchoContenido >= 930 ? 3 : anchoContenido >= 590 ? 2 : 1;
-    setFixedWidth(ancho);
-    setFixedHeight(std::max(360, static_cast<int>(ventana.height() * 0.9)));
 
     auto* cabeza = new QHBoxLayout;
     cabeza->addWidget(new EtiquetaIcono(QStringLiteral("science"), 24, kVerdePruebas));
@@ -116,6 +114,9 @@ DialogPruebasNutrientes::DialogPruebasNutrientes(std::shared_ptr<ProviderDietaNu
     const int anchoRejilla = anchoContenido - 14;  // room for the scroll bar
     const QSize celda(anchoRejilla / columnas_, DelegadoTileNutriente::kAlto + DelegadoTileNutriente::kSeparacion);
     rejilla_->setGridSize(celda);
+    // The in-window dialog is sized from its layout's hint: the grid gives the width and takes
+    // the height left by the other rows (about 390) within 90 % of the window.
+    rejilla_->setMinimumSize(anchoContenido, std::max(150, static_cast<int>(ventana.height() * 0.9) - 390));
     auto* delegado = new DelegadoTileNutriente(*modelo_, [this](std::int64_t id) { return valorMostrado(id); }, rejilla_);
     delegado->fijarTamano(celda);
     rejilla_->setItemDelegate(delegado);
