@@ -13,7 +13,7 @@
 #include "UI/Dialogos/ZilQ_Dialog_2Int.h"
 #include "UI/Entradas/CampoTexto.h"
 #include "UI/Entradas/ControladorTexto.h"
-#include "UI/Entradas/ZilQ_TextInput_Phone.h"
+#include "UI/Entradas/Telefono/ZilQ_TextInput_Phone.h"
 #include "UI/apoyo/Inspeccion.h"
 #include "apoyo/EsperarTarea.h"
 #include "pantallas/apoyo/EntornoPantallas.h"

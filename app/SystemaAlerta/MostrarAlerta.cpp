@@ -2,7 +2,7 @@
 #include "SystemaAlerta/MostrarAlerta.h"
 
 
-#include "SystemaAlerta/ColaAlertas.h"
+#include "UI/Marco/ColaAlertas.h"
 #include "UI/Marco/Marco.h"
 
 namespace ralvenix {

@@ -14,7 +14,7 @@
 #include "SystemaAlerta/MostrarAlerta.h"
 #include "UI/Botones/BotonSimple.h"
 #include "UI/Marco/GuardiaPantalla.h"
-#include "UI/Marco/PuertosPantallas.h"
+#include "UI/Puertos/PuertosPantallas.h"
 #include "UI/Tema/Iconos.h"
 #include "UI/Tema/TemaVisual.h"
 #include "pantallas/NuevasPantallas/catalogos/DescargaCambiosCatalogo.h"

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScrollArea>
 
+#include "UI/Puertos/PuertosPantallas.h"
 #include "UI/Textos/TextoUtf8.h"
 #include "UI/Botones/BotonSimple.h"
 #include "UI/Decoraciones/BarraSuperior.h"
@@ -14,7 +15,6 @@
 #include "UI/Decoraciones/TarjetaEncabezado.h"
 #include "UI/Marco/OyenteSesion.h"
 #include "UI/Marco/PaginaDesplazable.h"
-#include "UI/Marco/PuertosPantallas.h"
 #include "UI/Recursos/Recursos.h"
 #include "UI/Tema/Iconos.h"
 #include "UI/Tema/TemaVisual.h"

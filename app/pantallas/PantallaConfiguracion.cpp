@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 
 #include "SystemaAlerta/MostrarAlerta.h"
+#include "UI/Puertos/PuertosPantallas.h"
 #include "UI/Textos/TextoUtf8.h"
 #include "UI/Botones/BotonSimple.h"
 #include "UI/Botones/Interruptor.h"
@@ -18,7 +19,6 @@
 #include "UI/Marco/Marco.h"
 #include "UI/Marco/OyenteSesion.h"
 #include "UI/Marco/PaginaDesplazable.h"
-#include "UI/Marco/PuertosPantallas.h"
 #include "UI/Recursos/Recursos.h"
 #include "UI/Tema/TemaVisual.h"
 #include "pantallas/NuevasPantallas/PantallaVerDietasSuperAdmin.h"

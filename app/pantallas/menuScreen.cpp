@@ -5,7 +5,7 @@
 #include <QTimer>
 
 #include "UI/Marco/Marco.h"
-#include "UI/Marco/PuertosPantallas.h"
+#include "UI/Puertos/PuertosPantallas.h"
 #include "pantallas/PantallaActualizarDatos.h"
 #include "pantallas/menu/AbrirPaginaWeb.h"
 #include "pantallas/menu/BarraInferior.h"

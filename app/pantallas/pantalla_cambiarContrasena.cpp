@@ -7,7 +7,7 @@
 #include "UI/Entradas/CampoTexto.h"
 #include "UI/Marco/GuardiaPantalla.h"
 #include "UI/Marco/Marco.h"
-#include "UI/Marco/PuertosPantallas.h"
+#include "UI/Puertos/PuertosPantallas.h"
 #include "UI/Tema/Iconos.h"
 #include "UI/Validacion/ReglasCampos.h"
 #include "pantallas/cuenta/MensajesInicioSesion.h"

@@ -19,7 +19,7 @@
 #include "UI/Entradas/FormPelmorPass.h"
 #include "UI/Marco/GuardiaPantalla.h"
 #include "UI/Marco/Marco.h"
-#include "UI/Marco/PuertosPantallas.h"
+#include "UI/Puertos/PuertosPantallas.h"
 #include "UI/Tema/Iconos.h"
 #include "UI/Tema/TemaVisual.h"
 #include "pantallas/cuenta/FondoCirculos.h"

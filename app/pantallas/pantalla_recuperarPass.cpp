@@ -6,7 +6,7 @@
 #include "UI/Entradas/CampoTexto.h"
 #include "UI/Marco/GuardiaPantalla.h"
 #include "UI/Marco/Marco.h"
-#include "UI/Marco/PuertosPantallas.h"
+#include "UI/Puertos/PuertosPantallas.h"
 #include "UI/Recursos/Recursos.h"
 #include "UI/Validacion/ReglasCampos.h"
 #include "pantallas/cuenta/DialogoCodigoRestablecimiento.h"

@@ -3,11 +3,11 @@
 #include <QFrame>
 #include <QHBoxLayout>
 
+#include "UI/Puertos/PuertosPantallas.h"
 #include "UI/Textos/TextoUtf8.h"
 #include "UI/Botones/BotonSimple.h"
 #include "UI/Decoraciones/BandaOndulada.h"
 #include "UI/Marco/OyenteSesion.h"
-#include "UI/Marco/PuertosPantallas.h"
 #include "UI/Tema/SeguidorTema.h"
 #include "UI/Tema/TemaVisual.h"
 #include "pantallas/cuenta/AccionesCuenta.h"

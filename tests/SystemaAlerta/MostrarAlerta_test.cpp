@@ -3,8 +3,8 @@
 
 #include <QLabel>
 
-#include "SystemaAlerta/ColaAlertas.h"
 #include "SystemaAlerta/MostrarAlerta.h"
+#include "UI/Marco/ColaAlertas.h"
 #include "UI/apoyo/VentanaPrueba.h"
 
 using namespace ralvenix;

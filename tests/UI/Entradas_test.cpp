@@ -8,8 +8,8 @@
 #include "UI/Entradas/EntradaTexto_GeneralConIcono.h"
 #include "UI/Entradas/FormPelmorPass.h"
 #include "UI/Entradas/Formulario.h"
+#include "UI/Entradas/Telefono/ZilQ_TextInput_Phone.h"
 #include "UI/Entradas/ZilQ_TextInput_Mail.h"
-#include "UI/Entradas/ZilQ_TextInput_Phone.h"
 #include "UI/apoyo/VentanaPrueba.h"
 
 using namespace ralvenix;

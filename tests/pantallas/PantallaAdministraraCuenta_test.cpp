@@ -8,7 +8,7 @@
 
 #include "UI/Decoraciones/TarjetaAccion.h"
 #include "UI/Entradas/CampoTexto.h"
-#include "UI/Entradas/ZilQ_TextInput_Phone.h"
+#include "UI/Entradas/Telefono/ZilQ_TextInput_Phone.h"
 #include "UI/Marco/HijosDeTipo.h"
 #include "UI/apoyo/Inspeccion.h"
 #include "almacenSeguro/AlmacenSeguroMemoria.h"

@@ -7,9 +7,9 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "SystemaAlerta/ColaAlertas.h"
 #include "UI/Botones/Interruptor.h"
 #include "UI/Decoraciones/TarjetaAccion.h"
+#include "UI/Marco/ColaAlertas.h"
 #include "UI/apoyo/Inspeccion.h"
 #include "apoyo/EsperarTarea.h"
 #include "documentosNube/IDocumentosNube.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 
-#include "SystemaAlerta/ColaAlertas.h"
 #include "SystemaAlerta/MostrarAlerta.h"
+#include "UI/Marco/ColaAlertas.h"
 #include "UI/apoyo/Inspeccion.h"
 #include "apoyo/EsperarTarea.h"
 #include "base/Consola.h"

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 
 #include "UI/Entradas/CampoTexto.h"
-#include "UI/Entradas/ZilQ_TextInput_Phone.h"
+#include "UI/Entradas/Telefono/ZilQ_TextInput_Phone.h"
 #include "UI/apoyo/Inspeccion.h"
 #include "apoyo/EsperarTarea.h"
 #include "pantallas/apoyo/EntornoPantallas.h"

@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "SystemaAlerta/ColaAlertas.h"
+#include "UI/Marco/ColaAlertas.h"
 #include "UI/apoyo/Inspeccion.h"
 #include "apoyo/DietaClasicaDeMuestra.h"
 #include "apoyo/EsperarTarea.h"

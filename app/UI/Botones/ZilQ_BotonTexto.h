@@ -2,9 +2,10 @@
 // A raised button as wide as its parent and 50 high, dark grey, the text white and bold,
 // inside the given outer margins (the bottom one leaves an empty space below it).
 
+#include <QWidget>
 #include <functional>
 
-#include "UI/Decoraciones/CajaTema.h"
+#include "UI/Herramientas/Margenes.h"
 
 namespace ralvenix {
 

@@ -8,13 +8,10 @@
 #include <functional>
 #include <memory>
 
+#include "UI/Herramientas/Margenes.h"
 #include "UI/Tema/SeguidorTema.h"
 
 namespace ralvenix {
-
-struct Margenes {
-    int arriba = 0, abajo = 0, izquierda = 0, derecha = 0;
-};
 
 class CajaTema : public QWidget {
 public:

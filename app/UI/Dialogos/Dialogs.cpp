@@ -4,7 +4,7 @@
 #include "UI/Dialogos/ZilQ_Dialog_AceptCancel.h"
 #include "UI/Marco/HijosDeTipo.h"
 #include "UI/Marco/Marco.h"
-#include "UI/Marco/PuertosPantallas.h"
+#include "UI/Puertos/PuertosPantallas.h"
 #include "servicios/herraminetas/Asincronia.h"
 
 namespace ralvenix {

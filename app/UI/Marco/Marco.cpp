@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "SystemaAlerta/ColaAlertas.h"
+#include "UI/Marco/ColaAlertas.h"
 #include "UI/Tema/TemaVisual.h"
 
 namespace ralvenix {

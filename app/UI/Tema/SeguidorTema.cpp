@@ -1,6 +1,6 @@
 #include "UI/Tema/SeguidorTema.h"
 
-#include "UI/Marco/PuertosPantallas.h"
+#include "UI/Puertos/PuertosPantallas.h"
 #include "servicios/providers/ProviderSystem.h"
 
 namespace ralvenix {

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "UI/Marco/PuertosPantallas.h"
+#include "UI/Puertos/PuertosPantallas.h"
 #include "servicios/providers/ProviderSystem.h"
 
 namespace ralvenix {

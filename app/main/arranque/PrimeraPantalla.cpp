@@ -1,7 +1,7 @@
 #include "main/arranque/PrimeraPantalla.h"
 
 #include "UI/Marco/Marco.h"
-#include "UI/Marco/PuertosPantallas.h"
+#include "UI/Puertos/PuertosPantallas.h"
 #include "UI/Recursos/Recursos.h"
 #include "autenticacion/RegistroAutenticacion.h"
 #include "lanzadorUrl/RegistroLanzadorUrl.h"

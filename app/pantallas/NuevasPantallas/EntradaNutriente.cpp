@@ -7,7 +7,7 @@
 #include <QLineEdit>
 
 #include "UI/Entradas/ZilQ_TextInput_Double.h"
-#include "UI/Marco/PuertosPantallas.h"
+#include "UI/Puertos/PuertosPantallas.h"
 #include "UI/Tema/TemaVisual.h"
 #include "base/FormasTexto.h"
 #include "pantallas/NuevasPantallas/catalogos/EstiloCatalogo.h"

@@ -1,6 +1,6 @@
 #include "pantallas/NuevasPantallas/PantallaVerDietasSuperAdmin.h"
 
-#include "UI/Marco/PuertosPantallas.h"
+#include "UI/Puertos/PuertosPantallas.h"
 #include "pantallas/configuracion/TarjetasConfiguracion.h"
 
 namespace ralvenix {

@@ -7,7 +7,7 @@
 
 #include "UI/Decoraciones/BarraSuperior.h"
 #include "UI/Marco/DisposicionFluida.h"
-#include "UI/Marco/PuertosPantallas.h"
+#include "UI/Puertos/PuertosPantallas.h"
 #include "UI/Tema/Iconos.h"
 #include "UI/Tema/TemaVisual.h"
 #include "pantallas/NuevasPantallas/catalogos/EstiloCatalogo.h"

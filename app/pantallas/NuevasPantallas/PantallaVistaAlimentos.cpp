@@ -13,7 +13,7 @@
 #include "UI/Dialogos/DialogoMensaje.h"
 #include "UI/Marco/GuardiaPantalla.h"
 #include "UI/Marco/Marco.h"
-#include "UI/Marco/PuertosPantallas.h"
+#include "UI/Puertos/PuertosPantallas.h"
 #include "UI/Tema/Iconos.h"
 #include "UI/Tema/SeguidorTema.h"
 #include "UI/Tema/TemaVisual.h"

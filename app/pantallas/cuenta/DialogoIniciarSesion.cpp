@@ -7,7 +7,7 @@
 #include "UI/Dialogos/showMyDialog.h"
 #include "UI/Entradas/CampoTexto.h"
 #include "UI/Marco/Marco.h"
-#include "UI/Marco/PuertosPantallas.h"
+#include "UI/Puertos/PuertosPantallas.h"
 #include "UI/Tema/TemaVisual.h"
 #include "UI/Validacion/ReglasCampos.h"
 #include "pantallas/cuenta/AccionesCuenta.h"

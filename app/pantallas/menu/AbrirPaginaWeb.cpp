@@ -1,7 +1,7 @@
 #include "pantallas/menu/AbrirPaginaWeb.h"
 
 
-#include "UI/Marco/PuertosPantallas.h"
+#include "UI/Puertos/PuertosPantallas.h"
 #include "base/Consola.h"
 
 namespace ralvenix {

@@ -1,7 +1,7 @@
 #include "pantallas/menu/CerrarSesion.h"
 
 #include "UI/Marco/Marco.h"
-#include "UI/Marco/PuertosPantallas.h"
+#include "UI/Puertos/PuertosPantallas.h"
 #include "pantallas/pantalla_inicarSesion.h"
 #include "servicios/providers/ProviderSystem.h"
 

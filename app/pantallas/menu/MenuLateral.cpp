@@ -13,7 +13,7 @@
 #include "UI/Botones/BotonSimple.h"
 #include "UI/Botones/Interruptor.h"
 #include "UI/Decoraciones/MyClipper.h"
-#include "UI/Marco/PuertosPantallas.h"
+#include "UI/Puertos/PuertosPantallas.h"
 #include "UI/Recursos/Recursos.h"
 #include "UI/Tema/Iconos.h"
 #include "UI/Tema/TemaVisual.h"

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "UI/Marco/Marco.h"
-#include "UI/Marco/PuertosPantallas.h"
+#include "UI/Puertos/PuertosPantallas.h"
 #include "apoyo/TerminarPendientes.h"
 #include "servicios/providers/ProviderSystem.h"
 

@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "SystemaAlerta/ColaAlertas.h"
 #include "UI/Entradas/CampoTexto.h"
+#include "UI/Marco/ColaAlertas.h"
 #include "UI/apoyo/Inspeccion.h"
 #include "apoyo/EsperarTarea.h"
 #include "servicios/herraminetas/Asincronia.h"

@@ -5,9 +5,9 @@
 
 #include <QLineEdit>
 
-#include "SystemaAlerta/ColaAlertas.h"
 #include "UI/Dialogos/DialogoMosaicos.h"
 #include "UI/Entradas/CampoTexto.h"
+#include "UI/Marco/ColaAlertas.h"
 #include "UI/apoyo/Inspeccion.h"
 #include "apoyo/EsperarTarea.h"
 #include "servicios/herraminetas/Asincronia.h"

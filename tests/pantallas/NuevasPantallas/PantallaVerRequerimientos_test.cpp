@@ -3,8 +3,8 @@
 // download (added and withdrawn sets, an unreachable backend) and the viewer's lines.
 #include <gtest/gtest.h>
 
-#include "SystemaAlerta/ColaAlertas.h"
 #include "UI/Entradas/CampoTexto.h"
+#include "UI/Marco/ColaAlertas.h"
 #include "UI/apoyo/Inspeccion.h"
 #include "apoyo/EsperarTarea.h"
 #include "pantallas/NuevasPantallas/PantallaVerRequerimiento.h"

@@ -4,7 +4,7 @@
 #include "NuevoSystemaApp/Providers/ServicioSolver.h"
 #include "UI/Marco/GuardiaPantalla.h"
 #include "UI/Marco/Marco.h"
-#include "UI/Marco/PuertosPantallas.h"
+#include "UI/Puertos/PuertosPantallas.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/NuevaPantallaDieta.h"
 
 namespace ralvenix {

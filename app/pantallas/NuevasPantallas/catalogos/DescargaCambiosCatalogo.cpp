@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "SystemaAlerta/MostrarAlerta.h"
-#include "UI/Marco/PuertosPantallas.h"
+#include "UI/Puertos/PuertosPantallas.h"
 #include "base/Consola.h"
 #include "servicios/api/ApiFirestore.h"
 

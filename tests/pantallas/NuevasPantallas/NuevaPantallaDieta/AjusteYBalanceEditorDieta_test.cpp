@@ -2,8 +2,8 @@
 // hand-off, the stage dialog, the per-cow sheet and sharing, through the editor.
 #include <gtest/gtest.h>
 
-#include "SystemaAlerta/ColaAlertas.h"
 #include "UI/Entradas/CampoTexto.h"
+#include "UI/Marco/ColaAlertas.h"
 #include "apoyo/EsperarTarea.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/DialogoEtapaDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EditorDietaPrueba_apoyo.h"

@@ -3,7 +3,7 @@
 
 #include <QToolButton>
 
-#include "SystemaAlerta/ColaAlertas.h"
+#include "UI/Marco/ColaAlertas.h"
 #include "apoyo/EsperarTarea.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EditorDietaPrueba_apoyo.h"
 #include "UI/Botones/Interruptor.h"

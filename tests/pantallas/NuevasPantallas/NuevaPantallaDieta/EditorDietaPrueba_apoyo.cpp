@@ -1,7 +1,7 @@
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EditorDietaPrueba_apoyo.h"
 
-#include "SystemaAlerta/ColaAlertas.h"
 #include "UI/Entradas/CampoTexto.h"
+#include "UI/Marco/ColaAlertas.h"
 #include "apoyo/EsperarTarea.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/AbrirNuevaPantallaDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EnlacesEditorDieta.h"

@@ -1,4 +1,4 @@
-#include "SystemaAlerta/ColaAlertas.h"
+#include "UI/Marco/ColaAlertas.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

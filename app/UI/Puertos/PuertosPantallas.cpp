@@ -1,4 +1,4 @@
-#include "UI/Marco/PuertosPantallas.h"
+#include "UI/Puertos/PuertosPantallas.h"
 
 #include <stdexcept>
 

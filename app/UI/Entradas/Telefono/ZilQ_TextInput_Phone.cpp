@@ -1,4 +1,4 @@
-#include "UI/Entradas/ZilQ_TextInput_Phone.h"
+#include "UI/Entradas/Telefono/ZilQ_TextInput_Phone.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
