@@ -8,7 +8,7 @@
 #include "UI/Botones/BotonSimple.h"
 #include "UI/Botones/ZilQ_Boton_Red.h"
 #include "UI/Marco/GuardiaPantalla.h"
-#include "UI/Marco/PuertosPantallas.h"
+#include "UI/Puertos/PuertosPantallas.h"
 #include "UI/Tema/Iconos.h"
 #include "servicios/baseDeDatos/IdDocumentoNube.h"
 #include "servicios/herraminetas/Asincronia.h"

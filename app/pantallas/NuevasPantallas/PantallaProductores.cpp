@@ -12,7 +12,7 @@
 #include "UI/Dialogos/DialogoMensaje.h"
 #include "UI/Marco/GuardiaPantalla.h"
 #include "UI/Marco/Marco.h"
-#include "UI/Marco/PuertosPantallas.h"
+#include "UI/Puertos/PuertosPantallas.h"
 #include "UI/Tema/Iconos.h"
 #include "UI/Tema/SeguidorTema.h"
 #include "base/Consola.h"

@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "UI/Botones/BotonSimple.h"
-#include "UI/Marco/PuertosPantallas.h"
+#include "UI/Puertos/PuertosPantallas.h"
 #include "UI/Tema/TemaVisual.h"
 #include "pantallas/Productores/DisposicionHubProductor.h"
 #include "pantallas/Productores/ModulosProductor.h"

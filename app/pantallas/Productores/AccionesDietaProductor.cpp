@@ -5,7 +5,7 @@
 #include "UI/Dialogos/ZilQ_Dialog_AceptCancel.h"
 #include "UI/Marco/HijosDeTipo.h"
 #include "UI/Marco/Marco.h"
-#include "UI/Marco/PuertosPantallas.h"
+#include "UI/Puertos/PuertosPantallas.h"
 #include "base/Consola.h"
 #include "servicios/herraminetas/Asincronia.h"
 

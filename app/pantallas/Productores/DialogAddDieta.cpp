@@ -6,7 +6,7 @@
 #include "UI/Botones/ZilQ_DropdownButton.h"
 #include "UI/Entradas/ZilQ_TextInput_String.h"
 #include "UI/Marco/GuardiaPantalla.h"
-#include "UI/Marco/PuertosPantallas.h"
+#include "UI/Puertos/PuertosPantallas.h"
 #include "servicios/baseDeDatos/IdDocumentoNube.h"
 #include "servicios/herraminetas/Asincronia.h"
 

@@ -4,7 +4,7 @@
 
 #include "Extras/PantallaCargando.h"
 #include "UI/Entradas/ZilQ_TextInput_Mail.h"
-#include "UI/Entradas/ZilQ_TextInput_Phone.h"
+#include "UI/Entradas/Telefono/ZilQ_TextInput_Phone.h"
 #include "UI/Entradas/ZilQ_TextInput_String.h"
 
 namespace ralvenix {

@@ -9,7 +9,7 @@
 #include "UI/Botones/ZilQ_Boton_Red.h"
 #include "UI/Dialogos/DialogoMensaje.h"
 #include "UI/Marco/GuardiaPantalla.h"
-#include "UI/Marco/PuertosPantallas.h"
+#include "UI/Puertos/PuertosPantallas.h"
 #include "servicios/herraminetas/Asincronia.h"
 #include "servicios/providers/ProviderSystem.h"
 

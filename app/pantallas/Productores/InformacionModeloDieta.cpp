@@ -9,7 +9,7 @@
 #include "ModelosFirebase/ModeloRequerimiento.h"
 #include "SystemaAlerta/MostrarAlerta.h"
 #include "UI/Botones/BotonSimple.h"
-#include "UI/Marco/PuertosPantallas.h"
+#include "UI/Puertos/PuertosPantallas.h"
 #include "UI/Tema/TemaVisual.h"
 #include "base/FormasTexto.h"
 

@@ -8,7 +8,7 @@
 #include "ModelosFirebase/ModeloRequerimiento.h"
 #include "UI/Botones/BotonSimple.h"
 #include "UI/Marco/GuardiaPantalla.h"
-#include "UI/Marco/PuertosPantallas.h"
+#include "UI/Puertos/PuertosPantallas.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/AbrirNuevaPantallaDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/NuevaPantallaDieta.h"
 #include "pantallas/Productores/AccionesDietaProductor.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <type_traits>
 
-#include "UI/Marco/PuertosPantallas.h"
+#include "UI/Puertos/PuertosPantallas.h"
 #include "pantallas/Productores/DialogosAddRegistroDeCampo.h"
 #include "pantallas/Productores/ModulosProductor.h"
 #include "pantallas/Productores/PantallasRegistrosDeCampo.h"

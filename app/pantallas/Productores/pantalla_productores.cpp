@@ -11,7 +11,7 @@
 #include "UI/Marco/GuardiaPantalla.h"
 #include "UI/Marco/Marco.h"
 #include "UI/Marco/OyenteSesion.h"
-#include "UI/Marco/PuertosPantallas.h"
+#include "UI/Puertos/PuertosPantallas.h"
 #include "UI/Tema/Iconos.h"
 #include "UI/Tema/SeguidorTema.h"
 #include "UI/Tema/TemaVisual.h"

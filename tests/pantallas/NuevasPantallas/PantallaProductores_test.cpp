@@ -7,7 +7,7 @@
 #include <QListView>
 #include <QMenu>
 
-#include "SystemaAlerta/ColaAlertas.h"
+#include "UI/Marco/ColaAlertas.h"
 #include "SystemaAlerta/MostrarAlerta.h"
 #include "UI/Botones/BotonSimple.h"
 #include "UI/Entradas/CampoTexto.h"

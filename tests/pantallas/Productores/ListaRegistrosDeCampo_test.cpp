@@ -7,7 +7,7 @@
 
 #include <QListView>
 
-#include "SystemaAlerta/ColaAlertas.h"
+#include "UI/Marco/ColaAlertas.h"
 #include "UI/Botones/ZilQ_DropdownButton.h"
 #include "pantallas/Productores/DialogoOpcionesProductor.h"
 #include "pantallas/Productores/DialogosAddRegistroDeCampo.h"

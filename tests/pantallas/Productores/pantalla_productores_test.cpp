@@ -10,7 +10,7 @@
 #include <QScrollBar>
 
 #include "ModelosFirebase/ModeloAlimentoBase.h"
-#include "SystemaAlerta/ColaAlertas.h"
+#include "UI/Marco/ColaAlertas.h"
 #include "UI/Botones/BotonSimple.h"
 #include "UI/Botones/ZilQ_DropdownButton.h"
 #include "apoyo/DietaClasicaDeMuestra.h"
