@@ -48,8 +48,14 @@ protected:
     }
     DialogoEnVentana* dialogo() { return dialogoSuperior(entorno.e.marco()); }
     QString alerta() { return entorno.e.marco()->alertas().textoVisible(); }
+    // The hub's redraw after the add dialog closed, and its list read.
+    void esperarTrasDialogo() {
+        ASSERT_TRUE(esperarQue([this] { return hub->redibujados() > redibujadosAntes; }));
+        esperarLista();
+    }
     template <class D>
     D* abrirAgregar() {
+        redibujadosAntes = hub->redibujados();
         iniciarSinEsperar(hub->agregar());
         esperarQue([this] { return dynamic_cast<D*>(dialogo()) != nullptr; });
         return dynamic_cast<D*>(dialogo());
@@ -58,6 +64,7 @@ protected:
     EntornoProductores entorno;
     Productor productor;
     pantalla_productores* hub = nullptr;
+    int redibujadosAntes = 0;
 };
 
 TEST_F(ListaRegistrosTest, TextosVaciosExactosPorTipo) {
@@ -93,12 +100,12 @@ TEST_F(ListaRegistrosTest, LaCuentaDeAnimalesSeCompruebaYSeGuarda) {
             EXPECT_FALSE(d->cerrado()) << c.texto;
             EXPECT_TRUE(textosDe(d).contains(QStringLiteral("Por favor, solo números enteros"))) << c.texto;
             d->cerrarSinValor();
-            esperarLista();
+            esperarTrasDialogo();
             continue;
         }
         ASSERT_TRUE(esperarCierre(d)) << c.texto;
         ++esperados;
-        esperarLista();
+        esperarTrasDialogo();
         auto guardados = esperarTarea(entorno.isar().getAllAnalisisDiestionProductor(productor.id));
         ASSERT_EQ(guardados.size(), esperados);
         EXPECT_EQ(guardados.back().noAnimales, c.guardado) << c.texto;
@@ -120,7 +127,7 @@ TEST_F(ListaRegistrosTest, CadaTipoSeCreaConSuDialogo) {
         d->corral().fijarTexto(QStringLiteral("  X  "));
         botonCon(d, QStringLiteral("Aceptar"))->click();
         ASSERT_TRUE(esperarCierre(d));
-        esperarLista();
+        esperarTrasDialogo();
         ASSERT_EQ(filas()->modelo().filas().size(), 1u) << modulo;
         EXPECT_EQ(lineas(0).at(1), QStringLiteral("Corral: X"));
     }
@@ -139,7 +146,7 @@ TEST_F(ListaRegistrosTest, CadaTipoSeCreaConSuDialogo) {
             EXPECT_TRUE(textosDe(d).contains(QString::fromUtf8(c.pregunta)));
             botonCon(d, QStringLiteral("Aceptar"))->click();
             ASSERT_TRUE(esperarCierre(d));
-            esperarLista();
+            esperarTrasDialogo();
             EXPECT_EQ(filas()->modelo().filas().size(), static_cast<std::size_t>(vez)) << c.modulo;
         }
     }

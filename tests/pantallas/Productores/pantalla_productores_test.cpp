@@ -314,7 +314,8 @@ TEST_F(HubProductorTest, DuplicarYEliminarDietas) {
         botonCon(dialogo(), QStringLiteral("Aceptar"))->click();
     };
     aProductor(QStringLiteral("Sin uid"));
-    ASSERT_TRUE(esperarQue([&] { return alerta() == QStringLiteral("No se encontró el productor destino."); }));
+    // Bars queue behind the two earlier ones (4 s each).
+    ASSERT_TRUE(esperarQue([&] { return alerta() == QStringLiteral("No se encontró el productor destino."); }, 15000));
     EXPECT_NE(dialogo(), nullptr);
     while (dialogo()) {
         dialogo()->cerrarSinValor();
@@ -333,7 +334,7 @@ TEST_F(HubProductorTest, DuplicarYEliminarDietas) {
     esperarQue([&] { return hub->moduloDietas()->dietas().size() == 3; });
     esperarCuerpo(hub);
     EXPECT_EQ(nombresDietas(hub).front(), QStringLiteral("   "));
-    EXPECT_EQ(alerta(), QStringLiteral("Dieta eliminada correctamente."));
+    EXPECT_TRUE(esperarQue([&] { return alerta() == QStringLiteral("Dieta eliminada correctamente."); }, 15000));
     EXPECT_TRUE(entorno.marcadoEliminadoEnNube("dietas", "d1"));
 }
 
