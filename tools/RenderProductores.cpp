@@ -9,6 +9,7 @@
 #include <functional>
 #include <iostream>
 
+#include "UI/apoyo/Inspeccion.h"
 #include "apoyo/EsperarTarea.h"
 #include "pantallas/NuevasPantallas/DialogoAddProductor.h"
 #include "pantallas/NuevasPantallas/PantallaProductores.h"
