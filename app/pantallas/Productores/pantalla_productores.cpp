@@ -111,7 +111,7 @@ void pantalla_productores::cambiarCuerpo() {
         nuevo = registros_;
     }
     if (cuerpo_) {
-        columna_->replaceWidget(cuerpo_, nuevo);
+        delete columna_->replaceWidget(cuerpo_, nuevo);  // the old body's layout item
         cuerpo_->hide();
         cuerpo_->deleteLater();
     } else {
