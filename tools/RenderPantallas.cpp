@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QListView>
+#include <QScrollBar>
 #include <QTest>
 #include <functional>
 #include <iostream>
@@ -21,6 +23,7 @@
 #include "pantallas/NuevasPantallas/AgregarEditarAlimentoUser.h"
 #include "pantallas/NuevasPantallas/EditarConcentradoUser.h"
 #include "pantallas/NuevasPantallas/PantallaVerRequerimiento.h"
+#include "pantallas/NuevasPantallas/PantallaVistaAlimentos.h"
 #include "pantallas/PantallaAdministraraCuenta.h"
 #include "pantallas/PantallaConfiguracion.h"
 #include "pantallas/cuenta/PantallaCambioPerfil.h"
@@ -257,6 +260,29 @@ int main(int argc, char** argv) {
              QTest::qWait(300);
          },
          {1280, 800}},
+        {QStringLiteral("alimentos_al_final"),
+         [](EntornoPantallas& e) {
+             entrar(e);
+             sembrarCatalogos();
+             menuScreen* menu = abrirMenu(e);
+             menu->elegirPagina(0);
+             QTest::qWait(300);
+             auto* pagina = dynamic_cast<PantallaVistaAlimentos*>(menu->pagina());
+             if (!pagina) return;
+             // Enough cards to scroll: the last ones must stand clear of "Nuevo alimento".
+             std::vector<ModeloAlimentoBase> muchos = pagina->cargados();
+             for (int i = 0; i < 12; ++i) {
+                 ModeloAlimentoBase a = muchos.front();
+                 a.uid = "extra" + std::to_string(i);
+                 a.nombre = "Alimento de relleno " + std::to_string(i + 1);
+                 muchos.push_back(a);
+             }
+             pagina->mostrarCargados(std::move(muchos));
+             QTest::qWait(50);
+             pagina->lista()->verticalScrollBar()->setValue(pagina->lista()->verticalScrollBar()->maximum());
+             QTest::qWait(50);
+         },
+         {1280}},
         {QStringLiteral("requerimientos"),
          [](EntornoPantallas& e) {
              entrar(e);

@@ -14,6 +14,7 @@
 #include "main/arranque/PrimeraPantalla.h"
 #include "main/arranque/PuertosDelProceso.h"
 #include "main/arranque/SecuenciaArranque.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/EnlacesRestricciones.h"
 #include "servicios/api/NubePredeterminada.h"
 #include "servicios/herraminetas/Asincronia.h"
 #include "servicios/sincronizacion/EspejoDelProceso.h"
@@ -35,6 +36,7 @@ QCoro::Task<> iniciar(ArranqueApp arranque) {
     if (!lectura.errores.empty()) escribirEnConsola("ERROR: se usan los ajustes por defecto");
     AjustesDespliegue ajustes = std::move(*lectura.ajustes);
     ServicioSolver::instalarDelProceso(ServicioSolver::desdeAjustes(ajustes, ClienteHttp::crear()));
+    editorDieta::llenarEnlacesRestricciones(enlacesEditorDieta());
 
     PuertosArranque puertos = puertosDelProceso(*arranque.plugins, ajustes);
     ResultadoArranque r = co_await arrancar(std::move(puertos));

@@ -57,6 +57,7 @@ public:
     // The estimate's tiles: "abbreviation value".
     QStringList teselas() const;
     QString textoLote() const;
+    BotonSimple* botonIngrediente() const { return agregar_; }
 
 protected:
     void resizeEvent(QResizeEvent* evento) override;

@@ -18,6 +18,7 @@
 #include "base/Consola.h"
 #include "pantallas/NuevasPantallas/DialogoAddProductor.h"
 #include "pantallas/NuevasPantallas/catalogos/EstiloCatalogo.h"
+#include "pantallas/NuevasPantallas/catalogos/ListaConHolguraFinal.h"
 #include "pantallas/NuevasPantallas/catalogos/ListaTarjetas.h"
 #include "pantallas/NuevasPantallas/catalogos/PiezasFormulario.h"
 #include "pantallas/NuevasPantallas/productores/DelegadoTarjetaProductor.h"
@@ -66,7 +67,7 @@ PantallaProductores::PantallaProductores(QWidget* padre)
                                   QStringLiteral("No hay productores registrados"));
     estados_->addWidget(vacio_);
 
-    lista_ = new QListView;
+    lista_ = new ListaConHolguraFinal;
     configurarListaTarjetas(lista_, 20);
     lista_->setModel(modelo_.get());
     delegado_ = new DelegadoTarjetaProductor(
@@ -77,6 +78,7 @@ PantallaProductores::PantallaProductores(QWidget* padre)
     columna->addWidget(pila, 1);
 
     OpcionesBotonSimple o = opcionesBotonFlotante();
+    o.ancho = 220;  // one line
     nuevo_ = new BotonSimple([this] { iniciarSinEsperar(nuevoProductor()); }, QStringLiteral("Nuevo productor"), o, this);
     nuevo_->raise();
 
@@ -88,6 +90,8 @@ PantallaProductores::PantallaProductores(QWidget* padre)
 PantallaProductores::~PantallaProductores() { lista_->setModel(nullptr); }
 
 const std::vector<Productor>& PantallaProductores::mostrados() const { return modelo_->productores(); }
+
+QListView* PantallaProductores::lista() const { return lista_; }
 
 QMenu* PantallaProductores::menuTarjeta() const { return menu_; }
 
@@ -214,6 +218,7 @@ void PantallaProductores::resizeEvent(QResizeEvent* evento) {
     const QSize s = nuevo_->sizeHint();
     nuevo_->setGeometry(width() - s.width() - 28, height() - s.height() - kMargenBotonNuevoProductor, s.width(),
                         s.height());
+    lista_->fijarHolguraFinal(s.height() + kMargenBotonNuevoProductor);
     nuevo_->raise();
 }
 

@@ -24,6 +24,7 @@ class QStackedLayout;
 namespace ralvenix {
 
 class BotonSimple;
+class ListaConHolguraFinal;
 class DelegadoTarjetaProductor;
 class EncabezadoProductores;
 class ModeloListaProductores;
@@ -46,7 +47,7 @@ public:
     bool cargando() const { return cargando_; }
     const std::vector<Productor>& mostrados() const;
     EncabezadoProductores* encabezado() const { return encabezado_; }
-    QListView* lista() const { return lista_; }
+    QListView* lista() const;
     BotonSimple* botonNuevo() const { return nuevo_; }
     QMenu* menuTarjeta() const;
     bool muestraVacio() const;
@@ -67,7 +68,7 @@ private:
     QStackedLayout* estados_;
     QWidget* indicador_;
     QWidget* vacio_;
-    QListView* lista_;
+    ListaConHolguraFinal* lista_;
     BotonSimple* nuevo_;
     QPointer<QMenu> menu_;
     bool cargando_ = true;

@@ -23,6 +23,7 @@
 #include "pantallas/NuevasPantallas/catalogos/DescargaCambiosCatalogo.h"
 #include "pantallas/NuevasPantallas/catalogos/EncabezadoCatalogo.h"
 #include "pantallas/NuevasPantallas/catalogos/EstiloCatalogo.h"
+#include "pantallas/NuevasPantallas/catalogos/ListaConHolguraFinal.h"
 #include "pantallas/NuevasPantallas/catalogos/ListaTarjetas.h"
 #include "pantallas/NuevasPantallas/catalogos/PiezasFormulario.h"
 #include "pantallas/NuevasPantallas/catalogos/ModeloListaAlimentos.h"
@@ -69,7 +70,7 @@ PantallaVistaAlimentos::PantallaVistaAlimentos(QWidget* padre)
                                           QStringLiteral("No se encontraron alimentos"));
     estados_->addWidget(sinResultados_);
 
-    lista_ = new QListView;
+    lista_ = new ListaConHolguraFinal;
     configurarListaTarjetas(lista_, 10);  // 20 between neighbouring cards
     lista_->setModel(modelo_.get());
     delegado_ = new DelegadoTarjetaAlimento(*modelo_, [this](int fila, QPoint p) { abrirMenu(fila, p); }, lista_);
@@ -90,6 +91,8 @@ PantallaVistaAlimentos::~PantallaVistaAlimentos() {
 }
 
 const std::vector<ModeloAlimentoBase>& PantallaVistaAlimentos::cargados() const { return modelo_->cargados(); }
+
+QListView* PantallaVistaAlimentos::lista() const { return lista_; }
 
 CampoTexto* PantallaVistaAlimentos::campoBusqueda() const { return encabezado_->campoBusqueda(); }
 
@@ -227,6 +230,9 @@ void PantallaVistaAlimentos::resizeEvent(QResizeEvent* evento) {
     const QSize s = nuevo_->sizeHint();
     nuevo_->setGeometry(width() - s.width() - 28, height() - s.height() - kMargenInferior, s.width(), s.height());
     nuevo_->raise();
+    // The list reaches the page's lower edge: scrolled to the end, its last cards stand
+    // above the button.
+    lista_->fijarHolguraFinal(s.height() + kMargenInferior);
 }
 
 }  // namespace ralvenix

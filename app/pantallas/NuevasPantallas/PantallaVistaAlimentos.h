@@ -25,6 +25,7 @@ class BotonSimple;
 class CampoTexto;
 class DelegadoTarjetaAlimento;
 class EncabezadoCatalogo;
+class ListaConHolguraFinal;
 class ModeloListaAlimentos;
 class SeguidorTema;
 
@@ -49,7 +50,8 @@ public:
     QStringList nombresMostrados() const;
     EncabezadoCatalogo* encabezado() const { return encabezado_; }
     CampoTexto* campoBusqueda() const;
-    QListView* lista() const { return lista_; }
+    QListView* lista() const;
+    BotonSimple* botonNuevo() const { return nuevo_; }
     // The card menu open now, if any.
     QMenu* menuTarjeta() const;
     // Whether the empty-result notice shows.
@@ -72,7 +74,7 @@ private:
     QStackedLayout* estados_;
     QWidget* indicador_;
     QWidget* sinResultados_;
-    QListView* lista_;
+    ListaConHolguraFinal* lista_;
     BotonSimple* nuevo_;
     QPointer<QMenu> menu_;
     QString busqueda_;

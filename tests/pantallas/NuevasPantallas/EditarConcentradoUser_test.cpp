@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 
+#include "UI/Botones/BotonSimple.h"
 #include "UI/Dialogos/DialogoMosaicos.h"
 #include "UI/Entradas/CampoTexto.h"
 #include "UI/Marco/ColaAlertas.h"
@@ -161,6 +164,26 @@ TEST_F(EditorConcentradoTest, ElEstimadoSeMueveConLosKilos) {
     escribirKilos(p, "soya", QStringLiteral("0"));
     EXPECT_TRUE(p->teselas().contains(QStringLiteral("PC 10.00"))) << p->teselas().join(", ").toStdString();
     EXPECT_TRUE(p->teselas().contains(QStringLiteral("MS 90.00")));
+}
+
+TEST_F(EditorConcentradoTest, AlFinalNingunIngredienteQuedaBajoElBotonFlotante) {
+    for (int i = 0; i < 14; ++i) concentrado.ingredientesConcentrado.push_back({"extra" + std::to_string(i), 0, 1});
+    EditarConcentradoUser* p = abrir();
+    VentanaPrueba::procesar();
+    auto* desplazable = p->findChild<QScrollArea*>();
+    ASSERT_NE(desplazable, nullptr);
+    QScrollBar* barra = desplazable->verticalScrollBar();
+    ASSERT_GT(barra->maximum(), 0);
+    barra->setValue(barra->maximum());
+    VentanaPrueba::procesar();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the lines drawn before the feeds loaded
+    const QRect boton = p->botonIngrediente()->geometry();
+    const QList<QWidget*> lineas = p->findChildren<QWidget*>(QStringLiteral("lineaConcentrado"));
+    ASSERT_EQ(lineas.size(), 16);
+    const QWidget* ultima = lineas.back();
+    const QRect enPantalla(ultima->mapTo(p, QPoint(0, 0)), ultima->size());
+    EXPECT_TRUE(QRect(desplazable->viewport()->mapTo(p, QPoint(0, 0)), desplazable->viewport()->size()).contains(enPantalla));
+    EXPECT_FALSE(enPantalla.intersects(boton));
 }
 
 }  // namespace

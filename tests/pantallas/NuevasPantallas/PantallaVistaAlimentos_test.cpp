@@ -6,6 +6,7 @@
 
 #include <QListView>
 #include <QMenu>
+#include <QScrollBar>
 
 #include "UI/Entradas/CampoTexto.h"
 #include "UI/Marco/ColaAlertas.h"
@@ -177,6 +178,33 @@ TEST_F(PaginaAlimentosTest, UnAlimentoNuevoVaAlFinalYLaCuentaSube) {
     EXPECT_EQ(p->nombresMostrados(), (QStringList{QStringLiteral("Zacate"), QStringLiteral("Avena propia")}));
     EXPECT_EQ(p->encabezado()->textoCuenta(), QStringLiteral("2 alimentos registrados"));
     EXPECT_EQ(e.marco()->alertas().textoVisible(), QStringLiteral("Alimento agregado correctamente"));
+}
+
+TEST_F(PaginaAlimentosTest, AlFinalDeLaListaNingunaTarjetaQuedaBajoElBotonFlotante) {
+    uid = catalogo.entrarComoUsuario();
+    PantallaVistaAlimentos* p = abrir();
+    ASSERT_NE(p, nullptr);
+    // 30 cards fill every row whatever the column count (1, 2 or 3), so the last card sits
+    // under the button's column.
+    std::vector<ModeloAlimentoBase> muchos;
+    for (int i = 0; i < 30; ++i)
+        muchos.push_back(alimentoDePagina("m" + std::to_string(i), "Alimento " + std::to_string(100 + i), false));
+    p->mostrarCargados(std::move(muchos));
+    VentanaPrueba::procesar();
+    QListView* lista = p->lista();
+    QScrollBar* barra = lista->verticalScrollBar();
+    ASSERT_GT(barra->maximum(), 0);
+    barra->setValue(barra->maximum());
+    VentanaPrueba::procesar();
+    const QRect boton = p->botonNuevo()->geometry();
+    const QRect vista(lista->viewport()->mapTo(p, QPoint(0, 0)), lista->viewport()->size());
+    auto enPagina = [&](int fila) {
+        const QRect celda = lista->visualRect(lista->model()->index(fila, 0));
+        return QRect(lista->viewport()->mapTo(p, celda.topLeft()), celda.size());
+    };
+    EXPECT_TRUE(vista.contains(enPagina(29)));  // the last card is whole on screen
+    for (int fila = 0; fila < lista->model()->rowCount(); ++fila)
+        EXPECT_FALSE((enPagina(fila) & vista).intersects(boton)) << "fila " << fila;
 }
 
 TEST_F(PaginaAlimentosTest, EditarAbreElEditorDeSuTipoYRecargaAlCerrar) {

@@ -31,10 +31,13 @@ struct EnlacesEditorDieta {
     // `EditarReqDieta`: the edited set, or none.
     std::function<QCoro::Task<std::optional<ModeloRequerimiento>>(QWidget* pantalla, ModeloRequerimiento)>
         editarRequerimiento;
-    // The restriction dialog: the edited restriction, or none.
-    std::function<QCoro::Task<std::optional<RestriccionNutricional>>(QWidget* pantalla, RestriccionNutricional)>
+    // The restriction dialog over a restriction of the provider's set (its restore reads
+    // the set as the editor opened it): the edited restriction, or none.
+    std::function<QCoro::Task<std::optional<RestriccionNutricional>>(QWidget* pantalla, Proveedor,
+                                                                     RestriccionNutricional)>
         editarRestriccion;
-    // `mostrarDialogoRestriccionKg` for a line: the new inclusion restriction, or none.
+    // `mostrarDialogoRestriccionKg` for a line: the new inclusion restriction, or none (the
+    // dialog's "Eliminar Restricción" takes the line's restriction away itself).
     std::function<QCoro::Task<std::optional<RestriccionIngrediente>>(QWidget* pantalla,
                                                                      std::shared_ptr<AlimentoCompuesto>)>
         restriccionIngrediente;

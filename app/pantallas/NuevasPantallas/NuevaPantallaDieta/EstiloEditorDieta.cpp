@@ -49,4 +49,13 @@ QWidget* tituloColumna(const QString& titulo, const QString& icono, const QStrin
     return w;
 }
 
+QScrollArea* areaDesplazableVertical(QWidget* hoja, QWidget* padre) {
+    auto* area = new QScrollArea(padre);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidget(hoja);
+    return area;
+}
+
 }  // namespace ralvenix::editorDieta

@@ -3,6 +3,7 @@
 // section title (`_tituloColumna`) and plain-text labels.
 
 #include <QColor>
+#include <QScrollArea>
 #include <QLabel>
 #include <QString>
 
@@ -16,6 +17,9 @@ QColor colorRojo();
 
 // A label that shows its text as plain text, in `pixeles` and `peso`.
 QLabel* etiquetaPlana(const QString& texto, int pixeles = 13, int peso = 400, QWidget* padre = nullptr);
+
+// A frameless area that scrolls `hoja` vertically only.
+QScrollArea* areaDesplazableVertical(QWidget* hoja, QWidget* padre = nullptr);
 
 // `_tituloColumna`: an icon in a small tinted square, the bold title over a small grey subtitle.
 QWidget* tituloColumna(const QString& titulo, const QString& icono, const QString& subtitulo, bool oscuro);

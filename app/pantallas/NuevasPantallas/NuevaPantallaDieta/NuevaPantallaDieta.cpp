@@ -844,8 +844,13 @@ QCoro::Task<> NuevaPantallaDieta::editarRestriccionIngrediente(std::shared_ptr<A
     auto editar = enlacesEditorDieta().restriccionIngrediente;
     if (!editar) co_return;
     GuardiaPantalla viva(this);
+    const bool tenia = entrada->restriccionIngrediente.has_value();
     auto nueva = co_await editar(this, entrada);
-    if (!nueva) co_return;
+    if (!nueva) {
+        // Deleted in the dialog: the strip says so.
+        if (viva && tenia && !entrada->restriccionIngrediente) redibujarAhora();
+        co_return;
+    }
     entrada->restriccionIngrediente = std::move(nueva);
     if (viva) redibujarAhora();
 }
@@ -1050,7 +1055,7 @@ QCoro::Task<> NuevaPantallaDieta::editarRestriccion(std::int64_t idNutriente) {
     auto p = proveedor_;
     auto editar = enlacesEditorDieta().editarRestriccion;
     if (!editar) co_return;
-    auto nueva = co_await editar(this, p->requerimiento().restricciones[*indice]);
+    auto nueva = co_await editar(this, p, p->requerimiento().restricciones[*indice]);
     if (!nueva || *indice >= p->requerimiento().restricciones.size()) co_return;
     p->requerimiento().restricciones[*indice] = std::move(*nueva);
     p->notificar();
@@ -1061,7 +1066,7 @@ QCoro::Task<> NuevaPantallaDieta::editarRestriccionEn(std::size_t indice) {
     auto editar = enlacesEditorDieta().editarRestriccion;
     if (!editar || indice >= p->requerimiento().restricciones.size()) co_return;
     GuardiaPantalla viva(this);
-    auto nueva = co_await editar(this, p->requerimiento().restricciones[indice]);
+    auto nueva = co_await editar(this, p, p->requerimiento().restricciones[indice]);
     if (!nueva || indice >= p->requerimiento().restricciones.size()) co_return;
     p->requerimiento().restricciones[indice] = std::move(*nueva);
     if (viva) redibujarAhora();

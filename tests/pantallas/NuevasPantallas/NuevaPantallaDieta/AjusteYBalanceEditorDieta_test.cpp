@@ -73,7 +73,7 @@ TEST_F(AjusteYBalancePrueba, VistasDelBalanceYEdicionDeRestricciones) {
 
     // The restriction dialog belongs to another part: a double answers an active copy.
     std::vector<double> vistos;
-    enlacesEditorDieta().editarRestriccion = [&](QWidget*, RestriccionNutricional r)
+    enlacesEditorDieta().editarRestriccion = [&](QWidget*, auto, RestriccionNutricional r)
         -> QCoro::Task<std::optional<RestriccionNutricional>> {
         vistos.push_back(r.maximo->cantidad);
         r.activo = true;

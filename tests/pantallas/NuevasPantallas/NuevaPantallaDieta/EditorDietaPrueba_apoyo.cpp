@@ -10,6 +10,14 @@
 
 namespace ralvenix::pruebas {
 
+RestriccionNutricional restriccionMinima(std::int64_t idNutriente, double cantidad) {
+    RestriccionNutricional r;
+    r.idNutriente = idNutriente;
+    r.condicion = EnumCondicionRestriccion::minimo;
+    r.minimo = ConfiguracionRestriccionSimple{cantidad, EnumTipoRestriccion::dura, std::nullopt};
+    return r;
+}
+
 EditorDietaPrueba::EditorDietaPrueba(QSize tamano) : e(tamano, false, true) {
     // The local store's saves reach this mirror, as after start-up.
     SincronizadorDatosUsuario::instalar(e.espejo);

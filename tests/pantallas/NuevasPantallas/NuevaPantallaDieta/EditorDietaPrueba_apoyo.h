@@ -17,6 +17,9 @@
 
 namespace ralvenix::pruebas {
 
+// A hard minimum of `cantidad` on the nutrient, active.
+RestriccionNutricional restriccionMinima(std::int64_t idNutriente, double cantidad);
+
 class EditorDietaPrueba : public testing::Test {
 protected:
     explicit EditorDietaPrueba(QSize tamano = {1280, 720});

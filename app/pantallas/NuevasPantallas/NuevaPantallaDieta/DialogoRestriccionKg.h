@@ -1,0 +1,45 @@
+#pragma once
+// `mostrarDialogoRestriccionKg`: "Restricción de Inclusión", how many kg of a line's feed
+// the optimisation service may use. It edits a copy of the line's restriction (or a new
+// hard minimum): the kind, its hint and its editor. "Guardar" answers the copy, active;
+// "Eliminar Restricción" takes the line's restriction away at once and answers nothing, as
+// "Cancelar", Escape and a click outside do. The restriction lives on the line in memory
+// only. UI thread only.
+
+#include <memory>
+#include <optional>
+
+#include <qcoro/qcorotask.h>
+
+#include "NuevoSystemaApp/Calculo/AlimentoCompuesto.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/DialogoRestriccion.h"
+
+namespace ralvenix {
+class SeccionCondicion;
+}
+
+namespace ralvenix::editorDieta {
+
+class DialogoRestriccionKg : public DialogoRestriccion {
+public:
+    explicit DialogoRestriccionKg(std::shared_ptr<AlimentoCompuesto> linea);
+
+    const RestriccionIngrediente& copia() const { return copia_; }
+    SeccionCondicion* seccion() const { return seccion_; }
+    QAbstractButton* botonEliminar() const { return eliminar_; }
+
+    static QString pistaCondicion(EnumCondicionRestriccion condicion);
+
+private:
+    std::shared_ptr<AlimentoCompuesto> linea_;
+    RestriccionIngrediente copia_;
+    SeccionCondicion* seccion_;
+    QAbstractButton* eliminar_;
+};
+
+// The line is identified by object (its position in the calculation state's list may
+// change while other dialogs wait).
+QCoro::Task<std::optional<RestriccionIngrediente>> mostrarDialogoRestriccionKg(QWidget* contexto,
+                                                                              std::shared_ptr<AlimentoCompuesto> linea);
+
+}  // namespace ralvenix::editorDieta

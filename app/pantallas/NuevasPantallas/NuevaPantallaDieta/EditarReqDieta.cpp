@@ -1,0 +1,518 @@
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/EditarReqDieta.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPromise>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <qcoro/qcorofuture.h>
+
+#include "NuevoSystemaApp/Calculo/EdicionRestriccion.h"
+#include "SystemaAlerta/MostrarAlerta.h"
+#include "UI/Decoraciones/BarraSuperior.h"
+#include "UI/Marco/GuardiaPantalla.h"
+#include "UI/Marco/Marco.h"
+#include "UI/Puertos/PuertosPantallas.h"
+#include "UI/Tema/Iconos.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/EstiloEditorDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/PantallaInfoEditarReq.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/ReglasEditarReq.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/RolEditorDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/TarjetaPintada.h"
+#include "pantallas/restricciones/CampoNumero.h"
+#include "pantallas/restricciones/DesplegableEnum.h"
+#include "pantallas/restricciones/TarjetaRestriccion.h"
+#include "servicios/api/PublicacionRequerimiento.h"
+#include "servicios/herraminetas/Asincronia.h"
+#include "servicios/providers/ProviderSystem.h"
+
+namespace ralvenix {
+namespace {
+
+QString textoReq(std::string_view t) { return QString::fromUtf8(t.data(), int(t.size())); }
+
+// The 18 × 18 circle that turns in place of the publish icon while a publication runs.
+class CirculoProgreso : public QWidget {
+public:
+    explicit CirculoProgreso(QWidget* padre) : QWidget(padre) {
+        setFixedSize(18, 18);
+        reloj_.setInterval(50);
+        QObject::connect(&reloj_, &QTimer::timeout, this, [this] {
+            angulo_ = (angulo_ + 30) % 360;
+            update();
+        });
+    }
+
+protected:
+    void showEvent(QShowEvent*) override { reloj_.start(); }
+    void hideEvent(QHideEvent*) override { reloj_.stop(); }
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(palette().color(QPalette::WindowText), 2, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(QRectF(2, 2, 14, 14), -angulo_ * 16, 270 * 16);
+    }
+
+private:
+    QTimer reloj_;
+    int angulo_ = 0;
+};
+
+QFrame* cajaConjunto(bool oscuro) {
+    auto* caja = new QFrame;
+    caja->setObjectName(QStringLiteral("cajaConjunto"));
+    caja->setStyleSheet(QStringLiteral("#cajaConjunto { background: %1; border: 1px solid %2; border-radius: 14px; }")
+                            .arg(editorDieta::colorTarjeta(oscuro).name(), editorDieta::colorBordeTarjeta(oscuro).name()));
+    return caja;
+}
+
+QLabel* etiquetaCampo(const QString& texto) { return editorDieta::etiquetaPlana(texto, 12, 500); }
+
+}  // namespace
+
+EditarReqDieta::EditarReqDieta(enumTipoEdicionRequerimiento modo, const ModeloRequerimiento& requerimiento,
+                               AlTerminar alTerminar, QWidget* padre)
+    : QWidget(padre),
+      modo_(modo),
+      copia_(editorDieta::copiaDeTrabajo(requerimiento)),
+      alTerminar_(std::move(alTerminar)),
+      oscuro_(temaOscuroActual()) {
+    setAutoFillBackground(true);
+    auto* exterior = new QVBoxLayout(this);
+    exterior->setContentsMargins(0, 0, 0, 0);
+    exterior->setSpacing(0);
+
+    barra_ = new BarraSuperior(this);
+    barra_->agregarTitulo(editorDieta::etiquetaPlana(QStringLiteral("Editar Requerimientos"), 19, 700));
+    const QColor colorIcono = oscuro_ ? QColor(0x90, 0xCA, 0xF9) : QColor(0x15, 0x65, 0xC0);
+    auto* etiqueta = new QToolButton;
+    etiqueta->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    etiqueta->setIcon(iconoDe(QStringLiteral("public"), 18, colorIcono));
+    etiqueta->setText(QStringLiteral("Actualizar para todos"));
+    etiqueta->setStyleSheet(QStringLiteral("QToolButton { background: %1; border-radius: 16px; padding: 6px 14px; }")
+                                .arg(oscuro_ ? QStringLiteral("#1E3A55") : QStringLiteral("#E3F2FD")));
+    publicarEtiqueta_ = etiqueta;
+    auto* icono = new QToolButton;
+    icono->setAutoRaise(true);
+    icono->setIcon(iconoDe(QStringLiteral("public"), 22, colorIcono));
+    icono->setToolTip(QStringLiteral("Actualizar requerimiento para todos"));
+    publicarIcono_ = icono;
+    progreso_ = new CirculoProgreso(nullptr);
+    for (QAbstractButton* b : {publicarEtiqueta_, publicarIcono_})
+        connect(b, &QAbstractButton::clicked, this, [this] { iniciarSinEsperar(actualizarRequerimientoParaTodos()); });
+    barra_->agregarAccion(progreso_);
+    barra_->agregarAccion(publicarEtiqueta_);
+    barra_->agregarAccion(publicarIcono_);
+    auto* usar = new QToolButton;
+    usar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    usar->setIcon(iconoDe(QStringLiteral("save"), 18, Qt::white));
+    usar->setText(QStringLiteral("Usar en esta dieta"));
+    usar->setStyleSheet(QStringLiteral("QToolButton { background: #00875E; color: white; border-radius: 16px; "
+                                       "padding: 6px 14px; font-weight: 600; }"));
+    connect(usar, &QAbstractButton::clicked, this, [this] { usarEnEstaDieta(); });
+    barra_->agregarAccion(usar);
+    exterior->addWidget(barra_);
+
+    cuerpo_ = new QWidget(this);
+    exterior->addWidget(cuerpo_, 1);
+    panelNutrientes_ = construirPanelNutrientes();
+    panelConjunto_ = construirPanelConjunto();
+    separador_ = new QFrame;
+    separador_->setFixedWidth(1);
+    separador_->setStyleSheet(QStringLiteral("background: %1;").arg(oscuro_ ? "#3A3F45" : "#D0D4D8"));
+    paginas_ = new QStackedWidget;
+    barraInferior_ = new QWidget;
+    barraInferior_->setFixedHeight(60);
+    auto* botones = new QHBoxLayout(barraInferior_);
+    botones->setContentsMargins(8, 6, 8, 6);
+    const std::pair<const char*, const char*> paginas[] = {{"Nutrientes", "restaurant"}, {"Restricciones", "checklist"}};
+    for (int i = 0; i < 2; ++i) {
+        auto* b = new QToolButton;
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setText(QString::fromUtf8(paginas[i].first));
+        b->setIcon(iconoDe(QString::fromUtf8(paginas[i].second), 22, colorIcono));
+        b->setAutoRaise(true);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        connect(b, &QAbstractButton::clicked, this, [this, i] { irAPagina(i); });
+        botones->addWidget(b, 1);
+    }
+
+    if (ProviderSystem* s = puertosPantallas().sistema) {
+        sistema_ = s;
+        oyente_ = s->agregarOyente([this] { refrescarBarra(); });
+    }
+    aplicarDiseno();
+    refrescarBarra();
+}
+
+EditarReqDieta::~EditarReqDieta() {
+    if (sistema_) sistema_->quitarOyente(oyente_);
+    responder(std::nullopt);
+}
+
+QWidget* EditarReqDieta::construirPanelNutrientes() {
+    auto* panel = new QWidget;
+    auto* columna = new QVBoxLayout(panel);
+    columna->setContentsMargins(16, 16, 16, 0);
+    columna->setSpacing(10);
+    auto* busqueda = new QLineEdit;
+    busqueda->setPlaceholderText(QStringLiteral("Buscar nutriente"));
+    busqueda->addAction(iconoDe(QStringLiteral("search"), 20, editorDieta::colorTextoSuave(oscuro_)), QLineEdit::LeadingPosition);
+    busqueda->setMinimumHeight(38);
+    busqueda->setText(busqueda_);
+    connect(busqueda, &QLineEdit::textChanged, this, [this](const QString& t) { fijarBusqueda(t); });
+    columna->addWidget(busqueda);
+    resumenNutrientes_ = editorDieta::etiquetaPlana(QString(), 13, 500);
+    columna->addWidget(resumenNutrientes_);
+
+    auto* hoja = new QWidget;
+    auto* lista = new QVBoxLayout(hoja);
+    lista->setContentsMargins(0, 0, 4, 16);
+    lista->setSpacing(8);
+    for (const ComponenteNutricional& c : CatalogoComponentesNutricionales::lista()) {
+        auto* fila = new editorDieta::TarjetaPintada(oscuro_);
+        auto* f = new QHBoxLayout(fila);
+        f->setContentsMargins(12, 8, 12, 8);
+        auto* textos = new QVBoxLayout;
+        textos->setSpacing(1);
+        textos->addWidget(editorDieta::etiquetaPlana(QString::fromStdString(c.nombre), 14, 600));
+        auto* unidad = editorDieta::etiquetaPlana(textoReq(etiqueta(c.unidad)), 12, 400);
+        auto* abreviatura = editorDieta::etiquetaPlana(QString::fromStdString(c.abreviatura), 12, 400);
+        for (QLabel* l : {unidad, abreviatura}) {
+            editorDieta::colorearTexto(l, editorDieta::colorTextoSuave(oscuro_));
+            textos->addWidget(l);
+        }
+        f->addLayout(textos, 1);
+        auto* marca = new EtiquetaIcono(QStringLiteral("check_circle"), 26, editorDieta::colorVerde());
+        auto* agregar = new QToolButton;
+        agregar->setIcon(iconoDe(QStringLiteral("add"), 20, Qt::white));
+        agregar->setFixedSize(34, 34);
+        agregar->setStyleSheet(QStringLiteral("QToolButton { background: #1E88E5; border-radius: 17px; }"));
+        const std::int64_t id = c.id;
+        connect(agregar, &QAbstractButton::clicked, this, [this, id] { agregarRestriccion(id); });
+        f->addWidget(marca);
+        f->addWidget(agregar);
+        lista->addWidget(fila);
+        filas_.push_back({id, fila, marca, agregar});
+        refrescarFila(id);
+    }
+    lista->addStretch(1);
+    columna->addWidget(editorDieta::areaDesplazableVertical(hoja), 1);
+    return panel;
+}
+
+QWidget* EditarReqDieta::construirPanelConjunto() {
+    auto* hoja = new QWidget;
+    auto* columna = new QVBoxLayout(hoja);
+    columna->setContentsMargins(16, 16, 16, 24);
+    columna->setSpacing(14);
+
+    auto* info = new QToolButton;
+    info->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    info->setAutoRaise(true);
+    info->setIcon(iconoDe(QStringLiteral("info"), 20, QColor(0x1E, 0x88, 0xE5)));
+    info->setText(QStringLiteral("Informació sobre los requerimientos."));
+    connect(info, &QAbstractButton::clicked, this, [this] { abrirInformacion(); });
+    columna->addWidget(info, 0, Qt::AlignLeft);
+
+    auto* general = cajaConjunto(oscuro_);
+    auto* g = new QVBoxLayout(general);
+    g->setContentsMargins(16, 14, 16, 16);
+    g->setSpacing(8);
+    g->addWidget(editorDieta::etiquetaPlana(QStringLiteral("Información General"), 16, 700));
+    g->addWidget(etiquetaCampo(QStringLiteral("Nombre del requerimiento")));
+    nombre_ = new QLineEdit(QString::fromStdString(copia_.nombre));
+    nombre_->setMinimumHeight(36);
+    connect(nombre_, &QLineEdit::textEdited, this, [this](const QString& t) { copia_.nombre = t.toStdString(); });
+    g->addWidget(nombre_);
+    g->addWidget(etiquetaCampo(QStringLiteral("Descripción")));
+    auto* descripcion = new QPlainTextEdit(QString::fromStdString(copia_.descripcion));
+    descripcion->setFixedHeight(descripcion->fontMetrics().lineSpacing() * 4 + 16);
+    connect(descripcion, &QPlainTextEdit::textChanged, this,
+            [this, descripcion] { copia_.descripcion = descripcion->toPlainText().toStdString(); });
+    g->addWidget(descripcion);
+    g->addWidget(etiquetaCampo(QStringLiteral("Tipo de modelo")));
+    g->addWidget(desplegableEnum<EnumTipoModeloRestriccion>(copia_.tipoModelo,
+                                                            [this](EnumTipoModeloRestriccion t) { copia_.tipoModelo = t; }));
+    g->addWidget(etiquetaCampo(QStringLiteral("Tipo de ganado")));
+    g->addWidget(desplegableEnum<EnumTipoGanado>(copia_.tipoGanado, [this](EnumTipoGanado t) { copia_.tipoGanado = t; }));
+    auto* resumen = new QWidget;
+    resumen->setObjectName(QStringLiteral("resumenConjunto"));
+    resumen->setStyleSheet(QStringLiteral("#resumenConjunto { background: %1; border-radius: 10px; }")
+                               .arg(oscuro_ ? QStringLiteral("#1E3A55") : QStringLiteral("#E3F2FD")));
+    auto* r = new QVBoxLayout(resumen);
+    r->setContentsMargins(12, 10, 12, 10);
+    resumenConjunto_ = editorDieta::etiquetaPlana(QString(), 14, 700);
+    r->addWidget(resumenConjunto_);
+    auto* linea = editorDieta::etiquetaPlana(QStringLiteral("Configura límites, rangos y penalizaciones nutricionales."), 12, 400);
+    linea->setWordWrap(true);
+    r->addWidget(linea);
+    g->addWidget(resumen);
+    columna->addWidget(general);
+
+    sinRestricciones_ = new QWidget;
+    sinRestricciones_->setFixedHeight(300);
+    auto* vacia = new QVBoxLayout(sinRestricciones_);
+    vacia->addStretch(1);
+    vacia->addWidget(new EtiquetaIcono(QStringLiteral("checklist"), 72, editorDieta::colorTextoSuave(oscuro_)), 0,
+                     Qt::AlignHCenter);
+    vacia->addWidget(editorDieta::etiquetaPlana(QStringLiteral("No hay restricciones"), 17, 700), 0, Qt::AlignHCenter);
+    auto* pista = editorDieta::etiquetaPlana(QStringLiteral("Selecciona nutrientes desde el panel izquierdo"), 13, 400);
+    editorDieta::colorearTexto(pista, editorDieta::colorTextoSuave(oscuro_));
+    vacia->addWidget(pista, 0, Qt::AlignHCenter);
+    vacia->addStretch(1);
+    columna->addWidget(sinRestricciones_);
+
+    listaTarjetas_ = new QVBoxLayout;
+    listaTarjetas_->setSpacing(14);
+    columna->addLayout(listaTarjetas_);
+    columna->addStretch(1);
+    tarjetas_.assign(copia_.restricciones.size(), nullptr);
+    for (std::size_t i = 0; i < copia_.restricciones.size(); ++i) agregarTarjeta(i);
+    refrescarResumen();
+    return editorDieta::areaDesplazableVertical(hoja);
+}
+
+void EditarReqDieta::agregarTarjeta(std::size_t indice) {
+    const ComponenteNutricional* c = CatalogoComponentesNutricionales::obtenerPorId(copia_.restricciones[indice].idNutriente);
+    if (!c) return;  // stays in the set, unseen
+    AccionesTarjetaRestriccion acciones;
+    acciones.eliminar = [this](std::size_t i) { eliminarRestriccion(i); };
+    auto* tarjeta = new TarjetaRestriccion(*c, &copia_.restricciones, indice, std::move(acciones), oscuro_);
+    // Cards stand in list order: after the last card of an earlier restriction.
+    int posicionLista = 0;
+    for (std::size_t j = 0; j < indice; ++j) posicionLista += tarjetas_[j] ? 1 : 0;
+    listaTarjetas_->insertWidget(posicionLista, tarjeta);
+    tarjetas_[indice] = tarjeta;
+}
+
+void EditarReqDieta::agregarRestriccion(std::int64_t idNutriente) {
+    if (editorDieta::tieneRestriccion(copia_, idNutriente)) return;
+    copia_.restricciones.push_back(restriccionNuevaParaNutriente(idNutriente));
+    tarjetas_.push_back(nullptr);
+    agregarTarjeta(copia_.restricciones.size() - 1);
+    refrescarFila(idNutriente);
+    refrescarResumen();
+}
+
+void EditarReqDieta::eliminarRestriccion(std::size_t indice) {
+    if (indice >= copia_.restricciones.size()) return;
+    const std::int64_t id = copia_.restricciones[indice].idNutriente;
+    copia_.restricciones.erase(copia_.restricciones.begin() + static_cast<std::ptrdiff_t>(indice));
+    if (TarjetaRestriccion* t = tarjetas_[indice]) {
+        // It may be the sender of the click being handled.
+        t->hide();
+        t->setParent(nullptr);
+        t->deleteLater();
+    }
+    tarjetas_.erase(tarjetas_.begin() + static_cast<std::ptrdiff_t>(indice));
+    // The cards below edit the same restrictions, now one place higher.
+    for (std::size_t j = indice; j < tarjetas_.size(); ++j)
+        if (tarjetas_[j]) tarjetas_[j]->fijarIndice(j);
+    refrescarFila(id);
+    refrescarResumen();
+}
+
+void EditarReqDieta::refrescarFila(std::int64_t idNutriente) {
+    const bool tiene = editorDieta::tieneRestriccion(copia_, idNutriente);
+    for (FilaNutriente& f : filas_)
+        if (f.id == idNutriente) {
+            f.marca->setVisible(tiene);
+            f.agregar->setVisible(!tiene);
+        }
+}
+
+void EditarReqDieta::refrescarResumen() {
+    const QString n = QString::number(copia_.restricciones.size());
+    if (resumenNutrientes_) resumenNutrientes_->setText(n + QStringLiteral(" requerimientos agregados"));
+    if (resumenConjunto_) resumenConjunto_->setText(n + QStringLiteral(" restricciones agregadas"));
+    if (sinRestricciones_) sinRestricciones_->setVisible(copia_.restricciones.empty());
+}
+
+void EditarReqDieta::fijarBusqueda(const QString& texto) {
+    busqueda_ = texto;
+    const auto visibles = editorDieta::nutrientesDeBusqueda(texto.toStdString());
+    std::size_t k = 0;
+    for (FilaNutriente& f : filas_) {
+        const bool ver = k < visibles.size() && visibles[k]->id == f.id;
+        if (ver) ++k;
+        f.fila->setVisible(ver);
+    }
+}
+
+void EditarReqDieta::aplicarDiseno() {
+    const bool ancho = editorDieta::disenoAnchoEditarReq(width() > 0 ? width() : 1280);
+    if (disenoAplicado_ && ancho == ancho_) return;
+    const int pagina = paginas_->currentIndex() < 0 ? 0 : paginas_->currentIndex();
+    disenoAplicado_ = true;
+    ancho_ = ancho;
+    delete cuerpo_->layout();
+    for (QWidget* w : {panelNutrientes_, panelConjunto_, separador_, static_cast<QWidget*>(paginas_), barraInferior_})
+        w->setParent(nullptr);
+    if (ancho) {
+        auto* fila = new QHBoxLayout(cuerpo_);
+        fila->setContentsMargins(0, 0, 0, 0);
+        fila->setSpacing(0);
+        panelNutrientes_->setFixedWidth(360);
+        fila->addWidget(panelNutrientes_);
+        fila->addWidget(separador_);
+        fila->addWidget(panelConjunto_, 1);
+        for (QWidget* w : {panelNutrientes_, separador_, panelConjunto_}) w->show();
+    } else {
+        auto* columna = new QVBoxLayout(cuerpo_);
+        columna->setContentsMargins(0, 0, 0, 0);
+        columna->setSpacing(0);
+        panelNutrientes_->setMinimumWidth(0);
+        panelNutrientes_->setMaximumWidth(QWIDGETSIZE_MAX);
+        paginas_->addWidget(panelNutrientes_);
+        paginas_->addWidget(panelConjunto_);
+        paginas_->setCurrentIndex(pagina);
+        columna->addWidget(paginas_, 1);
+        columna->addWidget(barraInferior_);
+        paginas_->show();
+        barraInferior_->show();
+    }
+    // What this layout does not use stays with the page, hidden, for the other one.
+    for (QWidget* w : {separador_, static_cast<QWidget*>(paginas_), barraInferior_})
+        if (!w->parent()) {
+            w->setParent(cuerpo_);
+            w->hide();
+        }
+}
+
+void EditarReqDieta::irAPagina(int pagina) {
+    if (pagina >= 0 && pagina < paginas_->count()) paginas_->setCurrentIndex(pagina);
+}
+
+int EditarReqDieta::paginaEstrecha() const { return paginas_->currentIndex(); }
+
+void EditarReqDieta::refrescarBarra() {
+    const bool super = sistema_ && editorDieta::esSuperAdmin(puertosPantallas().sistema->userConfig.tipoUsuario);
+    const bool etiqueta = editorDieta::publicarConEtiqueta(width() > 0 ? width() : 1280);
+    publicarEtiqueta_->setVisible(super && etiqueta && !ocupado_);
+    publicarIcono_->setVisible(super && !etiqueta && !ocupado_);
+    progreso_->setVisible(super && ocupado_);
+}
+
+EditarReqDieta::Publicar EditarReqDieta::publicar() const {
+    if (!publicarEtiqueta_->isHidden()) return Publicar::etiqueta;
+    if (!publicarIcono_->isHidden()) return Publicar::icono;
+    return Publicar::ninguno;
+}
+
+void EditarReqDieta::resizeEvent(QResizeEvent* evento) {
+    QWidget::resizeEvent(evento);
+    aplicarDiseno();
+    refrescarBarra();
+}
+
+bool EditarReqDieta::validarAntesDeEntregar() {
+    if (!CampoNumero::todosLegibles(panelConjunto_)) {
+        MostrarAlerta::error(this, CampoNumero::textoNoValido());
+        return false;
+    }
+    if (!editorDieta::nombreRequerimientoValido(copia_.nombre)) {
+        MostrarAlerta::barra(this, textoReq(editorDieta::kAgregaUnNombre));
+        return false;
+    }
+    return true;
+}
+
+void EditarReqDieta::usarEnEstaDieta() {
+    if (!validarAntesDeEntregar()) return;
+    responder(copia_);
+    cerrarPantalla(this);
+}
+
+QCoro::Task<> EditarReqDieta::actualizarRequerimientoParaTodos() {
+    // The role only decides what the page offers; the backend's rules decide the write.
+    if (!sistema_ || !editorDieta::esSuperAdmin(puertosPantallas().sistema->userConfig.tipoUsuario)) co_return;
+    if (!validarAntesDeEntregar() || ocupado_) co_return;
+    ocupado_ = true;
+    refrescarBarra();
+    GuardiaPantalla viva(this);
+    const PuertosPantallas& puertos = puertosPantallas();
+    AlmacenCatalogoLocal almacenar = puertos.actualizarCatalogo;
+    if (!almacenar) {
+        AperturaCompartida* apertura = puertos.apertura;
+        almacenar = [apertura](std::vector<ModeloAlimentoBase> a, std::vector<ModeloRequerimiento> r) {
+            return IsarService(*apertura).actualizarAlimentosYReq(std::move(a), std::move(r));
+        };
+    }
+    std::optional<ModeloRequerimiento> publicado;
+    std::string error;
+    try {
+        plugins::BaseDatosNube db = puertos.nube();
+        prepararPublicacionRequerimiento(db, copia_);
+        auto r = co_await publicarRequerimiento(db, copia_, almacenar);
+        publicado = std::move(r);
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    if (!viva) co_return;
+    ocupado_ = false;
+    refrescarBarra();
+    if (!publicado) {
+        MostrarAlerta::barra(this, textoReq(editorDieta::kNoSePudoActualizar) + QString::fromStdString(error));
+        co_return;
+    }
+    copia_.fechaActualizacion = publicado->fechaActualizacion;
+    MostrarAlerta::barra(this, textoReq(editorDieta::kRequerimientoActualizado));
+    responder(copia_);
+    cerrarPantalla(this);
+}
+
+void EditarReqDieta::abrirInformacion() { abrirEncima(this, std::make_unique<PantallaInfoEditarReq>()); }
+
+void EditarReqDieta::responder(std::optional<ModeloRequerimiento> resultado) {
+    if (!alTerminar_) return;
+    auto alTerminar = std::move(alTerminar_);
+    alTerminar_ = nullptr;
+    alTerminar(std::move(resultado));
+}
+
+std::vector<TarjetaRestriccion*> EditarReqDieta::tarjetas() const {
+    std::vector<TarjetaRestriccion*> t;
+    for (TarjetaRestriccion* c : tarjetas_)
+        if (c) t.push_back(c);
+    return t;
+}
+
+std::vector<std::pair<std::int64_t, bool>> EditarReqDieta::filasNutrientes() const {
+    std::vector<std::pair<std::int64_t, bool>> v;
+    for (const FilaNutriente& f : filas_)
+        if (!f.fila->isHidden()) v.emplace_back(f.id, !f.agregar->isHidden());
+    return v;
+}
+
+QStringList EditarReqDieta::textosVisibles() const {
+    QStringList t;
+    for (QLabel* l : findChildren<QLabel*>())
+        if (l->isVisibleTo(this) && !l->text().isEmpty()) t << l->text();
+    for (QAbstractButton* b : findChildren<QAbstractButton*>())
+        if (b->isVisibleTo(this) && !b->text().isEmpty()) t << b->text();
+    return t;
+}
+
+QCoro::Task<std::optional<ModeloRequerimiento>> abrirEditarReqDieta(QWidget* pantalla, ModeloRequerimiento requerimiento) {
+    auto promesa = std::make_shared<QPromise<std::optional<ModeloRequerimiento>>>();
+    promesa->start();
+    QFuture<std::optional<ModeloRequerimiento>> futuro = promesa->future();
+    abrirEncima(pantalla, std::make_unique<EditarReqDieta>(enumTipoEdicionRequerimiento::editar, requerimiento,
+                                                            [promesa](std::optional<ModeloRequerimiento> r) {
+                                                                promesa->addResult(std::move(r));
+                                                                promesa->finish();
+                                                            }));
+    auto resultado = co_await futuro;
+    co_return resultado;
+}
+
+}  // namespace ralvenix

@@ -1,0 +1,92 @@
+#include "pantallas/restricciones/TarjetaRestriccion.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "UI/Botones/Interruptor.h"
+#include "UI/Tema/Iconos.h"
+#include "pantallas/restricciones/SeccionCondicion.h"
+
+namespace ralvenix {
+namespace {
+
+QLabel* textoTarjeta(const QString& texto, int pixeles, int peso) {
+    auto* l = new QLabel(texto);
+    l->setTextFormat(Qt::PlainText);
+    QFont f = l->font();
+    f.setPixelSize(pixeles);
+    f.setWeight(QFont::Weight(peso));
+    l->setFont(f);
+    return l;
+}
+
+}  // namespace
+
+TarjetaRestriccion::TarjetaRestriccion(const ComponenteNutricional& nutriente, std::vector<RestriccionNutricional>* lista,
+                                       std::size_t indice, AccionesTarjetaRestriccion acciones, bool oscuro, QWidget* padre)
+    : QFrame(padre), lista_(lista), indice_(indice), idNutriente_(nutriente.id), oscuro_(oscuro) {
+    auto* columna = new QVBoxLayout(this);
+    columna->setContentsMargins(16, 14, 16, 16);
+    columna->setSpacing(12);
+
+    auto* cabecera = new QHBoxLayout;
+    cabecera->setSpacing(10);
+    auto* matraz = new EtiquetaIcono(QStringLiteral("science"), 22, QColor(0x1E, 0x88, 0xE5));
+    matraz->setFixedSize(40, 40);
+    matraz->setAlignment(Qt::AlignCenter);
+    matraz->setStyleSheet(QStringLiteral("background: %1; border-radius: 10px;")
+                              .arg(oscuro ? QStringLiteral("#1E3A55") : QStringLiteral("#E3F2FD")));
+    cabecera->addWidget(matraz);
+    auto* nombres = new QVBoxLayout;
+    nombres->setSpacing(4);
+    auto* nombre = textoTarjeta(QString::fromStdString(nutriente.nombre), 15, 700);
+    nombre->setWordWrap(true);
+    nombres->addWidget(nombre);
+    const auto unidad = etiqueta(nutriente.unidad);
+    auto* chip = textoTarjeta(QString::fromUtf8(unidad.data(), int(unidad.size())), 11, 600);
+    chip->setStyleSheet(QStringLiteral("background: %1; border-radius: 8px; padding: 2px 8px;")
+                            .arg(oscuro ? QStringLiteral("#37474F") : QStringLiteral("#ECEFF1")));
+    nombres->addWidget(chip, 0, Qt::AlignLeft);
+    cabecera->addLayout(nombres, 1);
+    interruptor_ = new Interruptor(this);
+    interruptor_->setCheckable(true);
+    interruptor_->setChecked(restriccion().activo);
+    cabecera->addWidget(interruptor_);
+    auto* eliminar = new QToolButton(this);
+    eliminar->setIcon(iconoDe(QStringLiteral("delete"), 22, QColor(0xD3, 0x2F, 0x2F)));
+    eliminar->setToolTip(QStringLiteral("Eliminar"));
+    eliminar->setAutoRaise(true);
+    eliminar_ = eliminar;
+    cabecera->addWidget(eliminar);
+    columna->addLayout(cabecera);
+
+    OpcionesSeccionCondicion o;
+    o.etiqueta = QStringLiteral("Tipo de requerimiento");
+    o.alCambiarEstructura = acciones.cambiar;
+    o.oscuro = oscuro;
+    seccion_ = new SeccionCondicion([this] { return cotasDe(restriccion()); }, std::move(o), this);
+    columna->addWidget(seccion_);
+    extras_ = new QVBoxLayout;
+    columna->addLayout(extras_);
+
+    connect(interruptor_, &QAbstractButton::toggled, this, [this, cambiar = acciones.cambiar](bool activo) {
+        restriccion().activo = activo;
+        if (cambiar) cambiar();
+    });
+    connect(eliminar_, &QAbstractButton::clicked, this, [this, quitar = acciones.eliminar] {
+        if (quitar) quitar(indice_);
+    });
+}
+
+void TarjetaRestriccion::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(oscuro_ ? QColor(0x3A, 0x3F, 0x45) : QColor(0xE0, 0xE4, 0xE8), 1));
+    p.setBrush(oscuro_ ? QColor(0x1F, 0x23, 0x28) : QColor(Qt::white));
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);
+}
+
+}  // namespace ralvenix
