@@ -44,7 +44,9 @@ public:
         area->setWidgetResizable(true);
         area->setFrameShape(QFrame::NoFrame);
         area->setMaximumHeight(420);
+        area->viewport()->setAutoFillBackground(false);
         auto* contenido = new QWidget;
+        contenido->setAutoFillBackground(false);
         auto* c = new QVBoxLayout(contenido);
         c->setContentsMargins(0, 0, 0, 0);
         c->setSpacing(6);
