@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "baseDatosLocal/FabricaBaseDatosSqlite.h"
-#include "servicios/baseDeDatos/ColeccionLocal.h"
+#include "servicios/baseDeDatos/esquemas/ColeccionLocal.h"
 
 using namespace ralvenix;
 using plugins::IEscritura;

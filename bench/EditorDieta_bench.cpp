@@ -30,8 +30,9 @@ QApplication& aplicacionEditor() {
     static char nombre[] = "EditorDieta_bench";
     static char* argv[] = {nombre, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: at exit it would outlive Qt's own statics and crash the run.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 // The 40-line diet stored: its feeds (with the concentrates' ingredients), its requirement

@@ -22,7 +22,7 @@
 #include "UI/apoyo/Inspeccion.h"
 #include "UI/apoyo/VentanaPrueba.h"
 #include "apoyo/EsperarTarea.h"
-#include "modelos/copiaUserDieta.h"
+#include "modelos/Mensajes/copiaUserDieta.h"
 #include "pantallas/NuevasPantallas/PantallaVistaAlimentos.h"
 #include "pantallas/PantallaActualizarDatos.h"
 #include "UI/Entradas/CampoTexto.h"
@@ -45,8 +45,9 @@ QApplication& aplicacion() {
     static char nombre[] = "Pantallas_bench";
     static char* argv[] = {nombre, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: at exit it would outlive Qt's own statics and crash the run.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 // The UI thread's longest pause while it runs: a 5 ms timer notes the gaps between its ticks.

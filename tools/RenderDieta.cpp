@@ -3,6 +3,8 @@
 // temporary store seeded with a beef diet. Run by tools/render_dieta.sh under Xvfb.
 #include <QApplication>
 #include <QDir>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <functional>
 #include <iostream>
@@ -11,6 +13,7 @@
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/AbrirNuevaPantallaDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/FilaAlimentoDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/NuevaPantallaDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/PanelBalance.h"
 #include "pantallas/apoyo/EntornoPantallas.h"
 
 using namespace ralvenix;
@@ -110,6 +113,18 @@ int main(int argc, char** argv) {
          {600}},
         {QStringLiteral("dieta_restricciones"),
          [](EntornoPantallas&, NuevaPantallaDieta& p) { p.fijarPagina(editorDieta::kPaginaRestricciones); },
+         {1280}},
+        {QStringLiteral("dieta_balance"),
+         [](EntornoPantallas&, NuevaPantallaDieta& p) {
+             // The summary column scrolled down to the balance rows.
+             QWidget* panel = p.panelBalance();
+             for (QWidget* w = panel; w; w = w->parentWidget())
+                 if (auto* desplazable = qobject_cast<QScrollArea*>(w)) {
+                     QApplication::processEvents();
+                     desplazable->verticalScrollBar()->setValue(panel->mapTo(desplazable->widget(), QPoint(0, 0)).y() - 8);
+                     break;
+                 }
+         },
          {1280}},
         {QStringLiteral("dieta_filas_compactas"),
          [](EntornoPantallas&, NuevaPantallaDieta& p) { p.alternarVistaCompacta(); },

@@ -18,8 +18,8 @@
 #include "UI/Recursos/Recursos.h"
 #include "UI/Tema/Iconos.h"
 #include "UI/Tema/TemaVisual.h"
+#include "pantallas/DialogoIniciarSesion.h"
 #include "pantallas/cuenta/AccionesCuenta.h"
-#include "pantallas/cuenta/DialogoIniciarSesion.h"
 #include "servicios/providers/ProviderSystem.h"
 
 namespace ralvenix {

@@ -21,11 +21,11 @@
 #include "UI/Marco/PaginaDesplazable.h"
 #include "UI/Recursos/Recursos.h"
 #include "UI/Tema/TemaVisual.h"
+#include "pantallas/CerrarSesion.h"
 #include "pantallas/NuevasPantallas/PantallaVerDietasSuperAdmin.h"
+#include "pantallas/PaginasMenu.h"
 #include "pantallas/configuracion/TarjetasConfiguracion.h"
 #include "pantallas/menu/AbrirPaginaWeb.h"
-#include "pantallas/menu/CerrarSesion.h"
-#include "pantallas/menu/PaginasMenu.h"
 #include "servicios/herraminetas/Asincronia.h"
 #include "servicios/providers/ProviderSystem.h"
 

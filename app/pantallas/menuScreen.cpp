@@ -6,12 +6,12 @@
 
 #include "UI/Marco/Marco.h"
 #include "UI/Puertos/PuertosPantallas.h"
+#include "pantallas/CerrarSesion.h"
+#include "pantallas/PaginasMenu.h"
 #include "pantallas/PantallaActualizarDatos.h"
 #include "pantallas/menu/AbrirPaginaWeb.h"
 #include "pantallas/menu/BarraInferior.h"
-#include "pantallas/menu/CerrarSesion.h"
 #include "pantallas/menu/MenuLateral.h"
-#include "pantallas/menu/PaginasMenu.h"
 #include "servicios/herraminetas/Asincronia.h"
 #include "servicios/providers/ProviderSystem.h"
 

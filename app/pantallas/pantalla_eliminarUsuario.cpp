@@ -12,8 +12,8 @@
 #include "UI/Puertos/PuertosPantallas.h"
 #include "UI/Tema/Iconos.h"
 #include "UI/Tema/TemaVisual.h"
+#include "pantallas/CerrarSesion.h"
 #include "pantallas/cuenta/MensajesInicioSesion.h"
-#include "pantallas/menu/CerrarSesion.h"
 #include "servicios/herraminetas/Asincronia.h"
 #include "servicios/providers/ProviderSystem.h"
 

@@ -10,8 +10,8 @@
 #include "UI/Marco/OyenteSesion.h"
 #include "UI/Tema/SeguidorTema.h"
 #include "UI/Tema/TemaVisual.h"
+#include "pantallas/DialogoIniciarSesion.h"
 #include "pantallas/cuenta/AccionesCuenta.h"
-#include "pantallas/cuenta/DialogoIniciarSesion.h"
 #include "servicios/providers/ProviderSystem.h"
 
 namespace ralvenix {

@@ -7,7 +7,7 @@
 
 #include "autenticacion/IAutenticacion.h"
 #include "documentosNube/BaseDatosNube.h"
-#include "nucleoNube/IFuncionesCuenta.h"
+#include "nucleoNube/funcionesCuenta/IFuncionesCuenta.h"
 
 namespace ralvenix::plugins {
 

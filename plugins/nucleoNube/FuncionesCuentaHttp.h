@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "nucleoNube/IFuncionesCuenta.h"
+#include "nucleoNube/funcionesCuenta/IFuncionesCuenta.h"
 
 namespace ralvenix::plugins {
 

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "nucleoNube/IFuncionesCuenta.h"
 #include "comunNube/Vinculo.h"
+#include "nucleoNube/funcionesCuenta/IFuncionesCuenta.h"
 
 namespace ralvenix::plugins {
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "base/FechaHora.h"
-#include "modelos/copiaUserDieta.h"
+#include "modelos/Mensajes/copiaUserDieta.h"
 
 namespace ralvenix::pruebas {
 

@@ -7,9 +7,9 @@
 #include <functional>
 
 #include "base/Json.h"
+#include "modelos/Mensajes/copiaUserDieta.h"
 #include "modelos/Productores/copiaProductor.h"
 #include "modelos/alimentos.h"
-#include "modelos/copiaUserDieta.h"
 #include "modelos/requeriments.h"
 
 namespace ralvenix {

@@ -7,9 +7,9 @@
 
 #include "base/Json.h"
 #include "modelos/MapasDePrueba.h"
+#include "modelos/Mensajes/copiaUserDieta.h"
 #include "modelos/Productores/copiaProductor.h"
 #include "modelos/alimentos.h"
-#include "modelos/copiaUserDieta.h"
 
 namespace ralvenix {
 namespace {

@@ -11,9 +11,9 @@
 #include <set>
 
 #include "modelos/MapasDePrueba.h"
+#include "modelos/Mensajes/copiaUserDieta.h"
 #include "modelos/Productores/copiaProductor.h"
 #include "modelos/alimentos.h"
-#include "modelos/copiaUserDieta.h"
 #include "modelos/requeriments.h"
 
 namespace ralvenix {

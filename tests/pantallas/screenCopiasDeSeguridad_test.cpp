@@ -10,7 +10,7 @@
 #include "UI/apoyo/Inspeccion.h"
 #include "apoyo/DietaClasicaDeMuestra.h"
 #include "apoyo/EsperarTarea.h"
-#include "modelos/copiaUserDieta.h"
+#include "modelos/Mensajes/copiaUserDieta.h"
 #include "pantallas/apoyo/EntornoPantallas.h"
 #include "pantallas/copias/CopiasDeSeguridad.h"
 #include "pantallas/menuScreen.h"

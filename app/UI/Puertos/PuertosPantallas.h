@@ -12,7 +12,7 @@
 #include "base/AjustesDespliegue.h"
 #include "documentosNube/BaseDatosNube.h"
 #include "lanzadorUrl/ILanzadorUrl.h"
-#include "nucleoNube/IFuncionesCuenta.h"
+#include "nucleoNube/funcionesCuenta/IFuncionesCuenta.h"
 #include "servicios/baseDeDatos/AperturaCompartida.h"
 #include "servicios/baseDeDatos/IsarService.h"
 

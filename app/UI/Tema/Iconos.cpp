@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QPainter>
+#include <QPixmapCache>
 
 namespace ralvenix {
 namespace {
@@ -29,14 +30,22 @@ QFont fuenteIconos(int pixeles) {
 }
 
 QPixmap pixmapIcono(const QString& nombre, int pixeles, const QColor& color, qreal escala) {
-    QPixmap p(QSize(pixeles, pixeles) * escala);
+    // Shaping the ligature is the costly part, and screens draw the same few icons over and
+    // over (every row of a list): each is drawn once and then shared.
+    const QString clave = QStringLiteral("ralvenix-icono:%1:%2:%3:%4").arg(nombre).arg(pixeles).arg(color.rgba()).arg(escala);
+    QPixmap p;
+    if (QPixmapCache::find(clave, &p)) return p;
+    p = QPixmap(QSize(pixeles, pixeles) * escala);
     p.setDevicePixelRatio(escala);
     p.fill(Qt::transparent);
-    QPainter pintor(&p);
-    pintor.setRenderHint(QPainter::TextAntialiasing);
-    pintor.setFont(fuenteIconos(pixeles));
-    pintor.setPen(color);
-    pintor.drawText(QRect(0, 0, pixeles, pixeles), Qt::AlignCenter, nombre);
+    {
+        QPainter pintor(&p);
+        pintor.setRenderHint(QPainter::TextAntialiasing);
+        pintor.setFont(fuenteIconos(pixeles));
+        pintor.setPen(color);
+        pintor.drawText(QRect(0, 0, pixeles, pixeles), Qt::AlignCenter, nombre);
+    }
+    QPixmapCache::insert(clave, p);
     return p;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Named icons from the Material Icons font (Debian's fonts-material-design-icons-iconfont):
-// an icon is drawn as the font's ligature for its name ("grass", "checklist", "settings").
+// an icon is drawn as the font's ligature for its name ("grass", "checklist", "settings"),
+// once per name, size, colour and scale (kept in QPixmapCache). UI thread only.
 
 #include <QColor>
 #include <QFont>

@@ -1,7 +1,7 @@
 #include "modelos/Productores/copiaProductor.h"
 
+#include "modelos/Mensajes/copiaUserDieta.h"
 #include "modelos/ReglasMapa.h"
-#include "modelos/copiaUserDieta.h"
 
 namespace ralvenix::CopiaProductor {
 

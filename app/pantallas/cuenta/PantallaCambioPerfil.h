@@ -10,7 +10,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "UI/Entradas/ControladorTexto.h"
-#include "nucleoNube/IFuncionesCuenta.h"
+#include "nucleoNube/funcionesCuenta/IFuncionesCuenta.h"
 #include "pantallas/cuenta/CambiosPerfil.h"
 #include "pantallas/cuenta/PantallaCuenta.h"
 

@@ -13,8 +13,8 @@
 
 #include "UI/Entradas/Formulario.h"
 #include "autenticacion/IAutenticacion.h"
-#include "nucleoNube/IFuncionesCuenta.h"
 #include "UI/Tema/SeguidorTema.h"
+#include "nucleoNube/funcionesCuenta/IFuncionesCuenta.h"
 
 class QVBoxLayout;
 class QLabel;

@@ -12,7 +12,7 @@
 #include "ModelosFirebase/ModeloRequerimiento.h"
 #include "base/FechaHora.h"
 #include "baseDatosLocal/IBaseDatosLocal.h"
-#include "servicios/baseDeDatos/ColeccionLocal.h"
+#include "servicios/baseDeDatos/esquemas/ColeccionLocal.h"
 
 namespace ralvenix {
 

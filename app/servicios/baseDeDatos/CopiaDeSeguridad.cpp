@@ -1,8 +1,8 @@
 #include "servicios/baseDeDatos/CopiaDeSeguridad.h"
 
 #include "base/ErrorLecturaMapa.h"
+#include "modelos/Mensajes/copiaUserDieta.h"
 #include "modelos/ReglasMapa.h"
-#include "modelos/copiaUserDieta.h"
 
 namespace ralvenix::copiaSeguridad {
 

@@ -5,7 +5,7 @@
 #include <type_traits>
 
 #include "base/Consola.h"
-#include "modelos/copiaUserDieta.h"
+#include "modelos/Mensajes/copiaUserDieta.h"
 #include "servicios/api/NubePredeterminada.h"
 #include "servicios/baseDeDatos/CadaTipoDeRegistro.h"
 #include "servicios/baseDeDatos/CopiaDeSeguridad.h"

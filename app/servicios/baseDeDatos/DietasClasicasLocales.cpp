@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "modelos/copiaUserDieta.h"
+#include "modelos/Mensajes/copiaUserDieta.h"
 #include "servicios/baseDeDatos/DietaClasicaLeida.h"
 #include "servicios/baseDeDatos/OperacionesLocales.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaAlimentos.h"

@@ -13,8 +13,8 @@
 #include <qcoro/qcorotask.h>
 
 #include "servicios/baseDeDatos/AperturaCompartida.h"
-#include "servicios/baseDeDatos/ColeccionLocal.h"
 #include "servicios/baseDeDatos/EscrituraAsincrona.h"
+#include "servicios/baseDeDatos/esquemas/ColeccionLocal.h"
 
 namespace ralvenix {
 

@@ -28,10 +28,10 @@
 #include <vector>
 
 #include "documentosNube/IDocumentosNube.h"
-#include "nucleoNube/IFuncionesCuenta.h"
 #include "nucleoNube/embebido/CuentasEmbebidas.h"
 #include "nucleoNube/embebido/EntregaEscucha.h"
 #include "nucleoNube/embebido/HiloBackend.h"
+#include "nucleoNube/funcionesCuenta/IFuncionesCuenta.h"
 
 namespace ralvenix::plugins::embebido {
 

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "nucleoNube/IFuncionesCuenta.h"
 #include "nucleoNube/embebido/BackendEmbebido.h"
+#include "nucleoNube/funcionesCuenta/IFuncionesCuenta.h"
 
 namespace ralvenix::plugins::embebido {
 

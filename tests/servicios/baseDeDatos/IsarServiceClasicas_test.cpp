@@ -1,6 +1,6 @@
 // The classic diets in the local store: reads, single writes, the steps that copy feeds,
 // requirements and whole diets, and storing a diet copy map all or nothing.
-#include "modelos/copiaUserDieta.h"
+#include "modelos/Mensajes/copiaUserDieta.h"
 #include "servicios/baseDeDatos/AlmacenLocalDePrueba.h"
 
 using namespace ralvenix::pruebas;

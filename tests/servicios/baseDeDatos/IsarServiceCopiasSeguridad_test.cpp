@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "apoyo/DietaClasicaDeMuestra.h"
-#include "modelos/copiaUserDieta.h"
+#include "modelos/Mensajes/copiaUserDieta.h"
 #include "servicios/NubeEmbebida.h"
 #include "servicios/api/NubePredeterminada.h"
 #include "servicios/baseDeDatos/AlmacenLocalDePrueba.h"

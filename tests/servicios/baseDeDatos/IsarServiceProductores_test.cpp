@@ -1,8 +1,8 @@
 // Producers and farm records in the local store: stamps, links to the producer, the
 // unique uid, the pushes to the cloud mirror and their order, the cascade delete and the
 // all-or-nothing restore of a producer copy.
+#include "modelos/Mensajes/copiaUserDieta.h"
 #include "modelos/Productores/copiaProductor.h"
-#include "modelos/copiaUserDieta.h"
 #include "servicios/baseDeDatos/AlmacenLocalDePrueba.h"
 
 using namespace ralvenix::pruebas;

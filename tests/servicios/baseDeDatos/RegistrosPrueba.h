@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "servicios/baseDeDatos/ColeccionLocal.h"
+#include "servicios/baseDeDatos/esquemas/ColeccionLocal.h"
 
 namespace ralvenix::pruebas {
 

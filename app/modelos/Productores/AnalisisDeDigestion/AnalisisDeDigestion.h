@@ -7,7 +7,7 @@
 #include <string>
 
 #include "base/Valor.h"
-#include "modelos/Productores/RegistroDeCampo.h"
+#include "modelos/Productores/RegistroDeCampo/RegistroDeCampo.h"
 
 namespace ralvenix {
 

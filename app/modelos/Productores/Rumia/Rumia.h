@@ -1,7 +1,7 @@
 #pragma once
 // A rumination check of a producer's farm on one date, pen by pen.
 
-#include "modelos/Productores/RegistroPorCorrales.h"
+#include "modelos/Productores/RegistroDeCampo/RegistroPorCorrales.h"
 #include "modelos/Productores/Rumia/CorralRumia.h"
 
 namespace ralvenix {

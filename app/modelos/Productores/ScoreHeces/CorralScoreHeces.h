@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/Valor.h"
-#include "modelos/Productores/CorralConMeta.h"
+#include "modelos/Productores/RegistroDeCampo/CorralConMeta.h"
 
 namespace ralvenix {
 

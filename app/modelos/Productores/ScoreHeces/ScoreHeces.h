@@ -1,7 +1,7 @@
 #pragma once
 // A faecal-score reading of a producer's herd on one date, pen by pen.
 
-#include "modelos/Productores/RegistroPorCorrales.h"
+#include "modelos/Productores/RegistroDeCampo/RegistroPorCorrales.h"
 #include "modelos/Productores/ScoreHeces/CorralScoreHeces.h"
 
 namespace ralvenix {

@@ -2,7 +2,7 @@
 // A particle-size analysis of a feed sample with three sieves: top, middle and the bottom pan.
 
 #include "base/Valor.h"
-#include "modelos/Productores/SeparadorDeParticulas.h"
+#include "modelos/Productores/RegistroDeCampo/SeparadorDeParticulas.h"
 
 namespace ralvenix {
 

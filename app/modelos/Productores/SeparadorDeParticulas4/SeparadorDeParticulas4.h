@@ -3,7 +3,7 @@
 // the bottom pan.
 
 #include "base/Valor.h"
-#include "modelos/Productores/SeparadorDeParticulas.h"
+#include "modelos/Productores/RegistroDeCampo/SeparadorDeParticulas.h"
 
 namespace ralvenix {
 

@@ -1,5 +1,6 @@
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EstiloEditorDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/TarjetaPintada.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/EtiquetaEnvuelta.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -38,11 +39,9 @@ QWidget* tituloColumna(const QString& titulo, const QString& icono, const QStrin
     fila->addWidget(cuadro);
     auto* textos = new QVBoxLayout;
     textos->setSpacing(0);
-    QLabel* t = etiquetaPlana(titulo, 16, 700);
-    t->setWordWrap(true);
+    QLabel* t = new EtiquetaEnvuelta(titulo, 16, 700);
     textos->addWidget(t);
-    QLabel* sub = etiquetaPlana(subtitulo, 11);
-    sub->setWordWrap(true);
+    QLabel* sub = new EtiquetaEnvuelta(subtitulo, 11, 400);
     colorearTexto(sub, colorTextoSuave(oscuro));
     textos->addWidget(sub);
     fila->addLayout(textos, 1);

@@ -2,7 +2,7 @@
 // One feed line of the diet editor, detailed (head, three figures, restriction strip) or
 // compact (one 62-high line), with the recipe card under a concentrate line. Every control
 // acts on this row's own entry. refrescar() rewrites its texts from the entry; the screen
-// builds a new row only when the lines or the row form change.
+// builds its rows (both forms at once) only when the lines change.
 
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/TarjetaPintada.h"
 #include <functional>

@@ -8,6 +8,7 @@
 #include "UI/Tema/Iconos.h"
 #include "UI/Tema/TemaVisual.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EstiloEditorDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/EtiquetaEnvuelta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/TarjetaPintada.h"
 
 namespace ralvenix::editorDieta {
@@ -26,8 +27,7 @@ FilaEconomica::FilaEconomica(const FilaDato& fila, bool oscuro, std::function<vo
     caja_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
     caja_->setContentsMargins(12, 6, 12, 6);
     caja_->setSpacing(6);
-    etiqueta_ = etiquetaPlana(QString::fromStdString(fila_.etiqueta), 12, 400, this);
-    etiqueta_->setWordWrap(true);
+    etiqueta_ = new EtiquetaEnvuelta(QString::fromStdString(fila_.etiqueta), 12, 400, this);
     valor_ = etiquetaPlana(QString::fromStdString(fila_.valor), fila_.destacado ? 16 : 14, 700, this);
     valor_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     caja_->addWidget(etiqueta_, 5);

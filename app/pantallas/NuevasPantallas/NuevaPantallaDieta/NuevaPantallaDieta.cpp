@@ -179,8 +179,8 @@ void NuevaPantallaDieta::redibujarAhora() {
     currentPage_ = paginaParaAncho(currentPage_, width());
     if (!estructura_ || !(*estructura_ == estructuraActual()))
         construir();
-    else if (listaFilas_ && filasCompactas_ != vistaCompacta_)
-        llenarFilas();
+    else if (grupoFilas_ && filasCompactas_ != vistaCompacta_)
+        cambiarFormaFilas();
     refrescarTextos();
 }
 
@@ -223,8 +223,8 @@ void NuevaPantallaDieta::construir() {
     estructura_ = estructuraActual();
     const bool oscuro = estructura_->oscuro;
     filas_.clear();
-    listaFilas_ = nullptr;
-    hojaFilas_ = nullptr;
+    filasOtraForma_.clear();
+    grupoFilas_ = grupoOtraForma_ = nullptr;
     balance_ = restricciones_ = nullptr;
     datosAnimal_ = racion_ = economia_ = nullptr;
     ajuste_ = nullptr;
@@ -596,19 +596,19 @@ QWidget* NuevaPantallaDieta::construirColumnaAlimentos() {
     auto* lista = new QVBoxLayout(hoja);
     lista->setContentsMargins(0, 4, 0, 16);
     lista->setSpacing(8);
-    listaFilas_ = lista;
-    hojaFilas_ = hoja;
-    llenarFilas();
+    grupoFilas_ = construirFilas(vistaCompacta_, filas_);
+    grupoOtraForma_ = construirFilas(!vistaCompacta_, filasOtraForma_);
+    grupoOtraForma_->hide();
+    filasCompactas_ = vistaCompacta_;
+    lista->addWidget(grupoFilas_);
+    lista->addWidget(grupoOtraForma_);
     lista->addStretch(1);
     desplazable->setWidget(hoja);
     c->addWidget(desplazable, 1);
     return w;
 }
 
-// The feed rows alone, in the current row form (the rest of the body stays).
-void NuevaPantallaDieta::llenarFilas() {
-    for (FilaAlimentoDieta* f : filas_) delete f;
-    filas_.clear();
+AccionesFilaAlimento NuevaPantallaDieta::accionesFilas() {
     AccionesFilaAlimento acciones;
     acciones.cambiarKg = [this](auto e) { iniciarSinEsperar(cambiarKgAlimento(e)); };
     acciones.cambiarPrecio = [this](auto e) { iniciarSinEsperar(cambiarPrecioAlimento(e)); };
@@ -625,15 +625,34 @@ void NuevaPantallaDieta::llenarFilas() {
         iniciarSinEsperar(sacarIngrediente(e, uid, nombre));
     };
     acciones.guardarEnAlimentos = [this](auto e) { iniciarSinEsperar(guardarEnAlimentos(e)); };
+    return acciones;
+}
+
+QWidget* NuevaPantallaDieta::construirFilas(bool compactas, std::vector<FilaAlimentoDieta*>& filas) {
+    auto* grupo = new QWidget;
+    auto* lista = new QVBoxLayout(grupo);
+    lista->setContentsMargins(0, 0, 0, 0);
+    lista->setSpacing(8);
+    const AccionesFilaAlimento acciones = accionesFilas();
     bool hayConcentrados = false;
     for (const auto& a : proveedor_->alimentos) hayConcentrados = hayConcentrados || a->esConcentrado;
-    FormaFila forma{vistaCompacta_, proveedor_->ajusteBS, hayConcentrados, estructura_->oscuro};
+    const FormaFila forma{compactas, proveedor_->ajusteBS, hayConcentrados, estructura_->oscuro};
     const auto& alimentos = proveedor_->alimentos;
     for (std::size_t i = 0; i < alimentos.size(); ++i) {
-        auto* fila = new FilaAlimentoDieta(alimentos[i], static_cast<int>(i + 1), forma, acciones, hojaFilas_);
-        listaFilas_->insertWidget(static_cast<int>(i), fila);
-        filas_.push_back(fila);
+        auto* fila = new FilaAlimentoDieta(alimentos[i], static_cast<int>(i + 1), forma, acciones, grupo);
+        lista->addWidget(fila);
+        filas.push_back(fila);
     }
+    return grupo;
+}
+
+// The rows of the other form come forward; refrescarTextos() then brings their texts up to
+// date (hidden rows are not refreshed).
+void NuevaPantallaDieta::cambiarFormaFilas() {
+    std::swap(filas_, filasOtraForma_);
+    std::swap(grupoFilas_, grupoOtraForma_);
+    grupoOtraForma_->hide();
+    grupoFilas_->show();
     filasCompactas_ = vistaCompacta_;
 }
 

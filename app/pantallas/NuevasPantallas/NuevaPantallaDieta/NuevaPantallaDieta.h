@@ -20,6 +20,7 @@
 #include "UI/Entradas/ControladorTexto.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/DisposicionDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EditoresDatoDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/FilaAlimentoDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/FilasDatosDieta.h"
 
 class QAbstractButton;
@@ -131,7 +132,10 @@ private:
     void refrescarTextos();
     QWidget* construirResumen(const editorDieta::BloquesResumen& b, bool tarjeta);
     QWidget* construirColumnaAlimentos();
-    void llenarFilas();
+    // The rows of every line in one form, in a box of their own.
+    QWidget* construirFilas(bool compactas, std::vector<editorDieta::FilaAlimentoDieta*>& filas);
+    editorDieta::AccionesFilaAlimento accionesFilas();
+    void cambiarFormaFilas();
     QWidget* construirBarraCompacta();
     QWidget* construirDatos();
     QWidget* construirRacion();
@@ -169,10 +173,12 @@ private:
     PantallaCargando* capaCargando_;
     editorDieta::CapaMensajeDieta* mensaje_;
 
-    // Built with the body; null when the arrangement has none.
-    std::vector<editorDieta::FilaAlimentoDieta*> filas_;
-    QVBoxLayout* listaFilas_ = nullptr;  // the rows, then a stretch
-    QWidget* hojaFilas_ = nullptr;
+    // Built with the body; null when the arrangement has none. Both row forms are built with
+    // the lines, so that switching the form only shows the other box.
+    std::vector<editorDieta::FilaAlimentoDieta*> filas_;           // shown: the current form
+    std::vector<editorDieta::FilaAlimentoDieta*> filasOtraForma_;  // hidden: the other form
+    QWidget* grupoFilas_ = nullptr;
+    QWidget* grupoOtraForma_ = nullptr;
     bool filasCompactas_ = false;
     editorDieta::PanelBalance* balance_ = nullptr;
     editorDieta::PanelBalance* restricciones_ = nullptr;

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EstiloEditorDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/EtiquetaEnvuelta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/TarjetaPintada.h"
 
 namespace ralvenix::editorDieta {
@@ -61,9 +62,8 @@ private:
 };
 
 QLabel* celdaBalance(const QString& texto, Qt::Alignment alineacion, int pixeles, int peso) {
-    QLabel* l = etiquetaPlana(texto, pixeles, peso);
+    QLabel* l = new EtiquetaEnvuelta(texto, pixeles, peso);
     l->setAlignment(alineacion | Qt::AlignVCenter);
-    l->setWordWrap(true);
     l->setMinimumWidth(10);
     l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return l;

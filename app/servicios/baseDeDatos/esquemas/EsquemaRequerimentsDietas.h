@@ -1,7 +1,7 @@
 #pragma once
 #include "base/IdLocal.h"
 #include "modelos/requerimentsDietas.h"
-#include "servicios/baseDeDatos/ColeccionLocal.h"
+#include "servicios/baseDeDatos/esquemas/ColeccionLocal.h"
 
 namespace ralvenix {
 

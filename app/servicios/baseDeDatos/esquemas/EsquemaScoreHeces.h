@@ -1,6 +1,6 @@
 #pragma once
 #include "modelos/Productores/ScoreHeces/ScoreHeces.h"
-#include "servicios/baseDeDatos/ColeccionLocal.h"
+#include "servicios/baseDeDatos/esquemas/ColeccionLocal.h"
 
 namespace ralvenix::esquemas {
 

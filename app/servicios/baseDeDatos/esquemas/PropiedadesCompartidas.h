@@ -8,7 +8,7 @@
 
 #include "modelos/textosRequerimiento.h"
 #include "modelos/valoresAlimento.h"
-#include "servicios/baseDeDatos/EsquemaLocal.h"
+#include "servicios/baseDeDatos/esquemas/EsquemaLocal.h"
 #include "servicios/baseDeDatos/esquemas/ValoresLocales.h"
 
 namespace ralvenix::esquemas {

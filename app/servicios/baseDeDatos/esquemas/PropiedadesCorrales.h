@@ -2,8 +2,8 @@
 // The pen-based farm records (rumination, faecal score, body condition): the record is a
 // list of pen rows under "corral"; the scoring rows share their stage and target.
 
-#include "modelos/Productores/CorralConMeta.h"
-#include "modelos/Productores/RegistroPorCorrales.h"
+#include "modelos/Productores/RegistroDeCampo/CorralConMeta.h"
+#include "modelos/Productores/RegistroDeCampo/RegistroPorCorrales.h"
 #include "servicios/baseDeDatos/esquemas/PropiedadesRegistroDeCampo.h"
 
 namespace ralvenix::esquemas {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "modelos/Productores/RegistroDeCampo.h"
-#include "servicios/baseDeDatos/ColeccionLocal.h"
+#include "modelos/Productores/RegistroDeCampo/RegistroDeCampo.h"
+#include "servicios/baseDeDatos/esquemas/ColeccionLocal.h"
 #include "servicios/baseDeDatos/esquemas/PropiedadesCompartidas.h"
 
 namespace ralvenix::esquemas {

@@ -2,7 +2,7 @@
 // The particle separators: the sieves, the sample type, and the fourth sieve of the
 // four-sieve kind.
 
-#include "modelos/Productores/SeparadorDeParticulas.h"
+#include "modelos/Productores/RegistroDeCampo/SeparadorDeParticulas.h"
 #include "servicios/baseDeDatos/esquemas/PropiedadesRegistroDeCampo.h"
 
 namespace ralvenix::esquemas {

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "baseDatosLocal/IBaseDatosLocal.h"
-#include "servicios/baseDeDatos/EsquemaLocal.h"
+#include "servicios/baseDeDatos/esquemas/EsquemaLocal.h"
 
 namespace ralvenix {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "modelos/Productores/RegistroDeCampo.h"
+#include "modelos/Productores/RegistroDeCampo/RegistroDeCampo.h"
 #include "modelos/ReglasMapa.h"
 
 namespace ralvenix {

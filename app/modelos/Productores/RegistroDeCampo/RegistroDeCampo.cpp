@@ -1,4 +1,4 @@
-#include "modelos/Productores/RegistroDeCampo.h"
+#include "modelos/Productores/RegistroDeCampo/RegistroDeCampo.h"
 
 #include "base/FormasTexto.h"
 

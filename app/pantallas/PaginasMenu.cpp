@@ -1,4 +1,4 @@
-#include "pantallas/menu/PaginasMenu.h"
+#include "pantallas/PaginasMenu.h"
 
 #include "pantallas/NuevasPantallas/PantallaProductores.h"
 #include "pantallas/NuevasPantallas/PantallaVerRequerimientos.h"

@@ -1,4 +1,4 @@
-#include "pantallas/cuenta/DialogoIniciarSesion.h"
+#include "pantallas/DialogoIniciarSesion.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/Valor.h"
-#include "modelos/Productores/RegistroDeCampo.h"
+#include "modelos/Productores/RegistroDeCampo/RegistroDeCampo.h"
 #include "modelos/ReglasMapa.h"
 
 namespace ralvenix {

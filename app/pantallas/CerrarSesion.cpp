@@ -1,4 +1,4 @@
-#include "pantallas/menu/CerrarSesion.h"
+#include "pantallas/CerrarSesion.h"
 
 #include "UI/Marco/Marco.h"
 #include "UI/Puertos/PuertosPantallas.h"

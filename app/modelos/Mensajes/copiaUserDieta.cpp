@@ -1,4 +1,4 @@
-#include "modelos/copiaUserDieta.h"
+#include "modelos/Mensajes/copiaUserDieta.h"
 
 #include "modelos/ReglasMapa.h"
 

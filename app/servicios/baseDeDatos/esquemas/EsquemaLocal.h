@@ -25,7 +25,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "servicios/baseDeDatos/ConversionLocal.h"
+#include "servicios/baseDeDatos/esquemas/ConversionLocal.h"
 
 namespace ralvenix {
 
