@@ -3,6 +3,8 @@
 // 150 ms), and storing one diet (target: under 2 ms).
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QThreadPool>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -135,6 +137,14 @@ public:
 
     // Lets the openings still under way end before their opening object goes.
     static void terminarAperturas() { ralvenix::pruebas::terminarPendientes(); }
+    // The same, keeping the pool's threads as a running program does (waitForDone ends them).
+    static void terminarAperturasSinCerrarHilos() {
+        for (int vuelta = 0; vuelta < 10; ++vuelta) {
+            while (QThreadPool::globalInstance()->activeThreadCount() > 0) QThread::yieldCurrentThread();
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+    }
 
 private:
     Datos() {
@@ -170,7 +180,7 @@ void BM_AbrirYListarAlimentosPorNombre(benchmark::State& state) {
         auto apertura = datos.apertura();
         listados = esperarTarea(IsarService(*apertura).cargarAlimentosBase()).size();
         benchmark::DoNotOptimize(listados);
-        Datos::terminarAperturas();
+        Datos::terminarAperturasSinCerrarHilos();
     }
     state.counters["alimentos"] = static_cast<double>(listados);
 }

@@ -23,6 +23,9 @@ QCoro::Task<std::shared_ptr<plugins::IBaseDatos>> IsarService::openDB() {
 QCoro::Task<std::optional<UserConfig>> IsarService::getUserConfig() { return sesion_.getUserConfig(); }
 QCoro::Task<> IsarService::createUserConfig(UserConfig config) { return sesion_.createUserConfig(std::move(config)); }
 QCoro::Task<> IsarService::saveUserConfiguration(UserConfig& config) { return sesion_.saveUserConfiguration(config); }
+QCoro::Task<> IsarService::guardarSesionConservandoFechasCatalogo(UserConfig& config) {
+    return sesion_.guardarSesionConservandoFechasCatalogo(config);
+}
 QCoro::Task<> IsarService::cerrarSesion() { return sesion_.cerrarSesion(); }
 
 // Current-system diets and feeds.

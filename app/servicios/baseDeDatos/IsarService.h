@@ -43,6 +43,7 @@ public:
     QCoro::Task<std::optional<UserConfig>> getUserConfig();
     QCoro::Task<> createUserConfig(UserConfig config);
     QCoro::Task<> saveUserConfiguration(UserConfig& config);
+    QCoro::Task<> guardarSesionConservandoFechasCatalogo(UserConfig& config);
     QCoro::Task<> cerrarSesion();
 
     // ---- current-system diets and feeds (DietasYAlimentosLocales.h) ----

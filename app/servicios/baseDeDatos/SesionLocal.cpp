@@ -47,6 +47,23 @@ QCoro::Task<> SesionLocal::saveUserConfiguration(UserConfig& config) {
     config.id = id;
 }
 
+QCoro::Task<> SesionLocal::guardarSesionConservandoFechasCatalogo(UserConfig& config) {
+    auto bd = co_await apertura_->baseDatos();
+    auto guardar = [copia = config](plugins::IEscritura& e) mutable {
+        if (copia.id != kIdAutomatico)
+            if (std::optional<UserConfig> guardada = coleccionUserConfig().obtener(e, copia.id)) {
+                copia.fechaActualizacionAlimentos = guardada->fechaActualizacionAlimentos;
+                copia.fechaActualizacionRequerimientos = guardada->fechaActualizacionRequerimientos;
+            }
+        coleccionUserConfig().poner(e, copia);
+        return copia;
+    };
+    const UserConfig guardada = co_await escribirAsincrono(*bd, std::move(guardar));
+    config.id = guardada.id;
+    config.fechaActualizacionAlimentos = guardada.fechaActualizacionAlimentos;
+    config.fechaActualizacionRequerimientos = guardada.fechaActualizacionRequerimientos;
+}
+
 QCoro::Task<> SesionLocal::cerrarSesion() {
     anunciarCierreDeSesion();
     // The account's records stay, unseen until it signs in again; nothing touches the cloud.

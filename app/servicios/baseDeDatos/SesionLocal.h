@@ -24,6 +24,12 @@ public:
     // without an id gets the next free one, written back. Errors are raised. The record
     // must outlive the call.
     QCoro::Task<> saveUserConfiguration(UserConfig& config);
+    // The session state's save: as saveUserConfiguration, but the dates of the shared
+    // catalogue's last download stay as stored, and `config` takes them. Only the
+    // catalogue's own writes (and the logout) move them; a record held in memory since
+    // before a download would otherwise put the old dates back, and the next download
+    // would fetch the same changes again.
+    QCoro::Task<> guardarSesionConservandoFechasCatalogo(UserConfig& config);
 
     // Logout: stops the cloud mirror, puts the signed-out account's records out of sight
     // (CuentaLocal.h: they are back when it signs in again) and turns the session record

@@ -12,7 +12,7 @@ QCoro::Task<std::shared_ptr<plugins::IBaseDatos>> baseDatosDelProceso() {
 
 QCoro::Task<> guardarSesionLocal(UserConfig& sesion) {
     IsarService servicio;
-    co_await servicio.saveUserConfiguration(sesion);
+    co_await servicio.guardarSesionConservandoFechasCatalogo(sesion);
 }
 
 }  // namespace ralvenix

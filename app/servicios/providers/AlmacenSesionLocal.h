@@ -15,7 +15,8 @@ class IBaseDatos;
 
 // The process's open local database.
 QCoro::Task<std::shared_ptr<plugins::IBaseDatos>> baseDatosDelProceso();
-// Stores the whole session record; a record without an id gets one, written back.
+// Stores the session record; a record without an id gets one, written back. The shared
+// catalogue's download dates stay as stored (SesionLocal.h) and are written back too.
 QCoro::Task<> guardarSesionLocal(UserConfig& sesion);
 
 }  // namespace ralvenix

@@ -37,13 +37,12 @@ QCoro::Task<> EspejoNube::iniciar(std::optional<std::string> uid) {
     detener();
     if (!uid || uid->empty()) co_return;
     if (!plugins::rutaNube::idValido(*uid)) throw std::invalid_argument("id de usuario no válido");
-    const std::uint64_t generacion = generacion_;
-    const std::string usuario = *uid;
-    cuenta_ = usuario;
+    const Pasada pasada{*uid, generacion_};
+    cuenta_ = pasada.cuenta;
     co_await enviarPendientes();
-    co_await reconciliarTodo(usuario);
-    if (generacion != generacion_) co_return;  // stopped meanwhile
-    escucharTodo(usuario);
+    co_await reconciliarTodo(pasada);
+    if (!sigue(pasada)) co_return;  // stopped meanwhile
+    escucharTodo(pasada.cuenta);
 }
 
 }  // namespace ralvenix

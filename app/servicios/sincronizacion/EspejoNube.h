@@ -82,20 +82,26 @@ private:
     QCoro::Task<> subirRegistro(R registro, OrigenSubida origen, std::optional<std::string> cuenta);
     // A reconciliation's upload: into the area of the account being reconciled.
     QCoro::Task<> subirA(std::string cuenta, RegistroEspejado registro);
-    // Whether the mirror still works for the account a reconciliation started for: after a
-    // stop (a logout) or a start for another account, it neither stores nor uploads more.
-    bool sigueCon(const std::string& cuenta) const { return cuenta_ == cuenta; }
+    // One start's reconciliation: the account it works for and the start it belongs to.
+    struct Pasada {
+        std::string cuenta;
+        std::uint64_t generacion;
+    };
+    // Whether no stop came since the start: after one (a logout, or any later start, for
+    // the same account too) the reconciliation neither reads, stores nor uploads more, so
+    // a start again never runs beside an earlier one and nothing reaches a store let go.
+    bool sigue(const Pasada& pasada) const { return pasada.generacion == generacion_; }
     template <class R>
     QCoro::Task<> quitarLocal(std::string uid);
 
-    QCoro::Task<> reconciliarTodo(std::string uidUsuario);
-    QCoro::Task<> registrarProductores(std::string uidUsuario);
+    QCoro::Task<> reconciliarTodo(Pasada pasada);
+    QCoro::Task<> registrarProductores(Pasada pasada);
     template <class R>
-    QCoro::Task<> reconciliar(std::string uidUsuario);
+    QCoro::Task<> reconciliar(Pasada pasada);
     template <class R>
-    QCoro::Task<> registrarFaltantes(std::string uidUsuario);
+    QCoro::Task<> registrarFaltantes(Pasada pasada);
     template <class R>
-    QCoro::Task<> migrarRegistros(std::string uidUsuario);
+    QCoro::Task<> migrarRegistros(Pasada pasada);
 
     void escucharTodo(const std::string& uidUsuario);
     template <class R>

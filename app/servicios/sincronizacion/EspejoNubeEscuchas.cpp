@@ -117,6 +117,9 @@ QCoro::Task<std::set<std::string>> EspejoNube::aplicar(const std::vector<Instant
         if constexpr (espejo::RegistroCampo<R>) idsProductores.push_back(uidProductorDe(d));
     }
     const std::vector<R> locales = co_await almacen->listar(Clase<R>{}, std::move(ids));
+    std::set<std::string> aplazados;  // not to be stored yet: a later event may store them
+    // A stop (logout) since the reads: nothing of the signed-out account is read or written.
+    if (generacion != generacion_) co_return aplazados;
     std::vector<Productor> productores;
     if constexpr (espejo::RegistroCampo<R>)
         productores = co_await almacen->listar(Clase<Productor>{}, std::move(idsProductores));
@@ -124,7 +127,6 @@ QCoro::Task<std::set<std::string>> EspejoNube::aplicar(const std::vector<Instant
     const ProductoresPorUid productorPorUid = porUid(productores);
     LoteLocal lote;
     auto& cambios = lote.de<R>();
-    std::set<std::string> aplazados;  // not to be stored yet: a later event may store them
     for (const auto& d : documentos) {
         const R* local = buscado(localPorUid, d.id);
         if (marcadoEliminado(d.datos)) {
@@ -145,7 +147,6 @@ QCoro::Task<std::set<std::string>> EspejoNube::aplicar(const std::vector<Instant
             avisar("documento ilegible " + d.ruta, e);
         }
     }
-    // A stop (logout) since the reads: nothing of the signed-out account is written.
     if (generacion != generacion_ || lote.empty()) co_return aplazados;
     co_await almacen->escribir(std::move(lote));
     co_return aplazados;

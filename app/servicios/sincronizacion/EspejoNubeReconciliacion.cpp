@@ -33,30 +33,34 @@ bool fechaLegible(const InstantaneaDocumento& d) {
 
 }  // namespace
 
-QCoro::Task<> EspejoNube::reconciliarTodo(std::string usuario) {
+QCoro::Task<> EspejoNube::reconciliarTodo(Pasada pasada) {
     auto yo = shared_from_this();
     // Producers first: the other kinds' records link to their producer's cloud id.
-    std::vector<std::function<QCoro::Task<>()>> pasos{[this, usuario] { return registrarProductores(usuario); }};
+    std::vector<std::function<QCoro::Task<>()>> pasos{[this, pasada] { return registrarProductores(pasada); }};
     TiposEspejados::paraCada([&](auto clase) {
         using R = typename decltype(clase)::Tipo;
         if constexpr (!std::is_same_v<R, Productor>)
-            pasos.push_back([this, usuario] { return reconciliar<R>(usuario); });
+            pasos.push_back([this, pasada] { return reconciliar<R>(pasada); });
     });
-    for (const auto& paso : pasos) co_await paso();
+    for (const auto& paso : pasos) {
+        if (!sigue(pasada)) co_return;
+        co_await paso();
+    }
 }
 
 template <class R>
-QCoro::Task<> EspejoNube::reconciliar(std::string usuario) {
+QCoro::Task<> EspejoNube::reconciliar(Pasada pasada) {
     if constexpr (espejo::RegistroCampo<R>)
-        co_await migrarRegistros<R>(usuario);
+        co_await migrarRegistros<R>(pasada);
     else
-        co_await registrarFaltantes<R>(usuario);
+        co_await registrarFaltantes<R>(pasada);
 }
 
-QCoro::Task<> EspejoNube::registrarProductores(std::string usuario) {
+QCoro::Task<> EspejoNube::registrarProductores(Pasada pasada) {
     auto almacen = almacen_;
     auto locales = co_await almacen->listar(Clase<Productor>{});
-    auto consulta = nube_.coleccion(coleccion(usuario, "productores"));
+    if (!sigue(pasada)) co_return;
+    auto consulta = nube_.coleccion(coleccion(pasada.cuenta, "productores"));
     const plugins::InstantaneaConsulta leido = co_await consulta.obtener();
     const auto& documentos = leido.documentos;
     std::map<std::string, const InstantaneaDocumento*> indice;
@@ -85,37 +89,40 @@ QCoro::Task<> EspejoNube::registrarProductores(std::string usuario) {
         tomados.insert(*p.uid);
         lote.de<Productor>().guardar.push_back(p);
     }
-    if (!sigueCon(usuario)) co_return;
+    if (!sigue(pasada)) co_return;
     if (!lote.empty()) co_await almacen->escribir(std::move(lote));
     for (const auto& p : locales)
         if (!uidDe(p).empty() && !idsNube.contains(uidDe(p))) {
-            if (!sigueCon(usuario)) co_return;
-            co_await subirA(usuario, p);
+            if (!sigue(pasada)) co_return;
+            co_await subirA(pasada.cuenta, p);
         }
 }
 
 template <class R>
-QCoro::Task<> EspejoNube::registrarFaltantes(std::string usuario) {
+QCoro::Task<> EspejoNube::registrarFaltantes(Pasada pasada) {
     auto almacen = almacen_;
-    auto consulta = nube_.coleccion(coleccion(usuario, TipoEspejo<R>::tipo));
+    auto consulta = nube_.coleccion(coleccion(pasada.cuenta, TipoEspejo<R>::tipo));
     const plugins::InstantaneaConsulta leido = co_await consulta.obtener();
+    if (!sigue(pasada)) co_return;
     std::set<std::string> ids;
     for (const auto& d : leido.documentos) ids.insert(d.id);
     const auto locales = co_await almacen->listar(Clase<R>{});
     for (const auto& r : locales)
         if (!ids.contains(uidDe(r))) {
-            if (!sigueCon(usuario)) co_return;
-            co_await subirA(usuario, r);
+            if (!sigue(pasada)) co_return;
+            co_await subirA(pasada.cuenta, r);
         }
 }
 
 template <class R>
-QCoro::Task<> EspejoNube::migrarRegistros(std::string usuario) {
+QCoro::Task<> EspejoNube::migrarRegistros(Pasada pasada) {
     const auto& tipo = TipoEspejo<R>::campo;
     auto almacen = almacen_;
     auto locales = co_await almacen->listar(Clase<R>{});
+    if (!sigue(pasada)) co_return;
     const auto productores = co_await almacen->listar(Clase<Productor>{});
-    auto consulta = nube_.coleccion(coleccion(usuario, tipo.tipo));
+    if (!sigue(pasada)) co_return;
+    auto consulta = nube_.coleccion(coleccion(pasada.cuenta, tipo.tipo));
     const plugins::InstantaneaConsulta leido = co_await consulta.obtener();
     const auto& documentos = leido.documentos;
     std::map<std::string, const InstantaneaDocumento*> indice, porId;
@@ -141,7 +148,7 @@ QCoro::Task<> EspejoNube::migrarRegistros(std::string usuario) {
     for (const auto& q : productores) productoresPorId.emplace(q.id, &q);
     const FechaHora ahoraDeLaPasada = FechaHora::ahoraUtc();
     for (auto& r : locales) {
-        if (!sigueCon(usuario)) co_return;
+        if (!sigue(pasada)) co_return;
         const Productor* p = nullptr;
         if (r.idProductor)
             if (auto it = productoresPorId.find(*r.idProductor); it != productoresPorId.end()) p = it->second;
@@ -182,12 +189,13 @@ QCoro::Task<> EspejoNube::migrarRegistros(std::string usuario) {
             LoteLocal lote;
             lote.de<R>().guardar.push_back(r);
             co_await almacen->escribir(std::move(lote));
+            if (!sigue(pasada)) co_return;
         }
         // Compared with the record's own document: another document with the same
         // fingerprint does not stand for this record in the cloud.
         if (documento && !(espejo::fechaDocumento(documento->datos.buscar("fechaActualizacion")) < r.fechaActualizacion))
             continue;
-        co_await subirA(usuario, r);
+        co_await subirA(pasada.cuenta, r);
     }
 }
 

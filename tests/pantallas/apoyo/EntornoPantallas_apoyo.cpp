@@ -53,7 +53,9 @@ EntornoPantallas::EntornoPantallas(QSize tamano, bool oscuro, bool espejoReal) {
         if (!id.empty()) uid = id;
         co_await real->iniciar(uid);
     };
-    sesion.guardarSesion = [ap](UserConfig& r) -> QCoro::Task<> { co_await IsarService(*ap).saveUserConfiguration(r); };
+    sesion.guardarSesion = [ap](UserConfig& r) -> QCoro::Task<> {
+        co_await IsarService(*ap).guardarSesionConservandoFechasCatalogo(r);
+    };
     sesion.aplicarOrientacion = [orientaciones = orientaciones_](bool todas) -> QCoro::Task<> {
         orientaciones->push_back(todas);
         co_return;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "servicios/baseDeDatos/BaseDatosTemporal.h"
+#include "servicios/baseDeDatos/CatalogoDePrueba.h"
 #include "servicios/baseDeDatos/SesionPrueba.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaUserConfig.h"
 
@@ -124,6 +125,26 @@ TEST_F(IsarServiceUserConfigTest, UnaBaseDeDatosQueNoAbreFallaLasTresOperaciones
     EXPECT_THROW(esperarTarea(servicio().getUserConfig()), plugins::ErrorBaseDatos);
     EXPECT_THROW(esperarTarea(servicio().createUserConfig(c)), plugins::ErrorBaseDatos);
     EXPECT_THROW(esperarTarea(servicio().saveUserConfiguration(c)), plugins::ErrorBaseDatos);
+}
+
+// The session state holds its record from before a download of the shared catalogue; its
+// saves keep the download's dates, so the next download asks only for what came after.
+TEST_F(IsarServiceUserConfigTest, LaSesionDelEstadoGuardadaConservaLasFechasDeLaUltimaDescarga) {
+    UserConfig enMemoria = sesion();
+    enMemoria.fechaActualizacionAlimentos = diaDeCatalogo(1);
+    enMemoria.fechaActualizacionRequerimientos = diaDeCatalogo(1);
+    esperarTarea(servicio().saveUserConfiguration(enMemoria));
+    esperarTarea(servicio().actualizarAlimentosYReq({alimentoDeCatalogo("a1", 5)}, {requerimientoDeCatalogo("r1", 7)}));
+
+    enMemoria.themeSelect = true;  // a setting changed after the download
+    esperarTarea(servicio().guardarSesionConservandoFechasCatalogo(enMemoria));
+
+    // Dates come back from the store in local time.
+    const UserConfig guardada = *esperarTarea(servicio().getUserConfig());
+    EXPECT_TRUE(guardada.themeSelect);
+    EXPECT_EQ(guardada.fechaActualizacionAlimentos, diaDeCatalogo(5).aLocal());
+    EXPECT_EQ(guardada.fechaActualizacionRequerimientos, diaDeCatalogo(7).aLocal());
+    EXPECT_EQ(enMemoria.fechaActualizacionRequerimientos, diaDeCatalogo(7).aLocal());
 }
 
 }  // namespace

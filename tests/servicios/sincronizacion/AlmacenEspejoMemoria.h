@@ -45,6 +45,7 @@ public:
                                                std::optional<std::vector<std::string>> uids) override {
         auto leer = [&](auto clase) { return RegistrosEspejados(leidos(clase, uids)); };
         RegistrosEspejados registros = TiposEspejados::enPosicion(posicion, leer);
+        ++lecturas;
         co_return registros;
     }
 
@@ -59,6 +60,7 @@ public:
     }
 
     int escrituras = 0;
+    int lecturas = 0;  // the listings asked for
 
 private:
     // Feeds: the user's own only. With uids, those whose uid is among them.

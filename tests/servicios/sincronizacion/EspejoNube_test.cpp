@@ -505,6 +505,35 @@ TEST_F(EspejoNubeTest, UnaReconciliacionDetenidaNoSubeNadaMas) {
     EXPECT_TRUE(documento("productores", "p-ana").empty());
 }
 
+// A stopped reconciliation lets its store go: it reads nothing more from it.
+TEST_F(EspejoNubeTest, UnaReconciliacionDetenidaNoVuelveALeerElAlmacen) {
+    a.local->guardar(productor("p-ana", "Ana"));
+    a.red->lecturasRetenidas = true;
+    auto enCurso = a.espejo->iniciar(uid);  // it waits for its first cloud read
+    a.espejo->detener();
+    const int lecturasAlDetener = a.local->lecturas;
+    a.red->soltarLecturas();
+    esperarTarea(std::move(enCurso));
+    EXPECT_EQ(a.local->lecturas, lecturasAlDetener);
+}
+
+// Signed out and in again to the same account while the first reconciliation still waits:
+// only the second one goes on, so the producer without a cloud id gets one document.
+TEST_F(EspejoNubeTest, UnaReconciliacionDetenidaNoSigueAunqueLaMismaCuentaVuelvaAEmpezar) {
+    a.local->guardar(productor("", "Ana"));
+    a.red->lecturasRetenidas = true;
+    auto primera = a.espejo->iniciar(uid);
+    a.espejo->detener();
+    auto segunda = a.espejo->iniciar(uid);
+    a.red->soltarLecturas();
+    esperarTarea(std::move(primera));
+    esperarTarea(std::move(segunda));
+
+    const auto enNube = esperarTarea(a.nube().coleccion(EspejoNube::coleccion(uid, "productores")).obtener());
+    ASSERT_EQ(enNube.documentos.size(), 1u);
+    EXPECT_EQ(a.local->de<Productor>().front().uid, enNube.documentos.front().id);
+}
+
 TEST_F(EspejoNubeTest, UnaEscrituraPendienteRechazadaQuedaApartadaConElErrorYLasDemasSeEnvian) {
     a.red->caida = true;
     esperarTarea(a.espejo->subirEliminacion("dietas", "d1"));
