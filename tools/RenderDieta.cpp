@@ -1,6 +1,7 @@
 // Renders the diet editor to PNG files, light and dark: wide (1280 × 720), middle (900),
-// both compact pages (600), compact rows, an open recipe card and the message layer, on a
-// temporary store seeded with a beef diet. Run by tools/render_dieta.sh under Xvfb.
+// both compact pages (600), compact rows, an open recipe card, the message layer, both
+// restriction dialogs in each kind, the requirement editor (1280 and 700) and its help page,
+// on a temporary store seeded with a beef diet. Run by tools/render_dieta.sh under Xvfb.
 #include <QApplication>
 #include <QDir>
 #include <QScrollArea>
@@ -11,10 +12,19 @@
 
 #include "apoyo/EsperarTarea.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/AbrirNuevaPantallaDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/DialogoRestriccionKg.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/DialogoRestriccionNutricional.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/EditarReqDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/EnlacesRestricciones.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/FilaAlimentoDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/NuevaPantallaDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/PanelBalance.h"
 #include "pantallas/apoyo/EntornoPantallas.h"
+#include "pantallas/restricciones/SeccionCondicion.h"
+#include "servicios/herraminetas/Asincronia.h"
+#include "servicios/providers/ProviderSystem.h"
+#include "UI/Marco/HijosDeTipo.h"
+#include "UI/Marco/Marco.h"
 
 using namespace ralvenix;
 using namespace ralvenix::pruebas;
@@ -94,6 +104,34 @@ NuevaPantallaDieta* abrirDietaDeMuestra(EntornoPantallas& e) {
 
 using EscenaDieta = std::function<void(EntornoPantallas&, NuevaPantallaDieta&)>;
 
+// The restriction dialogs in one kind: the first restriction of the set, the first line.
+template <class Dialogo>
+EscenaDieta dialogoRestriccion(EnumCondicionRestriccion condicion) {
+    return [condicion](EntornoPantallas& e, NuevaPantallaDieta& p) {
+        editorDieta::llenarEnlacesRestricciones(enlacesEditorDieta());
+        if constexpr (std::is_same_v<Dialogo, editorDieta::DialogoRestriccionKg>)
+            iniciarSinEsperar(p.editarRestriccionIngrediente(p.proveedor()->alimentos.at(0)));
+        else
+            iniciarSinEsperar(p.editarRestriccionEn(0));
+        if (!QTest::qWaitFor([&e] { return !hijosDeTipo<Dialogo>(e.marco()).empty(); }, 3000))
+            std::cerr << "restricción: el diálogo no se abrió" << std::endl;
+        for (Dialogo* d : hijosDeTipo<Dialogo>(e.marco())) d->seccion()->elegirCondicion(condicion);
+    };
+}
+
+// The requirement editor as the super administrator sees it (and its help page).
+EscenaDieta editorRequerimiento(bool ayuda) {
+    return [ayuda](EntornoPantallas& e, NuevaPantallaDieta& p) {
+        editorDieta::llenarEnlacesRestricciones(enlacesEditorDieta());
+        e.sistema().userConfig.tipoUsuario = "superAdmin";
+        iniciarSinEsperar(p.editarRequerimiento());
+        if (!QTest::qWaitFor([&e] { return dynamic_cast<EditarReqDieta*>(e.marco()->pantallaActual()); }, 3000))
+            std::cerr << "requerimiento: la página no se abrió" << std::endl;
+        auto* r = dynamic_cast<EditarReqDieta*>(e.marco()->pantallaActual());
+        if (r && ayuda) r->abrirInformacion();
+    };
+}
+
 struct EscenaEditor {
     QString nombre;
     EscenaDieta escena;
@@ -106,7 +144,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QString salida = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("capturas");
     QDir().mkpath(salida);
-    const std::vector<EscenaEditor> escenas = {
+    std::vector<EscenaEditor> escenas = {
         {QStringLiteral("dieta"), [](EntornoPantallas&, NuevaPantallaDieta&) {}, {1280, 900, 600}},
         {QStringLiteral("dieta_alimentos"),
          [](EntornoPantallas&, NuevaPantallaDieta& p) { p.fijarPagina(editorDieta::kPaginaAlimentos); },
@@ -124,6 +162,14 @@ int main(int argc, char** argv) {
                      desplazable->verticalScrollBar()->setValue(panel->mapTo(desplazable->widget(), QPoint(0, 0)).y() - 8);
                      break;
                  }
+         },
+         {1280}},
+        {QStringLiteral("dieta_redimensionada"),
+         [](EntornoPantallas& e, NuevaPantallaDieta&) {
+             // Opened wide and narrowed to 900: the panels moved into the middle arrangement
+             // must look as the editor opened at 900.
+             e.ventana->ventana->resize(900, 720);
+             QApplication::processEvents();
          },
          {1280}},
         {QStringLiteral("dieta_filas_compactas"),
@@ -146,7 +192,16 @@ int main(int argc, char** argv) {
                  "Se quitaron de la dieta los alimentos que ya no existen: Melaza de caña, Premezcla mineral.");
          },
          {1280, 600}},
+        {QStringLiteral("requerimiento"), editorRequerimiento(false), {1280, 700}},
+        {QStringLiteral("requerimiento_ayuda"), editorRequerimiento(true), {1280}},
     };
+    for (EnumCondicionRestriccion c : valoresEnum<EnumCondicionRestriccion>()) {
+        const QString tipo = QString::fromUtf8(nombreValor(c).data());
+        escenas.push_back({QStringLiteral("restriccion_nutricional_") + tipo,
+                           dialogoRestriccion<editorDieta::DialogoRestriccionNutricional>(c), {1280}});
+        escenas.push_back({QStringLiteral("restriccion_kg_") + tipo,
+                           dialogoRestriccion<editorDieta::DialogoRestriccionKg>(c), {1280}});
+    }
     for (const bool oscuro : {false, true})
         for (const EscenaEditor& escena : escenas)
             for (const int ancho : escena.anchos) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Renders the diet editor to PNG under Xvfb, light and dark: wide (1280 × 720), middle (900),
-# both compact pages (600), compact rows, an open recipe card and the message layer:
+# both compact pages (600), compact rows, an open recipe card, the message layer, both
+# restriction dialogs in each kind, the requirement editor (1280, 700) and its help page:
 #   tools/render_dieta.sh [output folder, default build/capturas]
 set -euo pipefail
 cd "$(dirname "$0")/.."

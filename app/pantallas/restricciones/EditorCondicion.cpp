@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include "UI/Tema/Iconos.h"
@@ -14,10 +15,12 @@ namespace {
 
 using AccesoCota = std::function<ConfiguracionRestriccionSimple*()>;
 
-QLabel* textoCaja(const QString& texto, int pixeles, int peso, QWidget* padre) {
+// Only explanatory lines wrap: a wrapping label makes every layout above it ask its height
+// for each width, which a list of many cards pays on each change.
+QLabel* textoCaja(const QString& texto, int pixeles, int peso, QWidget* padre, bool ajustar = false) {
     auto* l = new QLabel(texto, padre);
     l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
+    l->setWordWrap(ajustar);
     QFont f = l->font();
     f.setPixelSize(pixeles);
     f.setWeight(QFont::Weight(peso));
@@ -25,17 +28,33 @@ QLabel* textoCaja(const QString& texto, int pixeles, int peso, QWidget* padre) {
     return l;
 }
 
+// A tinted, rounded box painted by itself (a style sheet per box costs a style pass over
+// its children on every redraw).
+class CajaCotas : public QFrame {
+public:
+    CajaCotas(QColor fondo, QColor borde) : fondo_(fondo), borde_(borde) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(borde_, 1));
+        p.setBrush(fondo_);
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+    }
+
+private:
+    QColor fondo_, borde_;
+};
+
 // A tinted box with a title (and an icon and a line under it when given).
 QVBoxLayout* cajaTitulada(QVBoxLayout* destino, const QString& titulo, QColor color, const QString& icono,
                           const QString& linea, bool oscuro) {
-    auto* caja = new QFrame;
-    caja->setObjectName(QStringLiteral("cajaCotas"));
     QColor fondo = color;
     fondo.setAlpha(oscuro ? 45 : 22);
     QColor borde = color;
     borde.setAlpha(110);
-    caja->setStyleSheet(QStringLiteral("#cajaCotas { background: %1; border: 1px solid %2; border-radius: 10px; }")
-                            .arg(fondo.name(QColor::HexArgb), borde.name(QColor::HexArgb)));
+    auto* caja = new CajaCotas(fondo, borde);
     auto* columna = new QVBoxLayout(caja);
     columna->setContentsMargins(12, 10, 12, 12);
     columna->setSpacing(8);
@@ -43,10 +62,12 @@ QVBoxLayout* cajaTitulada(QVBoxLayout* destino, const QString& titulo, QColor co
     cabecera->setSpacing(6);
     if (!icono.isEmpty()) cabecera->addWidget(new EtiquetaIcono(icono, 18, color, caja));
     auto* t = textoCaja(titulo, 14, 700, caja);
-    t->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
+    QPalette paleta = t->palette();
+    paleta.setColor(QPalette::WindowText, color);
+    t->setPalette(paleta);
     cabecera->addWidget(t, 1);
     columna->addLayout(cabecera);
-    if (!linea.isEmpty()) columna->addWidget(textoCaja(linea, 12, 400, caja));
+    if (!linea.isEmpty()) columna->addWidget(textoCaja(linea, 12, 400, caja, true));
     destino->addWidget(caja);
     return columna;
 }

@@ -42,9 +42,7 @@ TarjetaRestriccion::TarjetaRestriccion(const ComponenteNutricional& nutriente, s
     cabecera->addWidget(matraz);
     auto* nombres = new QVBoxLayout;
     nombres->setSpacing(4);
-    auto* nombre = textoTarjeta(QString::fromStdString(nutriente.nombre), 15, 700);
-    nombre->setWordWrap(true);
-    nombres->addWidget(nombre);
+    nombres->addWidget(textoTarjeta(QString::fromStdString(nutriente.nombre), 15, 700));
     const auto unidad = etiqueta(nutriente.unidad);
     auto* chip = textoTarjeta(QString::fromUtf8(unidad.data(), int(unidad.size())), 11, 600);
     chip->setStyleSheet(QStringLiteral("background: %1; border-radius: 8px; padding: 2px 8px;")

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPromise>
+#include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTimer>
@@ -22,6 +23,7 @@
 #include "UI/Marco/Marco.h"
 #include "UI/Puertos/PuertosPantallas.h"
 #include "UI/Tema/Iconos.h"
+#include "UI/Tema/TemaVisual.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EstiloEditorDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/PantallaInfoEditarReq.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/ReglasEditarReq.h"
@@ -97,8 +99,9 @@ EditarReqDieta::EditarReqDieta(enumTipoEdicionRequerimiento modo, const ModeloRe
     etiqueta->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     etiqueta->setIcon(iconoDe(QStringLiteral("public"), 18, colorIcono));
     etiqueta->setText(QStringLiteral("Actualizar para todos"));
-    etiqueta->setStyleSheet(QStringLiteral("QToolButton { background: %1; border-radius: 16px; padding: 6px 14px; }")
-                                .arg(oscuro_ ? QStringLiteral("#1E3A55") : QStringLiteral("#E3F2FD")));
+    etiqueta->setStyleSheet(
+        QStringLiteral("QToolButton { background: %1; color: %2; border-radius: 16px; padding: 6px 14px; }")
+            .arg(oscuro_ ? QStringLiteral("#1E3A55") : QStringLiteral("#E3F2FD"), colorTextoTema(oscuro_).name()));
     publicarEtiqueta_ = etiqueta;
     auto* icono = new QToolButton;
     icono->setAutoRaise(true);
@@ -140,6 +143,7 @@ EditarReqDieta::EditarReqDieta(enumTipoEdicionRequerimiento modo, const ModeloRe
         b->setText(QString::fromUtf8(paginas[i].first));
         b->setIcon(iconoDe(QString::fromUtf8(paginas[i].second), 22, colorIcono));
         b->setAutoRaise(true);
+        b->setStyleSheet(QStringLiteral("QToolButton { color: %1; }").arg(colorTextoTema(oscuro_).name()));
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         connect(b, &QAbstractButton::clicked, this, [this, i] { irAPagina(i); });
         botones->addWidget(b, 1);
@@ -183,7 +187,9 @@ QWidget* EditarReqDieta::construirPanelNutrientes() {
         f->setContentsMargins(12, 8, 12, 8);
         auto* textos = new QVBoxLayout;
         textos->setSpacing(1);
-        textos->addWidget(editorDieta::etiquetaPlana(QString::fromStdString(c.nombre), 14, 600));
+        auto* nombre = editorDieta::etiquetaPlana(QString::fromStdString(c.nombre), 14, 600);
+        nombre->setWordWrap(true);  // long names wrap; the button stays in view
+        textos->addWidget(nombre);
         auto* unidad = editorDieta::etiquetaPlana(textoReq(etiqueta(c.unidad)), 12, 400);
         auto* abreviatura = editorDieta::etiquetaPlana(QString::fromStdString(c.abreviatura), 12, 400);
         for (QLabel* l : {unidad, abreviatura}) {
@@ -220,6 +226,7 @@ QWidget* EditarReqDieta::construirPanelConjunto() {
     info->setAutoRaise(true);
     info->setIcon(iconoDe(QStringLiteral("info"), 20, QColor(0x1E, 0x88, 0xE5)));
     info->setText(QStringLiteral("Informació sobre los requerimientos."));
+    info->setStyleSheet(QStringLiteral("QToolButton { color: %1; border: none; }").arg(colorTextoTema(oscuro_).name()));
     connect(info, &QAbstractButton::clicked, this, [this] { abrirInformacion(); });
     columna->addWidget(info, 0, Qt::AlignLeft);
 
@@ -389,7 +396,17 @@ void EditarReqDieta::aplicarDiseno() {
 }
 
 void EditarReqDieta::irAPagina(int pagina) {
-    if (pagina >= 0 && pagina < paginas_->count()) paginas_->setCurrentIndex(pagina);
+    const int antes = paginas_->currentIndex();
+    if (pagina < 0 || pagina >= paginas_->count() || pagina == antes) return;
+    paginas_->setCurrentIndex(pagina);
+    // The new page slides in from its side in 300 ms.
+    QWidget* nueva = paginas_->currentWidget();
+    auto* deslizar = new QPropertyAnimation(nueva, "pos", nueva);
+    deslizar->setDuration(300);
+    deslizar->setEasingCurve(QEasingCurve::InOutCubic);
+    deslizar->setStartValue(QPoint(pagina > antes ? paginas_->width() : -paginas_->width(), 0));
+    deslizar->setEndValue(QPoint(0, 0));
+    deslizar->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 int EditarReqDieta::paginaEstrecha() const { return paginas_->currentIndex(); }

@@ -113,6 +113,8 @@ NuevaPantallaDieta::NuevaPantallaDieta(Proveedor proveedor, QWidget* padre)
     barra_->agregarAccion(menu_);
     columna->addWidget(barra_);
     cuerpo_ = new QWidget(this);
+    deposito_ = new QWidget(this);
+    deposito_->hide();
     auto* capaCuerpo = new QVBoxLayout(cuerpo_);
     capaCuerpo->setContentsMargins(0, 0, 0, 0);
     columna->addWidget(cuerpo_, 1);
@@ -218,22 +220,53 @@ QCoro::Task<> NuevaPantallaDieta::cargarValoresIniciales() {
 
 // ---------------------------------------------------------------- building
 
+std::vector<QWidget**> NuevaPantallaDieta::panelesConservables() {
+    return {&bloqueDatos_, &bloqueRacion_, &grupoBalance_, &bloqueEconomia_, &grupoFilas_, &grupoOtraForma_};
+}
+
+void NuevaPantallaDieta::olvidarPanel(QWidget*& panel) {
+    delete panel;
+    if (&panel == &bloqueDatos_) {
+        titulo_ = descripcion_ = etapa_ = nullptr;
+        datosAnimal_ = nullptr;
+    } else if (&panel == &bloqueRacion_) {
+        racion_ = nullptr;
+        totalesRacion_.clear();
+    } else if (&panel == &grupoBalance_) {
+        balance_ = restricciones_ = nullptr;
+    } else if (&panel == &bloqueEconomia_) {
+        economia_ = nullptr;
+    } else if (&panel == &grupoFilas_) {
+        filas_.clear();
+    } else if (&panel == &grupoOtraForma_) {
+        filasOtraForma_.clear();
+    }
+    panel = nullptr;
+}
+
 void NuevaPantallaDieta::construir() {
     ++construcciones_;
-    estructura_ = estructuraActual();
+    const Estructura nueva = estructuraActual();
+    // A change of arrangement alone (width, compact page) moves the costly panels into the new
+    // arrangement; any other change (lines, theme, kind of cattle, restrictions) builds them
+    // again. Panels the new arrangement has no place for are dropped at the end.
+    const bool conservar = estructura_ && estructura_->oscuro == nueva.oscuro && estructura_->tipo == nueva.tipo &&
+                           estructura_->lineas == nueva.lineas && estructura_->restricciones == nueva.restricciones;
+    estructura_ = nueva;
     const bool oscuro = estructura_->oscuro;
-    filas_.clear();
-    filasOtraForma_.clear();
-    grupoFilas_ = grupoOtraForma_ = nullptr;
-    balance_ = restricciones_ = nullptr;
-    datosAnimal_ = racion_ = economia_ = nullptr;
+    for (QWidget** panel : panelesConservables()) {
+        if (!*panel) continue;
+        if (conservar)
+            (*panel)->setParent(deposito_);
+        else
+            olvidarPanel(*panel);
+    }
     ajuste_ = nullptr;
     sinAlimentos_ = nullptr;
     totales_.clear();
     bases_.clear();
     selectores_.clear();
     formasFilas_.clear();
-    titulo_ = descripcion_ = etapa_ = nullptr;
     delete contenido_;
     contenido_ = new QWidget(cuerpo_);
     cuerpo_->layout()->addWidget(contenido_);
@@ -270,6 +303,8 @@ void NuevaPantallaDieta::construir() {
         fila->addWidget(lineaDivisoria(true, oscuro));
         fila->addWidget(construirColumnaAlimentos(), medidas_.parteAlimentos);
     }
+    for (QWidget** panel : panelesConservables())
+        if (*panel && (*panel)->parentWidget() == deposito_) olvidarPanel(*panel);
     contenido_->show();
     capaCargando_->fijarVisible(cargando_);
     if (mensaje_->isVisible()) mensaje_->raise();
@@ -290,8 +325,10 @@ QWidget* NuevaPantallaDieta::construirResumen(const BloquesResumen& b, bool tarj
         c->addWidget(new BotonSimple(std::move(f), texto, opcionesBotonDieta(lleno, oscuro)));
     };
     if (b.datosYRacion) {
-        c->addWidget(construirDatos());
-        c->addWidget(construirRacion());
+        if (!bloqueDatos_) bloqueDatos_ = construirDatos();
+        if (!bloqueRacion_) bloqueRacion_ = construirRacion();
+        c->addWidget(bloqueDatos_);
+        c->addWidget(bloqueRacion_);
         c->addWidget(tituloColumna(QStringLiteral("Balance Nutrimental"), QStringLiteral("analytics"),
                                    QStringLiteral("Aportes, restricciones y ajustes de cantidad"), oscuro));
         boton(QStringLiteral("Editar Requerimiento"), false, [this] { iniciarSinEsperar(editarRequerimiento()); });
@@ -326,12 +363,17 @@ QWidget* NuevaPantallaDieta::construirResumen(const BloquesResumen& b, bool tarj
             iniciarSinEsperar(editarRestriccion(*f.idNutriente));
     };
     // Both views are built; the page only shows one, so switching rebuilds nothing.
-    if (b.balance || b.restricciones) {
+    if ((b.balance || b.restricciones) && !grupoBalance_) {
+        grupoBalance_ = new QWidget;
+        auto* vistas = new QVBoxLayout(grupoBalance_);
+        vistas->setContentsMargins(0, 0, 0, 0);
+        vistas->setSpacing(8);
         balance_ = new PanelBalance(oscuro, tocarBalance);
         restricciones_ = new PanelBalance(oscuro, tocarBalance);
-        c->addWidget(balance_);
-        c->addWidget(restricciones_);
+        vistas->addWidget(balance_);
+        vistas->addWidget(restricciones_);
     }
+    if (b.balance || b.restricciones) c->addWidget(grupoBalance_);
     boton(QStringLiteral("Optimizar"), true, [this] { iniciarSinEsperar(optimizar()); });
     if (b.herramientasAlimentos) c->addWidget(construirHerramientas(false));
     if (b.economia || b.ajusteAlFinal) {
@@ -341,8 +383,9 @@ QWidget* NuevaPantallaDieta::construirResumen(const BloquesResumen& b, bool tarj
     if (b.economia) {
         c->addWidget(tituloColumna(QStringLiteral("Análisis Económico"), QStringLiteral("payments"),
                                    QStringLiteral("Costos, producción y resultados"), oscuro));
-        economia_ = new TarjetaFilasDato(oscuro, [this](const FilaDato& f) { tocarFilaDato(f); });
-        c->addWidget(economia_);
+        if (!bloqueEconomia_)
+            bloqueEconomia_ = economia_ = new TarjetaFilasDato(oscuro, [this](const FilaDato& f) { tocarFilaDato(f); });
+        c->addWidget(bloqueEconomia_);
     }
     c->addStretch(1);
     desplazable->setWidget(hoja);
@@ -412,13 +455,14 @@ QWidget* NuevaPantallaDieta::construirRacion() {
     c->setSpacing(6);
     c->addWidget(tituloColumna(QStringLiteral("Información de la ración"), QStringLiteral("pie_chart"),
                                QStringLiteral("Cantidades, composición y costos de la dieta"), oscuro));
-    c->addLayout(cajasTotales("Total MS", "Total BH"));
+    c->addLayout(cajasTotales("Total MS", "Total BH", totalesRacion_));
     racion_ = new TarjetaFilasDato(oscuro, nullptr);
     c->addWidget(racion_);
     return w;
 }
 
-QHBoxLayout* NuevaPantallaDieta::cajasTotales(const char* seca, const char* humeda) {
+QHBoxLayout* NuevaPantallaDieta::cajasTotales(const char* seca, const char* humeda,
+                                              std::vector<std::pair<QLabel*, bool>>& destino) {
     const bool oscuro = estructura_->oscuro;
     auto* fila = new QHBoxLayout;
     for (const auto& [etiqueta, esSeca] : {std::pair{seca, true}, std::pair{humeda, false}}) {
@@ -430,7 +474,7 @@ QHBoxLayout* NuevaPantallaDieta::cajasTotales(const char* seca, const char* hume
         QLabel* valor = etiquetaPlana(QString(), 15, 700, caja);
         v->addWidget(e);
         v->addWidget(valor);
-        totales_.emplace_back(valor, esSeca);
+        destino.emplace_back(valor, esSeca);
         fila->addWidget(caja, 1);
     }
     return fila;
@@ -495,7 +539,7 @@ QWidget* NuevaPantallaDieta::construirHerramientas(bool cabeceraCompacta) {
     acciones->addWidget(buscar, 1);
     acciones->addWidget(agregar, 1);
     if (cabeceraCompacta) {
-        c->addLayout(cajasTotales("Total BS", "Total BH"));
+        c->addLayout(cajasTotales("Total BS", "Total BH", totales_));
         c->addWidget(etiquetaPlana(QStringLiteral("Base de ajuste"), 11, 600, w));
         c->addLayout(basesSegmentos());
         c->addLayout(acciones);
@@ -503,7 +547,7 @@ QWidget* NuevaPantallaDieta::construirHerramientas(bool cabeceraCompacta) {
         auto* fila = basesSegmentos();
         fila->addLayout(acciones, 1);
         c->addLayout(fila);
-        c->addLayout(cajasTotales("Total BS", "Total BH"));
+        c->addLayout(cajasTotales("Total BS", "Total BH", totales_));
     }
     return w;
 }
@@ -596,10 +640,14 @@ QWidget* NuevaPantallaDieta::construirColumnaAlimentos() {
     auto* lista = new QVBoxLayout(hoja);
     lista->setContentsMargins(0, 4, 0, 16);
     lista->setSpacing(8);
-    grupoFilas_ = construirFilas(vistaCompacta_, filas_);
-    grupoOtraForma_ = construirFilas(!vistaCompacta_, filasOtraForma_);
-    grupoOtraForma_->hide();
-    filasCompactas_ = vistaCompacta_;
+    if (!grupoFilas_) {
+        grupoFilas_ = construirFilas(vistaCompacta_, filas_);
+        grupoOtraForma_ = construirFilas(!vistaCompacta_, filasOtraForma_);
+        grupoOtraForma_->hide();
+        filasCompactas_ = vistaCompacta_;
+    } else if (filasCompactas_ != vistaCompacta_) {
+        cambiarFormaFilas();
+    }
     lista->addWidget(grupoFilas_);
     lista->addWidget(grupoOtraForma_);
     lista->addStretch(1);
@@ -696,7 +744,9 @@ void NuevaPantallaDieta::refrescarTextos() {
     if (titulo_) titulo_->setText(qPantallaDieta(d.nombre));
     if (descripcion_) descripcion_->setText(qPantallaDieta(d.descripcion));
     if (etapa_) etapa_->setText(qPantallaDieta(p.requerimiento().nombre));
-    for (auto& [etiqueta, seca] : totales_) etiqueta->setText(qPantallaDieta(textoKg(seca ? p.kgMSTotales : p.kgBHTotales)));
+    for (const auto* lista : {&totales_, &totalesRacion_})
+        for (const auto& [etiqueta, seca] : *lista)
+            etiqueta->setText(qPantallaDieta(textoKg(seca ? p.kgMSTotales : p.kgBHTotales)));
     for (auto& [boton, seca] : bases_) boton->setChecked(seca == p.ajusteBS);
     for (QAbstractButton* b : formasFilas_) {
         b->setToolTip(vistaCompacta_ ? QStringLiteral("Vista detallada") : QStringLiteral("Vista compacta"));

@@ -129,6 +129,10 @@ private:
     Estructura estructuraActual() const;
     void programarRedibujo();
     void construir();
+    // The costly panels (data, ration, balance, economics, rows) that an arrangement change
+    // moves instead of building again; see construir().
+    std::vector<QWidget**> panelesConservables();
+    void olvidarPanel(QWidget*& panel);
     void refrescarTextos();
     QWidget* construirResumen(const editorDieta::BloquesResumen& b, bool tarjeta);
     QWidget* construirColumnaAlimentos();
@@ -142,7 +146,7 @@ private:
     QWidget* construirHerramientas(bool cabeceraCompacta);
     QWidget* construirSelector(bool pestanas, bool panelCompacto);
     // `_resumenMateria` twice: dry matter and as fed; their values follow the totals.
-    QHBoxLayout* cajasTotales(const char* seca, const char* humeda);
+    QHBoxLayout* cajasTotales(const char* seca, const char* humeda, std::vector<std::pair<QLabel*, bool>>& destino);
     QWidget* botonesBase();
     QAbstractButton* botonFormaFilas();
     void fijarCargando(bool si);
@@ -170,6 +174,7 @@ private:
     QToolButton* menu_;
     QWidget* cuerpo_;
     QWidget* contenido_ = nullptr;
+    QWidget* deposito_;  // hidden: holds the kept panels while the body is built again
     PantallaCargando* capaCargando_;
     editorDieta::CapaMensajeDieta* mensaje_;
 
@@ -180,6 +185,10 @@ private:
     QWidget* grupoFilas_ = nullptr;
     QWidget* grupoOtraForma_ = nullptr;
     bool filasCompactas_ = false;
+    QWidget* bloqueDatos_ = nullptr;   // holds titulo_, descripcion_, etapa_, datosAnimal_
+    QWidget* bloqueRacion_ = nullptr;  // holds totalesRacion_, racion_
+    QWidget* grupoBalance_ = nullptr;  // holds balance_, restricciones_
+    QWidget* bloqueEconomia_ = nullptr;  // economia_
     editorDieta::PanelBalance* balance_ = nullptr;
     editorDieta::PanelBalance* restricciones_ = nullptr;
     editorDieta::TarjetaFilasDato* datosAnimal_ = nullptr;
@@ -188,6 +197,7 @@ private:
     editorDieta::ControlAjusteDieta* ajuste_ = nullptr;
     QLabel* sinAlimentos_ = nullptr;
     std::vector<std::pair<QLabel*, bool>> totales_;  // (label, dry matter)
+    std::vector<std::pair<QLabel*, bool>> totalesRacion_;
     std::vector<std::pair<QAbstractButton*, bool>> bases_;  // (box or chip, dry matter)
     std::vector<QAbstractButton*> formasFilas_;
     struct Selector {

@@ -127,6 +127,36 @@ TEST_F(PantallaDietaPrueba, UnaEdicionRedibujaUnaVezSinReconstruir) {
     EXPECT_EQ(pantalla->construcciones(), antes + 1);
 }
 
+TEST_F(PantallaDietaPrueba, UnCambioDeDisposicionMueveLosPanelesYLosQueNoCabenSeVan) {
+    sembrarAlimento("maiz", 88);
+    abrir(dieta({{"maiz", 10}}));
+    editorDieta::FilaAlimentoDieta* fila = pantalla->filas().front();
+    editorDieta::PanelBalance* balance = pantalla->panelBalance();
+    auto* economia = pantalla->tarjetaEconomica();
+    e.ventana->ventana->resize(1000, 720);
+    VentanaPrueba::procesar();
+    ASSERT_EQ(pantalla->medidas().disposicion, Disposicion::media);
+    // The same widgets, shown in the new arrangement and still following the state.
+    EXPECT_EQ(pantalla->filas().front(), fila);
+    EXPECT_EQ(pantalla->panelBalance(), balance);
+    EXPECT_EQ(pantalla->tarjetaEconomica(), economia);
+    EXPECT_TRUE(fila->isVisibleTo(pantalla));
+    EXPECT_TRUE(balance->isVisibleTo(pantalla));
+    fila->entrada()->ingrediente->kgBH = 12;
+    pantalla->proveedor()->calcularDieta();
+    VentanaPrueba::procesar();
+    EXPECT_EQ(fila->cantidad(), QStringLiteral("12.00 kg"));
+    // The compact summary page has no feed column: its rows go.
+    e.ventana->ventana->resize(600, 720);
+    VentanaPrueba::procesar();
+    EXPECT_TRUE(pantalla->filas().empty());
+    EXPECT_EQ(pantalla->panelBalance(), balance);
+    pantalla->fijarPagina(editorDieta::kPaginaAlimentos);
+    ASSERT_EQ(pantalla->filas().size(), 1u);
+    EXPECT_EQ(pantalla->filas().front()->cantidad(), QStringLiteral("12.00 kg"));
+    EXPECT_EQ(pantalla->tarjetaEconomica(), nullptr);
+}
+
 }  // namespace
 }  // namespace ralvenix::pruebas
 
