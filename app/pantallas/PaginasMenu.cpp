@@ -1,5 +1,6 @@
 #include "pantallas/PaginasMenu.h"
 
+#include "pantallas/NuevasPantallas/PantallaProductores.h"
 #include "pantallas/NuevasPantallas/PantallaVerRequerimientos.h"
 #include "pantallas/NuevasPantallas/PantallaVistaAlimentos.h"
 #include "pantallas/PantallaAdministraraCuenta.h"
@@ -25,7 +26,7 @@ FabricaPantalla crear() {
 const std::array<PaginaMenu, 4>& paginasMenu() {
     static const std::array<PaginaMenu, 4> tabla{{
         {QStringLiteral("Alimentos"), QStringLiteral("grass"), crear<PantallaVistaAlimentos>()},
-        {QStringLiteral("Productores"), QStringLiteral("trending_up"), pendiente("PantallaProductores", false)},
+        {QStringLiteral("Productores"), QStringLiteral("trending_up"), crear<PantallaProductores>()},
         {QStringLiteral("Req"), QStringLiteral("checklist"), crear<PantallaVerRequerimientos>()},
         {QStringLiteral("Config"), QStringLiteral("settings"), crear<PantallaConfiguracion>()},
     }};

@@ -56,6 +56,9 @@ DialogoMensaje::DialogoMensaje(FormaDialogoMensaje forma) : DialogoEnVentana(for
             o.colorFondo = 0x00000000;
             o.sombraElevation = 0;
             o.colorText = 0xFF00875E;
+        } else if (b.fondo) {
+            o.colorFondo = *b.fondo;
+            o.colorText = 0xFFFFFFFF;
         }
         auto* boton = new BotonSimple([this, r = b.respuesta] { cerrarCon(r); }, b.texto, o, this);
         acciones->addWidget(boton);

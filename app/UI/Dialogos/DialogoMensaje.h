@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QString>
 #include <any>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -17,6 +18,7 @@ struct BotonDialogoMensaje {
     QString texto;
     bool plano = false;  // a flat text button; otherwise raised
     std::any respuesta;  // the dialog's answer when it closes by this button; empty: none
+    std::optional<std::uint32_t> fondo = std::nullopt;  // a filled button of this colour with white text
 };
 
 struct FormaDialogoMensaje {

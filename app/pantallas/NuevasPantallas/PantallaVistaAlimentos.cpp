@@ -24,6 +24,7 @@
 #include "pantallas/NuevasPantallas/catalogos/EncabezadoCatalogo.h"
 #include "pantallas/NuevasPantallas/catalogos/EstiloCatalogo.h"
 #include "pantallas/NuevasPantallas/catalogos/ListaConHolguraFinal.h"
+#include "pantallas/NuevasPantallas/catalogos/ListaTarjetas.h"
 #include "pantallas/NuevasPantallas/catalogos/PiezasFormulario.h"
 #include "pantallas/NuevasPantallas/catalogos/ModeloListaAlimentos.h"
 #include "servicios/herraminetas/Asincronia.h"
@@ -65,36 +66,12 @@ PantallaVistaAlimentos::PantallaVistaAlimentos(QWidget* padre)
     indicador_ = new QWidget;
     (new PantallaCargando(indicador_, 0))->fijarVisible(true);
     estados_->addWidget(indicador_);
-    sinResultados_ = new QWidget;
-    auto* cajaVacia = new QVBoxLayout(sinResultados_);
-    auto* aviso = new QWidget;
-    aviso->setObjectName(QStringLiteral("avisoSinAlimentos"));
-    auto* av = new QVBoxLayout(aviso);
-    av->setContentsMargins(24, 32, 24, 32);
-    auto* icono = new EtiquetaIcono(QStringLiteral("search_off"), 48, QColor(0x9E, 0x9E, 0x9E));
-    icono->setAlignment(Qt::AlignCenter);
-    av->addWidget(icono);
-    auto* textoVacio = etiquetaPlana(QStringLiteral("No se encontraron alimentos"),
-                                     QStringLiteral("color: #757575; font-size: 16px;"));
-    textoVacio->setAlignment(Qt::AlignCenter);
-    av->addWidget(textoVacio);
-    cajaVacia->addWidget(aviso);
-    cajaVacia->addStretch(1);
+    sinResultados_ = crearAvisoListaVacia(QStringLiteral("avisoSinAlimentos"), QStringLiteral("search_off"),
+                                          QStringLiteral("No se encontraron alimentos"));
     estados_->addWidget(sinResultados_);
 
     lista_ = new ListaConHolguraFinal;
-    lista_->setViewMode(QListView::IconMode);
-    lista_->setFlow(QListView::LeftToRight);
-    lista_->setWrapping(true);
-    lista_->setResizeMode(QListView::Adjust);
-    lista_->setMovement(QListView::Static);
-    lista_->setUniformItemSizes(true);
-    lista_->setSpacing(10);  // 20 between neighbouring cards
-    lista_->setSelectionMode(QAbstractItemView::NoSelection);
-    lista_->setFocusPolicy(Qt::NoFocus);
-    lista_->setFrameShape(QFrame::NoFrame);
-    lista_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    lista_->verticalScrollBar()->setSingleStep(24);
+    configurarListaTarjetas(lista_, 10);  // 20 between neighbouring cards
     lista_->setModel(modelo_.get());
     delegado_ = new DelegadoTarjetaAlimento(*modelo_, [this](int fila, QPoint p) { abrirMenu(fila, p); }, lista_);
     lista_->setItemDelegate(delegado_);

@@ -124,6 +124,11 @@ public:
     QCoro::Task<SeparadorDeParticulas4> createSeparadorDeParticulas4(SeparadorDeParticulas4 registro);
     QCoro::Task<std::vector<SeparadorDeParticulas4>> getAllSeparadorDeParticulas4Productor(std::int64_t idProductor);
     QCoro::Task<> deleteSeparador4(std::int64_t id);
+    // Any kind's store as above, complete once written locally (the upload goes on).
+    template <class Registro>
+    QCoro::Task<Registro> guardarRegistroDeCampoLocal(Registro registro) {
+        return productores_.guardarRegistroSinEsperarSubida(std::move(registro));
+    }
 
     // ---- cloud backups (CopiasDeSeguridadLocales.h) ----
 

@@ -137,6 +137,11 @@ QCoro::Task<Registro> ProductoresLocales::guardarRegistro(Registro registro) {
 }
 
 template <class Registro>
+QCoro::Task<Registro> ProductoresLocales::guardarRegistroSinEsperarSubida(Registro registro) {
+    return guardarRegistroDeCampoSinEsperarSubida(*apertura_, std::move(registro));
+}
+
+template <class Registro>
 QCoro::Task<std::vector<Registro>> ProductoresLocales::registrosDelProductor(std::int64_t idProductor) {
     return registrosDeCampoDelProductor<Registro>(*apertura_, idProductor);
 }
@@ -148,6 +153,7 @@ QCoro::Task<> ProductoresLocales::eliminarRegistro(std::int64_t id) {
 
 #define RALVENIX_REGISTROS_DE(R)                                                                        \
     template QCoro::Task<R> ProductoresLocales::guardarRegistro<R>(R);                                  \
+    template QCoro::Task<R> ProductoresLocales::guardarRegistroSinEsperarSubida<R>(R);                  \
     template QCoro::Task<std::vector<R>> ProductoresLocales::registrosDelProductor<R>(std::int64_t);     \
     template QCoro::Task<> ProductoresLocales::eliminarRegistro<R>(std::int64_t);
 RALVENIX_REGISTROS_DE(CondicionCorporal)

@@ -37,6 +37,9 @@ public:
     // has a uid), list of one producer, delete (the cloud copy is marked first).
     template <class Registro>
     QCoro::Task<Registro> guardarRegistro(Registro registro);
+    // The same store, complete once written locally; the upload goes on without a wait.
+    template <class Registro>
+    QCoro::Task<Registro> guardarRegistroSinEsperarSubida(Registro registro);
     template <class Registro>
     QCoro::Task<std::vector<Registro>> registrosDelProductor(std::int64_t idProductor);
     template <class Registro>

@@ -21,6 +21,7 @@
 #include "servicios/baseDeDatos/esquemas/EsquemaSeparadorDeParticulas3.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaSeparadorDeParticulas4.h"
 #include "servicios/baseDeDatos/AvisosDeEscritura.h"
+#include "servicios/herraminetas/Asincronia.h"
 
 namespace ralvenix {
 
@@ -64,6 +65,18 @@ QCoro::Task<R> guardarRegistroDeCampo(const AperturaCompartida& apertura, R regi
         vincularAlProductor(registro, co_await obtenerLocal(apertura, esquemas::coleccionProductor(), *registro.idProductor));
     R guardado = co_await guardarLocal(apertura, K::coleccion(), std::move(registro));
     co_await K::subir(guardado);
+    co_return guardado;
+}
+
+// Links and stores as above, but completes once the local write is done: the push is
+// handed to the mirror and not waited for, so a screen never waits on the network.
+template <class R>
+QCoro::Task<R> guardarRegistroDeCampoSinEsperarSubida(const AperturaCompartida& apertura, R registro) {
+    using K = RegistroDeCampoLocal<R>;
+    if (registro.idProductor)
+        vincularAlProductor(registro, co_await obtenerLocal(apertura, esquemas::coleccionProductor(), *registro.idProductor));
+    R guardado = co_await guardarLocal(apertura, K::coleccion(), std::move(registro));
+    iniciarSinEsperar(K::subir(guardado));
     co_return guardado;
 }
 

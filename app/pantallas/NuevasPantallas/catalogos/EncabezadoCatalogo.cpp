@@ -2,11 +2,10 @@
 
 #include <QBoxLayout>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 
 #include "UI/Botones/BotonSimple.h"
+#include "UI/Decoraciones/DegradadoEncabezado.h"
 #include "UI/Entradas/CampoTexto.h"
 #include "pantallas/NuevasPantallas/catalogos/AnchoEncabezado.h"
 
@@ -95,13 +94,7 @@ void EncabezadoCatalogo::colocar(int anchoVentana) {
 
 void EncabezadoCatalogo::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient degradado(rect().topLeft(), rect().bottomRight());
-    degradado.setColorAt(0, QColor(0x1B, 0x5E, 0x20));
-    degradado.setColorAt(1, QColor(0x43, 0xA0, 0x47));
-    QPainterPath forma;
-    forma.addRoundedRect(QRectF(rect()), 20, 20);
-    p.fillPath(forma, degradado);
+    pintarCajaEncabezado(p, QRectF(rect()));
 }
 
 }  // namespace ralvenix

@@ -1,0 +1,178 @@
+// Renders the producer screens to PNG files, light and dark, on an embedded backend and a
+// temporary store: the producer list at 1280 and 900, the hub on its diets module and on a
+// farm module at 1280 and 400, and each dialog (new and edit producer, new diet, a diet's
+// menu and summary, both add-dialog families, a record's delete confirmation). Run by
+// tools/render_productores.sh under Xvfb.
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <functional>
+#include <iostream>
+
+#include "UI/apoyo/Inspeccion.h"
+#include "apoyo/EsperarTarea.h"
+#include "pantallas/NuevasPantallas/DialogoAddProductor.h"
+#include "pantallas/NuevasPantallas/PantallaProductores.h"
+#include "pantallas/Productores/DialogAddDieta.h"
+#include "pantallas/Productores/DialogoEditProductor.h"
+#include "pantallas/Productores/DialogoOpcionesProductor.h"
+#include "pantallas/Productores/ListaRegistrosDeCampo.h"
+#include "pantallas/Productores/ModuloDietasProductor.h"
+#include "pantallas/Productores/pantalla_productores.h"
+#include "pantallas/apoyo/EntornoPantallas.h"
+#include "servicios/herraminetas/Asincronia.h"
+#include "servicios/providers/ProviderSystem.h"
+
+using namespace ralvenix;
+using namespace ralvenix::pruebas;
+
+namespace {
+
+void guardarCaptura(QWidget* ventana, const QString& ruta) {
+    for (int i = 0; i < 10; ++i) QApplication::processEvents();
+    QTest::qWait(300);
+    ventana->grab().save(ruta);
+    std::cout << ruta.toStdString() << std::endl;
+}
+
+// Producers, one with diets (a stage known and one not) and farm records.
+Productor sembrar() {
+    IsarService isar = puertosPantallas().isar();
+    Productor elegido;
+    const char* nombres[] = {"Rancho El Encino", "Granja Los Pinos de la Sierra Madre Occidental", "alfa",
+                             "Establo <b>Norte</b>", "Zacatecas Lácteos"};
+    int i = 0;
+    for (const char* n : nombres) {
+        Productor p;
+        p.nombre = n;
+        p.uid = "p" + std::to_string(i);
+        if (i % 2 == 0) p.correo = "contacto" + std::to_string(i) + "@rancho.mx";
+        if (i != 2) p.noTelefono = "+52 55 1234 56" + std::to_string(10 + i);
+        p = esperarTarea(isar.createProductor(p));
+        if (i == 0) elegido = p;
+        ++i;
+    }
+    ModeloRequerimiento r;
+    r.uid = "reqL";
+    r.nombre = "Vacas en lactancia";
+    r.tipoGanado = EnumTipoGanado::GanadoLechero;
+    ModeloRequerimiento e;
+    e.uid = "reqE";
+    e.nombre = "Novillos en finalización";
+    e.tipoGanado = EnumTipoGanado::GanadoEngorda;
+    esperarTarea(isar.actualizarAlimentosYReq({}, {r, e}));
+    for (auto [uid, nombre, req] : {std::tuple{"d1", "Dieta de lactancia temprana", "reqL"},
+                                    {"d2", "Finalización invierno", "reqE"},
+                                    {"d3", "Prueba sin etapa", "noGuardado"}}) {
+        ModeloDieta d;
+        d.uid = uid;
+        d.nombre = nombre;
+        d.descripcion = "Ración con ensilaje de maíz y concentrado";
+        d.uidProductor = "p0";
+        d.uidRequerimiento = req;
+        d.tipoGanado = std::string(req) == "reqE" ? EnumTipoGanado::GanadoEngorda : EnumTipoGanado::GanadoLechero;
+        d.pesoVivo = 600;
+        d.numeroDeAnimales = 45;
+        esperarTarea(isar.guardarModeloDieta(d));
+    }
+    for (int k = 0; k < 3; ++k) {
+        AnalisisDeDigestion a;
+        a.idProductor = elegido.id;
+        a.fecha = FechaHora::local(2025, 3, 7 + k, 9);
+        a.corral = "Corral " + std::to_string(k + 1);
+        esperarTarea(isar.createAnalisisDigestion(a));
+    }
+    return elegido;
+}
+
+pantalla_productores* abrirHub(EntornoPantallas& e, int modulo) {
+    const Productor p = sembrar();
+    e.sistema().updateProductor(p);
+    auto h = std::make_unique<pantalla_productores>();
+    pantalla_productores* hub = h.get();
+    e.marco()->abrirEncima(std::move(h));
+    if (modulo != 1) hub->elegirModulo(modulo);
+    QTest::qWait(400);
+    return hub;
+}
+
+using Escena = std::function<void(EntornoPantallas&)>;
+
+struct EscenaProductores {
+    QString nombre;
+    Escena escena;
+    std::vector<int> anchos;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QString salida = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("capturas");
+    QDir().mkpath(salida);
+    const std::vector<EscenaProductores> escenas = {
+        {QStringLiteral("productores_lista"),
+         [](EntornoPantallas& e) {
+             sembrar();
+             e.marco()->abrirEncima(std::make_unique<PantallaProductores>());
+         },
+         {1280, 900}},
+        {QStringLiteral("productores_nuevo"),
+         [](EntornoPantallas& e) {
+             e.marco()->abrirEncima(std::make_unique<PantallaProductores>());
+             QTest::qWait(200);
+             mostrarEnVentana(e.marco(), std::make_unique<DialogoAddProductor>());
+         },
+         {1280}},
+        {QStringLiteral("hub_dietas"), [](EntornoPantallas& e) { abrirHub(e, 1); }, {1280, 400}},
+        {QStringLiteral("hub_digestion"), [](EntornoPantallas& e) { abrirHub(e, 6); }, {1280, 400}},
+        {QStringLiteral("hub_editar_productor"),
+         [](EntornoPantallas& e) {
+             abrirHub(e, 1);
+             e.sistema().userConfig.tipoUsuario = "superadmin";
+             mostrarEnVentana(e.marco(), std::make_unique<DialogoEditProductor>(e.sistema().productorEdited(), true));
+         },
+         {1280}},
+        {QStringLiteral("hub_nueva_dieta"),
+         [](EntornoPantallas& e) {
+             pantalla_productores* hub = abrirHub(e, 1);
+             iniciarSinEsperar(hub->agregar());
+         },
+         {1280}},
+        {QStringLiteral("hub_menu_dieta"),
+         [](EntornoPantallas& e) { abrirHub(e, 1)->moduloDietas()->abrirMenu(0, false); },
+         {1280}},
+        {QStringLiteral("hub_resumen_dieta"),
+         [](EntornoPantallas& e) {
+             abrirHub(e, 1)->moduloDietas()->abrirMenu(2, false);
+             QTest::qWait(100);
+             auto* menu = dynamic_cast<DialogoOpcionesProductor*>(dialogoSuperior(e.marco()));
+             if (menu) menu->entrada(QStringLiteral("Información Dieta"))->click();
+         },
+         {1280}},
+        {QStringLiteral("hub_agregar_separador"),
+         [](EntornoPantallas& e) { iniciarSinEsperar(abrirHub(e, 3)->agregar()); },
+         {1280}},
+        {QStringLiteral("hub_agregar_rumia"), [](EntornoPantallas& e) { iniciarSinEsperar(abrirHub(e, 4)->agregar()); },
+         {1280}},
+        {QStringLiteral("hub_eliminar_analisis"),
+         [](EntornoPantallas& e) {
+             abrirHub(e, 6)->listaRegistros()->pedirEliminar(0, false);
+             QTest::qWait(100);
+             auto* opciones = dynamic_cast<DialogoOpcionesProductor*>(dialogoSuperior(e.marco()));
+             if (opciones) opciones->entrada(QStringLiteral("Eliminar Análisis"))->click();
+         },
+         {1280}},
+    };
+    for (const bool oscuro : {false, true})
+        for (const EscenaProductores& escena : escenas)
+            for (const int ancho : escena.anchos) {
+                EntornoPantallas e(QSize(ancho, 720), oscuro);
+                e.sistema().set_theme_bool(oscuro);
+                escena.escena(e);
+                guardarCaptura(e.ventana->ventana.get(), QStringLiteral("%1/%2_%3_%4.png")
+                                                             .arg(salida, escena.nombre, oscuro ? "oscuro" : "claro")
+                                                             .arg(ancho));
+            }
+    return 0;
+}
