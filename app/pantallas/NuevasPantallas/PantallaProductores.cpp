@@ -44,14 +44,8 @@ PantallaProductores::PantallaProductores(QWidget* padre)
     : QWidget(padre), modelo_(std::make_unique<ModeloListaProductores>()) {
     setAutoFillBackground(true);
     setObjectName(QStringLiteral("fondoProductores"));
-    auto* exterior = new QHBoxLayout(this);
-    exterior->setContentsMargins(16, 16, 16, 0);
-    auto* columnaWidget = new QWidget(this);
-    columnaWidget->setMaximumWidth(kAnchoMaximoCatalogo);
-    exterior->addWidget(columnaWidget);
-    auto* columna = new QVBoxLayout(columnaWidget);
-    columna->setContentsMargins(0, 0, 0, 0);
-    columna->setSpacing(16);
+    auto* columna = crearColumnaPagina(this);
+    QWidget* columnaWidget = columna->parentWidget();
 
     encabezado_ = new EncabezadoProductores([this] { iniciarSinEsperar(abrirDietasClasicas()); },
                                             [] { iniciarSinEsperar(puertosPantallas().isar().comprobarDatosProductor()); },

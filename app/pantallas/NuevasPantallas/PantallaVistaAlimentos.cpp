@@ -41,14 +41,8 @@ PantallaVistaAlimentos::PantallaVistaAlimentos(QWidget* padre)
     : QWidget(padre), modelo_(std::make_unique<ModeloListaAlimentos>()) {
     setAutoFillBackground(true);
     setObjectName(QStringLiteral("fondoAlimentos"));
-    auto* exterior = new QHBoxLayout(this);
-    exterior->setContentsMargins(16, 16, 16, 0);
-    auto* columnaWidget = new QWidget(this);
-    columnaWidget->setMaximumWidth(kAnchoMaximoCatalogo);
-    exterior->addWidget(columnaWidget);
-    auto* columna = new QVBoxLayout(columnaWidget);
-    columna->setContentsMargins(0, 0, 0, 0);
-    columna->setSpacing(16);
+    auto* columna = crearColumnaPagina(this);
+    QWidget* columnaWidget = columna->parentWidget();
 
     encabezado_ = new EncabezadoCatalogo(
         {QStringLiteral("Alimentos"), QStringLiteral(" alimentos registrados"), QStringLiteral("Actualizar Alimentos"),

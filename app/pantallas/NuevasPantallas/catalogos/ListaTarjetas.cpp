@@ -1,5 +1,6 @@
 #include "pantallas/NuevasPantallas/catalogos/ListaTarjetas.h"
 
+#include <QHBoxLayout>
 #include <QListView>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -8,6 +9,18 @@
 #include "pantallas/NuevasPantallas/catalogos/EstiloCatalogo.h"
 
 namespace ralvenix {
+
+QVBoxLayout* crearColumnaPagina(QWidget* pagina) {
+    auto* exterior = new QHBoxLayout(pagina);
+    exterior->setContentsMargins(16, 16, 16, 0);
+    auto* columnaWidget = new QWidget(pagina);
+    columnaWidget->setMaximumWidth(kAnchoMaximoCatalogo);
+    exterior->addWidget(columnaWidget);
+    auto* columna = new QVBoxLayout(columnaWidget);
+    columna->setContentsMargins(0, 0, 0, 0);
+    columna->setSpacing(16);
+    return columna;
+}
 
 void configurarListaTarjetas(QListView* lista, int espacio) {
     lista->setViewMode(QListView::IconMode);

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QListView;
+class QVBoxLayout;
 class QWidget;
 
 namespace ralvenix {
@@ -12,6 +13,10 @@ namespace ralvenix {
 // Icon mode, left to right, wrapping, static, uniform cards `espacio` apart, no selection,
 // frameless, scrolling by pixels.
 void configurarListaTarjetas(QListView* lista, int espacio);
+
+// The page's content column: 16 px from the page's sides and top, at most the catalogue's
+// width, its rows 16 px apart. Returns the column's layout.
+QVBoxLayout* crearColumnaPagina(QWidget* pagina);
 
 // A page-wide holder with the notice at its top: a box named `nombreCaja` (the page styles
 // it) with a grey icon over a grey text.
