@@ -8,7 +8,7 @@
 #include "NuevoSystemaApp/Calculo/CoeficienteNutriente.h"
 #include "NuevoSystemaApp/Calculo/IdsNutriente.h"
 #include "NuevoSystemaApp/Calculo/IndiceCatalogo.h"
-#include "NuevoSystemaApp/Calculo/ValoresAlimento.h"
+#include "NuevoSystemaApp/Calculo/ValoresNutrientesAlimento.h"
 
 namespace ralvenix {
 
@@ -19,7 +19,7 @@ using indiceCatalogo::kSinFila;
 using namespace idNutriente;
 
 // One line's contribution to the balance value of `id`, by the rule the optimiser uses too.
-double aporte(std::int64_t id, const ValoresAlimento& v, double kgMS, double T) {
+double aporte(std::int64_t id, const ValoresNutrientesAlimento& v, double kgMS, double T) {
     const double c = coeficienteNutriente(id, v);
     return formaAporte(id) == FormaAporte::sumaMateriaSeca ? c * kgMS : kgMS * c / T;
 }
@@ -45,7 +45,7 @@ void calcularBalanceDieta(const ListaAlimentosCompuestos& alimentos, ResultadosD
     const double ms = (r.kgBHTotales > 0 || std::isnan(r.kgBHTotales)) ? r.kgMSTotales / r.kgBHTotales * 100 : 0.0;
     double fdnForraje = 0;
     double proteinaSoluble = 0;
-    ValoresAlimento v;
+    ValoresNutrientesAlimento v;
     for (const auto& entrada : alimentos) {
         const IngredienteDieta& linea = *entrada->ingrediente;
         r.costoRacion += linea.kgBH * linea.costoKg;

@@ -20,7 +20,7 @@ FormaAporte formaAporte(std::int64_t id) {
 // Amino acids are given in percent of the crude protein; lysine carries a factor 10 that
 // methionine and histidine do not. The digestible ones are means weighted by their
 // amino acid's amount. Fatty acids are percent of the ether extract.
-double coeficienteNutriente(std::int64_t id, const ValoresAlimento& v) {
+double coeficienteNutriente(std::int64_t id, const ValoresNutrientesAlimento& v) {
     const double x = v(id);
     switch (id) {
         case kDNdf:

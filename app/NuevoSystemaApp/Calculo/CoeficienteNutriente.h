@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "NuevoSystemaApp/Calculo/ValoresAlimento.h"
+#include "NuevoSystemaApp/Calculo/ValoresNutrientesAlimento.h"
 
 namespace ralvenix {
 
@@ -20,6 +20,6 @@ enum class FormaAporte { mediaMateriaSeca, sumaMateriaSeca, porcentajeBaseHumeda
 FormaAporte formaAporte(std::int64_t idNutriente);
 
 // The coefficient c of the feed whose values `v` holds for the nutrient.
-double coeficienteNutriente(std::int64_t idNutriente, const ValoresAlimento& v);
+double coeficienteNutriente(std::int64_t idNutriente, const ValoresNutrientesAlimento& v);
 
 }  // namespace ralvenix

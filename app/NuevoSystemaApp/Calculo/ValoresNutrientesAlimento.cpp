@@ -1,8 +1,8 @@
-#include "NuevoSystemaApp/Calculo/ValoresAlimento.h"
+#include "NuevoSystemaApp/Calculo/ValoresNutrientesAlimento.h"
 
 namespace ralvenix {
 
-void ValoresAlimento::cargar(const ModeloAlimentoBase& alimento) {
+void ValoresNutrientesAlimento::cargar(const ModeloAlimentoBase& alimento) {
     for (auto id : primeros_) {
         presente_[static_cast<std::size_t>(id)] = 0;
         valor_[static_cast<std::size_t>(id)] = 0;

@@ -13,10 +13,10 @@
 
 namespace ralvenix {
 
-class ValoresAlimento {
+class ValoresNutrientesAlimento {
 public:
-    ValoresAlimento() = default;
-    explicit ValoresAlimento(const ModeloAlimentoBase& alimento) { cargar(alimento); }
+    ValoresNutrientesAlimento() = default;
+    explicit ValoresNutrientesAlimento(const ModeloAlimentoBase& alimento) { cargar(alimento); }
 
     void cargar(const ModeloAlimentoBase& alimento);
 
