@@ -8,7 +8,7 @@
 #include "NuevoSystemaApp/Calculo/AlimentoCompuesto.h"
 #include "NuevoSystemaApp/Calculo/CoeficienteNutriente.h"
 #include "NuevoSystemaApp/Calculo/IdsNutriente.h"
-#include "NuevoSystemaApp/Calculo/ValoresAlimento.h"
+#include "NuevoSystemaApp/Calculo/ValoresNutrientesAlimento.h"
 #include "NuevoSystemaApp/Modelos/CompatibilidadRestriccionesSolver.h"
 #include "base/FormasTexto.h"
 #include "optimizacion/ErrorSolicitud.h"
@@ -52,7 +52,7 @@ FormulacionDieta::FormulacionDieta(const SolicitudOptimizacion& solicitud) {
 }
 
 void FormulacionDieta::aplicarRequerimiento(const SolicitudOptimizacion& solicitud) {
-    std::vector<ValoresAlimento> valores;
+    std::vector<ValoresNutrientesAlimento> valores;
     valores.reserve(solicitud.lineas.size());
     for (const LineaSolicitud& linea : solicitud.lineas) valores.emplace_back(linea.alimento);
 
@@ -70,7 +70,7 @@ void FormulacionDieta::aplicarRequerimiento(const SolicitudOptimizacion& solicit
             case FormaAporte::sumaMateriaSeca: m.forma = Magnitud::Forma::suma; break;
             case FormaAporte::porcentajeBaseHumeda: m.forma = Magnitud::Forma::porcentajeBaseHumeda; break;
         }
-        for (const ValoresAlimento& v : valores)
+        for (const ValoresNutrientesAlimento& v : valores)
             m.coeficientes.push_back(m.forma == Magnitud::Forma::porcentajeBaseHumeda ? v(kMS)
                                                                                       : coeficienteNutriente(id, v));
         m.idNutriente = id;
