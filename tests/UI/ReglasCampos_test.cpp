@@ -43,6 +43,8 @@ const Caso kCasos[] = {
     {"DoublePuntoFinal", [] { return reglas::numeroDecimal("5.", true); }, "Por favor, ingrese un número válido"},
     {"DoubleComa", [] { return reglas::numeroDecimal("1,5", true); }, "Por favor, ingrese un número válido"},
     {"DoubleExponente", [] { return reglas::numeroDecimal("1e5", true); }, "Por favor, ingrese un número válido"},
+    {"DoubleInfinito", [] { return reglas::numeroDecimal("-1" + std::string(400, '0'), true); },
+     "El valor no es un número válido"},
     {"DoubleRequeridoVacio", [] { return reglas::numeroDecimal("", true); }, "El campo no puede quedar vacío"},
     {"DoubleOpcionalBlancos", [] { return reglas::numeroDecimal("   ", false); }, std::nullopt},
     {"MailVacio", [] { return reglas::correoOpcional(""); }, std::nullopt},

@@ -10,7 +10,7 @@
 
 namespace ralvenix {
 
-ZilQ_CajaCuentaMasMenos::ZilQ_CajaCuentaMasMenos(int cuenta, const QString& etiqueta, std::function<void()> alRestar,
+ZilQ_CajaCuentaMasMenos::ZilQ_CajaCuentaMasMenos(std::int64_t cuenta, const QString& etiqueta, std::function<void()> alRestar,
                                                  std::function<void()> alSumar, Margenes margenes, QWidget* padre)
     : QWidget(padre) {
     auto* fondo = new CajaTema(this);
@@ -39,7 +39,7 @@ ZilQ_CajaCuentaMasMenos::ZilQ_CajaCuentaMasMenos(int cuenta, const QString& etiq
     valor_->setFixedSize(89, 37);
     valor_->fijarFondo(false);
     valor_->fijarBorde(true);
-    valor_->fijarTexto(QString::number(cuenta), 18, 700);
+    valor_->fijarTexto(QString::number(static_cast<qlonglong>(cuenta)), 18, 700);
     fila->addWidget(boton(QStringLiteral("remove_circle_outline"), std::move(alRestar)));
     fila->addWidget(valor_);
     fila->addWidget(boton(QStringLiteral("add_circle_outline"), std::move(alSumar)));
@@ -49,6 +49,6 @@ ZilQ_CajaCuentaMasMenos::ZilQ_CajaCuentaMasMenos(int cuenta, const QString& etiq
     c->addWidget(fondo);
 }
 
-void ZilQ_CajaCuentaMasMenos::fijarCuenta(int cuenta) { valor_->fijarTexto(QString::number(cuenta), 18, 700); }
+void ZilQ_CajaCuentaMasMenos::fijarCuenta(std::int64_t cuenta) { valor_->fijarTexto(QString::number(static_cast<qlonglong>(cuenta)), 18, 700); }
 
 }  // namespace ralvenix

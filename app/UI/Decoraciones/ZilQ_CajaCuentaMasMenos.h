@@ -3,6 +3,7 @@
 // button at the right. The buttons only call the callbacks; the owner changes its count
 // and rebuilds or updates the row (fijarCuenta).
 
+#include <cstdint>
 #include <functional>
 
 #include "UI/Decoraciones/CajaTema.h"
@@ -13,9 +14,10 @@ namespace ralvenix {
 
 class ZilQ_CajaCuentaMasMenos : public QWidget {
 public:
-    ZilQ_CajaCuentaMasMenos(int cuenta, const QString& etiqueta, std::function<void()> alRestar,
+    ZilQ_CajaCuentaMasMenos(std::int64_t cuenta, const QString& etiqueta, std::function<void()> alRestar,
                             std::function<void()> alSumar, Margenes margenes, QWidget* padre = nullptr);
-    void fijarCuenta(int cuenta);
+    void fijarCuenta(std::int64_t cuenta);
+    const QString& textoCuenta() const { return valor_->texto(); }
 
 private:
     CajaTema* valor_;

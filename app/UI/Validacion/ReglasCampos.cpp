@@ -1,6 +1,8 @@
 #include "UI/Validacion/ReglasCampos.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <cstdint>
 
 #include "ModelosFirebase/TextoUnicode.h"
@@ -61,7 +63,9 @@ Mensaje numeroDecimal(std::string_view texto, bool requerido) {
     const std::string t = recortarBlancosUnicode(texto);
     if (t.empty()) return requerido ? Mensaje(kCampoVacio) : std::nullopt;
     if (!formaDecimal(t)) return "Por favor, ingrese un número válido";
-    // The form above always reads as a number; one too large to hold reads as infinity.
+    // The form above always reads as a number, but one too large to hold reads as
+    // infinity, which no total or share can use.
+    if (!std::isfinite(std::strtod(t.c_str(), nullptr))) return "El valor no es un número válido";
     return std::nullopt;
 }
 

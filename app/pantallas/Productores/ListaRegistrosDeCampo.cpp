@@ -5,6 +5,7 @@
 #include "SystemaAlerta/MostrarAlerta.h"
 #include "UI/Dialogos/ZilQ_Dialog_AceptCancel.h"
 #include "UI/Marco/GuardiaPantalla.h"
+#include "pantallas/Productores/PaginaDeMedicion.h"
 #include "UI/Marco/Marco.h"
 #include "pantallas/Productores/DialogoOpcionesProductor.h"
 #include "pantallas/Productores/ListaFilasProductor.h"
@@ -70,7 +71,11 @@ QCoro::Task<> ListaRegistrosDeCampo::abrir(int fila) {
         co_return;
     }
     QPointer<ListaRegistrosDeCampo> lista(this);
-    connect(pantalla.get(), &QObject::destroyed, this, [lista] {
+    // A measurement screen's last stores may still run when it closes: the hub redraws
+    // after them, so that it shows what was stored.
+    QObject* cierre = pantalla.get();
+    if (auto* medicion = dynamic_cast<PaginaDeMedicion*>(pantalla.get())) cierre = medicion->testigoDeGuardados();
+    connect(cierre, &QObject::destroyed, this, [lista] {
         if (lista && lista->alCambiar_) lista->alCambiar_();
     });
     abrirEncima(this, std::move(pantalla));

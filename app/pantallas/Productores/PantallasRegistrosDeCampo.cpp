@@ -1,5 +1,10 @@
 #include "pantallas/Productores/PantallasRegistrosDeCampo.h"
 
+#include "pantallas/Productores/CondicionCorporal/pantalla_CondicionCorporal.h"
+#include "pantallas/Productores/AnalisisDeDigestion/pantalla_analisisDeDigestion.h"
+#include "pantallas/Productores/ScoreDeHeces/pantalla_ScoreDeHeces.h"
+#include "pantallas/Productores/SeparadorDeParticulas3/pantalla_separadorDeParticulas3.h"
+#include "pantallas/Productores/SeparadorDeParticulas4/pantalla_separadorDeParticulas4.h"
 #include "pantallas/menu/PantallaPendiente.h"
 
 namespace ralvenix {
@@ -10,16 +15,21 @@ AbrirPantallaRegistro<R> pendienteDeRegistro(const char* nombre) {
     return [nombre](R) { return std::make_unique<PantallaPendiente>(QString::fromUtf8(nombre), true); };
 }
 
+template <class R, class Pantalla>
+AbrirPantallaRegistro<R> pantallaDeRegistro() {
+    return [](R r) -> std::unique_ptr<QWidget> { return std::make_unique<Pantalla>(std::move(r)); };
+}
+
 }  // namespace
 
 const PantallasRegistrosDeCampo& pantallasRegistrosDeCampo() {
     static const PantallasRegistrosDeCampo pantallas{
-        pendienteDeRegistro<SeparadorDeParticulas3>("pantalla_separadorDeParticulas3"),
-        pendienteDeRegistro<SeparadorDeParticulas4>("pantalla_separadorDeParticulas4"),
+        pantallaDeRegistro<SeparadorDeParticulas3, pantalla_separadorDeParticulas3>(),
+        pantallaDeRegistro<SeparadorDeParticulas4, pantalla_separadorDeParticulas4>(),
         pendienteDeRegistro<Rumia>("pantalla_rumia"),
-        pendienteDeRegistro<ScoreHeces>("pantalla_ScoreDeHeces"),
-        pendienteDeRegistro<AnalisisDeDigestion>("pantalla_analisisDeDigestion"),
-        pendienteDeRegistro<CondicionCorporal>("pantalla_CondicionCorporal"),
+        pantallaDeRegistro<ScoreHeces, pantalla_ScoreDeHeces>(),
+        pantallaDeRegistro<AnalisisDeDigestion, pantalla_analisisDeDigestion>(),
+        pantallaDeRegistro<CondicionCorporal, pantalla_CondicionCorporal>(),
     };
     return pantallas;
 }

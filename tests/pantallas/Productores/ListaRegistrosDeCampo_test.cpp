@@ -15,7 +15,7 @@
 #include "pantallas/Productores/ListaRegistrosDeCampo.h"
 #include "pantallas/Productores/apoyo/EntornoProductores.h"
 #include "pantallas/Productores/pantalla_productores.h"
-#include "pantallas/menu/PantallaPendiente.h"
+#include "pantallas/Productores/SeparadorDeParticulas3/pantalla_separadorDeParticulas3.h"
 #include "servicios/herraminetas/Asincronia.h"
 
 using namespace ralvenix;
@@ -188,9 +188,8 @@ TEST_F(ListaRegistrosTest, SeparadorSinTipoSeGuardaAntesDeAbrir) {
     ASSERT_FALSE(s.mallaData.has_value());
     elegir(2);
     iniciarSinEsperar(hub->listaRegistros()->abrir(0));
-    ASSERT_TRUE(esperarQue([&] { return dynamic_cast<PantallaPendiente*>(entorno.e.marco()->pantallaActual()); }));
-    EXPECT_EQ(dynamic_cast<PantallaPendiente*>(entorno.e.marco()->pantallaActual())->nombre(),
-              QStringLiteral("pantalla_separadorDeParticulas3"));
+    ASSERT_TRUE(esperarQue(
+        [&] { return dynamic_cast<pantalla_separadorDeParticulas3*>(entorno.e.marco()->pantallaActual()); }));
     EXPECT_EQ(esperarTarea(entorno.isar().getAllSeparadorDeParticulas3Productor(productor.id)).at(0).mallaData,
               "TMR 2013");
     const int antes = hub->redibujados();

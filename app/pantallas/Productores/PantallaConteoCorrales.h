@@ -1,0 +1,99 @@
+#pragma once
+// The pen-count screens (body condition, faecal score): one mechanism, a data table per
+// kind. The date, one panel per pen (its name and stage, a counter row per stored count,
+// "TOTAL", "PUNTAJE TOTAL", "PUNTAJE PROMEDIO"), "Añadir Corral", the heading "Datos" and
+// the chart of the pens' means against their stage targets.
+//
+// The calculation runs on opening, after a pen is added and after each counter change, and
+// ends by storing the record without waiting (one coalescing saver). Panels are built as
+// they scroll into view, at the height they will have, so a record of hundreds of pens
+// opens at once; a press updates its row, its panel's figures and the chart in place.
+// UI thread only.
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <qcoro/qcorotask.h>
+
+#include "modelos/Productores/Mediciones/CalculoPuntaje.h"
+#include "pantallas/Productores/PaginaDeMedicion.h"
+#include "pantallas/Productores/RegistroConteo.h"
+
+class QAbstractButton;
+class QVBoxLayout;
+
+namespace ralvenix {
+
+class CajaTema;
+class ControladorTexto;
+class DialogoCorralConEtapa;
+class GraficaPuntaje;
+class ZilQ_CajaCuentaMasMenos;
+
+// What differs between the pen-count kinds.
+struct TipoConteoCorrales {
+    QString titulo;
+    const EscalaDePuntaje& (*escala)();
+    std::unique_ptr<DialogoCorralConEtapa> (*dialogoAgregar)(ControladorTexto& nombre);
+};
+
+class PantallaConteoCorrales : public PaginaDeMedicion {
+public:
+    PantallaConteoCorrales(const TipoConteoCorrales& tipo, std::unique_ptr<RegistroConteo> registro,
+                           QWidget* padre = nullptr);
+    ~PantallaConteoCorrales() override;
+
+    QObject* testigoDeGuardados() const override { return registro_->testigoDeGuardados(); }
+
+    // "Añadir Corral": the dialog, then the new pen (nothing when cancelled).
+    QCoro::Task<> agregarCorral();
+    // A counter's minus or plus, as its buttons do.
+    void cambiarCuenta(std::size_t corral, std::size_t contador, bool subir);
+
+    const RegistroConteo& registro() const { return *registro_; }
+    GraficaPuntaje* grafica() const { return grafica_; }
+    // The pen's panel once built (it is built when it scrolls into view), else null.
+    QWidget* panel(std::size_t corral) const;
+    // Builds the pen's panel when it is not yet and scrolls to it.
+    QWidget* verCorral(std::size_t corral);
+    std::size_t panelesConstruidos() const;
+    // "TOTAL", "PUNTAJE TOTAL" and "PUNTAJE PROMEDIO" of a built panel.
+    QStringList figuras(std::size_t corral) const;
+    ZilQ_CajaCuentaMasMenos* contador(std::size_t corral, std::size_t fila) const;
+    QAbstractButton* botonAgregar() const { return botonAgregar_; }
+    const QString& textoFecha() const { return textoFecha_; }
+
+protected:
+    void resizeEvent(QResizeEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    struct Panel {
+        QWidget* reserva = nullptr;  // holds the panel, at its final height from the start
+        QWidget* hecho = nullptr;
+        std::vector<ZilQ_CajaCuentaMasMenos*> filas;
+        std::array<CajaTema*, 3> figuras{};
+    };
+
+    void agregarReserva(std::size_t corral);
+    void construirVisibles();
+    void construir(std::size_t corral);
+    void mostrarFiguras(std::size_t corral);
+    // The chart rows of every pen, then the store.
+    void calcularScore();
+
+    const TipoConteoCorrales& tipo_;
+    std::unique_ptr<RegistroConteo> registro_;
+    QVBoxLayout* paneles_;
+    std::vector<Panel> corrales_;
+    QAbstractButton* botonAgregar_;
+    GraficaPuntaje* grafica_;
+    QString textoFecha_;
+    bool agregando_ = false;
+};
+
+}  // namespace ralvenix

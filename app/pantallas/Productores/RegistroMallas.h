@@ -1,0 +1,104 @@
+#pragma once
+// The record of a sieve screen (particle separators with three and four sieves, the
+// digestion analysis) as the screen reads and changes it, whatever its kind;
+// `RegistroMallasDe` adapts a kind, given its weights top to bottom, and stores it through
+// one coalescing saver. A stored value may be missing; nothing here invents it.
+// UI thread only.
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <qcoro/qcorotask.h>
+
+#include "base/FechaHora.h"
+#include "pantallas/Productores/GuardadoCoalescente.h"
+#include "pantallas/Productores/GuardarMedicion.h"
+
+namespace ralvenix {
+
+class RegistroMallas {
+public:
+    virtual ~RegistroMallas() = default;
+
+    virtual std::optional<std::string> corral() const = 0;
+    virtual std::optional<std::int64_t> noAnimales() const = 0;
+    virtual std::optional<FechaHora> fecha() const = 0;
+    // The sample type; none for a kind without one.
+    virtual std::optional<std::string> mallaData() const = 0;
+    virtual std::vector<std::optional<double>> pesos() const = 0;  // top to bottom
+
+    virtual void fijarCorral(std::string corral) = 0;
+    virtual void fijarNoAnimales(std::int64_t n) = 0;
+    virtual void fijarFecha(FechaHora fecha) = 0;
+    virtual void fijarMallaData(std::string tipo) = 0;
+    virtual void fijarPeso(std::size_t fila, double peso) = 0;
+
+    // Stores the record as it is now: without waiting, or completing once stored (true)
+    // or failed (false).
+    virtual void guardar() = 0;
+    virtual QCoro::Task<bool> guardarYEsperar() = 0;
+    virtual bool guardando() const = 0;
+    virtual QObject* testigoDeGuardados() const = 0;
+    virtual void alFallarGuardado(std::function<void(const QString&)> f) = 0;
+};
+
+template <class R, std::size_t N>
+class RegistroMallasDe : public RegistroMallas {
+public:
+    using Pesos = std::array<std::optional<double> R::*, N>;
+
+    RegistroMallasDe(R registro, Pesos pesos)
+        : registro_(std::move(registro)),
+          pesos_(pesos),
+          guardado_(&guardarMedicion<R>, {[this](const R& g) { tomarLoQueFijaElAlmacen(registro_, g); },
+                                          [this](const QString& e) {
+                                              if (alFallar_) alFallar_(e);
+                                          }}) {}
+
+    std::optional<std::string> corral() const override { return registro_.corral; }
+    std::optional<std::int64_t> noAnimales() const override { return registro_.noAnimales; }
+    std::optional<FechaHora> fecha() const override { return registro_.fecha; }
+    std::optional<std::string> mallaData() const override {
+        if constexpr (requires { registro_.mallaData; })
+            return registro_.mallaData;
+        else
+            return std::nullopt;
+    }
+    std::vector<std::optional<double>> pesos() const override {
+        std::vector<std::optional<double>> v;
+        for (auto p : pesos_) v.push_back(registro_.*p);
+        return v;
+    }
+
+    void fijarCorral(std::string corral) override { registro_.corral = std::move(corral); }
+    void fijarNoAnimales(std::int64_t n) override { registro_.noAnimales = n; }
+    void fijarFecha(FechaHora fecha) override { registro_.fecha = fecha; }
+    void fijarMallaData(std::string tipo) override {
+        if constexpr (requires { registro_.mallaData; }) registro_.mallaData = std::move(tipo);
+    }
+    void fijarPeso(std::size_t fila, double peso) override {
+        if (fila < N) registro_.*pesos_[fila] = peso;
+    }
+
+    void guardar() override { guardado_.guardar(registro_); }
+    QCoro::Task<bool> guardarYEsperar() override { return guardado_.guardarYEsperar(registro_); }
+    bool guardando() const override { return guardado_.guardando(); }
+    QObject* testigoDeGuardados() const override { return guardado_.testigo(); }
+    void alFallarGuardado(std::function<void(const QString&)> f) override { alFallar_ = std::move(f); }
+
+    const R& registro() const { return registro_; }
+
+private:
+    R registro_;
+    Pesos pesos_;
+    std::function<void(const QString&)> alFallar_;
+    GuardadoCoalescente<R> guardado_;
+};
+
+}  // namespace ralvenix

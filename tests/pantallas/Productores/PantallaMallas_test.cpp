@@ -1,0 +1,255 @@
+// The sieve screens (particle separators with three and four sieves, the digestion
+// analysis) opened from the hub's lists on a temporary store and the embedded backend:
+// a new record, shares and verdicts with their colours, a change of sample type, the
+// editors (their checks, "Cancelar", an empty count, a blank pen name, the date picker at
+// local midnight), a failed store keeping the weight dialog open and told, and every
+// record these screens leave reading back through its map.
+#include <gtest/gtest.h>
+
+#include <QCalendarWidget>
+#include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QValueAxis>
+
+#include "UI/Dialogos/DialogoFecha.h"
+#include "UI/Dialogos/ZilQ_Dialog_ListSimple.h"
+#include "UI/Marco/ColaAlertas.h"
+#include "pantallas/Productores/AnalisisDeDigestion/pantalla_analisisDeDigestion.h"
+#include "pantallas/Productores/DialogoValorMedicion.h"
+#include "pantallas/Productores/GraficaColumnas.h"
+#include "pantallas/Productores/ListaRegistrosDeCampo.h"
+#include "pantallas/Productores/SeparadorDeParticulas3/pantalla_separadorDeParticulas3.h"
+#include "pantallas/Productores/SeparadorDeParticulas4/pantalla_separadorDeParticulas4.h"
+#include "pantallas/Productores/apoyo/EntornoProductores.h"
+#include "pantallas/Productores/pantalla_productores.h"
+#include "servicios/herraminetas/Asincronia.h"
+
+using namespace ralvenix;
+using namespace ralvenix::pruebas;
+
+namespace {
+
+const QColor kVerdeColumna(0x4C, 0xAF, 0x50);
+const QColor kRojoColumna(0xF4, 0x43, 0x36);
+
+class MallasTest : public ::testing::Test {
+protected:
+    MallasTest() {
+        productor = entorno.guardarProductor("Rancho", "prodMallas");
+        entorno.e.sistema().updateProductor(productor);
+        auto h = std::make_unique<pantalla_productores>();
+        hub = h.get();
+        entorno.e.marco()->abrirEncima(std::move(h));
+        VentanaPrueba::procesar();
+    }
+    template <class R>
+    void guardar(R r) {
+        r.idProductor = productor.id;
+        r.fecha = FechaHora::local(2025, 3, 7);
+        r.corral = "Corral 1";
+        r.noAnimales = 12;
+        esperarTarea(entorno.isar().guardarRegistroDeCampoLocal(r));
+    }
+    PantallaMallas* abrir(int modulo) {
+        hub->elegirModulo(modulo);
+        EXPECT_TRUE(esperarQue([this] { return hub->listaRegistros() && !hub->listaRegistros()->registros().empty(); }));
+        iniciarSinEsperar(hub->listaRegistros()->abrir(0));
+        EXPECT_TRUE(esperarQue([this] { return pantalla() != nullptr; }));
+        VentanaPrueba::procesar();
+        return pantalla();
+    }
+    PantallaMallas* pantalla() { return dynamic_cast<PantallaMallas*>(entorno.e.marco()->pantallaActual()); }
+    template <class D>
+    D* dialogo() {
+        esperarQue([this] { return dynamic_cast<D*>(dialogoSuperior(entorno.e.marco())) != nullptr; });
+        return dynamic_cast<D*>(dialogoSuperior(entorno.e.marco()));
+    }
+    // Opens an editor, types `texto` and presses "Aceptar"; the dialog, still open or not.
+    DialogoValorMedicion* editar(QCoro::Task<> tarea, const QString& texto) {
+        iniciarSinEsperar(std::move(tarea));
+        auto* d = dialogo<DialogoValorMedicion>();
+        if (!d) return nullptr;
+        d->controlador().fijarTexto(texto);
+        botonCon(d, QStringLiteral("Aceptar"))->click();
+        return d;
+    }
+    void pesos(PantallaMallas* p, const std::vector<QString>& valores) {
+        for (std::size_t i = 0; i < valores.size(); ++i) {
+            auto* d = editar(p->editarPeso(i), valores[i]);
+            ASSERT_NE(d, nullptr);
+            ASSERT_TRUE(esperarCierre(d));
+        }
+    }
+    std::vector<QColor> colores(PantallaMallas* p) {
+        std::vector<QColor> c;
+        for (int i = 0; i < p->grafica()->columnas()->count(); ++i) c.push_back(p->grafica()->colorDe(i));
+        return c;
+    }
+    void cerrarYEsperarGuardados(PantallaMallas* p) {
+        QPointer<QObject> testigo = p->testigoDeGuardados();
+        cerrarPantalla(p);
+        ASSERT_TRUE(esperarQue([&] { return !testigo; }, 10000));
+    }
+
+    EntornoProductores entorno;
+    Productor productor;
+    pantalla_productores* hub = nullptr;
+};
+
+TEST_F(MallasTest, RegistroNuevoSinColumnas) {
+    SeparadorDeParticulas3 r;
+    r.mallaAlta = r.mallaMedia = r.mallaBaja = 0.0;
+    r.mallaData = "TMR 2013";
+    guardar(r);
+    auto* p = abrir(2);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->datos(), (QStringList{"Corral 1", "12", "7 de marzo de 2025", "TMR 2013"}));
+    EXPECT_EQ(p->pesos(), (QStringList{"0.0g", "0.0g", "0.0g", "0.0g"}));
+    EXPECT_EQ(p->porcentajes(), (QStringList{"—", "—", "—"}));
+    EXPECT_EQ(p->veredictos(), (QStringList{"N", "N", "N"}));
+    EXPECT_EQ(p->deseados(), (QStringList{"5-15%", "40-50%", "< 50%"}));
+    GraficaColumnas* g = p->grafica();
+    EXPECT_EQ(g->ejeCategorias()->categories(), (QStringList{"Superior", "Media", "Fondo"}));
+    EXPECT_EQ(g->ejeValores()->max(), 100.0);
+    EXPECT_EQ(g->ejeValores()->tickInterval(), 10.0);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(g->columnas()->at(i), 0.0);
+    EXPECT_FALSE(g->chart()->legend()->isVisible());
+}
+
+TEST_F(MallasTest, PesosDeseadosYCambioDeTipo) {
+    SeparadorDeParticulas3 r;
+    r.mallaAlta = r.mallaMedia = r.mallaBaja = 0.0;
+    r.mallaData = "TMR 2013";
+    guardar(r);
+    auto* p = abrir(2);
+    ASSERT_NE(p, nullptr);
+    pesos(p, {"10", "45", "45"});
+    EXPECT_EQ(p->pesos(), (QStringList{"10.0g", "45.0g", "45.0g", "100.0g"}));
+    EXPECT_EQ(p->porcentajes(), (QStringList{"10.00%", "45.00%", "45.00%"}));
+    EXPECT_EQ(p->veredictos(), (QStringList{"D", "D", "D"}));
+    EXPECT_EQ(colores(p), (std::vector<QColor>{kVerdeColumna, kVerdeColumna, kVerdeColumna}));
+    EXPECT_DOUBLE_EQ(p->grafica()->columnas()->at(0), 10.0);
+
+    iniciarSinEsperar(p->editarMalla());
+    auto* lista = dialogo<ZilQ_Dialog_ListSimple>();
+    ASSERT_NE(lista, nullptr);
+    botonCon(lista, QStringLiteral("HENILAJE"))->click();
+    ASSERT_TRUE(esperarCierre(lista));
+    EXPECT_EQ(p->datos().at(3), QStringLiteral("HENILAJE"));
+    EXPECT_EQ(p->porcentajes(), (QStringList{"10.00%", "45.00%", "45.00%"}));
+    EXPECT_EQ(p->deseados(), (QStringList{"10-20%", "40-60%", "<40%"}));
+    EXPECT_EQ(p->veredictos(), (QStringList{"N", "D", "N"}));
+    EXPECT_EQ(colores(p), (std::vector<QColor>{kRojoColumna, kVerdeColumna, kRojoColumna}));
+    cerrarYEsperarGuardados(p);
+    ASSERT_TRUE(esperarQue([&] { return esperarTarea(entorno.isar().getAllSeparadorDeParticulas3Productor(productor.id)).at(0).mallaData == "HENILAJE"; }));
+    const auto g = esperarTarea(entorno.isar().getAllSeparadorDeParticulas3Productor(productor.id));
+    ASSERT_EQ(g.size(), 1u);
+    EXPECT_EQ(g[0].mallaData, "HENILAJE");
+    EXPECT_EQ(g[0].mallaMedia, 45.0);
+    EXPECT_EQ(g[0].uidProductor, "prodMallas");
+}
+
+TEST_F(MallasTest, EditoresCancelarVaciosYFecha) {
+    SeparadorDeParticulas4 r;
+    r.mallaAlta = r.mallaMedia = r.mallaBaja = r.mallaMasBaja = 0.0;
+    r.mallaData = "TMR 2013";
+    guardar(r);
+    auto* p = abrir(3);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->pesos(), (QStringList{"0.0g", "0.0g", "0.0g", "0.0g", "0.0"}));
+    // Checks of the fields: the dialog stays open with its text.
+    for (const auto& [texto, mensaje] : std::vector<std::pair<QString, QString>>{
+             {"", "El campo no puede quedar vacío"},
+             {"1e5", "Por favor, ingrese un número válido"},
+             {"1" + QString(400, QLatin1Char('0')), "El valor no es un número válido"}}) {
+        auto* d = editar(p->editarPeso(0), texto);
+        ASSERT_NE(d, nullptr);
+        VentanaPrueba::procesar();
+        EXPECT_FALSE(d->cerrado()) << texto.toStdString();
+        EXPECT_TRUE(textosDe(d).contains(mensaje)) << texto.toStdString();
+        botonCon(d, QStringLiteral("Cancelar"))->click();
+        ASSERT_TRUE(esperarCierre(d));
+    }
+    EXPECT_EQ(p->pesos().at(0), QStringLiteral("0.0g"));
+    pesos(p, {"5", "40", "16", "39"});
+    EXPECT_EQ(p->pesos().last(), QStringLiteral("100.0"));
+    EXPECT_EQ(p->veredictos(), (QStringList{"D", "D", "D", "D"}));
+    // An empty count gives 0, a blank pen name the empty text.
+    auto* d = editar(p->editarAnimales(), QString());
+    ASSERT_TRUE(esperarCierre(d));
+    d = editar(p->editarCorral(), QStringLiteral("   "));
+    ASSERT_TRUE(esperarCierre(d));
+    EXPECT_EQ(p->datos().mid(0, 2), (QStringList{"", "0"}));
+    // The picker opens on today; the chosen day is stored at local midnight.
+    iniciarSinEsperar(p->editarFecha());
+    auto* f = dialogo<DialogoFecha>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->calendario()->selectedDate(), QDate::currentDate());
+    EXPECT_EQ(f->calendario()->minimumDate(), QDate(2000, 1, 1));
+    f->calendario()->setSelectedDate(QDate(2024, 2, 29));
+    botonCon(f, QStringLiteral("Aceptar"))->click();
+    ASSERT_TRUE(esperarQue([&] { return p->datos().at(2) == QStringLiteral("29 de febrero de 2024"); }));
+    // A dismissed picker changes nothing.
+    iniciarSinEsperar(p->editarFecha());
+    f = dialogo<DialogoFecha>();
+    ASSERT_NE(f, nullptr);
+    f->calendario()->setSelectedDate(QDate(2030, 1, 1));
+    botonCon(f, QStringLiteral("Cancelar"))->click();
+    ASSERT_TRUE(esperarCierre(f));
+    cerrarYEsperarGuardados(p);
+    ASSERT_TRUE(esperarQue([&] { return esperarTarea(entorno.isar().getAllSeparadorDeParticulas4Productor(productor.id)).at(0).mallaMasBaja == 39.0; }));
+    const auto g = esperarTarea(entorno.isar().getAllSeparadorDeParticulas4Productor(productor.id));
+    ASSERT_EQ(g.size(), 1u);
+    EXPECT_EQ(g[0].fecha, FechaHora::local(2024, 2, 29));
+    EXPECT_EQ(g[0].noAnimales, 0);
+    EXPECT_EQ(g[0].corral, "");
+    EXPECT_EQ(g[0].mallaMasBaja, 39.0);
+    // Every record these screens leave reads back through its map.
+    SeparadorDeParticulas4 leido;
+    ASSERT_NO_THROW(leido.fromMap(g[0].toMap()));
+    leido.id = g[0].id;
+    leido.idProductor = g[0].idProductor;
+    leido.fechaActualizacion = g[0].fechaActualizacion;  // read back in UTC, the same instant
+    EXPECT_EQ(leido, g[0]);
+}
+
+TEST_F(MallasTest, DigestionVeredictosYGuardadoFallido) {
+    AnalisisDeDigestion r;
+    r.mallaAlta = r.mallaMedia = r.mallaBaja = 0.0;
+    guardar(r);
+    auto* p = abrir(6);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->datos().size(), 3);
+    EXPECT_EQ(p->pesos(), (QStringList{"0.0", "0.0", "0.0", "0.0"}));
+    pesos(p, {"0", "50", "50"});
+    EXPECT_EQ(p->porcentajes(), (QStringList{"0.00%", "50.00%", "50.00%"}));
+    EXPECT_EQ(p->deseados(), (QStringList{"<10%", "<20%", ">50%"}));
+    EXPECT_EQ(p->veredictos(), (QStringList{"D", "N", "D"}));
+    // A failed store keeps the weight dialog open with its text and says so.
+    entorno.romperAlmacen();
+    auto* d = editar(p->editarPeso(0), QStringLiteral("25"));
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(esperarQue([&] {
+        return entorno.e.marco()->alertas().textoVisible().startsWith(QStringLiteral("No se pudo guardar el análisis: "));
+    }));
+    EXPECT_FALSE(d->cerrado());
+    EXPECT_EQ(d->controlador().texto(), QStringLiteral("25"));
+    EXPECT_EQ(p->porcentajes().at(0), QStringLiteral("0.00%"));
+    entorno.repararAlmacen();
+    botonCon(d, QStringLiteral("Aceptar"))->click();
+    ASSERT_TRUE(esperarCierre(d));
+    EXPECT_EQ(p->porcentajes().at(0), QStringLiteral("20.00%"));
+    cerrarYEsperarGuardados(p);
+    ASSERT_TRUE(esperarQue([&] {
+        return esperarTarea(entorno.isar().getAllAnalisisDiestionProductor(productor.id)).at(0).mallaAlta == 25.0;
+    }));
+    const auto g = esperarTarea(entorno.isar().getAllAnalisisDiestionProductor(productor.id));
+    AnalisisDeDigestion leido;
+    ASSERT_NO_THROW(leido.fromMap(g[0].toMap()));
+    leido.id = g[0].id;
+    leido.idProductor = g[0].idProductor;
+    leido.fechaActualizacion = g[0].fechaActualizacion;  // read back in UTC, the same instant
+    EXPECT_EQ(leido, g[0]);
+}
+
+}  // namespace
