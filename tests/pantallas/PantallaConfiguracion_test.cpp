@@ -86,11 +86,11 @@ protected:
     menuScreen* menu = nullptr;
 };
 
-TEST_F(ConfiguracionTest, PanelAdminSoloParaSuperAdminExacto) {
+TEST_F(ConfiguracionTest, PanelAdminParaQuienAdministraLosCatalogos) {
     PantallaConfiguracion* p = abrir();
     ASSERT_NE(p, nullptr);
-    for (const auto& [tipo, visible] : {std::pair{"superAdmin", true}, std::pair{"superadmin", false},
-                                        std::pair{" superAdmin", false}, std::pair{"superAdmin ", false},
+    for (const auto& [tipo, visible] : {std::pair{"superAdmin", true}, std::pair{"superadmin", true},
+                                        std::pair{" superAdmin", true}, std::pair{"admin", true},
                                         std::pair{"", false}, std::pair{"free", false}}) {
         tipoUsuario(tipo);  // the page redraws on the notification
         EXPECT_EQ(p->tarjeta(QStringLiteral("Panel Admin")) != nullptr, visible) << tipo;
@@ -102,17 +102,18 @@ TEST_F(ConfiguracionTest, PanelAdminSoloParaSuperAdminExacto) {
     EXPECT_EQ(destino->nombre(), QStringLiteral("InicioAdministrador"));
 }
 
-TEST_F(ConfiguracionTest, VisorParaElCorreoConfiguradoAunqueSeaFree) {
+TEST_F(ConfiguracionTest, VisorParaElCorreoConfiguradoConRolSuperAdmin) {
     e.crearCuenta("jefa@ejemplo.com", "Clave123", "Jefa Uno");
     puertosPantallas().ajustes.correoSuperAdministrador = " Jefa@Ejemplo.com";
     PantallaConfiguracion* p = abrir();
     EXPECT_EQ(p->tarjeta(QStringLiteral("Ver dietas de usuarios")), nullptr);  // nobody signed in
     e.entrarComo("jefa@ejemplo.com", "Clave123");
-    tipoUsuario("free");
+    tipoUsuario("free");  // the rules would refuse every read of the viewer
+    EXPECT_EQ(p->tarjeta(QStringLiteral("Ver dietas de usuarios")), nullptr);
+    tipoUsuario("superAdmin");
     EXPECT_NE(p->tarjeta(QStringLiteral("Ver dietas de usuarios")), nullptr);
-    EXPECT_EQ(p->tarjeta(QStringLiteral("Panel Admin")), nullptr);
     esperarTarea(e.cliente.autenticacion->cerrarSesion());
-    tipoUsuario("free");
+    tipoUsuario("superAdmin");
     EXPECT_EQ(p->tarjeta(QStringLiteral("Ver dietas de usuarios")), nullptr);
 }
 

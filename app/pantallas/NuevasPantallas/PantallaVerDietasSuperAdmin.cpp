@@ -1,7 +1,8 @@
 #include "pantallas/NuevasPantallas/PantallaVerDietasSuperAdmin.h"
 
 #include "UI/Puertos/PuertosPantallas.h"
-#include "pantallas/configuracion/TarjetasConfiguracion.h"
+#include "servicios/providers/ProviderSystem.h"
+#include "servicios/providers/RolUsuario.h"
 
 namespace ralvenix {
 
@@ -11,7 +12,8 @@ bool PantallaVerDietasSuperAdmin::puedeAbrir() {
     if (p.autenticacion)
         if (auto usuario = p.autenticacion->usuarioActual(); usuario && !usuario->correo.empty())
             correo = usuario->correo;
-    return configuracion::esCorreoSuperAdministrador(correo, p.ajustes.correoSuperAdministrador);
+    const std::string tipo = p.sistema ? p.sistema->userConfig.tipoUsuario : std::string();
+    return RolUsuario::veDietasAjenas(correo, p.ajustes.correoSuperAdministrador, tipo);
 }
 
 }  // namespace ralvenix

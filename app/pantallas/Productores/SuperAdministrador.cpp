@@ -1,16 +1,9 @@
 #include "pantallas/Productores/SuperAdministrador.h"
 
-#include <algorithm>
-#include <cctype>
-
-#include "pantallas/Productores/ReglasListaProductores.h"
+#include "servicios/providers/RolUsuario.h"
 
 namespace ralvenix {
 
-bool esSuperAdministrador(const std::string& tipoUsuario) {
-    std::string t = sinBlancosExtremos(tipoUsuario);
-    std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return t == "superadmin";
-}
+bool esSuperAdministrador(const std::string& tipoUsuario) { return RolUsuario::esSuperAdministrador(tipoUsuario); }
 
 }  // namespace ralvenix

@@ -1,6 +1,6 @@
 #include "pantallas/configuracion/TarjetasConfiguracion.h"
 
-#include "ModelosFirebase/TextoUnicode.h"
+#include "servicios/providers/RolUsuario.h"
 
 namespace ralvenix::configuracion {
 namespace {
@@ -14,8 +14,6 @@ constexpr std::uint32_t kRojo = 0xFFF44336;
 constexpr std::uint32_t kIndigo = 0xFF3F51B5;
 constexpr std::uint32_t kCafe = 0xFF795548;
 constexpr std::uint32_t kMorado = 0xFF9C27B0;
-
-std::string normalizado(std::string_view correo) { return minusculasUnicode(recortarBlancosUnicode(correo)); }
 
 }  // namespace
 
@@ -36,18 +34,16 @@ const std::array<TarjetaConfiguracion, 10>& tarjetasConfiguracion() {
         {"Contáctanos", "Comunícate con soporte y atención.", kRojo, "mail", siempre, paginaWeb, "contacto"},
         {"Privacidad", "Consulta el aviso de privacidad.", kIndigo, "shield", siempre, paginaWeb, "privacidad"},
         {"Términos", "Consulta términos y condiciones.", kCafe, "description", siempre, paginaWeb, "terminos"},
-        {"Panel Admin", "Accede al panel de administración.", kMorado, "admin_panel_settings", soloSuperAdmin,
+        {"Panel Admin", "Accede al panel de administración.", kMorado, "admin_panel_settings", administradores,
          panelAdministrador},
     }};
     return tabla;
 }
 
-bool muestraPanelAdministrador(std::string_view tipoUsuario) { return tipoUsuario == "superAdmin"; }
+bool muestraPanelAdministrador(std::string_view tipoUsuario) { return RolUsuario::administraCatalogos(tipoUsuario); }
 
 bool esCorreoSuperAdministrador(const std::optional<std::string>& correoSesion, std::string_view configurado) {
-    if (!correoSesion) return false;
-    const std::string propio = normalizado(*correoSesion);
-    return !propio.empty() && propio == normalizado(configurado);
+    return RolUsuario::esCorreoConfigurado(correoSesion, configurado);
 }
 
 bool tarjetaVisible(const TarjetaConfiguracion& tarjeta, const ContextoVisibilidad& contexto) {
@@ -55,8 +51,9 @@ bool tarjetaVisible(const TarjetaConfiguracion& tarjeta, const ContextoVisibilid
         case Visibilidad::siempre:
             return true;
         case Visibilidad::visorSuperAdministrador:
-            return esCorreoSuperAdministrador(contexto.correoSesion, contexto.correoSuperAdministrador);
-        case Visibilidad::soloSuperAdmin:
+            return RolUsuario::veDietasAjenas(contexto.correoSesion, contexto.correoSuperAdministrador,
+                                              contexto.tipoUsuario);
+        case Visibilidad::administradores:
             return muestraPanelAdministrador(contexto.tipoUsuario);
     }
     return false;

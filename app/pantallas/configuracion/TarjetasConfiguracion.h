@@ -11,7 +11,7 @@
 
 namespace ralvenix::configuracion {
 
-enum class Visibilidad { siempre, visorSuperAdministrador, soloSuperAdmin };
+enum class Visibilidad { siempre, visorSuperAdministrador, administradores };
 
 enum class AccionTarjeta {
     cuenta,              // the account administration screen
@@ -42,10 +42,11 @@ struct ContextoVisibilidad {
     std::string correoSuperAdministrador;         // deployment setting
 };
 
-// "Panel Admin": the user type is exactly "superAdmin" (letter case counts, no trimming).
+// "Panel Admin": whoever the backend lets write the shared catalogues (RolUsuario).
 bool muestraPanelAdministrador(std::string_view tipoUsuario);
-// The viewer: the signed-in account's e-mail, trimmed and lower-cased, equals the configured
-// one (also trimmed and lower-cased; an empty setting names nobody).
+// The signed-in account's e-mail, trimmed and lower-cased, equals the configured one (also
+// trimmed and lower-cased; an empty setting names nobody). The viewer's card also needs the
+// super administrator's role (RolUsuario::veDietasAjenas).
 bool esCorreoSuperAdministrador(const std::optional<std::string>& correoSesion, std::string_view configurado);
 bool tarjetaVisible(const TarjetaConfiguracion& tarjeta, const ContextoVisibilidad& contexto);
 

@@ -152,7 +152,10 @@ bool ReglasAcceso::escritura(const std::string& uid, const std::string& ruta, co
             return almacen_.contar(rutaNube::padre(ruta)) <= kMaximoCopiasSeguridad;
         return true;
     }
-    if (s.size() == 2 && esCatalogo(s[0])) return esAdministrador(uid);
+    // A catalogue entry is never removed, not even by an administrator: the users' downloads
+    // by date learn of a deletion only from the soft mark, so a removed document would stay
+    // on every machine that already holds it.
+    if (s.size() == 2 && esCatalogo(s[0])) return despues && esAdministrador(uid);
     if (s[0] == "chats") {
         if (!crea) return false;
         if (s.size() == 2) return participa(uid, despues);

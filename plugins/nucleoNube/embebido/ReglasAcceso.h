@@ -10,8 +10,9 @@
 //   may search profiles only by "correo-electronico". Everything below user/{uid} is its
 //   owner's; the super administrator may also read the synchronised diets and feeds of
 //   others; at most seven documents in user/{uid}/CopiaSeguridad.
-// - databaseAlimentos, databaseRequerimientos: read by signed-in accounts, written by
-//   administrators ("tipoUsuario" of the profile).
+// - databaseAlimentos, databaseRequerimientos: read by signed-in accounts, created and
+//   changed by administrators ("tipoUsuario" of the profile), never deleted (the soft mark
+//   "eliminado" deletes).
 // - chats/{id} and chats/{id}/mensajes/{m}: participants only; a new chat lists its
 //   creator in "participantes"; a message's "remitenteId" is the caller; never changed
 //   or deleted.

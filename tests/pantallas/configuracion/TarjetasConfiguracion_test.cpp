@@ -7,10 +7,11 @@ using namespace ralvenix::configuracion;
 
 namespace {
 
-TEST(TarjetasConfiguracion, PanelAdminSoloConSuperAdminExacto) {
+TEST(TarjetasConfiguracion, PanelAdminParaQuienAdministraLosCatalogos) {
     const std::pair<const char*, bool> casos[] = {
-        {"superAdmin", true},  {"superadmin", false}, {"SUPERADMIN", false}, {" superAdmin", false},
-        {"superAdmin ", false}, {"", false},          {"admin", false},      {"free", false},
+        {"superAdmin", true},  {"superadmin", true}, {"SUPERADMIN", true},   {" superAdmin", true},
+        {"admin", true},       {"Admin ", true},     {"super admin", false}, {"", false},
+        {"free", false},
     };
     for (const auto& [tipo, visible] : casos) EXPECT_EQ(muestraPanelAdministrador(tipo), visible) << tipo;
 }
@@ -36,22 +37,26 @@ TEST(TarjetasConfiguracion, CorreoDelSuperAdministrador) {
 }
 
 TEST(TarjetasConfiguracion, VisiblesPorContexto) {
+    // The configured address alone opens no viewer the rules would refuse.
     ContextoVisibilidad libre{"free", "jefa@ejemplo.com", "jefa@ejemplo.com"};
     ContextoVisibilidad nadie{"superAdmin", std::nullopt, "jefa@ejemplo.com"};
-    std::vector<std::string> deLibre, deNadie;
+    ContextoVisibilidad jefa{"superAdmin", "jefa@ejemplo.com", "jefa@ejemplo.com"};
+    std::vector<std::string> deLibre, deNadie, deJefa;
     for (const auto& t : tarjetasConfiguracion()) {
         if (tarjetaVisible(t, libre)) deLibre.push_back(t.titulo);
         if (tarjetaVisible(t, nadie)) deNadie.push_back(t.titulo);
+        if (tarjetaVisible(t, jefa)) deJefa.push_back(t.titulo);
     }
     const std::vector<std::string> comunes = {"Cuenta",      "Importar dieta", "Rotación automática",
                                               "Restaurar datos base", "Página Web",  "Contáctanos",
                                               "Privacidad",  "Términos"};
-    std::vector<std::string> esperadoLibre = comunes;
-    esperadoLibre.insert(esperadoLibre.begin() + 2, "Ver dietas de usuarios");
     std::vector<std::string> esperadoNadie = comunes;
     esperadoNadie.push_back("Panel Admin");
-    EXPECT_EQ(deLibre, esperadoLibre);
+    std::vector<std::string> esperadoJefa = esperadoNadie;
+    esperadoJefa.insert(esperadoJefa.begin() + 2, "Ver dietas de usuarios");
+    EXPECT_EQ(deLibre, comunes);
     EXPECT_EQ(deNadie, esperadoNadie);
+    EXPECT_EQ(deJefa, esperadoJefa);
 }
 
 TEST(TarjetasConfiguracion, RotacionYEncabezado) {

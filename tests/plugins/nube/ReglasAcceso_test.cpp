@@ -86,6 +86,9 @@ TEST_P(ReglasAcceso, IntentosDesdeLaCuentaEquivocada) {
         {"buscar perfiles por un campo oculto",
          [&] { return listar(b.coleccion("user").donde("tipoUsuario", Operador::igual, "superAdmin")); }},
         {"escribir el catálogo sin ser administradora", [&] { return b.documento("databaseAlimentos/a1").eliminar(); }},
+        {"ni la superadministradora borra un documento del catálogo",
+         [&] { return db(jefaC).documento("databaseAlimentos/a1").eliminar(); }},
+        {"ni en un lote", [&] { return db(jefaC).lote().eliminar(db(jefaC).documento("databaseAlimentos/a1")).confirmar(); }},
         {"escribir requerimientos sin ser administradora",
          [&] { return b.documento("databaseRequerimientos/r1").establecer({{"nombre", "x"}}); }},
         {"leer el catálogo sin sesión", [&] { return leer(n.documento("databaseAlimentos/a1")); }},
@@ -142,6 +145,10 @@ TEST_P(ReglasAcceso, ElSuperadminLeeDietasYAlimentosSincronizadosDeOtros) {
 
 TEST_P(ReglasAcceso, UsosLegitimos) {
     EXPECT_TRUE(esperar(db(betoC).documento("databaseAlimentos/a1").obtener()).existe);
+    // The catalogue's deletion is the soft mark.
+    esperar(db(jefaC).documento("databaseAlimentos/a1").actualizar(
+        {{"eliminado", true}, {"fechaActualizacion", MarcaTiempoServidor{}}}));
+    EXPECT_TRUE(esperar(db(betoC).documento("databaseAlimentos/a1").obtener()).datos.buscar("eliminado")->comoBooleano());
     EXPECT_TRUE(esperar(db(jefaC).documento(chat).obtener()).existe);
     const auto chatsDeJefa =
         esperar(db(jefaC).coleccion("chats").donde("participantes", Operador::contieneEnLista, jefa.uid).obtener());
