@@ -16,6 +16,7 @@
 #include "main/arranque/SecuenciaArranque.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EnlacesOptimizacionYAlimentos.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EnlacesRestricciones.h"
+#include "pantallas/pdf/EnlacesReportes.h"
 #include "servicios/api/NubePredeterminada.h"
 #include "servicios/herraminetas/Asincronia.h"
 #include "servicios/sincronizacion/EspejoDelProceso.h"
@@ -39,6 +40,7 @@ QCoro::Task<> iniciar(ArranqueApp arranque) {
     ServicioSolver::instalarDelProceso(ServicioSolver::desdeAjustes(ajustes, ClienteHttp::crear()));
     enlazarOptimizacionYAlimentos(enlacesEditorDieta());
     editorDieta::llenarEnlacesRestricciones(enlacesEditorDieta());
+    enlazarReportes(enlacesEditorDieta());
 
     PuertosArranque puertos = puertosDelProceso(*arranque.plugins, ajustes);
     ResultadoArranque r = co_await arrancar(std::move(puertos));

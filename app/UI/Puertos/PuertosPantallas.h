@@ -10,7 +10,9 @@
 
 #include "autenticacion/IAutenticacion.h"
 #include "base/AjustesDespliegue.h"
+#include "compartir/ICompartir.h"
 #include "documentosNube/BaseDatosNube.h"
+#include "impresion/IImpresion.h"
 #include "lanzadorUrl/ILanzadorUrl.h"
 #include "nucleoNube/funcionesCuenta/IFuncionesCuenta.h"
 #include "servicios/baseDeDatos/AperturaCompartida.h"
@@ -34,6 +36,8 @@ struct PuertosPantallas {
     std::shared_ptr<plugins::IFuncionesCuenta> funciones;
     std::function<plugins::BaseDatosNube()> nube;
     std::shared_ptr<plugins::ILanzadorUrl> lanzador;
+    std::shared_ptr<plugins::IImpresion> impresion;  // the report viewers' printing
+    std::shared_ptr<plugins::ICompartir> compartir;
     AjustesDespliegue ajustes;
     LimitesInicioSesion limites;
     // Applies the pending shared catalogue changes; empty: IsarService's. Tests inject one
