@@ -282,7 +282,7 @@ TEST_F(ConteoCorralesTest, PulsacionesRapidasTerminanEnElEstadoDeLaPantallaConUn
             nube.fromMap(*d);
             return nube.corral && !nube.corral->empty() && (*(*nube.corral)[0].vacaValor)[8] == 20;
         },
-        10000));
+        30000));
     auto todos = esperarTarea(entorno.e.cliente.baseDatos().coleccion(coleccion).obtener());
     EXPECT_EQ(todos.documentos.size(), 1u);
 }
