@@ -18,6 +18,8 @@
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EnlacesRestricciones.h"
 #include "pantallas/pdf/EnlacesReportes.h"
 #include "servicios/api/NubePredeterminada.h"
+#include "servicios/baseDeDatos/IsarService.h"
+#include "servicios/providers/ProviderDieta.h"
 #include "servicios/herraminetas/Asincronia.h"
 #include "servicios/sincronizacion/EspejoDelProceso.h"
 
@@ -28,6 +30,12 @@ namespace {
 std::unique_ptr<ProviderSystem>& sesionDelPrograma() {
     static std::unique_ptr<ProviderSystem> sesion;
     return sesion;
+}
+
+// The program-wide classic diet state, beside the session state for the whole run.
+std::shared_ptr<ProviderDieta>& dietaClasicaDelPrograma() {
+    static std::shared_ptr<ProviderDieta> dieta;
+    return dieta;
 }
 
 QCoro::Task<> iniciar(ArranqueApp arranque) {
@@ -52,8 +60,10 @@ QCoro::Task<> iniciar(ArranqueApp arranque) {
     PuertosSesion puertosSesion = PuertosSesion::delProceso();
     puertosSesion.aplicarOrientacion = ControladorOrientacion::aplicar;
     sesionDelPrograma() = colocarSesion(std::move(r), std::move(puertosSesion));
+    dietaClasicaDelPrograma() = std::make_shared<ProviderDieta>(std::make_shared<IsarService>());
 
-    mostrarPrimeraPantalla(arranque.vista, primeraPantalla, *sesionDelPrograma(), *arranque.plugins, ajustes,
+    mostrarPrimeraPantalla(arranque.vista, primeraPantalla, *sesionDelPrograma(), dietaClasicaDelPrograma(),
+                           *arranque.plugins, ajustes,
                            QString::fromUtf8(arranque.carpetaRecursos));
     arranque.primeraPantallaLista();
 }

@@ -15,10 +15,12 @@
 namespace ralvenix {
 
 void mostrarPrimeraPantalla(QWidget* vista, PantallaInicial pantalla, ProviderSystem& sistema,
+                            std::shared_ptr<ProviderDieta> dietaClasica,
                             const plugins::TablaPlugins& tabla, AjustesDespliegue ajustes,
                             const QString& carpetaRecursos) {
     PuertosPantallas p;
     p.sistema = &sistema;
+    p.dietaClasica = std::move(dietaClasica);
     p.autenticacion = tabla.obtener<plugins::IAutenticacion>(plugins::kIdPluginAutenticacion);
     p.funciones = tabla.obtener<plugins::IFuncionesCuenta>(plugins::kIdPluginNucleoNube);
     p.nube = baseDatosNube;
