@@ -45,4 +45,17 @@ double equilibrioLeche(double cms, double porcentajeMS, double costoKgBH, double
 
 std::vector<Bloque> contenidoPaginaDieta(const DatosPaginaDieta& datos);
 
+// A summary table written from a report's table of cells (each with `etiqueta`, `unidad`
+// and `negrita`): label, the cell's value as `valor` writes it, unit.
+template <class Celda, class Valor>
+std::vector<std::vector<TextoResumen>> escribirResumen(const std::vector<std::vector<Celda>>& tabla, Valor valor) {
+    std::vector<std::vector<TextoResumen>> r;
+    for (const auto& fila : tabla) {
+        std::vector<TextoResumen> textos;
+        for (const auto& c : fila) textos.push_back({c.etiqueta + valor(c) + c.unidad, c.negrita});
+        r.push_back(std::move(textos));
+    }
+    return r;
+}
+
 }  // namespace ralvenix::reporte

@@ -112,13 +112,7 @@ private:
     }
 
     std::vector<std::vector<TextoResumen>> resumen(const FilasResumen& tabla) const {
-        std::vector<std::vector<TextoResumen>> r;
-        for (const auto& fila : tabla) {
-            std::vector<TextoResumen> textos;
-            for (const auto& c : fila) textos.push_back({c.etiqueta + valor(c) + c.unidad, c.negrita});
-            r.push_back(std::move(textos));
-        }
-        return r;
+        return escribirResumen(tabla, [this](const CeldaResumen& c) { return valor(c); });
     }
 
     const DatosReporteDieta& d_;
