@@ -1,0 +1,135 @@
+// Renders the farm measurement screens to PNG files, light and dark, at 1280 x 720 on a
+// temporary store: each screen empty and with data, the latter also scrolled down to its
+// chart. Run by tools/render_mediciones.sh under Xvfb.
+#include <QApplication>
+#include <QDir>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <functional>
+#include <iostream>
+
+#include "apoyo/EsperarTarea.h"
+#include "pantallas/Productores/AnalisisDeDigestion/pantalla_analisisDeDigestion.h"
+#include "pantallas/Productores/CondicionCorporal/pantalla_CondicionCorporal.h"
+#include "pantallas/Productores/GraficaPuntaje.h"
+#include "pantallas/Productores/ScoreDeHeces/pantalla_ScoreDeHeces.h"
+#include "pantallas/Productores/SeparadorDeParticulas3/pantalla_separadorDeParticulas3.h"
+#include "pantallas/Productores/SeparadorDeParticulas4/pantalla_separadorDeParticulas4.h"
+#include "pantallas/apoyo/EntornoPantallas.h"
+#include "servicios/providers/ProviderSystem.h"
+
+using namespace ralvenix;
+using namespace ralvenix::pruebas;
+
+namespace {
+
+void capturar(QWidget* ventana, const QString& ruta) {
+    for (int i = 0; i < 10; ++i) QApplication::processEvents();
+    QTest::qWait(300);
+    ventana->grab().save(ruta);
+    std::cout << ruta.toStdString() << std::endl;
+}
+
+template <class C>
+C corralConCuentas(const char* nombre, const EscalaDePuntaje& escala, const char* etapa,
+                   std::vector<std::pair<std::size_t, std::int64_t>> cuentas,
+                   std::optional<std::vector<std::int64_t>> C::*lista) {
+    C c;
+    static_cast<CorralConMeta&>(c) = *corralConMetaNuevo(escala, nombre, etapa);
+    c.*lista = std::vector<std::int64_t>(escala.contadores(), 0);
+    for (auto [i, n] : cuentas) (*(c.*lista))[i] = n;
+    return c;
+}
+
+template <class R>
+R guardado(R r) {
+    r.fecha = FechaHora::local(2025, 3, 7);
+    IsarService isar = puertosPantallas().isar();
+    return esperarTarea(isar.guardarRegistroDeCampoLocal(r));
+}
+
+std::unique_ptr<PaginaDeMedicion> condicion(bool conDatos) {
+    CondicionCorporal r;
+    r.corral.emplace();
+    if (conDatos) {
+        const auto& e = escalaCondicionCorporal();
+        const auto v = &CorralCondicionCorporal::vacaValor;
+        r.corral->push_back(corralConCuentas<CorralCondicionCorporal>("Corral Norte", e, "Parto", {{8, 2}, {10, 1}}, v));
+        r.corral->push_back(corralConCuentas<CorralCondicionCorporal>("Corral Sur", e, "Servicio", {{5, 3}, {6, 4}}, v));
+        r.corral->push_back(corralConCuentas<CorralCondicionCorporal>("Corral Norte", e, "Secas", {{9, 5}, {11, 2}}, v));
+    }
+    return std::make_unique<pantalla_CondicionCorporal>(guardado(r));
+}
+
+std::unique_ptr<PaginaDeMedicion> heces(bool conDatos) {
+    ScoreHeces r;
+    r.corral.emplace();
+    if (conDatos) {
+        const auto& e = escalaScoreHeces();
+        const auto v = &CorralScoreHeces::hecesValor;
+        r.corral->push_back(corralConCuentas<CorralScoreHeces>("Secas 1", e, "Secas", {{4, 3}, {5, 2}}, v));
+        r.corral->push_back(corralConCuentas<CorralScoreHeces>("Frescas", e, "Frescas", {{2, 1}, {3, 2}}, v));
+    }
+    return std::make_unique<pantalla_ScoreDeHeces>(guardado(r));
+}
+
+template <class R>
+R conMallas(bool conDatos, std::vector<double> pesos) {
+    R r;
+    r.corral = "Corral 1";
+    r.noAnimales = 12;
+    r.mallaAlta = conDatos ? pesos[0] : 0.0;
+    r.mallaMedia = conDatos ? pesos[1] : 0.0;
+    r.mallaBaja = conDatos ? pesos[2] : 0.0;
+    if constexpr (requires { r.mallaMasBaja; }) r.mallaMasBaja = conDatos ? pesos[3] : 0.0;
+    if constexpr (requires { r.mallaData; }) r.mallaData = "TMR 2013";
+    return guardado(r);
+}
+
+struct Escena {
+    QString nombre;
+    std::function<std::unique_ptr<PaginaDeMedicion>(bool conDatos)> pantalla;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QString salida = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("capturas");
+    QDir().mkpath(salida);
+    const std::vector<Escena> escenas = {
+        {QStringLiteral("condicion_corporal"), condicion},
+        {QStringLiteral("score_heces"), heces},
+        {QStringLiteral("separador3"),
+         [](bool d) {
+             return std::make_unique<pantalla_separadorDeParticulas3>(conMallas<SeparadorDeParticulas3>(d, {10, 45, 45}));
+         }},
+        {QStringLiteral("separador4"),
+         [](bool d) {
+             return std::make_unique<pantalla_separadorDeParticulas4>(
+                 conMallas<SeparadorDeParticulas4>(d, {5, 40, 15, 40}));
+         }},
+        {QStringLiteral("digestion"),
+         [](bool d) {
+             return std::make_unique<pantalla_analisisDeDigestion>(conMallas<AnalisisDeDigestion>(d, {0, 50, 50}));
+         }},
+    };
+    for (const bool oscuro : {false, true})
+        for (const Escena& escena : escenas)
+            for (const bool conDatos : {false, true}) {
+                EntornoPantallas e(QSize(1280, 720), oscuro);
+                e.sistema().set_theme_bool(oscuro);
+                auto p = escena.pantalla(conDatos);
+                PaginaDeMedicion* pagina = p.get();
+                e.marco()->abrirEncima(std::move(p));
+                const QString base = QStringLiteral("%1/%2_%3_%4")
+                                         .arg(salida, escena.nombre, conDatos ? "datos" : "vacio", oscuro ? "oscuro" : "claro");
+                capturar(e.ventana->ventana.get(), base + QStringLiteral(".png"));
+                if (!conDatos) continue;
+                if (auto* g = pagina->findChild<GraficaPuntaje*>()) g->seguir(0);
+                pagina->area()->verticalScrollBar()->setValue(pagina->area()->verticalScrollBar()->maximum());
+                capturar(e.ventana->ventana.get(), base + QStringLiteral("_grafica.png"));
+            }
+    return 0;
+}
