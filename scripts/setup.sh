@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-pdf-dev qt6-svg-dev
   libqt6opengl6-dev libxkbcommon-dev libgl-dev libxcb1-dev
   qcoro-qt6-dev qtkeychain-qt6-dev
-  libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev libphonenumber-dev libicu-dev libsodium-dev
+  libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev libphonenumber-dev libicu-dev libsodium-dev libhpdf-dev
   coinor-libcbc-dev libcpp-httplib-dev libssl-dev
   fonts-material-design-icons-iconfont fonts-noto-color-emoji
   libgtest-dev libgmock-dev libbenchmark-dev

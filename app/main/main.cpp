@@ -16,7 +16,10 @@
 #include "main/arranque/SecuenciaArranque.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EnlacesOptimizacionYAlimentos.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EnlacesRestricciones.h"
+#include "pantallas/pdf/EnlacesReportes.h"
 #include "servicios/api/NubePredeterminada.h"
+#include "servicios/baseDeDatos/IsarService.h"
+#include "servicios/providers/ProviderDieta.h"
 #include "servicios/herraminetas/Asincronia.h"
 #include "servicios/sincronizacion/EspejoDelProceso.h"
 
@@ -29,6 +32,12 @@ std::unique_ptr<ProviderSystem>& sesionDelPrograma() {
     return sesion;
 }
 
+// The program-wide classic diet state, beside the session state for the whole run.
+std::shared_ptr<ProviderDieta>& dietaClasicaDelPrograma() {
+    static std::shared_ptr<ProviderDieta> dieta;
+    return dieta;
+}
+
 QCoro::Task<> iniciar(ArranqueApp arranque) {
     LecturaAjustes lectura = AjustesDespliegue::leer();
     if (!lectura.ilegible.empty()) throw std::runtime_error(lectura.ilegible);
@@ -39,6 +48,7 @@ QCoro::Task<> iniciar(ArranqueApp arranque) {
     ServicioSolver::instalarDelProceso(ServicioSolver::desdeAjustes(ajustes, ClienteHttp::crear()));
     enlazarOptimizacionYAlimentos(enlacesEditorDieta());
     editorDieta::llenarEnlacesRestricciones(enlacesEditorDieta());
+    enlazarReportes(enlacesEditorDieta());
 
     PuertosArranque puertos = puertosDelProceso(*arranque.plugins, ajustes);
     ResultadoArranque r = co_await arrancar(std::move(puertos));
@@ -50,8 +60,10 @@ QCoro::Task<> iniciar(ArranqueApp arranque) {
     PuertosSesion puertosSesion = PuertosSesion::delProceso();
     puertosSesion.aplicarOrientacion = ControladorOrientacion::aplicar;
     sesionDelPrograma() = colocarSesion(std::move(r), std::move(puertosSesion));
+    dietaClasicaDelPrograma() = std::make_shared<ProviderDieta>(std::make_shared<IsarService>());
 
-    mostrarPrimeraPantalla(arranque.vista, primeraPantalla, *sesionDelPrograma(), *arranque.plugins, ajustes,
+    mostrarPrimeraPantalla(arranque.vista, primeraPantalla, *sesionDelPrograma(), dietaClasicaDelPrograma(),
+                           *arranque.plugins, ajustes,
                            QString::fromUtf8(arranque.carpetaRecursos));
     arranque.primeraPantallaLista();
 }

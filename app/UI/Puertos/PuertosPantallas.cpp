@@ -19,6 +19,12 @@ ProviderSystem& sistemaPantallas() {
     return *s;
 }
 
+ProviderDieta& dietaClasicaPantallas() {
+    ProviderDieta* d = puertosPantallas().dietaClasica.get();
+    if (!d) throw std::logic_error("las pantallas no tienen estado de dieta clásica");
+    return *d;
+}
+
 bool temaOscuroActual() {
     const ProviderSystem* s = puertosPantallas().sistema;
     return s && s->get_theme();

@@ -1,5 +1,6 @@
 #pragma once
-// What the screens reach outside themselves, in one place: the session state, the local
+// What the screens reach outside themselves, in one place: the session state, the classic
+// diet state, the local
 // store, the sign-in service, the account functions, the cloud database, the address
 // launcher and the deployment settings. Start-up fills the process's ports once; tests
 // fill them with an embedded backend's client and a temporary store. UI thread only.
@@ -10,7 +11,9 @@
 
 #include "autenticacion/IAutenticacion.h"
 #include "base/AjustesDespliegue.h"
+#include "compartir/ICompartir.h"
 #include "documentosNube/BaseDatosNube.h"
+#include "impresion/IImpresion.h"
 #include "lanzadorUrl/ILanzadorUrl.h"
 #include "nucleoNube/funcionesCuenta/IFuncionesCuenta.h"
 #include "servicios/baseDeDatos/AperturaCompartida.h"
@@ -18,6 +21,7 @@
 
 namespace ralvenix {
 
+class ProviderDieta;
 class ProviderSystem;
 
 // Time limits of the sign-in steps; tests shorten them.
@@ -29,11 +33,14 @@ struct LimitesInicioSesion {
 
 struct PuertosPantallas {
     ProviderSystem* sistema = nullptr;  // owned by start-up (or the test); outlives the screens
+    std::shared_ptr<ProviderDieta> dietaClasica;  // the one classic diet state
     AperturaCompartida* apertura = &AperturaCompartida::delProceso();
     std::shared_ptr<plugins::IAutenticacion> autenticacion;
     std::shared_ptr<plugins::IFuncionesCuenta> funciones;
     std::function<plugins::BaseDatosNube()> nube;
     std::shared_ptr<plugins::ILanzadorUrl> lanzador;
+    std::shared_ptr<plugins::IImpresion> impresion;  // the report viewers' printing
+    std::shared_ptr<plugins::ICompartir> compartir;
     AjustesDespliegue ajustes;
     LimitesInicioSesion limites;
     // Applies the pending shared catalogue changes; empty: IsarService's. Tests inject one
@@ -54,6 +61,8 @@ void fijarPuertosPantallas(PuertosPantallas puertos);
 
 // The session state of the ports; raises std::logic_error when none is set.
 ProviderSystem& sistemaPantallas();
+// The classic diet state of the ports; raises std::logic_error when none is set.
+ProviderDieta& dietaClasicaPantallas();
 // The dark theme flag of the session record (false while there is no session state).
 bool temaOscuroActual();
 

@@ -4,6 +4,8 @@
 #include "UI/Puertos/PuertosPantallas.h"
 #include "UI/Recursos/Recursos.h"
 #include "autenticacion/RegistroAutenticacion.h"
+#include "compartir/RegistroCompartir.h"
+#include "impresion/RegistroImpresion.h"
 #include "lanzadorUrl/RegistroLanzadorUrl.h"
 #include "nucleoNube/RegistroNucleoNube.h"
 #include "pantallas/menuScreen.h"
@@ -13,14 +15,18 @@
 namespace ralvenix {
 
 void mostrarPrimeraPantalla(QWidget* vista, PantallaInicial pantalla, ProviderSystem& sistema,
+                            std::shared_ptr<ProviderDieta> dietaClasica,
                             const plugins::TablaPlugins& tabla, AjustesDespliegue ajustes,
                             const QString& carpetaRecursos) {
     PuertosPantallas p;
     p.sistema = &sistema;
+    p.dietaClasica = std::move(dietaClasica);
     p.autenticacion = tabla.obtener<plugins::IAutenticacion>(plugins::kIdPluginAutenticacion);
     p.funciones = tabla.obtener<plugins::IFuncionesCuenta>(plugins::kIdPluginNucleoNube);
     p.nube = baseDatosNube;
     p.lanzador = tabla.obtener<plugins::ILanzadorUrl>(plugins::kIdPluginLanzadorUrl);
+    p.impresion = tabla.obtener<plugins::IImpresion>(plugins::kIdPluginImpresion);
+    p.compartir = tabla.obtener<plugins::ICompartir>(plugins::kIdPluginCompartir);
     p.ajustes = std::move(ajustes);
     fijarPuertosPantallas(std::move(p));
     fijarCarpetaRecursos(carpetaRecursos);

@@ -3,6 +3,7 @@
 // state, the frame in the host's view, and the first screen (sign-in or the menu shell).
 
 #include <QString>
+#include <memory>
 
 #include "base/AjustesDespliegue.h"
 #include "main/arranque/SecuenciaArranque.h"
@@ -12,10 +13,12 @@ class QWidget;
 
 namespace ralvenix {
 
+class ProviderDieta;
 class ProviderSystem;
 
-// `sistema` lives for the whole run. Returns once the screen is in the view.
+// `sistema` and `dietaClasica` live for the whole run. Returns once the screen is in the view.
 void mostrarPrimeraPantalla(QWidget* vista, PantallaInicial pantalla, ProviderSystem& sistema,
+                            std::shared_ptr<ProviderDieta> dietaClasica,
                             const plugins::TablaPlugins& tabla, AjustesDespliegue ajustes,
                             const QString& carpetaRecursos);
 

@@ -68,6 +68,14 @@ QCoro::Task<> DietasClasicasLocales::crearAlimDeDieta(AlimentosDietas linea) {
     co_await guardarLocal(*apertura_, coleccionAlimentosDietas(), std::move(linea));
 }
 
+QCoro::Task<> DietasClasicasLocales::guardarLineasDieta(std::vector<AlimentosDietas> lineas) {
+    auto bd = co_await apertura_->baseDatos();
+    auto poner = [lineas = std::move(lineas)](plugins::IEscritura& e) mutable {
+        for (AlimentosDietas& l : lineas) coleccionAlimentosDietas().poner(e, l);
+    };
+    co_await escribirAsincrono(*bd, std::move(poner));
+}
+
 QCoro::Task<> DietasClasicasLocales::deleteAlimentoDieta(std::int64_t idLinea) {
     return eliminarLocal(*apertura_, coleccionAlimentosDietas(), idLinea);
 }
@@ -138,6 +146,13 @@ QCoro::Task<bool> DietasClasicasLocales::fromCopyFirestore_Bool(Mapa copia, std:
     auto poner = [leida = std::move(leida)](plugins::IEscritura& e) { ponerDietaClasica(e, leida); };
     co_await escribirAsincrono(*bd, std::move(poner));
     co_return true;
+}
+
+QCoro::Task<std::int64_t> DietasClasicasLocales::crearDietaCompleta(UserDietaResult dieta) {
+    auto bd = co_await apertura_->baseDatos();
+    auto poner = [dieta = std::move(dieta)](plugins::IEscritura& e) { return ponerDietaClasica(e, dieta); };
+    const std::int64_t id = co_await escribirAsincrono(*bd, std::move(poner));
+    co_return id;
 }
 
 QCoro::Task<> DietasClasicasLocales::restaurarAlimentos(Lista mapas) {

@@ -12,6 +12,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "base/Valor.h"
+#include "modelos/Mensajes/UserDietaResult.h"
 #include "modelos/alimentos.h"
 #include "modelos/alimentosDietas.h"
 #include "modelos/requeriments.h"
@@ -38,6 +39,8 @@ public:
     QCoro::Task<> ActualizarDieta(UserDieta dieta);
     // Stores a feed line (insert or replace by local id).
     QCoro::Task<> crearAlimDeDieta(AlimentosDietas linea);
+    // Stores every line given in one transaction: all of them or, on a failure, none.
+    QCoro::Task<> guardarLineasDieta(std::vector<AlimentosDietas> lineas);
     QCoro::Task<> deleteAlimentoDieta(std::int64_t idLinea);
     QCoro::Task<> createAlimento(Alimentos alimento);
     QCoro::Task<> createReDieta(Requeriments requerimiento, std::int64_t idDieta);
@@ -50,6 +53,9 @@ public:
     // its requirement copy and lines: everything is read first, then stored in one
     // transaction, so a bad copy stores nothing. Gives true.
     QCoro::Task<bool> fromCopyFirestore_Bool(Mapa copia, std::optional<std::int64_t> idProductor);
+    // Stores a new diet with its requirement copy and lines, linked to the diet's new local
+    // id, in one transaction (a failure stores none of them). Gives the new id.
+    QCoro::Task<std::int64_t> crearDietaCompleta(UserDietaResult dieta);
     // Stores classic feed backup maps as the user's own feeds, all of them or none.
     QCoro::Task<> restaurarAlimentos(Lista mapas);
 

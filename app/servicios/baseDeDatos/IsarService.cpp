@@ -104,6 +104,9 @@ QCoro::Task<> IsarService::alimentosDietasSetBHkgv2(AlimentosDietas linea) {
 QCoro::Task<> IsarService::ActualizarAlimentoDieta(AlimentosDietas linea) {
     return clasicas_.crearAlimDeDieta(std::move(linea));
 }
+QCoro::Task<> IsarService::guardarLineasDieta(std::vector<AlimentosDietas> lineas) {
+    return clasicas_.guardarLineasDieta(std::move(lineas));
+}
 QCoro::Task<> IsarService::deleteAlimentoDieta(std::int64_t idLinea) { return clasicas_.deleteAlimentoDieta(idLinea); }
 QCoro::Task<> IsarService::createAlimento(Alimentos alimento) { return clasicas_.createAlimento(std::move(alimento)); }
 QCoro::Task<> IsarService::createReDieta(Requeriments requerimiento, std::int64_t idDieta) {
@@ -122,6 +125,9 @@ QCoro::Task<UserDieta> IsarService::duplicateDieta(std::int64_t idDieta, std::in
 }
 QCoro::Task<bool> IsarService::fromCopyFirestore_Bool(Mapa copia, std::optional<std::int64_t> idProductor) {
     return clasicas_.fromCopyFirestore_Bool(std::move(copia), idProductor);
+}
+QCoro::Task<std::int64_t> IsarService::crearDietaCompleta(UserDietaResult dieta) {
+    return clasicas_.crearDietaCompleta(std::move(dieta));
 }
 QCoro::Task<> IsarService::restaurarAlimentos(Lista mapas) { return clasicas_.restaurarAlimentos(std::move(mapas)); }
 

@@ -18,6 +18,7 @@
 
 #include "NuevoSystemaApp/Providers/AlmacenDietaNuevo.h"
 #include "baseDatosLocal/IBaseDatosLocal.h"
+#include "servicios/baseDeDatos/AlmacenDietaClasica.h"
 #include "servicios/baseDeDatos/AperturaCompartida.h"
 #include "servicios/baseDeDatos/CatalogoCompartidoLocal.h"
 #include "servicios/baseDeDatos/CopiasDeSeguridadLocales.h"
@@ -28,7 +29,7 @@
 
 namespace ralvenix {
 
-class IsarService : public AlmacenDietaNuevo {
+class IsarService : public AlmacenDietaNuevo, public AlmacenDietaClasica {
 public:
     // ---- opening ----
 
@@ -74,26 +75,28 @@ public:
     // ---- classic diets (DietasClasicasLocales.h) ----
 
     QCoro::Task<std::vector<UserDieta>> getAllDietas();
-    QCoro::Task<std::optional<UserDieta>> getDieta(std::int64_t idDieta);
+    QCoro::Task<std::optional<UserDieta>> getDieta(std::int64_t idDieta) override;
     QCoro::Task<std::vector<UserDieta>> getAllDietasByProductorAndFilter(std::int64_t idProductor);
-    QCoro::Task<std::vector<AlimentosDietas>> getAllAlimentosDieta(std::int64_t idDieta);
-    QCoro::Task<std::optional<RequerimentsDietas>> getReqDietaByID(std::int64_t idDieta);
+    QCoro::Task<std::vector<AlimentosDietas>> getAllAlimentosDieta(std::int64_t idDieta) override;
+    QCoro::Task<std::optional<RequerimentsDietas>> getReqDietaByID(std::int64_t idDieta) override;
     QCoro::Task<std::vector<Requeriments>> getReqbyTipe(std::string tipo);
     QCoro::Task<std::vector<Alimentos>> getAllAlimentos();
     QCoro::Task<UserDieta> createUserDieta(UserDieta dieta);
-    QCoro::Task<> ActualizarDieta(UserDieta dieta);
+    QCoro::Task<> ActualizarDieta(UserDieta dieta) override;
     // The three store a feed line.
     QCoro::Task<> crearAlimDeDieta(AlimentosDietas linea);
     QCoro::Task<> alimentosDietasSetBHkgv2(AlimentosDietas linea);
-    QCoro::Task<> ActualizarAlimentoDieta(AlimentosDietas linea);
-    QCoro::Task<> deleteAlimentoDieta(std::int64_t idLinea);
+    QCoro::Task<> ActualizarAlimentoDieta(AlimentosDietas linea) override;
+    QCoro::Task<> guardarLineasDieta(std::vector<AlimentosDietas> lineas) override;
+    QCoro::Task<> deleteAlimentoDieta(std::int64_t idLinea) override;
     QCoro::Task<> createAlimento(Alimentos alimento);
     QCoro::Task<> createReDieta(Requeriments requerimiento, std::int64_t idDieta);
-    QCoro::Task<RequerimentsDietas> CambioRequeriment(Requeriments requerimiento, RequerimentsDietas deLaDieta);
+    QCoro::Task<RequerimentsDietas> CambioRequeriment(Requeriments requerimiento, RequerimentsDietas deLaDieta) override;
     QCoro::Task<> ActualizarFechaDieta(std::int64_t idDieta);
-    QCoro::Task<> setAlimetoToDieta(Alimentos alimento, std::int64_t idDieta, std::int64_t databaseVersion);
+    QCoro::Task<> setAlimetoToDieta(Alimentos alimento, std::int64_t idDieta, std::int64_t databaseVersion) override;
     QCoro::Task<UserDieta> duplicateDieta(std::int64_t idDieta, std::int64_t idProductor);
     QCoro::Task<bool> fromCopyFirestore_Bool(Mapa copia, std::optional<std::int64_t> idProductor);
+    QCoro::Task<std::int64_t> crearDietaCompleta(UserDietaResult dieta);
     QCoro::Task<> restaurarAlimentos(Lista mapas);
 
     // ---- producers and farm records (ProductoresLocales.h) ----

@@ -58,9 +58,9 @@ std::string mensaje(const ResultadoSolver& r) {
     return m ? m->texto : "(solución)";
 }
 
-using Lineas = std::vector<std::pair<std::string, double>>;
-const Lineas kTresAlimentos{{"maiz", 3}, {"soya", 2}, {"heno", 1}};
-const Lineas kMaizEnDosLineas{{"maiz", 3}, {"soya", 2}, {"maiz", 1}};
+using LineasSolicitudPrueba = std::vector<std::pair<std::string, double>>;
+const LineasSolicitudPrueba kTresAlimentos{{"maiz", 3}, {"soya", 2}, {"heno", 1}};
+const LineasSolicitudPrueba kMaizEnDosLineas{{"maiz", 3}, {"soya", 2}, {"maiz", 1}};
 const std::vector<double> kSinCambios{3, 2, 1};  // the kg of either diet before the exchange
 
 struct Caso {
@@ -69,7 +69,7 @@ struct Caso {
     std::string cuerpo;
     std::string mensajeEsperado;  // empty: a solution
     std::vector<double> kgDespues;
-    Lineas lineas = kTresAlimentos;
+    LineasSolicitudPrueba lineas = kTresAlimentos;
 };
 
 void PrintTo(const Caso& c, std::ostream* os) { *os << c.nombre; }

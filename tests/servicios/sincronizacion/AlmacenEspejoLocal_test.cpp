@@ -250,8 +250,8 @@ QCoro::Task<> eliminarConElServicio(IsarService& s, R r) {
 // machines can save through their store services in one process, each has a second
 // mirror on the same store and connection that only pushes, installed while the machine
 // acts, whose stop then ends no listener.
-struct Maquina {
-    Maquina(AperturaCompartida& apertura, const pruebas::CuentaNubeDePrueba& cuenta)
+struct MaquinaConvergencia {
+    MaquinaConvergencia(AperturaCompartida& apertura, const pruebas::CuentaNubeDePrueba& cuenta)
         : base(apertura), cliente(cuenta.cliente()) {
         base.iniciarSesion(cuenta.uid);
     }
@@ -324,7 +324,7 @@ protected:
     pruebas::CuentaNubeDePrueba cuenta;
     AperturaCompartida propiaDeA, aperturaB;
     AperturaCompartida& aperturaA = propiaDeA;
-    std::optional<Maquina> a, b;
+    std::optional<MaquinaConvergencia> a, b;
 };
 
 // Machine A as the program runs: its store is the process's, and the process's one mirror
@@ -344,16 +344,16 @@ class DosMaquinasConvergenTest : public DosMaquinasTest {
 protected:
     using M = Muestra<R>;
 
-    std::optional<R> en(Maquina& m, const std::string& uid) { return conUid<R>(*m.base.local, uid); }
-    bool llego(Maquina& m, const std::string& uid, const R& como) {
+    std::optional<R> en(MaquinaConvergencia& m, const std::string& uid) { return conUid<R>(*m.base.local, uid); }
+    bool llego(MaquinaConvergencia& m, const std::string& uid, const R& como) {
         auto r = en(m, uid);
         return r && M::marca(*r) == M::marca(como);
     }
-    bool noEsta(Maquina& m, const std::string& uid) { return !en(m, uid); }
+    bool noEsta(MaquinaConvergencia& m, const std::string& uid) { return !en(m, uid); }
 
     // Created on `origen`, it reaches `destino`, whose listener stores it without pushing
     // anything back.
-    ::testing::AssertionResult creadoLlegaSinEco(Maquina& origen, Maquina& destino, const R& nuevo) {
+    ::testing::AssertionResult creadoLlegaSinEco(MaquinaConvergencia& origen, MaquinaConvergencia& destino, const R& nuevo) {
         const int escriturasDestino = destino.red->escrituras;
         origen.guardar(nuevo);
         const auto subidas = SincronizadorDatosUsuario::registroDeSubidas();
@@ -367,15 +367,15 @@ protected:
     }
 };
 
-using TiposEspejados = ::testing::Types<ModeloDieta, Productor, ModeloAlimentoBase, SeparadorDeParticulas3,
+using TiposEspejadosPrueba = ::testing::Types<ModeloDieta, Productor, ModeloAlimentoBase, SeparadorDeParticulas3,
                                         SeparadorDeParticulas4, Rumia, ScoreHeces, AnalisisDeDigestion, CondicionCorporal>;
-TYPED_TEST_SUITE(DosMaquinasConvergenTest, TiposEspejados);
+TYPED_TEST_SUITE(DosMaquinasConvergenTest, TiposEspejadosPrueba);
 
 TYPED_TEST(DosMaquinasConvergenTest, AlCrearEditarYBorrarEnAmbosSentidos) {
     using R = TypeParam;
     using M = Muestra<R>;
-    Maquina& a = *this->a;
-    Maquina& b = *this->b;
+    MaquinaConvergencia& a = *this->a;
+    MaquinaConvergencia& b = *this->b;
     this->iniciarAmbas();
     // Both machines know the owner producer.
     a.guardar(productor("dueno", "Dueño"));

@@ -1,0 +1,34 @@
+#pragma once
+// How a classic feed line's amount is shown and entered on its card: in kg as fed, or in
+// kg of dry matter while the diet's `agregarBS` is on (the line always holds kg as fed),
+// and the range of the card's slider.
+
+#include "modelos/alimentosDietas.h"
+
+namespace ralvenix {
+
+inline constexpr double kMaximoDeslizadorInicial = 500;  // kg as fed
+
+// The amount shown: `BH_kg`, or its dry matter `BH_kg` × `MS` / 100.
+double cantidadMostrada(const AlimentosDietas& linea, bool enMateriaSeca);
+
+// kg as fed of one step of the raise and lower buttons: 1, or one kg of dry matter
+// (100 / `MS`); 0 for a feed without dry matter, which then cannot be stepped.
+double pasoCantidad(const AlimentosDietas& linea, bool enMateriaSeca);
+
+// The kg as fed after one step up or down (never below 0).
+double kgTrasPaso(const AlimentosDietas& linea, bool enMateriaSeca, bool subir);
+
+// The kg as fed for a typed amount. Raises ErrorEstadoDieta for a negative or non-finite
+// amount ("Cantidad no válida.") and for a dry-matter amount of a feed without dry matter.
+double kgDeCantidadTecleada(const AlimentosDietas& linea, bool enMateriaSeca, double cantidad);
+
+// The slider's maximum for a card of a line that holds `kg` as fed: 500, or twice the
+// amount from 500 kg up, so that the amount lies inside the range.
+double maximoDeslizadorInicial(double kg);
+
+// The maximum after the amount changed to `kg`: a typed amount sets twice it (none for 0,
+// which keeps the range usable); any amount above the current maximum raises it likewise.
+double maximoDeslizadorTrasCambio(double maximo, double kg, bool tecleada);
+
+}  // namespace ralvenix

@@ -1,0 +1,79 @@
+// A classic feed line's amount on its card: shown and typed as fed or as dry matter, the
+// step of the raise and lower buttons, and the slider's range.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "NuevoSystemaApp/Calculo/ErrorEstadoDieta.h"
+#include "modelos/CalculoClasico/CantidadLineaClasica.h"
+
+using namespace ralvenix;
+
+namespace {
+
+AlimentosDietas lineaDeCard(double kg, double ms) {
+    AlimentosDietas l;
+    l.BH_kg = kg;
+    l.MS = ms;
+    return l;
+}
+
+TEST(CantidadLineaClasicaTest, DoceKilosAlCuarentaPorCientoEnMateriaSeca) {
+    AlimentosDietas l = lineaDeCard(12, 40);
+    EXPECT_DOUBLE_EQ(cantidadMostrada(l, false), 12);
+    EXPECT_DOUBLE_EQ(cantidadMostrada(l, true), 4.8);
+    l.BH_kg = kgTrasPaso(l, true, true);
+    EXPECT_DOUBLE_EQ(l.BH_kg, 14.5);
+    EXPECT_DOUBLE_EQ(cantidadMostrada(l, true), 5.8);
+}
+
+TEST(CantidadLineaClasicaTest, BajarSeDetieneEnCero) {
+    AlimentosDietas l = lineaDeCard(0.5, 40);
+    l.BH_kg = kgTrasPaso(l, false, false);
+    EXPECT_EQ(l.BH_kg, 0);
+    EXPECT_EQ(kgTrasPaso(l, false, false), 0);
+}
+
+TEST(CantidadLineaClasicaTest, SinMateriaSecaNoHayPasoEnBaseSeca) {
+    const AlimentosDietas l = lineaDeCard(3, 0);
+    EXPECT_EQ(kgTrasPaso(l, true, true), 3);
+    EXPECT_EQ(kgTrasPaso(l, true, false), 3);
+}
+
+TEST(CantidadLineaClasicaTest, CantidadesTecleadas) {
+    EXPECT_DOUBLE_EQ(kgDeCantidadTecleada(lineaDeCard(1, 35), false, 600), 600);
+    EXPECT_DOUBLE_EQ(kgDeCantidadTecleada(lineaDeCard(1, 35), true, 7), 20);
+    struct Caso {
+        double ms;
+        bool enMS;
+        double cantidad;
+        const char* mensaje;
+    };
+    const Caso rechazos[] = {
+        {35, false, -1, "Cantidad no válida."},
+        {35, true, std::numeric_limits<double>::infinity(), "Cantidad no válida."},
+        {35, false, std::numeric_limits<double>::quiet_NaN(), "Cantidad no válida."},
+        {0, true, 4, "Este alimento no tiene materia seca; captura su cantidad en base húmeda."},
+    };
+    for (const Caso& c : rechazos) {
+        try {
+            kgDeCantidadTecleada(lineaDeCard(1, c.ms), c.enMS, c.cantidad);
+            ADD_FAILURE() << c.cantidad;
+        } catch (const ErrorEstadoDieta& e) {
+            EXPECT_STREQ(e.what(), c.mensaje);
+        }
+    }
+}
+
+TEST(CantidadLineaClasicaTest, MaximosDelDeslizador) {
+    EXPECT_EQ(maximoDeslizadorInicial(750), 1500);
+    EXPECT_EQ(maximoDeslizadorInicial(500), 1000);
+    EXPECT_EQ(maximoDeslizadorInicial(499), 500);
+    EXPECT_EQ(maximoDeslizadorTrasCambio(500, 600, true), 1200);
+    EXPECT_EQ(maximoDeslizadorTrasCambio(500, 20, true), 40);
+    EXPECT_EQ(maximoDeslizadorTrasCambio(500, 0, true), 500);
+    EXPECT_EQ(maximoDeslizadorTrasCambio(500, 501, false), 1002);
+    EXPECT_EQ(maximoDeslizadorTrasCambio(500, 499, false), 500);
+}
+
+}  // namespace

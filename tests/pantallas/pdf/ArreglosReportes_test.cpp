@@ -1,0 +1,87 @@
+// The reports read their state and change nothing, name the diet's own producer, and
+// refuse a herd without cows or servings.
+
+#include <gtest/gtest.h>
+
+#include "apoyo/EsperarTarea.h"
+#include "pantallas/Productores/Dietas/pdf_DietaPorVaca.h"
+#include "pantallas/apoyo/EntornoPantallas.h"
+#include "pantallas/pdf/DietaDePrueba.h"
+#include "pantallas/pdf/ErrorReporte.h"
+#include "pantallas/pdf/LecturaPdf.h"
+#include "pantallas/pdf/pdf.h"
+#include "servicios/baseDeDatos/IsarService.h"
+
+namespace ralvenix::pruebas {
+namespace {
+
+std::string textoPdf(const QByteArray& pdf) {
+    std::string r;
+    for (const auto& pagina : prueba::leerPdf({pdf.begin(), pdf.end()}).paginas) r += pagina;
+    return r;
+}
+
+// A concentrate of two feeds (half each) whose recipe now costs 3.00 and has 50 % dry
+// matter, while the diet line still says 1.00 and the feed 20 %.
+std::shared_ptr<AlimentoCompuesto> concentradoDesactualizado() {
+    auto c = lineaDePrueba(alimentoDePrueba("Concentrado propio", 20, 10), 4, 1.0);
+    c->esConcentrado = true;
+    c->alimento.tipoAlimento = EnumTipoAlimentoBase::concentrado;
+    for (const char* nombre : {"Grano A", "Grano B"}) {
+        auto ingrediente = alimentoDePrueba(nombre, 50, 10);
+        c->alimento.ingredientesConcentrado.push_back(IngredienteConcentrado{ingrediente.uid, 50, 3.0});
+        c->ingredientesConcentrado.push_back(ingrediente);
+    }
+    return c;
+}
+
+TEST(ArreglosReportes, LaHojaNoCambiaLasLineasDelEditorPeroImprimeLaRecetaActual) {
+    EntornoPantallas entorno;
+    auto p = dietaDePrueba(EnumTipoGanado::GanadoLechero, 1);
+    auto c = concentradoDesactualizado();
+    p->dietaActual().ingredientes.push_back(c->ingrediente);
+    p->alimentos.push_back(c);
+    const IngredienteDieta lineaAntes = *c->ingrediente;
+    const auto nutrientesAntes = c->alimento.componentesNutricionales;
+
+    const std::string texto = textoPdf(esperarTarea(makePDF_DietaPorVaca(p, 10, 2)));
+
+    EXPECT_EQ(*c->ingrediente, lineaAntes);
+    EXPECT_EQ(c->alimento.componentesNutricionales, nutrientesAntes);
+    EXPECT_NE(texto.find("Concentrado propio 3.00$ 50.00% 4.00 kg 2.00 kg"), std::string::npos) << texto;
+}
+
+TEST(ArreglosReportes, ElReporteNombraAlProductorDeLaDieta) {
+    EntornoPantallas entorno;
+    for (auto [uid, nombre] : std::vector<std::pair<std::string, std::string>>{{"p-a", "Granja A"}, {"p-b", "Granja B"}}) {
+        Productor productor;
+        productor.uid = uid;
+        productor.nombre = nombre;
+        esperarTarea(puertosPantallas().isar().createProductor(productor));
+    }
+    struct Caso {
+        std::string uid;
+        std::string esperado;
+    };
+    for (const auto& c : std::vector<Caso>{{"p-b", "Productor: Granja B"}, {"p-a", "Productor: Granja A"},
+                                           {"", "Productor: Sin productor"}, {"otro", "Productor: Sin productor"}}) {
+        auto p = dietaDePrueba(EnumTipoGanado::GanadoEngorda, 1);
+        p->dietaActual().uidProductor = c.uid;
+        const std::string texto = textoPdf(esperarTarea(makePdf(p, {"1 de enero de 2025", "Ana"})));
+        EXPECT_NE(texto.find(c.esperado), std::string::npos) << c.uid << "\n" << texto;
+    }
+}
+
+TEST(ArreglosReportes, UnaHojaSinServidasFallaConSuMensaje) {
+    EntornoPantallas entorno;
+    auto p = dietaDePrueba(EnumTipoGanado::GanadoLechero, 2);
+    try {
+        esperarTarea(makePDF_DietaPorVaca(p, 10, 0));
+        ADD_FAILURE() << "sin servidas";
+    } catch (const reporte::ErrorReporte& e) {
+        EXPECT_STREQ(e.what(), "El número de vacas y de servidas debe ser mayor que 0.");
+    }
+}
+
+}  // namespace
+}  // namespace ralvenix::pruebas

@@ -1,0 +1,81 @@
+#pragma once
+// Current-system diets for the report tests: `lineas` feed lines with accented names,
+// varied amounts, prices and dry matter, the producer "prod-1", the economics filled and
+// calculated, on a store that keeps nothing.
+
+#include <memory>
+#include <string>
+
+#include "NuevoSystemaApp/Providers/ProviderDietaNuevo.h"
+
+namespace ralvenix::pruebas {
+
+class AlmacenDietaInerte : public AlmacenDietaNuevo {
+public:
+    QCoro::Task<std::vector<ModeloAlimentoBase>> obtenerAllAlimentosDeDieta(
+        std::vector<std::shared_ptr<IngredienteDieta>>) override {
+        co_return {};
+    }
+    QCoro::Task<std::optional<ModeloAlimentoBase>> obtenerAlimentoPorUid(std::string) override { co_return {}; }
+    QCoro::Task<std::optional<std::string>> guardarModeloDieta(ModeloDieta&) override { co_return {}; }
+    QCoro::Task<bool> guardarAlimentoBase(ModeloAlimentoBase&) override { co_return true; }
+};
+
+inline ModeloAlimentoBase alimentoDePrueba(const std::string& nombre, double materiaSeca, double proteina) {
+    ModeloAlimentoBase a;
+    a.uid = "uid-" + nombre;
+    a.nombre = nombre;
+    a.componentesNutricionales = {{1, materiaSeca}, {202, proteina}, {214, 40}, {101, 2.5}};
+    return a;
+}
+
+inline std::shared_ptr<AlimentoCompuesto> lineaDePrueba(ModeloAlimentoBase alimento, double kg, double precio) {
+    auto e = std::make_shared<AlimentoCompuesto>();
+    e->ingrediente = std::make_shared<IngredienteDieta>(IngredienteDieta{alimento.uid, kg, precio, 0});
+    e->alimento = std::move(alimento);
+    return e;
+}
+
+inline std::shared_ptr<ProviderDietaNuevo> dietaDePrueba(EnumTipoGanado tipo, int lineas) {
+    auto dieta = std::make_shared<ModeloDieta>();
+    dieta->nombre = "Dieta de prueba";
+    dieta->descripcion = "Descripción breve";
+    dieta->uidProductor = "prod-1";
+    dieta->tipoGanado = tipo;
+    dieta->pesoVivo = 450;
+    dieta->promedioLitrosAnimalLeche = 30;
+    dieta->precioLeche = 8;
+    dieta->precioCompraKg = 40;
+    dieta->mermaCompra = 3;
+    dieta->numeroDeAnimales = 20;
+    dieta->pesoVivoDeEntrada = 300;
+    dieta->gdpEsperado = 1.2;
+    dieta->diasEnFase = 90;
+    dieta->precioDeVenta = 45;
+    dieta->mermaVenta = 3;
+    auto requerimiento = std::make_shared<ModeloRequerimiento>();
+    requerimiento->nombre = "Etapa única";
+    requerimiento->tipoGanado = tipo;
+    auto p = std::make_shared<ProviderDietaNuevo>(dieta, requerimiento, std::make_shared<AlmacenDietaInerte>());
+    static const char* const kNombres[] = {"Maíz rolado", "Alfalfa henificada", "Ensilaje de maíz", "Soya pasta",
+                                           "Melaza"};
+    for (int i = 0; i < lineas; ++i) {
+        std::string nombre = kNombres[i % 5];
+        if (lineas > 5) nombre += " " + std::to_string(i + 1);
+        auto e = lineaDePrueba(alimentoDePrueba(nombre, 30.0 + 12.5 * (i % 5), 8.0 + i % 5), 10.0 + 2.5 * (i % 4),
+                               1.5 + 0.75 * (i % 3));
+        dieta->ingredientes.push_back(e->ingrediente);
+        p->alimentos.push_back(e);
+    }
+    p->calcularDieta();
+    return p;
+}
+
+inline std::string notaLarga(std::size_t caracteres) {
+    std::string nota;
+    while (nota.size() < caracteres) nota += "Ofrecer agua limpia y revisar el comedero cada mañana. ";
+    nota.resize(caracteres);
+    return nota;
+}
+
+}  // namespace ralvenix::pruebas
