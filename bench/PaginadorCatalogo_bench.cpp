@@ -104,5 +104,3 @@ void BM_PaginaTrasElCursor(benchmark::State& estado) {
 BENCHMARK(BM_PaginaTrasElCursor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-BENCHMARK_MAIN();

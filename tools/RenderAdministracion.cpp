@@ -9,6 +9,7 @@
 #include <functional>
 #include <iostream>
 
+#include "ModelosFirebase/CatalogoNutrientes.h"
 #include "UI/apoyo/Inspeccion.h"
 #include "apoyo/EsperarTarea.h"
 #include "pantallas/Administrador/AgregarEditarAlimentoAdmin.h"
