@@ -1,7 +1,6 @@
 // The shared feeds' pager on the embedded backend with 5,000 full shared feeds (every
 // catalogue nutrient): the first page, a prefix-search page and the page after a cursor.
 // Target: under 100 ms each.
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -10,6 +9,7 @@
 #include "ModelosFirebase/CatalogoNutrientes.h"
 #include "UI/WidgetBusquedaConLimitesSimple/FirestoreServiceAlimentos.h"
 #include "almacenSeguro/AlmacenSeguroMemoria.h"
+#include "apoyo/AplicacionBench.h"
 #include "apoyo/EsperarTarea.h"
 #include "nucleoNube/ClienteEmbebido.h"
 
@@ -20,14 +20,6 @@ namespace {
 
 constexpr int kAlimentos = 5000;
 
-QCoreApplication& aplicacion() {
-    static int argc = 1;
-    static char nombre[] = "PaginadorCatalogo_bench";
-    static char* argv[] = {nombre, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
-
 // One backend with the shared catalogue written by an administrator, made once.
 struct Catalogo {
     QTemporaryDir carpeta;
@@ -35,7 +27,7 @@ struct Catalogo {
     ClienteNube cliente;
 
     Catalogo() {
-        aplicacion();
+        bench::aplicacionNucleo();
         embebido::OpcionesBackend o;
         o.archivo = carpeta.filePath("nube.sqlite").toStdString();
         o.costeHash = embebido::CosteHash::minimo();
