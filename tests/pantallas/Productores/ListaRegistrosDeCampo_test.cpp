@@ -8,6 +8,7 @@
 #include <QListView>
 
 #include "UI/Marco/ColaAlertas.h"
+#include "UI/Botones/BotonSimple.h"
 #include "UI/Botones/ZilQ_DropdownButton.h"
 #include "pantallas/Productores/DialogoOpcionesProductor.h"
 #include "pantallas/Productores/DialogosAddRegistroDeCampo.h"

@@ -14,6 +14,7 @@
 #include <QSaveFile>
 
 #include "SystemaAlerta/MostrarAlerta.h"
+#include "apoyo/EsperarTarea.h"
 #include "UI/Decoraciones/BarraSuperior.h"
 #include "UI/Marco/ColaAlertas.h"
 #include "UI/apoyo/Inspeccion.h"
