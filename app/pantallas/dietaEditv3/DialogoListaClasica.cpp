@@ -9,6 +9,7 @@
 
 #include "Extras/PantallaCargando.h"
 #include "UI/Botones/ZilQ_Boton_Red.h"
+#include "UI/Colores/Colores.h"
 #include "UI/Tema/TemaVisual.h"
 
 namespace ralvenix {
@@ -46,8 +47,9 @@ DialogoListaClasica::DialogoListaClasica(FormaListaClasica forma, std::function<
     disposicion()->addWidget(pila, 0, Qt::AlignHCenter);
 
     if (forma.botonCerrar)
-        disposicion()->addWidget(new ZilQ_Boton_Red(QStringLiteral("Cerrar"), [this] { cerrarSinValor(); }, this), 0,
-                                 Qt::AlignHCenter);
+        disposicion()->addWidget(new BotonSimple([this] { cerrarSinValor(); }, QStringLiteral("Cerrar"),
+                                                 opcionesBotonDeDialogo(colores::rojoObscuro), this),
+                                 0, Qt::AlignHCenter);
 }
 
 void DialogoListaClasica::fijarTextos(QStringList textos) {

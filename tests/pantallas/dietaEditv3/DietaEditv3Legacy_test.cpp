@@ -239,6 +239,7 @@ TEST_F(DietaEditv3LegacyTest, SelectorDeAlimentos) {
     ASSERT_NE(picker, nullptr);
     ASSERT_TRUE(esperarQue([picker] { return !picker->cargando(); }));
     EXPECT_EQ(picker->mostrados(), (QStringList{QString(), QStringLiteral("Alfa"), QStringLiteral("beta")}));
+    EXPECT_NE(botonCon(picker, QStringLiteral("Cerrar")), nullptr);
     picker->filtro()->setText(QStringLiteral("AL"));
     EXPECT_EQ(picker->mostrados(), QStringList{QStringLiteral("Alfa")});
     picker->elegirMostrado(0);
