@@ -4,7 +4,6 @@
 // scale, the window's repaint alone. One frame is 16 ms.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QTest>
 
 #include "ModelosFirebase/CatalogoNutrientes.h"
@@ -14,22 +13,12 @@
 #include "pantallas/apoyo/EntornoPantallas.h"
 #include "pantallas/restricciones/SeccionCondicion.h"
 #include "pantallas/restricciones/TarjetaRestriccion.h"
+#include "apoyo/AplicacionBench.h"
 
 using namespace ralvenix;
 using namespace ralvenix::pruebas;
 
 namespace {
-
-QApplication& aplicacionRequerimiento() {
-    static int argc = 1;
-    static char nombre[] = "EditarReqDieta_bench";
-    static char* argv[] = {nombre, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Never destroyed: the input devices the combo boxes register first are static objects
-    // of Qt that would be gone before an application destroyed at exit.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 // 60 restrictions on the first 60 catalogue nutrients, the four kinds in turn.
 ModeloRequerimiento requerimientoDe60() {
@@ -60,7 +49,7 @@ void pintarVentana(QWidget* ventana) {
 }
 
 void BM_EditarReqCambioDeCondicion(benchmark::State& estado) {
-    aplicacionRequerimiento();
+    bench::aplicacionGrafica();
     EntornoPantallas e;
     EditarReqDieta* p = abrirRequerimiento(e);
     pintarVentana(e.ventana->ventana.get());
@@ -76,7 +65,7 @@ void BM_EditarReqCambioDeCondicion(benchmark::State& estado) {
 BENCHMARK(BM_EditarReqCambioDeCondicion)->Unit(benchmark::kMillisecond);
 
 void BM_EditarReqEliminarTarjeta(benchmark::State& estado) {
-    aplicacionRequerimiento();
+    bench::aplicacionGrafica();
     EntornoPantallas e;
     EditarReqDieta* p = abrirRequerimiento(e);
     pintarVentana(e.ventana->ventana.get());
@@ -95,7 +84,7 @@ void BM_EditarReqEliminarTarjeta(benchmark::State& estado) {
 BENCHMARK(BM_EditarReqEliminarTarjeta)->Unit(benchmark::kMillisecond);
 
 void BM_EditarReqSoloPintar(benchmark::State& estado) {
-    aplicacionRequerimiento();
+    bench::aplicacionGrafica();
     EntornoPantallas e;
     abrirRequerimiento(e);
     pintarVentana(e.ventana->ventana.get());

@@ -6,7 +6,6 @@
 // 1060 breakpoint. One frame is 16 ms.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
 
@@ -23,21 +22,12 @@
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/NuevaPantallaDieta.h"
 #include "pantallas/apoyo/EntornoPantallas.h"
 #include "servicios/herraminetas/Asincronia.h"
+#include "apoyo/AplicacionBench.h"
 
 using namespace ralvenix;
 using namespace ralvenix::pruebas;
 
 namespace {
-
-QApplication& aplicacionEditor() {
-    static int argc = 1;
-    static char nombre[] = "EditorDieta_bench";
-    static char* argv[] = {nombre, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Never destroyed: at exit it would outlive Qt's own statics and crash the run.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 // The 40-line diet stored: its feeds (with the concentrates' ingredients), its requirement
 // set and the diet itself.
@@ -63,14 +53,15 @@ NuevaPantallaDieta* abrirEditor(EntornoPantallas& e, const ModeloDieta& d) {
     return p;
 }
 
-// Handles what the action left queued (the gathered redraw), then paints the window.
-void terminarYPintar(QWidget* ventana) {
+// Handles what the action left queued (the gathered redraw), then paints the window. Never
+// inlined, so that a profiler can cut a run at its calls.
+[[gnu::noinline]] void terminarYPintar(QWidget* ventana) {
     QApplication::processEvents();
     benchmark::DoNotOptimize(ventana->grab());
 }
 
 void BM_EditorDietaAbrir(benchmark::State& estado) {
-    aplicacionEditor();
+    bench::aplicacionGrafica();
     EntornoPantallas e;
     const ModeloDieta d = sembrarDietaGrande(e);
     for (auto _ : estado) {
@@ -85,7 +76,7 @@ void BM_EditorDietaAbrir(benchmark::State& estado) {
 BENCHMARK(BM_EditorDietaAbrir)->Unit(benchmark::kMillisecond);
 
 void BM_EditorDietaCantidadConEnter(benchmark::State& estado) {
-    aplicacionEditor();
+    bench::aplicacionGrafica();
     EntornoPantallas e;
     NuevaPantallaDieta* p = abrirEditor(e, sembrarDietaGrande(e));
     QWidget* ventana = e.ventana->ventana.get();
@@ -106,7 +97,7 @@ void BM_EditorDietaCantidadConEnter(benchmark::State& estado) {
 BENCHMARK(BM_EditorDietaCantidadConEnter)->Unit(benchmark::kMillisecond);
 
 void conAccion(benchmark::State& estado, const std::function<void(NuevaPantallaDieta&, QWidget&, bool)>& accion) {
-    aplicacionEditor();
+    bench::aplicacionGrafica();
     EntornoPantallas e;
     NuevaPantallaDieta* p = abrirEditor(e, sembrarDietaGrande(e));
     QWidget* ventana = e.ventana->ventana.get();
@@ -165,7 +156,7 @@ struct EditorConSelectores {
     EntornoPantallas e;
     NuevaPantallaDieta* p = nullptr;
     EditorConSelectores() {
-        aplicacionEditor();
+        bench::aplicacionGrafica();
         enlazarOptimizacionYAlimentos(enlacesEditorDieta());
         sembrarCincoMilAlimentos(e);
         p = abrirEditor(e, sembrarDietaGrande(e));
@@ -245,7 +236,7 @@ void BM_BuscadorNutrienteCambioFiltro(benchmark::State& estado) {
 BENCHMARK(BM_BuscadorNutrienteCambioFiltro)->Unit(benchmark::kMillisecond);
 
 void BM_PruebaNutrienteAplicar(benchmark::State& estado) {
-    aplicacionEditor();
+    bench::aplicacionGrafica();
     EntornoPantallas e;
     enlazarOptimizacionYAlimentos(enlacesEditorDieta());
     e.sistema().userConfig.tipoUsuario = "superAdmin";
@@ -273,7 +264,7 @@ void BM_PruebaNutrienteAplicar(benchmark::State& estado) {
 BENCHMARK(BM_PruebaNutrienteAplicar)->Unit(benchmark::kMillisecond);
 
 void BM_OptimizarEnProceso(benchmark::State& estado) {
-    aplicacionEditor();
+    bench::aplicacionGrafica();
     EntornoPantallas e;
     enlazarOptimizacionYAlimentos(enlacesEditorDieta());
     NuevaPantallaDieta* p = abrirEditor(e, sembrarDietaGrande(e));

@@ -21,19 +21,12 @@
 #include "servicios/sincronizacion/BandejaSalida.h"
 #include "servicios/sincronizacion/EspejoNube.h"
 #include "servicios/sincronizacion/MapasEspejo.h"
+#include "apoyo/AplicacionBench.h"
 
 using namespace ralvenix;
 using ralvenix::pruebas::esperarTarea;
 
 namespace {
-
-QCoreApplication& aplicacion() {
-    static int argc = 1;
-    static char nombre[] = "EspejoNube_bench";
-    static char* argv[] = {nombre, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
 
 ModeloDieta dieta(int i) {
     ModeloDieta d;
@@ -96,7 +89,7 @@ struct Maquina {
 // N diets saved one by one on machine A (each stored, then pushed), until machine B holds
 // them all.
 void BM_ConvergenciaDeRegistrosNuevos(benchmark::State& estado) {
-    aplicacion();
+    bench::aplicacionNucleo();
     const int n = static_cast<int>(estado.range(0));
     for (auto _ : estado) {
         estado.PauseTiming();

@@ -21,6 +21,7 @@
 #include "servicios/baseDeDatos/esquemas/ColeccionesLocales.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaModeloAlimentoBase.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaModeloDieta.h"
+#include "apoyo/AplicacionBench.h"
 
 using namespace ralvenix;
 using ralvenix::pruebas::esperarTarea;
@@ -33,13 +34,6 @@ constexpr int kLineas = 30;
 constexpr int kProductores = 200;
 constexpr int kMedicionesPorProductor = 20;
 
-QCoreApplication& aplicacion() {
-    static int argc = 1;
-    static char nombre[] = "IsarService_bench";
-    static char* argv[] = {nombre, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
 
 ModeloAlimentoBase alimento(int i) {
     ModeloAlimentoBase a;
@@ -148,7 +142,7 @@ public:
 
 private:
     Datos() {
-        aplicacion();
+        bench::aplicacionNucleo();
         auto a = apertura();
         auto bd = esperarTarea(IsarService(*a).openDB());
         bd->escribir([](plugins::IEscritura& e) {

@@ -11,19 +11,12 @@
 
 #include "almacenSeguro/AlmacenSeguroMemoria.h"
 #include "nucleoNube/ClienteEmbebido.h"
+#include "apoyo/AplicacionBench.h"
 
 using namespace ralvenix;
 using namespace ralvenix::plugins;
 
 namespace {
-
-QCoreApplication& aplicacion() {
-    static int argc = 1;
-    static char nombre[] = "NubeEmbebida_bench";
-    static char* argv[] = {nombre, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
 
 template <class T>
 T esperar(QCoro::Task<T>&& tarea) {
@@ -44,7 +37,7 @@ struct Banco {
     std::string coleccion;
 
     Banco() {
-        aplicacion();
+        bench::aplicacionNucleo();
         embebido::OpcionesBackend o;
         o.archivo = carpeta.filePath("nube.sqlite").toStdString();
         o.costeHash = embebido::CosteHash::minimo();

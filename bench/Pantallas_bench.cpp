@@ -9,7 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
@@ -34,21 +33,12 @@
 #include "pantallas/menuScreen.h"
 #include "pantallas/pantalla_inicarSesion.h"
 #include "pantallas/screenCopiasDeSeguridad.h"
+#include "apoyo/AplicacionBench.h"
 
 using namespace ralvenix;
 using namespace ralvenix::pruebas;
 
 namespace {
-
-QApplication& aplicacion() {
-    static int argc = 1;
-    static char nombre[] = "Pantallas_bench";
-    static char* argv[] = {nombre, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Never destroyed: at exit it would outlive Qt's own statics and crash the run.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 // The UI thread's longest pause while it runs: a 5 ms timer notes the gaps between its ticks.
 class MedidorPausas {
@@ -80,7 +70,7 @@ private:
 };
 
 void BM_FondoInicioSesionCuadro(benchmark::State& estado) {
-    aplicacion();
+    bench::aplicacionGrafica();
     QImage imagen(1280, 720, QImage::Format_ARGB32_Premultiplied);
     qreal t = 0;
     for (auto _ : estado) {
@@ -95,7 +85,7 @@ BENCHMARK(BM_FondoInicioSesionCuadro)->Unit(benchmark::kMillisecond);
 // For comparison: the whole sign-in screen repainted at an animation tick (the form over
 // the moving circles).
 void BM_InicioSesionCuadroCompleto(benchmark::State& estado) {
-    aplicacion();
+    bench::aplicacionGrafica();
     EntornoPantallas e;
     auto p = std::make_unique<pantalla_inicarSesion>();
     QWidget* w = p.get();
@@ -107,7 +97,7 @@ BENCHMARK(BM_InicioSesionCuadroCompleto)->Unit(benchmark::kMillisecond);
 
 template <class Pantalla>
 void construirYPintar(benchmark::State& estado) {
-    aplicacion();
+    bench::aplicacionGrafica();
     EntornoPantallas e;
     for (auto _ : estado) {
         auto p = std::make_unique<Pantalla>();
@@ -127,7 +117,7 @@ BENCHMARK(BM_InicioSesionConstruirYPintar)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MenuConstruirYPintar)->Unit(benchmark::kMillisecond);
 
 void BM_MenuCambioDeTema(benchmark::State& estado) {
-    aplicacion();
+    bench::aplicacionGrafica();
     EntornoPantallas e;
     e.marco()->abrirEncima(std::make_unique<menuScreen>());
     QWidget* ventana = e.ventana->ventana.get();
@@ -143,7 +133,7 @@ void BM_MenuCambioDeTema(benchmark::State& estado) {
 BENCHMARK(BM_MenuCambioDeTema)->Unit(benchmark::kMillisecond);
 
 void BM_Actualizar5000Alimentos(benchmark::State& estado) {
-    aplicacion();
+    bench::aplicacionGrafica();
     double peor = 0;
     for (auto _ : estado) {
         estado.PauseTiming();
@@ -170,7 +160,7 @@ void BM_Actualizar5000Alimentos(benchmark::State& estado) {
 BENCHMARK(BM_Actualizar5000Alimentos)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ConfiguracionConstruirYPintar(benchmark::State& estado) {
-    aplicacion();
+    bench::aplicacionGrafica();
     EntornoPantallas e;
     auto m = std::make_unique<menuScreen>();
     menuScreen* menu = m.get();
@@ -232,7 +222,7 @@ void procesarHasta(const std::function<bool()>& hecho) {
 }
 
 void BM_RestaurarCopiaGrande(benchmark::State& estado) {
-    aplicacion();
+    bench::aplicacionGrafica();
     plugins::InstantaneaDocumento copia;  // as the live listing hands it to its card
     copia.id = "copiaGrande";
     copia.existe = true;
@@ -285,12 +275,13 @@ PantallaVistaAlimentos* abrirCatalogoCargado(EntornoPantallas& e) {
     auto p = std::make_unique<PantallaVistaAlimentos>();
     PantallaVistaAlimentos* pagina = p.get();
     e.marco()->abrirEncima(std::move(p));
-    QTest::qWaitFor([pagina] { return !pagina->ocupado(); }, 60000);
+    // A load that never ends would measure nothing: stop the run instead.
+    if (!QTest::qWaitFor([pagina] { return !pagina->ocupado(); }, 60000)) std::abort();
     return pagina;
 }
 
 void BM_CatalogoAlimentosCrearYCargar(benchmark::State& estado) {
-    aplicacion();
+    bench::aplicacionGrafica();
     EntornoPantallas e;
     esperarTarea(puertosPantallas().isar().actualizarAlimentosYReq(alimentosDeCatalogo(), {}));
     QWidget* ventana = e.ventana->ventana.get();
@@ -316,7 +307,7 @@ BENCHMARK(BM_CatalogoAlimentosCrearYCargar)->Unit(benchmark::kMillisecond)->Iter
 
 // The 5,000 read feeds handed to the page and its first screen of cards painted.
 void BM_CatalogoAlimentosPrimeraPantalla(benchmark::State& estado) {
-    aplicacion();
+    bench::aplicacionGrafica();
     EntornoPantallas e;
     PantallaVistaAlimentos* pagina = abrirCatalogoCargado(e);
     QWidget* ventana = e.ventana->ventana.get();
@@ -333,7 +324,7 @@ BENCHMARK(BM_CatalogoAlimentosPrimeraPantalla)->Unit(benchmark::kMillisecond);
 
 // One keystroke in the search of 5,000 feeds: filtered, laid out and painted.
 void BM_CatalogoAlimentosTecla(benchmark::State& estado) {
-    aplicacion();
+    bench::aplicacionGrafica();
     EntornoPantallas e;
     PantallaVistaAlimentos* pagina = abrirCatalogoCargado(e);
     pagina->mostrarCargados(alimentosDeCatalogo());

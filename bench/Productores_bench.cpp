@@ -6,7 +6,6 @@
 // stages' read, then the paint).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QListView>
 
 #include "UI/apoyo/VentanaPrueba.h"
@@ -18,20 +17,12 @@
 #include "pantallas/Productores/pantalla_productores.h"
 #include "pantallas/apoyo/EntornoPantallas.h"
 #include "servicios/providers/ProviderSystem.h"
+#include "apoyo/AplicacionBench.h"
 
 using namespace ralvenix;
 using namespace ralvenix::pruebas;
 
 namespace {
-
-QApplication& aplicacionProductores() {
-    static int argc = 1;
-    static char nombre[] = "Productores_bench";
-    static char* argv[] = {nombre, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
 
 // Runs the event loop until the condition holds; each wake-up is an event, never a sleep.
 void esperarEventos(const std::function<bool()>& listo) {
@@ -39,7 +30,7 @@ void esperarEventos(const std::function<bool()>& listo) {
 }
 
 void BM_ListaProductoresPrimerCuadro(benchmark::State& estado) {
-    aplicacionProductores();
+    bench::aplicacionGrafica();
     EntornoPantallas e;
     IsarService isar = puertosPantallas().isar();
     for (int i = 0; i < 1000; ++i) {
@@ -64,7 +55,7 @@ void BM_ListaProductoresPrimerCuadro(benchmark::State& estado) {
 BENCHMARK(BM_ListaProductoresPrimerCuadro)->Unit(benchmark::kMillisecond);
 
 void BM_ListaProductoresRedimensionar(benchmark::State& estado) {
-    aplicacionProductores();
+    bench::aplicacionGrafica();
     EntornoPantallas e;
     IsarService isar = puertosPantallas().isar();
     for (int i = 0; i < 1000; ++i) {
@@ -134,7 +125,7 @@ struct HubCargado {
 };
 
 void BM_HubElegirPestana(benchmark::State& estado) {
-    aplicacionProductores();
+    bench::aplicacionGrafica();
     HubCargado h;
     int modulo = 1;
     for (auto _ : estado) {
@@ -150,7 +141,7 @@ void BM_HubElegirPestana(benchmark::State& estado) {
 BENCHMARK(BM_HubElegirPestana)->Unit(benchmark::kMillisecond);
 
 void BM_HubRedibujarAlNotificar(benchmark::State& estado) {
-    aplicacionProductores();
+    bench::aplicacionGrafica();
     HubCargado h;
     const Productor p = h.e.sistema().productorEdited();
     for (auto _ : estado) {

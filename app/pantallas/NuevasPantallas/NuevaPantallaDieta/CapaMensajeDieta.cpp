@@ -52,6 +52,10 @@ CapaMensajeDieta::CapaMensajeDieta(QWidget* cuerpo, std::function<void()> alCerr
 }
 
 void CapaMensajeDieta::aplicarTema(bool oscuro) {
+    // The editor passes its theme on every rebuild; a style sheet restyles the whole card, so
+    // it is set again only for another theme.
+    if (temaAplicado_ && oscuro == oscuro_) return;
+    temaAplicado_ = true;
     temaCambiado_ = temaCambiado_ || oscuro != oscuro_;
     oscuro_ = oscuro;
     tarjeta_->setObjectName(QStringLiteral("tarjetaMensaje"));

@@ -43,6 +43,7 @@ private:
     QWidget* contenido_;
     DiagnosticoSolverInviable* diagnostico_ = nullptr;
     bool oscuro_ = false;
+    bool temaAplicado_ = false;
     bool temaCambiado_ = false;  // the card is built again in the new colours
     QAbstractButton* cerrar_;
 };

@@ -1,12 +1,14 @@
 #pragma once
-// A plain-text label that wraps its words and remembers its height at the last few widths.
+// A plain-text label that wraps its words and answers height-for-width questions cheaply.
 // Layouts ask a wrapping label's height for a width many times per pass, and QLabel lays the
-// text out afresh on each question: with the dozens of wrapping labels of the balance and
-// economics cards, that made every resize and rebuild slow. The remembered heights are
-// forgotten when the text or the font changes. UI thread only.
+// text out afresh on each question: with the hundreds of wrapping labels of the balance and
+// economics cards, that made every resize and rebuild slow. Widths at which the text does not
+// wrap all share one measured height; other widths are remembered, the last few of them. What
+// is measured is forgotten when the text, the font or the margins change. UI thread only.
 
 #include <QFont>
 #include <QLabel>
+#include <QMargins>
 #include <array>
 #include <utility>
 
@@ -19,8 +21,14 @@ public:
     int heightForWidth(int ancho) const override;
 
 private:
+    void medirSinCortes() const;
+
+    mutable bool medida_ = false;
     mutable QString textoMedido_;
     mutable QFont fuenteMedida_;
+    mutable QMargins margenesMedidos_;
+    mutable int anchoSinCortes_ = 0;  // from this width on, the text is on its unwrapped lines
+    mutable int altoSinCortes_ = 0;
     mutable std::array<std::pair<int, int>, 4> alturas_{};  // (width, height); width 0: empty slot
     mutable std::size_t siguiente_ = 0;
 };
