@@ -10,6 +10,7 @@
 #include <QScrollBar>
 
 #include "DietaGrande.h"
+#include "apoyo/AplicacionBench.h"
 #include "apoyo/EsperarTarea.h"
 #include "pantallas/Productores/Dietas/pdf_DietaPorVaca.h"
 #include "pantallas/apoyo/EntornoPantallas.h"
@@ -20,16 +21,6 @@ using namespace ralvenix;
 using namespace ralvenix::pruebas;
 
 namespace {
-
-QApplication& aplicacionReportes() {
-    static int argc = 1;
-    static char nombre[] = "Reportes_bench";
-    static char* argv[] = {nombre, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Never destroyed: at exit it would outlive Qt's own statics and crash the run.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 class AlmacenBench : public AlmacenDietaNuevo {
 public:
@@ -55,14 +46,14 @@ std::shared_ptr<ProviderDietaNuevo> estadoGrande() {
 }
 
 void BM_MakePdf(benchmark::State& state) {
-    aplicacionReportes();
+    bench::aplicacionGrafica();
     const auto p = estadoGrande();
     for (auto _ : state) benchmark::DoNotOptimize(esperarTarea(makePdf(p, {"1 de enero de 2025", "Ana"})));
 }
 BENCHMARK(BM_MakePdf)->Unit(benchmark::kMillisecond);
 
 void BM_HojaPorVaca(benchmark::State& state) {
-    aplicacionReportes();
+    bench::aplicacionGrafica();
     const auto p = estadoGrande();
     for (auto _ : state) benchmark::DoNotOptimize(esperarTarea(makePDF_DietaPorVaca(p, 120, 2)));
 }
@@ -78,7 +69,7 @@ bool paginaPintada(QPdfView* vista) {
 }
 
 void BM_VisorPrimeraPagina(benchmark::State& state) {
-    aplicacionReportes();
+    bench::aplicacionGrafica();
     EntornoPantallas entorno;
     const auto p = estadoGrande();
     for (auto _ : state) {
@@ -97,7 +88,7 @@ BENCHMARK(BM_VisorPrimeraPagina)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // One scroll step and one zoom step of the shown report, each repainted.
 void BM_VisorDesplazarYAmpliar(benchmark::State& state) {
-    aplicacionReportes();
+    bench::aplicacionGrafica();
     EntornoPantallas entorno;
     auto visor = std::make_unique<pdfCreator>(estadoGrande());
     pdfCreator* v = visor.get();

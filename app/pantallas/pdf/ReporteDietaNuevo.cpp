@@ -1,9 +1,6 @@
 #include "pantallas/pdf/ReporteDietaNuevo.h"
 
-#include <array>
-
-#include "base/FormasTexto.h"
-#include "pantallas/pdf/PiezasReporte.h"
+#include "pantallas/pdf/PaginaDieta.h"
 
 namespace ralvenix::reporte {
 namespace {
@@ -50,29 +47,38 @@ class ReporteDieta {
 public:
     explicit ReporteDieta(const DatosReporteDieta& d) : d_(d), totales_(totalesDe(d.lineas)) {}
 
-    std::vector<Bloque> contenido() const {
-        const bool lechero = d_.dieta.tipoGanado == EnumTipoGanado::GanadoLechero;
-        std::vector<Bloque> r;
-        r.push_back(lechero ? encabezadoReporte("GANADO LECHERO", 355, encabezadoLechero())
-                            : encabezadoReporte(banner(), 382, encabezadoEngorda()));
-        r.push_back(hueco(20));
-        r.push_back(tablaAlimentos(kProporciones, kEncabezados, filas(), textosTotal(totales_)));
-        r.push_back(hueco(lechero ? 20 : 15));
-        r.push_back(tablaResumen(resumen(lechero ? kResumenLechero : kResumenEngorda)));
-        if (!lechero) {
-            for (auto& b : tituloEconomico()) r.push_back(std::move(b));
-            r.push_back(bloqueEconomico(economico()));
-        }
-        for (auto& b : cajaObservaciones(d_.dieta.observaciones)) r.push_back(std::move(b));
-        for (auto& b : pieReporte(d_.usuario)) r.push_back(std::move(b));
-        return r;
+    DatosPaginaDieta pagina() const {
+        const auto& dieta = d_.dieta;
+        const auto& r = d_.resultados;
+        DatosPaginaDieta p;
+        p.lechero = dieta.tipoGanado == EnumTipoGanado::GanadoLechero;
+        p.banner = banner();
+        p.especie = d_.tipoRequerimiento == EnumTipoGanado::GanadoEngorda ? "Ganado Engorda" : "Ovinos";
+        p.fecha = d_.fecha;
+        p.productor = d_.productor;
+        p.etapa = d_.etapa;
+        p.nombre = dieta.nombre;
+        p.descripcion = dieta.descripcion;
+        p.nota = dieta.observaciones;
+        p.usuario = d_.usuario;
+        p.pesoVivo = dieta.pesoVivo;
+        p.cms = r.cms;
+        p.promedioLitros = dieta.promedioLitrosAnimalLeche;
+        p.precioLeche = dieta.precioLeche;
+        p.equilibrioLeche = equilibrio();
+        p.lineas = d_.lineas;
+        p.resumen = resumen(p.lechero ? kResumenLechero : kResumenEngorda);
+        // Every diet that reaches the non-dairy page is a fattening or sheep diet.
+        p.economia = EconomiaReporte{dieta.precioCompraKg, dieta.mermaCompra, r.precioCompraReal,
+                                     dieta.numeroDeAnimales, dieta.pesoVivoDeEntrada, r.compraTotal,
+                                     r.cms, r.costoKgBH, r.costoAlimentacionDia, dieta.gdpEsperado,
+                                     dieta.diasEnFase, r.pesoFinal, r.puntoEquilibrio, r.costoEtapa, r.costoLote,
+                                     dieta.precioDeVenta, dieta.mermaVenta, r.precioVentaReal, r.ingresoVenta,
+                                     r.utilidad};
+        return p;
     }
 
 private:
-    inline static const std::vector<double> kProporciones{60, 13, 12, 20, 20, 20, 20};
-    inline static const std::vector<std::string> kEncabezados{"Ingrediente", "Precio",       "MS (%)", "BH(kg)",
-                                                              "BS(kg)",      "Inclusión(%)", "Costo"};
-
     std::string banner() const {
         switch (d_.tipoRequerimiento) {
             case EnumTipoGanado::GanadoLechero: return "LECHERO";
@@ -82,39 +88,9 @@ private:
         return "";
     }
 
-    // Daily feed cost of one animal (as-fed intake × cost per kg) over the milk price.
-    double equilibrioLeche() const {
+    double equilibrio() const {
         const auto& r = d_.resultados;
-        return r.cms * 100 / r.porcentajeMS * r.costoKgBH / d_.dieta.precioLeche;
-    }
-
-    std::vector<std::vector<EtiquetaValor>> encabezadoComun(const std::string& especie) const {
-        const auto& dieta = d_.dieta;
-        const std::string productor = d_.productor.empty() ? "Sin productor" : d_.productor;
-        return {
-            {{"Fecha: ", d_.fecha + " "}, {"Productor: ", productor + " "}},
-            {{"Especie: ", especie}, {"Etapa: ", d_.etapa + " "}},
-            {{"Título de la Dieta: ", dieta.nombre}, {"Peso vivo del animal: ", numero(dieta.pesoVivo) + " kg"}},
-            {{"Descripción: ", dieta.descripcion}, {"CMS estimado: ", numero(d_.resultados.cms) + " kg"}},
-        };
-    }
-
-    std::vector<std::vector<EtiquetaValor>> encabezadoEngorda() const {
-        return encabezadoComun(d_.tipoRequerimiento == EnumTipoGanado::GanadoEngorda ? "Ganado Engorda" : "Ovinos");
-    }
-
-    std::vector<std::vector<EtiquetaValor>> encabezadoLechero() const {
-        auto filas = encabezadoComun("Ganado Lechero");
-        filas.push_back({{"Promedio L Animal/Leche: ", numero(d_.dieta.promedioLitrosAnimalLeche) + " L"},
-                         {"$ litro de leche: ", numero(d_.dieta.precioLeche) + " $"}});
-        filas.push_back({{"P.Equi: ", dec2(equilibrioLeche()) + " "}});
-        return filas;
-    }
-
-    std::vector<std::vector<std::string>> filas() const {
-        std::vector<std::vector<std::string>> r;
-        for (const auto& l : d_.lineas) r.push_back(textosLinea(l, totales_));
-        return r;
+        return equilibrioLeche(r.cms, r.porcentajeMS, r.costoKgBH, d_.dieta.precioLeche);
     }
 
     std::string valor(const CeldaResumen& c) const {
@@ -126,7 +102,7 @@ private:
             case Dato::costoKg: return dec2(totales_.costo / totales_.kgBH);
             case Dato::porcentajeMS: return dec2(d_.resultados.porcentajeMS);
             case Dato::precioLeche: return numero(d_.dieta.precioLeche);
-            case Dato::equilibrio: return dec2(equilibrioLeche());
+            case Dato::equilibrio: return dec2(equilibrio());
             case Dato::aporte: {
                 const auto it = d_.aportes.find(c.nutriente);
                 return it == d_.aportes.end() ? "" : it->second;
@@ -136,40 +112,7 @@ private:
     }
 
     std::vector<std::vector<TextoResumen>> resumen(const FilasResumen& tabla) const {
-        std::vector<std::vector<TextoResumen>> r;
-        for (const auto& fila : tabla) {
-            std::vector<TextoResumen> textos;
-            for (const auto& c : fila) textos.push_back({c.etiqueta + valor(c) + c.unidad, c.negrita});
-            r.push_back(std::move(textos));
-        }
-        return r;
-    }
-
-    std::array<std::vector<EtiquetaValor>, 3> economico() const {
-        const auto& dieta = d_.dieta;
-        const auto& r = d_.resultados;
-        return {{
-            {{"Precio de compra KG ($)", textoMoneda(dieta.precioCompraKg)},
-             {"Merma compra %", dec2(dieta.mermaCompra) + "%"},
-             {"Costo Real X KG ($)", textoMoneda(r.precioCompraReal)},
-             {"Número de Animales", std::to_string(dieta.numeroDeAnimales)},
-             {"Peso vivo de entrada", dec2(dieta.pesoVivoDeEntrada) + " kg"},
-             {"Compra total", textoMoneda(r.compraTotal)}},
-            {{"Consumo Esperado promedio", dec2(r.cms) + " kg"},
-             {"Costo por kg Dieta", dec2(r.costoKgBH) + "$"},
-             {"Costo de Alim. Día Fase", textoMoneda(r.costoAlimentacionDia)},
-             {"GDP esperado (KG)", dec2(dieta.gdpEsperado) + " kg"},
-             {"Días Fase", std::to_string(dieta.diasEnFase)},
-             {"Peso final (KG)", dec2(r.pesoFinal) + " kg"},
-             {"P. Equilibrio Alimentación (GDP)", dec2(r.puntoEquilibrio)},
-             {"Costo Toda la etapa", textoMoneda(r.costoEtapa)},
-             {"Costo por lote", textoMoneda(r.costoLote)}},
-            {{"Precio de Venta KG ($)", textoMoneda(dieta.precioDeVenta)},
-             {"Merma venta %", dec2(dieta.mermaVenta)},
-             {"Precio Venta Real ($)", textoMoneda(r.precioVentaReal)},
-             {"Ingreso x venta ($)", textoMoneda(r.ingresoVenta)},
-             {"UTILIDAD", textoMoneda(r.utilidad), true}},
-        }};
+        return escribirResumen(tabla, [this](const CeldaResumen& c) { return valor(c); });
     }
 
     const DatosReporteDieta& d_;
@@ -183,6 +126,8 @@ const std::vector<std::int64_t>& nutrientesReporteDieta() {
     return ids;
 }
 
-std::vector<Bloque> contenidoReporteDieta(const DatosReporteDieta& datos) { return ReporteDieta(datos).contenido(); }
+std::vector<Bloque> contenidoReporteDieta(const DatosReporteDieta& datos) {
+    return contenidoPaginaDieta(ReporteDieta(datos).pagina());
+}
 
 }  // namespace ralvenix::reporte

@@ -14,9 +14,12 @@
 #include "base/FormasTexto.h"
 #include "pantallas/Productores/Dietas/pdf_DietaPorVaca.h"
 #include "pantallas/apoyo/EntornoPantallas.h"
+#include "pantallas/pdf/DietaClasicaDePrueba.h"
 #include "pantallas/pdf/DietaDePrueba.h"
 #include "pantallas/pdf/LecturaPdf.h"
 #include "pantallas/pdf/pdf.h"
+#include "pantallas/pdf/pdfCarroMezcladorClasica.h"
+#include "pantallas/pdf/pdfDietaClasica.h"
 #include "servicios/baseDeDatos/IsarService.h"
 
 namespace ralvenix::pruebas {
@@ -52,6 +55,12 @@ struct CasoDorado {
     std::function<std::shared_ptr<ProviderDietaNuevo>()> estado;
     // none: the diet report; otherwise the sheet for these cows and servings.
     std::optional<std::pair<std::int64_t, std::int64_t>> hoja;
+};
+
+struct CasoDoradoClasico {
+    std::string nombre;
+    std::string tipoRequerimiento, tipoDieta;
+    std::optional<std::pair<std::int64_t, std::int64_t>> carro;  // the mixer-wagon sheet
 };
 
 std::shared_ptr<ProviderDietaNuevo> conNota(std::shared_ptr<ProviderDietaNuevo> p, std::string nota) {
@@ -98,6 +107,29 @@ TEST(ReportesDorados, CadaEstadoDaSuTextoEsperado) {
         auto estado = c.estado();
         const QByteArray pdf = c.hoja ? esperarTarea(makePDF_DietaPorVaca(estado, c.hoja->first, c.hoja->second))
                                       : esperarTarea(makePdf(estado, firmaDorada()));
+        compararConFixture(c.nombre, pdf);
+    }
+}
+
+TEST(ReportesDorados, CadaDietaClasicaDaSuTextoEsperado) {
+    EntornoPantallas entorno;
+    Productor productor;
+    productor.nombre = "Rancho Ñandú";
+    const auto guardado = esperarTarea(puertosPantallas().isar().createProductor(productor));
+    const std::vector<CasoDoradoClasico> casos = {
+        {"clasica_engorda", "GE", "GE", {}},
+        {"clasica_engorda_sin_tablas", "GE", "BUF", {}},
+        {"clasica_codigo_vacio", "", "OVI", {}},
+        {"clasica_lechera", "GL", "GE", {}},
+        {"carro_mezclador_10_vacas_2_servidas", "GE", "GE", {{10, 2}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        auto estado = dietaClasicaDePrueba(*entorno.apertura, c.tipoRequerimiento, c.tipoDieta);
+        estado->dieta.idProductor = guardado.id;
+        const QByteArray pdf =
+            c.carro ? esperarTarea(generarPdfCarroMezcladorClasica(estado, c.carro->first, c.carro->second))
+                    : esperarTarea(generarPdfDietaClasica(estado, firmaDorada()));
         compararConFixture(c.nombre, pdf);
     }
 }

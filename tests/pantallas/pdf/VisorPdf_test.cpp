@@ -24,10 +24,13 @@
 #include "pantallas/Productores/Dietas/pdfCreator_DietaPorVaca.h"
 #include "pantallas/apoyo/EntornoPantallas.h"
 #include "pantallas/pdf/DialogosVisorPdf.h"
+#include "pantallas/pdf/DietaClasicaDePrueba.h"
 #include "pantallas/pdf/DietaDePrueba.h"
 #include "pantallas/pdf/EscrituraArchivo.h"
 #include "pantallas/pdf/LecturaPdf.h"
 #include "pantallas/pdf/pdfCreator.h"
+#include "pantallas/pdf/pdfCreatorCarroMezcladorClasica.h"
+#include "pantallas/pdf/pdfCreatorDietaClasica.h"
 #include "servicios/herraminetas/Asincronia.h"
 
 namespace ralvenix::pruebas {
@@ -248,6 +251,31 @@ TEST(VisorPdf, CompartirLaHojaEscribeElArchivoTemporalYLoEntrega) {
     esperarTarea(v->compartir());
     EXPECT_EQ(leerArchivo(QDir(escritorio.temporal()).filePath("dieta_vaca.pdf")), v->bytes());
     EXPECT_EQ(leerArchivo(QDir(escritorio.compartidos()).filePath("dieta_vaca.pdf")), v->bytes());
+}
+
+TEST(VisorPdf, LosVisoresClasicosGuardanYCompartenComoDicenSusDatos) {
+    EntornoPantallas entorno;
+    EscritorioVisor escritorio;
+    auto estado = dietaClasicaDePrueba(*entorno.apertura, "GE", "GE");
+    auto* reporte = abrirVisor(entorno, std::make_unique<PdfCreatorDietaClasica>(estado));
+    EXPECT_TRUE(textosDe(reporte).contains("PDF de dieta clásica"));
+    ASSERT_TRUE(esperarDocumento(reporte));
+    esperarTarea(reporte->guardar());
+    EXPECT_EQ(leerArchivo(QDir(escritorio.documentos()).filePath("dieta_clasica.pdf")), reporte->bytes());
+    // Shared from memory: nothing is written into the temporary folder.
+    esperarTarea(reporte->compartir());
+    EXPECT_TRUE(QDir(escritorio.temporal()).entryList(QDir::Files).isEmpty());
+    const auto compartidos = QDir(escritorio.compartidos()).entryList(QDir::Files);
+    ASSERT_EQ(compartidos.size(), 1);
+    EXPECT_EQ(leerArchivo(QDir(escritorio.compartidos()).filePath(compartidos[0])), reporte->bytes());
+
+    auto* carro = abrirVisor(entorno, std::make_unique<PdfCreatorCarroMezcladorClasica>(estado, 10, 2));
+    EXPECT_TRUE(textosDe(carro).contains("Carro mezclador"));
+    ASSERT_TRUE(esperarDocumento(carro));
+    esperarTarea(carro->guardar());
+    EXPECT_EQ(leerArchivo(QDir(escritorio.documentos()).filePath("carro_mezclador_clasica.pdf")), carro->bytes());
+    esperarTarea(carro->compartir());
+    EXPECT_EQ(leerArchivo(QDir(escritorio.temporal()).filePath("carro_mezclador_clasica.pdf")), carro->bytes());
 }
 
 TEST(VisorPdf, ElReporteSeReconstruyeConLaSesionYNuncaConBytesViejos) {
