@@ -1,6 +1,8 @@
 #include "pantallas/PaginasMenu.h"
 
+#include "pantallas/Administrador/InicioAdministrador.h"
 #include "pantallas/NuevasPantallas/PantallaProductores.h"
+#include "pantallas/NuevasPantallas/PantallaVerDietasSuperAdmin.h"
 #include "pantallas/NuevasPantallas/PantallaVerRequerimientos.h"
 #include "pantallas/NuevasPantallas/PantallaVistaAlimentos.h"
 #include "pantallas/PantallaAdministraraCuenta.h"
@@ -46,8 +48,8 @@ const DestinosConfiguracion& destinosConfiguracion() {
     static const DestinosConfiguracion destinos{
         crear<PantallaAdministraraCuenta>(),
         pendiente("PantallaImportarDieta", true),
-        pendiente("PantallaVerDietasSuperAdmin", true),
-        pendiente("InicioAdministrador", true),
+        crear<PantallaVerDietasSuperAdmin>(),
+        crear<InicioAdministrador>(),
     };
     return destinos;
 }

@@ -13,6 +13,7 @@
 #include "UI/apoyo/Inspeccion.h"
 #include "apoyo/EsperarTarea.h"
 #include "documentosNube/IDocumentosNube.h"
+#include "pantallas/Administrador/InicioAdministrador.h"
 #include "pantallas/PantallaConfiguracion.h"
 #include "pantallas/apoyo/DocumentosInertes.h"
 #include "pantallas/apoyo/EntornoPantallas.h"
@@ -97,9 +98,7 @@ TEST_F(ConfiguracionTest, PanelAdminParaQuienAdministraLosCatalogos) {
     }
     tipoUsuario("superAdmin");
     p->tarjeta(QStringLiteral("Panel Admin"))->click();
-    auto* destino = dynamic_cast<PantallaPendiente*>(e.marco()->pantallaActual());
-    ASSERT_NE(destino, nullptr);
-    EXPECT_EQ(destino->nombre(), QStringLiteral("InicioAdministrador"));
+    EXPECT_NE(dynamic_cast<InicioAdministrador*>(e.marco()->pantallaActual()), nullptr);
 }
 
 TEST_F(ConfiguracionTest, VisorParaElCorreoConfiguradoConRolSuperAdmin) {

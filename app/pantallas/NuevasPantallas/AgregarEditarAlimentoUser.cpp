@@ -71,6 +71,7 @@ ModeloAlimentoBase AgregarEditarAlimentoUser::configurarAlimentoNuevo() {
 }
 
 QCoro::Task<bool> AgregarEditarAlimentoUser::guardarAlimentoDeUsuario(ModeloAlimentoBase& alimento) {
+    alimento.creacionUsuario = true;
     IsarService isar = puertosPantallas().isar();
     const bool hecho = co_await isar.guardarAlimentoBase(alimento);
     co_return hecho;
@@ -258,20 +259,27 @@ QCoro::Task<> AgregarEditarAlimentoUser::guardar() {
     alimento_.nombre = controladorNombre_.texto().toStdString();
     alimento_.descripcion = descripcion_->toPlainText().toStdString();
     alimento_.fechaActualizacion = FechaHora::ahoraUtc();
-    alimento_.creacionUsuario = true;
     alimento_.tipos = categorias_;
     // The store may outlive the screen (the back arrow works while it runs): it gets a copy
     // that this call keeps alive.
     auto enVuelo = std::make_shared<ModeloAlimentoBase>(alimento_);
-    const bool hecho = co_await guardar_(*enVuelo);
+    bool hecho = false;
+    QString motivo;
+    try {
+        hecho = co_await guardar_(*enVuelo);
+    } catch (const std::exception& e) {
+        motivo = QString::fromUtf8(e.what());
+    }
     if (!viva) co_return;
     alimento_.id = enVuelo->id;
     alimento_.fechaActualizacion = enVuelo->fechaActualizacion;
     fijarOcupado(false);
     const bool agregar = modo_ == enumTipoEdicionAlimento::agregar;
     if (!hecho) {
-        MostrarAlerta::barra(this, agregar ? QStringLiteral("No fue posible guardar el alimento.")
-                                           : QStringLiteral("No fue posible actualizar el alimento."));
+        // The edits stay on the screen for another try.
+        const QString texto = agregar ? QStringLiteral("No fue posible guardar el alimento")
+                                      : QStringLiteral("No fue posible actualizar el alimento");
+        MostrarAlerta::barra(this, motivo.isEmpty() ? texto + QStringLiteral(".") : texto + QStringLiteral(": ") + motivo);
         co_return;
     }
     if (agregar) {

@@ -35,7 +35,7 @@ class AgregarEditarAlimentoUser : public QWidget {
 public:
     // A new feed for mode `agregar`.
     using Preparar = std::function<ModeloAlimentoBase()>;
-    // Stores the feed; true when stored.
+    // Stores the feed; true when stored. A failure it raises is shown with its reason.
     using Guardar = std::function<QCoro::Task<bool>(ModeloAlimentoBase&)>;
     using AlCerrar = std::function<void(std::optional<ModeloAlimentoBase>)>;
 

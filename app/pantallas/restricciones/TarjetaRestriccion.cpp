@@ -43,12 +43,40 @@ TarjetaRestriccion::TarjetaRestriccion(const ComponenteNutricional& nutriente, s
     auto* nombres = new QVBoxLayout;
     nombres->setSpacing(4);
     nombres->addWidget(textoTarjeta(QString::fromStdString(nutriente.nombre), 15, 700));
-    const auto unidad = etiqueta(nutriente.unidad);
-    auto* chip = textoTarjeta(QString::fromUtf8(unidad.data(), int(unidad.size())), 11, 600);
-    chip->setStyleSheet(QStringLiteral("background: %1; border-radius: 8px; padding: 2px 8px;")
-                            .arg(oscuro ? QStringLiteral("#37474F") : QStringLiteral("#ECEFF1")));
-    nombres->addWidget(chip, 0, Qt::AlignLeft);
+    const auto texto = [](std::string_view t) { return QString::fromUtf8(t.data(), int(t.size())); };
+    QStringList chips;
+    if (acciones.chipsDeCatalogo)
+        chips << QString::fromStdString(nutriente.abreviatura) << texto(nombreValor(nutriente.unidad))
+              << texto(nombreValor(nutriente.categoria));
+    else
+        chips << texto(etiqueta(nutriente.unidad));
+    auto* filaChips = new QHBoxLayout;
+    filaChips->setSpacing(6);
+    for (const QString& c : chips) {
+        auto* chip = textoTarjeta(c, 11, 600);
+        chip->setStyleSheet(QStringLiteral("background: %1; border-radius: 8px; padding: 2px 8px;")
+                                .arg(oscuro ? QStringLiteral("#37474F") : QStringLiteral("#ECEFF1")));
+        filaChips->addWidget(chip);
+    }
+    filaChips->addStretch(1);
+    nombres->addLayout(filaChips);
     cabecera->addLayout(nombres, 1);
+    if (acciones.mover) {
+        const bool primera = indice_ == 0;
+        const bool ultima = indice_ + 1 >= lista_->size();
+        const auto flecha = [&](const char* icono, const char* ayuda, bool habilitada, int paso) {
+            auto* b = new QToolButton(this);
+            b->setIcon(iconoDe(QString::fromUtf8(icono), 22, oscuro ? QColor(0xCF, 0xD8, 0xDC) : QColor(0x45, 0x5A, 0x64)));
+            b->setToolTip(QString::fromUtf8(ayuda));
+            b->setAutoRaise(true);
+            b->setEnabled(habilitada);
+            connect(b, &QToolButton::clicked, this, [this, mover = acciones.mover, paso] { mover(indice_, paso); });
+            cabecera->addWidget(b);
+            return b;
+        };
+        subir_ = flecha("arrow_upward", "Subir", !primera, -1);
+        bajar_ = flecha("arrow_downward", "Bajar", !ultima, +1);
+    }
     interruptor_ = new Interruptor(this);
     interruptor_->setCheckable(true);
     interruptor_->setChecked(restriccion().activo);
@@ -60,6 +88,10 @@ TarjetaRestriccion::TarjetaRestriccion(const ComponenteNutricional& nutriente, s
     eliminar_ = eliminar;
     cabecera->addWidget(eliminar);
     columna->addLayout(cabecera);
+
+    antesDelEditor_ = new QVBoxLayout;
+    antesDelEditor_->setSpacing(10);
+    columna->addLayout(antesDelEditor_);
 
     OpcionesSeccionCondicion o;
     o.etiqueta = QStringLiteral("Tipo de requerimiento");

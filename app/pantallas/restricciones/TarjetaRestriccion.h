@@ -30,6 +30,11 @@ struct AccionesTarjetaRestriccion {
     std::function<void(std::size_t indice)> eliminar;
     // The switch or the kind changed (the screen refreshes what it shows of the set).
     std::function<void()> cambiar;
+    // When set, up and down arrows move the restriction one place (-1 or +1); the arrow of
+    // the first card up and of the last card down are disabled.
+    std::function<void(std::size_t indice, int paso)> mover;
+    // The catalogue row's abbreviation, unit and category as chips instead of the unit alone.
+    bool chipsDeCatalogo = false;
 };
 
 class TarjetaRestriccion : public QFrame {
@@ -45,8 +50,11 @@ public:
     Interruptor* interruptor() const { return interruptor_; }
     QAbstractButton* botonEliminar() const { return eliminar_; }
     SeccionCondicion* seccion() const { return seccion_; }
-    // Where a screen adds controls of its own under the editor.
+    // Where a screen adds controls of its own under the editor, and above it.
     QVBoxLayout* extras() const { return extras_; }
+    QVBoxLayout* antesDelEditor() const { return antesDelEditor_; }
+    QAbstractButton* botonSubir() const { return subir_; }
+    QAbstractButton* botonBajar() const { return bajar_; }
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
@@ -60,6 +68,9 @@ private:
     QAbstractButton* eliminar_;
     SeccionCondicion* seccion_;
     QVBoxLayout* extras_;
+    QVBoxLayout* antesDelEditor_;
+    QAbstractButton* subir_ = nullptr;
+    QAbstractButton* bajar_ = nullptr;
 };
 
 }  // namespace ralvenix

@@ -19,11 +19,13 @@ public:
     explicit DocumentosVigilados(std::shared_ptr<plugins::IDocumentosNube> real) : real_(std::move(real)) {}
 
     std::vector<plugins::Consulta> consultas;  // every query asked, in order
+    std::vector<std::string> lecturas;         // every document read by path, in order
     bool retener = false;                      // queries wait while set
     bool fallar = false;                       // queries fail ("unavailable") while set
 
     std::string idAutomatico() override { return real_->idAutomatico(); }
     QCoro::Task<plugins::InstantaneaDocumento> leer(std::string ruta) override {
+        lecturas.push_back(ruta);
         auto real = real_;
         auto d = co_await real->leer(std::move(ruta));
         co_return d;

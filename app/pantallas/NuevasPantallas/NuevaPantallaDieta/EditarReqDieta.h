@@ -31,6 +31,7 @@ class QVBoxLayout;
 namespace ralvenix {
 
 class BarraSuperior;
+class PanelesEditorRequerimiento;
 class TarjetaRestriccion;
 
 class EditarReqDieta : public QWidget {
@@ -64,25 +65,14 @@ public:
     Publicar publicar() const;
     int paginaEstrecha() const;
     QStringList textosVisibles() const;
-    QLineEdit* campoNombre() const { return nombre_; }
+    QLineEdit* campoNombre() const;
 
 protected:
     void resizeEvent(QResizeEvent* evento) override;
 
 private:
-    struct FilaNutriente {
-        std::int64_t id;
-        QWidget* fila;
-        QWidget* marca;
-        QAbstractButton* agregar;
-    };
-    QWidget* construirPanelNutrientes();
-    QWidget* construirPanelConjunto();
     void aplicarDiseno();
     void refrescarBarra();
-    void refrescarResumen();
-    void refrescarFila(std::int64_t idNutriente);
-    void agregarTarjeta(std::size_t indice);
     bool validarAntesDeEntregar();
     void responder(std::optional<ModeloRequerimiento> resultado);
 
@@ -93,7 +83,6 @@ private:
     bool disenoAplicado_ = false;
     bool ocupado_ = false;
     bool oscuro_ = false;
-    QString busqueda_;
     Notificador* sistema_ = nullptr;
     Notificador::IdOyente oyente_ = 0;
 
@@ -107,13 +96,7 @@ private:
     QWidget* separador_;
     QStackedWidget* paginas_;
     QWidget* barraInferior_;
-    std::vector<FilaNutriente> filas_;
-    QLabel* resumenNutrientes_ = nullptr;
-    QLabel* resumenConjunto_ = nullptr;
-    QWidget* sinRestricciones_ = nullptr;
-    QVBoxLayout* listaTarjetas_ = nullptr;
-    QLineEdit* nombre_ = nullptr;
-    std::vector<TarjetaRestriccion*> tarjetas_;  // parallel to copia_.restricciones; null: no card
+    PanelesEditorRequerimiento* paneles_;
 };
 
 // Opens the page over `pantalla` and waits for its answer (the diet editor's operation).

@@ -35,6 +35,10 @@ bool nombreRequerimientoValido(std::string_view nombre);
 // a local id of its own (none yet).
 ModeloRequerimiento copiaDeTrabajo(const ModeloRequerimiento& requerimiento);
 
+// Moves the restriction at `indice` one place earlier (-1) or later (+1); false, and
+// nothing moved, at the ends.
+bool moverRestriccion(std::vector<RestriccionNutricional>& lista, std::size_t indice, int paso);
+
 // Whether the set has a restriction (active or not) on the nutrient.
 bool tieneRestriccion(const ModeloRequerimiento& requerimiento, std::int64_t idNutriente);
 

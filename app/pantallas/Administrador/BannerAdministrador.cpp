@@ -1,0 +1,62 @@
+#include "pantallas/Administrador/BannerAdministrador.h"
+
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "UI/Decoraciones/DegradadoEncabezado.h"
+#include "UI/Marco/Marco.h"
+#include "UI/Recursos/Recursos.h"
+#include "UI/Tema/Iconos.h"
+
+namespace ralvenix {
+
+BannerAdministrador::BannerAdministrador(QWidget* pantalla, const QString& titulo, const QString& subtitulo)
+    : QWidget(pantalla) {
+    setFixedHeight(kAlto);
+    volver_ = new QToolButton(this);
+    volver_->setIcon(iconoDe(QStringLiteral("arrow_back"), 22, Qt::white));
+    volver_->setFixedSize(40, 40);
+    volver_->setCursor(Qt::PointingHandCursor);
+    volver_->setToolTip(QStringLiteral("Volver"));
+    volver_->setStyleSheet(QStringLiteral("QToolButton { background: rgba(0, 0, 0, 89); border: none; border-radius: 20px; }"));
+    volver_->move(10, 20);
+    connect(volver_, &QToolButton::clicked, this, [pantalla] { cerrarPantalla(pantalla); });
+
+    auto* textos = new QWidget(this);
+    auto* columna = new QVBoxLayout(textos);
+    columna->setContentsMargins(0, 0, 0, 0);
+    columna->setSpacing(2);
+    auto* t = new QLabel(titulo);
+    t->setTextFormat(Qt::PlainText);
+    t->setStyleSheet(QStringLiteral("color: white; font-size: 22px; font-weight: 700; background: transparent;"));
+    auto* s = new QLabel(subtitulo);
+    s->setTextFormat(Qt::PlainText);
+    s->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 217); font-size: 14px; background: transparent;"));
+    columna->addWidget(t);
+    columna->addWidget(s);
+    textos->adjustSize();
+    textos->move(60, kAlto - 17 - textos->height());
+}
+
+void BannerAdministrador::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRectF zona = rect();
+    // The picture covers the banner, a little below its centre; without it, the pages' band.
+    static const QPixmap fondo(rutaRecurso(QStringLiteral("images/fondos/ImangenFondoV1.png")));
+    if (!fondo.isNull()) {
+        const QSize cubierta = fondo.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
+        const int y = (height() - cubierta.height()) * 6 / 10;
+        p.drawPixmap(QRect(QPoint((width() - cubierta.width()) / 2, y), cubierta), fondo);
+    } else {
+        p.fillRect(zona, degradadoEncabezado(zona));
+    }
+    QLinearGradient velo(zona.topLeft(), zona.bottomLeft());
+    velo.setColorAt(0, QColor(0x1A, 0x23, 0x7E, 166));
+    velo.setColorAt(1, QColor(0, 0, 0, 115));
+    p.fillRect(zona, velo);
+}
+
+}  // namespace ralvenix

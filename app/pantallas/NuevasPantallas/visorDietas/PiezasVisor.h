@@ -1,0 +1,19 @@
+#pragma once
+// The cards of the diets viewer and of the read-only view: a tappable row with a leading
+// icon, a title and lines under it (all plain text: they are another account's), and an
+// icon at the end. UI thread only.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace ralvenix::visorDietas {
+
+QPushButton* tarjetaTocable(const QString& icono, const QString& titulo, const QStringList& lineas,
+                            const QString& iconoFinal, std::function<void()> alTocar, bool oscuro);
+QLabel* encabezadoSeccion(const QString& texto);
+
+}  // namespace ralvenix::visorDietas

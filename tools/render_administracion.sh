@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Renders the administrator home, both shared catalogue lists (1280 and 800 px wide), both
+# shared editors, the other users' diets viewer and the read-only diet view to PNG under
+# Xvfb, light and dark:
+#   tools/render_administracion.sh [output folder, default build/capturas]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+salida=${1:-build/capturas}
+scripts/setup.sh
+if [ ! -f build/test/build.ninja ]; then scripts/build.sh test >/dev/null; fi
+cmake --build build/test --target render_administracion >/dev/null
+ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1400x900x24" build/test/tools/render_administracion "$salida"
