@@ -9,6 +9,7 @@
 #include <QListView>
 
 #include "UI/Dialogos/ZilQ_Dialog_1Double.h"
+#include "UI/Marco/ColaAlertas.h"
 #include "UI/Dialogos/ZilQ_Dialog_1Int.h"
 #include "UI/Dialogos/ZilQ_Dialog_2Int.h"
 #include "UI/Dialogos/ZilQ_Dialog_AceptCancel.h"
@@ -24,6 +25,7 @@
 #include "pantallas/dietaEditv3/TablaClasica.h"
 #include "pantallas/dietaEditv3/apoyo/EntornoDietaClasica.h"
 #include "pantallas/dietaEditv3/sliderWid.h"
+#include "servicios/herraminetas/Asincronia.h"
 
 using namespace ralvenix;
 using namespace ralvenix::pruebas;
