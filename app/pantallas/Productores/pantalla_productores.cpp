@@ -10,6 +10,7 @@
 #include "UI/Botones/BotonSimple.h"
 #include "UI/Marco/GuardiaPantalla.h"
 #include "UI/Marco/Marco.h"
+#include "UI/Marco/OyenteDietaClasica.h"
 #include "UI/Marco/OyenteSesion.h"
 #include "UI/Puertos/PuertosPantallas.h"
 #include "UI/Tema/Iconos.h"
@@ -69,6 +70,7 @@ pantalla_productores::pantalla_productores(QWidget* padre) : QWidget(padre) {
     cambiarCuerpo();
     redibujar();
     oyente_ = std::make_unique<OyenteSesion>([this] { redibujar(); });
+    oyenteDieta_ = std::make_unique<OyenteDietaClasica>([this] { redibujar(); });
 }
 
 pantalla_productores::~pantalla_productores() = default;

@@ -25,6 +25,7 @@ class BotonSimple;
 class EncabezadoHubProductor;
 class ListaRegistrosDeCampo;
 class ModuloDietasProductor;
+class OyenteDietaClasica;
 class OyenteSesion;
 class SeguidorTema;
 
@@ -75,6 +76,7 @@ private:
     BotonSimple* agregar_;
     int redibujados_ = 0;
     std::unique_ptr<OyenteSesion> oyente_;
+    std::unique_ptr<OyenteDietaClasica> oyenteDieta_;
     std::unique_ptr<SeguidorTema> tema_;
 };
 

@@ -1,6 +1,5 @@
 #pragma once
-// The classic diet list as the producer list opens it (on top, with its back button); a
-// later version puts the real screen here in one line, until then a placeholder names it.
+// The classic diet list as the producer list opens it (on top, with its back button).
 
 #include <QWidget>
 #include <memory>

@@ -1,0 +1,36 @@
+#include "pantallas/dietaEditv3/DialogoRequerimientoClasico.h"
+
+#include "UI/Marco/GuardiaPantalla.h"
+#include "UI/Puertos/PuertosPantallas.h"
+#include "base/Consola.h"
+#include "servicios/herraminetas/Asincronia.h"
+#include "servicios/providers/ProviderDieta.h"
+
+namespace ralvenix {
+
+DialogoRequerimientoClasico::DialogoRequerimientoClasico(std::shared_ptr<ProviderDieta> estado)
+    : DialogoListaClasica({QStringLiteral("Requerimiento"), 250, 400, QString(), false},
+                          [this](int i) {
+                              iniciarSinEsperar(estado_->set_req(requerimientos_[static_cast<std::size_t>(i)]));
+                              cerrarSinValor();
+                          }),
+      estado_(std::move(estado)) {
+    iniciarSinEsperar(cargar(estado_->dieta.tipo));
+}
+
+QCoro::Task<> DialogoRequerimientoClasico::cargar(std::string tipo) {
+    GuardiaPantalla vivo(this);
+    std::vector<Requeriments> leidos;
+    try {
+        leidos = co_await puertosPantallas().isar().getReqbyTipe(std::move(tipo));
+    } catch (const std::exception& e) {
+        escribirEnConsola(std::string("Error requerimientos clásicos: ") + e.what());
+    }
+    if (!vivo) co_return;
+    QStringList nombres;
+    for (const Requeriments& r : leidos) nombres.push_back(QString::fromStdString(r.nombre));
+    requerimientos_ = std::move(leidos);
+    fijarTextos(std::move(nombres));
+}
+
+}  // namespace ralvenix

@@ -1,0 +1,184 @@
+#include "pantallas/dietaEditv3/DietaEditv3Legacy.h"
+
+#include <QHBoxLayout>
+#include <algorithm>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "SystemaAlerta/MostrarAlerta.h"
+#include "UI/Decoraciones/BarraSuperior.h"
+#include "UI/Dialogos/ZilQ_Dialog_2Int.h"
+#include "UI/Entradas/ControladorTexto.h"
+#include "UI/Marco/GuardiaPantalla.h"
+#include "UI/Tema/Iconos.h"
+#include "UI/Tema/SeguidorTema.h"
+#include "UI/Tema/TemaVisual.h"
+#include "base/FormasTexto.h"
+#include "pantallas/dietaEditv3/EnlacesDietaClasica.h"
+#include "pantallas/dietaEditv3/PanelBalanceClasico.h"
+#include "pantallas/dietaEditv3/PanelInformacionClasica.h"
+#include "pantallas/dietaEditv3/PanelLineasClasicas.h"
+#include "pantallas/dietaEditv3/ReenvioDietaClasica.h"
+#include "servicios/herraminetas/Asincronia.h"
+#include "servicios/providers/ProviderDieta.h"
+
+namespace ralvenix {
+namespace {
+
+const QString kGenerarPdf = QStringLiteral("Generar PDF");
+const QString kCarroMezclador = QStringLiteral(" Carro Mezclador");
+const QString kReenviar = QStringLiteral("Reeviar Dieta");
+
+QPushButton* botonPagina(const QString& texto) {
+    auto* b = new QPushButton(texto);
+    b->setFlat(true);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+}  // namespace
+
+DietaEditv3Legacy::DietaEditv3Legacy(std::shared_ptr<ProviderDieta> estado, QWidget* padre)
+    : QWidget(padre), estado_(std::move(estado)) {
+    setAutoFillBackground(true);
+    setObjectName(QStringLiteral("fondoDietaEditv3"));
+    auto* columna = new QVBoxLayout(this);
+    columna->setContentsMargins(0, 0, 0, 0);
+    columna->setSpacing(0);
+
+    auto* barra = new BarraSuperior(this);
+    anterior_ = botonPagina(QStringLiteral("< Página 1"));
+    siguiente_ = botonPagina(QStringLiteral("Página 2 >"));
+    connect(anterior_, &QPushButton::clicked, this, [this] { irAPagina(0); });
+    connect(siguiente_, &QPushButton::clicked, this, [this] { irAPagina(1); });
+    barra->agregarAccion(anterior_);
+    barra->agregarAccion(siguiente_);
+    botonMenu_ = new QToolButton;
+    botonMenu_->setAutoRaise(true);
+    botonMenu_->setIconSize(QSize(26, 26));
+    botonMenu_->setPopupMode(QToolButton::InstantPopup);
+    menu_ = new QMenu(botonMenu_);
+    botonMenu_->setMenu(menu_);
+    barra->agregarAccion(botonMenu_);
+    columna->addWidget(barra);
+
+    auto* cuerpo = new QHBoxLayout;
+    cuerpo->setContentsMargins(0, 0, 0, 0);
+    cuerpo->setSpacing(0);
+    informacion_ = new PanelInformacionClasica(estado_, this, this);
+    cuerpo->addWidget(informacion_, 1);
+
+    columnaBalance_ = new QWidget(this);
+    auto* bandas = new QVBoxLayout(columnaBalance_);
+    bandas->setContentsMargins(0, 0, 0, 0);
+    bandas->setSpacing(0);
+    balance_ = new PanelBalanceClasico(estado_, columnaBalance_);
+    bandas->addWidget(balance_, 6);
+    barraAgregar_ = new BarraAgregarAlimento(estado_, [this] { lineas_->refrescar(); }, columnaBalance_);
+    bandas->addWidget(barraAgregar_, 1);
+    auto* desplazable = new QScrollArea(columnaBalance_);
+    desplazable->setWidgetResizable(true);
+    desplazable->setFrameShape(QFrame::NoFrame);
+    lineas_ = new ListaLineasClasicas(estado_);
+    desplazable->setWidget(lineas_);
+    bandas->addWidget(desplazable, 6);
+    cuerpo->addWidget(columnaBalance_, 1);
+    columna->addLayout(cuerpo, 1);
+
+    oyente_ = estado_->agregarOyente([this] { alNotificar(); });
+    tema_ = std::make_unique<SeguidorTema>([this](bool oscuro) { aplicarTema(oscuro); });
+    llenarMenu();
+    colocar();
+}
+
+DietaEditv3Legacy::~DietaEditv3Legacy() { estado_->quitarOyente(oyente_); }
+
+void DietaEditv3Legacy::alNotificar() {
+    refrescar();
+    if (estado_->mensajeError) {
+        const QString texto = QString::fromStdString(estado_->mensajeError->mensaje);
+        estado_->mensajeError.reset();
+        MostrarAlerta::error(this, texto);
+    }
+}
+
+void DietaEditv3Legacy::refrescar() {
+    ++repintados_;
+    informacion_->refrescar();
+    balance_->refrescar();
+    barraAgregar_->refrescar();
+    lineas_->refrescar();
+}
+
+void DietaEditv3Legacy::llenarMenu() {
+    menu_->clear();
+    const QColor texto = colorTextoTema(false);
+    QStringList entradas = estado_->modoMensaje ? QStringList{kReenviar} : QStringList{kGenerarPdf, kCarroMezclador};
+    for (const QString& e : entradas) {
+        const QString icono = e == kReenviar ? QStringLiteral("share") : QStringLiteral("print");
+        menu_->addAction(iconoDe(icono, 20, texto), e, this, [this, e] { elegirEntradaMenu(e); });
+    }
+}
+
+QStringList DietaEditv3Legacy::entradasMenu() const {
+    QStringList r;
+    for (const QAction* a : menu_->actions()) r << a->text();
+    return r;
+}
+
+void DietaEditv3Legacy::elegirEntradaMenu(const QString& entrada) {
+    if (!entradasMenu().contains(entrada)) return;
+    if (entrada == kGenerarPdf) enlacesDietaClasica().abrirReporteDieta(this, *estado_);
+    if (entrada == kCarroMezclador) iniciarSinEsperar(carroMezclador());
+    if (entrada == kReenviar) iniciarSinEsperar(reenviarDietaClasica(this, estado_));
+}
+
+QCoro::Task<> DietaEditv3Legacy::carroMezclador() {
+    GuardiaPantalla viva(this);
+    ControladorTexto vacas;
+    ControladorTexto servidas;
+    std::optional<bool> r = co_await abrirDialogo<bool>(this, std::make_unique<ZilQ_Dialog_2Int>(vacas, servidas));
+    if (!viva || !r || !*r) co_return;
+    // The dialog lets only whole numbers through; anything else opens nothing.
+    try {
+        const std::int64_t nVacas = parseEnteroEstricto(vacas.texto().trimmed().toStdString());
+        const std::int64_t nServidas = parseEnteroEstricto(servidas.texto().trimmed().toStdString());
+        enlacesDietaClasica().abrirCarroMezclador(this, *estado_, nVacas, nServidas);
+    } catch (const ErrorFormato&) {
+    }
+}
+
+bool DietaEditv3Legacy::botonesPaginaVisibles() const { return !anterior_->isHidden() && !siguiente_->isHidden(); }
+
+void DietaEditv3Legacy::irAPagina(int pagina) {
+    pagina_ = std::clamp(pagina, 0, 1);
+    colocar();
+}
+
+void DietaEditv3Legacy::colocar() {
+    angosto_ = width() < kAnchoDosColumnas;
+    anterior_->setVisible(angosto_);
+    siguiente_->setVisible(angosto_);
+    informacion_->setVisible(!angosto_ || pagina_ == 0);
+    columnaBalance_->setVisible(!angosto_ || pagina_ == 1);
+}
+
+void DietaEditv3Legacy::resizeEvent(QResizeEvent* evento) {
+    QWidget::resizeEvent(evento);
+    colocar();
+}
+
+void DietaEditv3Legacy::aplicarTema(bool oscuro) {
+    const QColor texto = colorTextoTema(oscuro);
+    setStyleSheet(QStringLiteral("#fondoDietaEditv3 { background: %1; }")
+                      .arg(oscuro ? QStringLiteral("#1E2227") : QStringLiteral("#FAFAFA")));
+    for (QPushButton* b : {anterior_, siguiente_})
+        b->setStyleSheet(QStringLiteral("color: %1; font-size: 15px; padding: 4px 8px;").arg(texto.name()));
+    botonMenu_->setIcon(iconoDe(QStringLiteral("more_vert"), 26, texto));
+    informacion_->aplicarTema(oscuro);
+}
+
+}  // namespace ralvenix

@@ -1,0 +1,82 @@
+#pragma once
+// The legacy classic diet editor: the diet the classic diet state holds, as a stored diet
+// (the report menu) or one received in a chat (the resend). From 750 px wide the
+// information column and the balance column stand side by side; below, one of them shows
+// at a time ("< Página 1", "Página 2 >"). It listens to the state: each notification
+// rewrites the texts of every panel once, a failed store or refused edit the state reports
+// shows in the red bar, and cards and tables are built again only when the lines or the
+// diet's type change. It reads and writes nothing itself. UI thread only.
+
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+
+#include <qcoro/qcorotask.h>
+
+#include "base/Notificador.h"
+
+class QMenu;
+class QPushButton;
+class QToolButton;
+
+namespace ralvenix {
+
+class BarraAgregarAlimento;
+class ListaLineasClasicas;
+class PanelBalanceClasico;
+class PanelInformacionClasica;
+class ProviderDieta;
+class SeguidorTema;
+
+class DietaEditv3Legacy : public QWidget {
+public:
+    explicit DietaEditv3Legacy(std::shared_ptr<ProviderDieta> estado, QWidget* padre = nullptr);
+    ~DietaEditv3Legacy() override;
+
+    static constexpr int kAnchoDosColumnas = 750;
+
+    bool angosto() const { return angosto_; }
+    int pagina() const { return pagina_; }
+    void irAPagina(int pagina);
+    bool botonesPaginaVisibles() const;
+
+    // The menu's entries as shown, and choosing one.
+    QStringList entradasMenu() const;
+    void elegirEntradaMenu(const QString& entrada);
+    QCoro::Task<> carroMezclador();
+
+    PanelInformacionClasica* informacion() const { return informacion_; }
+    PanelBalanceClasico* balance() const { return balance_; }
+    BarraAgregarAlimento* barraAgregar() const { return barraAgregar_; }
+    ListaLineasClasicas* lineas() const { return lineas_; }
+    // Repaints after the state's notifications (a test's count).
+    int repintados() const { return repintados_; }
+
+protected:
+    void resizeEvent(QResizeEvent* evento) override;
+
+private:
+    void alNotificar();
+    void refrescar();
+    void colocar();
+    void aplicarTema(bool oscuro);
+    void llenarMenu();
+
+    std::shared_ptr<ProviderDieta> estado_;
+    Notificador::IdOyente oyente_ = 0;
+    PanelInformacionClasica* informacion_;
+    QWidget* columnaBalance_;
+    PanelBalanceClasico* balance_;
+    BarraAgregarAlimento* barraAgregar_;
+    ListaLineasClasicas* lineas_;
+    QPushButton* anterior_;
+    QPushButton* siguiente_;
+    QToolButton* botonMenu_;
+    QMenu* menu_;
+    bool angosto_ = false;
+    int pagina_ = 0;
+    int repintados_ = 0;
+    std::unique_ptr<SeguidorTema> tema_;
+};
+
+}  // namespace ralvenix

@@ -1,0 +1,35 @@
+#pragma once
+// What the legacy classic editor's controls do to the open diet, each through the classic
+// diet state: the text dialogs (name, description, location), the number dialogs (live
+// weight, litres), the note, the economic inputs, the requirement picker and the ration
+// adjust. A value is applied only on the dialog's "Aceptar", and only when it changed;
+// an emptied name, description or location, or a text that is not a number, changes
+// nothing. `contexto` is the editor (its window shows the dialogs). UI thread only.
+
+#include <QString>
+#include <memory>
+
+#include <qcoro/qcorotask.h>
+
+#include "pantallas/dietaEditv3/EntradasEconomicasClasicas.h"
+
+class QWidget;
+
+namespace ralvenix {
+
+class ProviderDieta;
+
+enum class TextoDietaClasica { nombre, descripcion, ubicacion };
+
+QCoro::Task<> editarTextoDieta(QWidget* contexto, std::shared_ptr<ProviderDieta> estado, TextoDietaClasica cual);
+// "Peso Vivo" (`litros` false) or "Promedio litros Animal/Leche".
+QCoro::Task<> editarAnimalDieta(QWidget* contexto, std::shared_ptr<ProviderDieta> estado, bool litros);
+QCoro::Task<> editarNotaDieta(QWidget* contexto, std::shared_ptr<ProviderDieta> estado);
+QCoro::Task<> editarEntradaEconomica(QWidget* contexto, std::shared_ptr<ProviderDieta> estado,
+                                     const EntradaEconomicaClasica& entrada);
+QCoro::Task<> elegirRequerimientoDieta(QWidget* contexto, std::shared_ptr<ProviderDieta> estado);
+// "Ajustar en BH" (`baseSeca` false) or "Ajustar en BS" with the "Ajuste" field's text;
+// a text that is not a number does nothing. Starts the rescale without waiting.
+void ajustarDieta(std::shared_ptr<ProviderDieta> estado, const QString& texto, bool baseSeca);
+
+}  // namespace ralvenix

@@ -1,0 +1,309 @@
+// The legacy classic editor on a temporary store and the embedded backend, a user signed
+// in: layouts by width, the menu of each mode, the economic inputs through one table,
+// the milk price, the feed-line cards, the feed picker, the resend to a seeded chat and
+// the mixer-wagon sheet's opening.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListView>
+
+#include "UI/Dialogos/ZilQ_Dialog_1Double.h"
+#include "UI/Marco/ColaAlertas.h"
+#include "UI/Dialogos/ZilQ_Dialog_1Int.h"
+#include "UI/Dialogos/ZilQ_Dialog_2Int.h"
+#include "UI/Dialogos/ZilQ_Dialog_AceptCancel.h"
+#include "UI/Entradas/CampoTexto.h"
+#include "modelos/Mensajes/copiaUserDieta.h"
+#include "pantallas/dietaEditv3/AlimentosDialog.h"
+#include "pantallas/dietaEditv3/DialogoTextoClasico.h"
+#include "pantallas/dietaEditv3/DietaEditv3Legacy.h"
+#include "pantallas/dietaEditv3/EnlacesDietaClasica.h"
+#include "pantallas/dietaEditv3/PanelBalanceClasico.h"
+#include "pantallas/dietaEditv3/PanelInformacionClasica.h"
+#include "pantallas/dietaEditv3/PanelLineasClasicas.h"
+#include "pantallas/dietaEditv3/TablaClasica.h"
+#include "pantallas/dietaEditv3/apoyo/EntornoDietaClasica.h"
+#include "pantallas/dietaEditv3/sliderWid.h"
+#include "servicios/herraminetas/Asincronia.h"
+
+using namespace ralvenix;
+using namespace ralvenix::pruebas;
+
+namespace {
+
+// As the user types: the kit's fields take only edits.
+void teclear(QLineEdit* campo, const QString& texto) {
+    campo->selectAll();
+    QTest::keyClick(campo, Qt::Key_Backspace);
+    QTest::keyClicks(campo, texto);
+}
+
+class DietaEditv3LegacyTest : public ::testing::Test {
+protected:
+    DietaEditv3Legacy* abrirEditor(std::int64_t id) {
+        entorno.abrir(id);
+        auto p = std::make_unique<DietaEditv3Legacy>(entorno.estado);
+        DietaEditv3Legacy* editor = p.get();
+        entorno.e.marco()->abrirEncima(std::move(p));
+        VentanaPrueba::procesar();
+        return editor;
+    }
+    DialogoEnVentana* dialogo() {
+        EXPECT_TRUE(esperarQue([this] { return dialogoSuperior(entorno.e.marco()) != nullptr; }));
+        return dialogoSuperior(entorno.e.marco());
+    }
+    // Types into the dialog on top and presses one of its buttons.
+    void responder(const QString& texto, const QString& boton) {
+        DialogoEnVentana* d = dialogo();
+        ASSERT_NE(d, nullptr);
+        if (auto* t = dynamic_cast<DialogoTextoClasico*>(d))
+            t->fijarTexto(texto);
+        else
+            teclear(d->findChild<QLineEdit*>(), texto);
+        QAbstractButton* b = botonCon(d, boton);
+        ASSERT_NE(b, nullptr) << boton.toStdString();
+        b->click();
+        ASSERT_TRUE(esperarCierre(d));
+        VentanaPrueba::procesar();
+    }
+
+    EntornoDietaClasica entorno;
+};
+
+TEST_F(DietaEditv3LegacyTest, DosColumnasDesde750) {
+    DietaEditv3Legacy* editor = abrirEditor(entorno.guardarDieta("D"));
+    for (const auto& [ancho, angosto] : {std::pair{749, true}, std::pair{750, false}}) {
+        editor->resize(ancho, 700);
+        VentanaPrueba::procesar();
+        EXPECT_EQ(editor->angosto(), angosto) << ancho;
+        EXPECT_EQ(editor->botonesPaginaVisibles(), angosto) << ancho;
+    }
+    editor->resize(600, 700);
+    editor->irAPagina(1);
+    EXPECT_TRUE(editor->informacion()->isHidden());
+    editor->irAPagina(2);
+    EXPECT_EQ(editor->pagina(), 1);
+}
+
+TEST_F(DietaEditv3LegacyTest, ElMenuDependeDelModo) {
+    DietaEditv3Legacy* normal = abrirEditor(entorno.guardarDieta("D"));
+    EXPECT_EQ(normal->entradasMenu(), (QStringList{QStringLiteral("Generar PDF"), QStringLiteral(" Carro Mezclador")}));
+    UserDietaResult r = CopiaUserDieta::fromCopyFirestore(entorno.estado->getDietaMap(), std::nullopt);
+    entorno.estado->dietaMensaje(r.alimentos, r.dieta, "c1", "otro", r.requerimiento);
+    DietaEditv3Legacy mensaje(entorno.estado);
+    EXPECT_EQ(mensaje.entradasMenu(), QStringList{QStringLiteral("Reeviar Dieta")});
+}
+
+struct CasoEntrada {
+    int tabla;
+    int fila;
+    QString valor;
+    double esperado;
+};
+
+TEST_F(DietaEditv3LegacyTest, CadaEntradaEconomicaAplicaSoloConAceptar) {
+    const std::int64_t id = entorno.guardarDieta("Lote", "GE");
+    DietaEditv3Legacy* editor = abrirEditor(id);
+    const CasoEntrada casos[] = {
+        {0, 0, "10", 10}, {0, 1, "3", 3}, {0, 3, "12", 12}, {0, 4, "20", 20},
+        {1, 3, "0.25", 0.25}, {1, 4, "60", 60}, {2, 0, "50", 50}, {2, 1, "2", 2},
+    };
+    const auto leer = [this](int tabla, int fila) {
+        const UserDieta& d = entorno.estado->dieta;
+        const double valores[3][5] = {{d.precioKgCompra, *d.mermaCompra, 0, static_cast<double>(d.NumeroAnimales),
+                                       d.pesoVivoDeEntrada},
+                                      {0, 0, 0, d.gananciaPesoEsp, static_cast<double>(d.DiasEnFase)},
+                                      {d.precioKgVenta, *d.mermaVenta, 0, 0, 0}};
+        return valores[tabla][fila];
+    };
+    for (const CasoEntrada& c : casos) {
+        TablaClasica* t = editor->informacion()->tablasEconomicas().at(static_cast<std::size_t>(c.tabla));
+        const double antes = leer(c.tabla, c.fila);
+        t->tocar(c.fila);
+        responder(c.valor, QStringLiteral("Cancelar"));
+        EXPECT_EQ(leer(c.tabla, c.fila), antes) << c.valor.toStdString();
+        t->tocar(c.fila);
+        responder(QString(), QStringLiteral("Aceptar"));
+        EXPECT_EQ(leer(c.tabla, c.fila), antes) << c.valor.toStdString();
+        t->tocar(c.fila);
+        responder(c.valor, QStringLiteral("Aceptar"));
+        EXPECT_DOUBLE_EQ(leer(c.tabla, c.fila), c.esperado) << c.valor.toStdString();
+    }
+    EXPECT_DOUBLE_EQ(entorno.guardada(id).precioKgVenta, 50);
+    EXPECT_EQ(entorno.guardada(id).DiasEnFase, 60);
+    EXPECT_DOUBLE_EQ(entorno.estado->pesoFinal, 35);
+}
+
+TEST_F(DietaEditv3LegacyTest, LosEnterosRechazanDecimalesYNegativos) {
+    DietaEditv3Legacy* editor = abrirEditor(entorno.guardarDieta("Lote", "GE"));
+    TablaClasica* compra = editor->informacion()->tablasEconomicas().at(0);
+    for (const QString& malo : {QStringLiteral("12.5"), QStringLiteral("-3")}) {
+        compra->tocar(3);
+        DialogoEnVentana* d = dialogo();
+        ASSERT_NE(dynamic_cast<ZilQ_Dialog_1Int*>(d), nullptr);
+        teclear(d->findChild<QLineEdit*>(), malo);
+        botonCon(d, QStringLiteral("Aceptar"))->click();
+        VentanaPrueba::procesar();
+        EXPECT_FALSE(d->cerrado()) << malo.toStdString();
+        botonCon(d, QStringLiteral("Cancelar"))->click();
+        ASSERT_TRUE(esperarCierre(d));
+    }
+    EXPECT_EQ(entorno.estado->dieta.NumeroAnimales, 0);
+}
+
+TEST_F(DietaEditv3LegacyTest, PrecioDeLecheConComaSeIgnora) {
+    DietaEditv3Legacy* editor = abrirEditor(entorno.guardarDieta("Leche", "GL"));
+    TablaClasica* leche = editor->informacion()->tablasEconomicas().at(0);
+    leche->tocar(0);
+    responder(QStringLiteral("8,5"), QStringLiteral("Aceptar"));
+    EXPECT_EQ(entorno.estado->dieta.precioLeche, 0);
+    leche->tocar(0);
+    responder(QStringLiteral("8.5"), QStringLiteral("Aceptar"));
+    EXPECT_EQ(entorno.estado->dieta.precioLeche, 8.5);
+    EXPECT_EQ(leche->valor(0), QStringLiteral("8.5 $"));
+}
+
+TEST_F(DietaEditv3LegacyTest, TarjetaDeLinea) {
+    const std::int64_t id = entorno.guardarDieta(
+        "Card", "GL", {EntornoDietaClasica::linea("Maíz", 12, 40), EntornoDietaClasica::linea("Grande", 750, 40),
+                       EntornoDietaClasica::linea("Casi", 499, 40)});
+    DietaEditv3Legacy* editor = abrirEditor(id);
+    ASSERT_EQ(editor->lineas()->tarjetas().size(), 3u);
+    sliderWid* card = editor->lineas()->tarjetas()[0];
+    EXPECT_EQ(card->textoCantidad(), QStringLiteral("12.00 kg"));
+    EXPECT_EQ(editor->lineas()->tarjetas()[1]->maximoDeslizador(), 1500);
+    EXPECT_EQ(editor->lineas()->tarjetas()[2]->maximoDeslizador(), 500);
+
+    editor->barraAgregar()->cajaBS()->click();
+    EXPECT_TRUE(entorno.estado->dieta.agregarBS.value_or(false));
+    EXPECT_FALSE(editor->barraAgregar()->cajaBH()->isChecked());
+    EXPECT_EQ(card->textoCantidad(), QStringLiteral("4.80 kg"));
+    const int repintados = editor->repintados();
+    card->subir();
+    EXPECT_EQ(editor->repintados(), repintados + 1);  // one edit, one repaint
+    EXPECT_EQ(card->textoCantidad(), QStringLiteral("5.80 kg"));
+    EXPECT_DOUBLE_EQ(entorno.lineasGuardadas(id)[0].BH_kg, 14.5);
+    EXPECT_DOUBLE_EQ(entorno.guardada(id).kilogramosBaseHumeda, 14.5 + 750 + 499);
+}
+
+TEST_F(DietaEditv3LegacyTest, BajarSeDetieneEnCeroYTeclearSubeElMaximo) {
+    const std::int64_t id = entorno.guardarDieta("Card", "GL", {EntornoDietaClasica::linea("Maíz", 0.5, 40)});
+    DietaEditv3Legacy* editor = abrirEditor(id);
+    sliderWid* card = editor->lineas()->tarjetas()[0];
+    card->bajar();
+    EXPECT_EQ(card->linea()->BH_kg, 0);
+    card->bajar();
+    EXPECT_EQ(card->linea()->BH_kg, 0);
+    iniciarSinEsperar(card->editarCantidad());
+    responder(QStringLiteral("600"), QStringLiteral("Aceptar"));
+    EXPECT_EQ(card->linea()->BH_kg, 600);
+    EXPECT_EQ(card->maximoDeslizador(), 1200);
+    iniciarSinEsperar(card->editarCantidad());
+    responder(QStringLiteral("-4"), QStringLiteral("Aceptar"));
+    EXPECT_EQ(card->linea()->BH_kg, 600);
+    EXPECT_EQ(entorno.e.marco()->alertas().textoVisible(), QStringLiteral("Cantidad no válida."));
+}
+
+TEST_F(DietaEditv3LegacyTest, ArrastrarGuardaSoloAlSoltar) {
+    const std::int64_t id = entorno.guardarDieta("Card", "GL", {EntornoDietaClasica::linea("Maíz", 10, 40)});
+    DietaEditv3Legacy* editor = abrirEditor(id);
+    sliderWid* card = editor->lineas()->tarjetas()[0];
+    for (int paso = 1; paso <= 100; ++paso) card->arrastrarA(paso);
+    EXPECT_DOUBLE_EQ(card->linea()->BH_kg, 50);
+    EXPECT_DOUBLE_EQ(entorno.estado->dieta.kilogramosBaseHumeda, 50);
+    EXPECT_DOUBLE_EQ(entorno.lineasGuardadas(id)[0].BH_kg, 10);
+    card->soltar();
+    EXPECT_DOUBLE_EQ(entorno.lineasGuardadas(id)[0].BH_kg, 50);
+}
+
+TEST_F(DietaEditv3LegacyTest, EliminarUnaLinea) {
+    const std::int64_t id = entorno.guardarDieta(
+        "Card", "GL", {EntornoDietaClasica::linea("Maíz", 10, 40), EntornoDietaClasica::linea("Soya", 2, 90)});
+    DietaEditv3Legacy* editor = abrirEditor(id);
+    iniciarSinEsperar(editor->lineas()->tarjetas()[0]->eliminar());
+    DialogoEnVentana* d = dialogo();
+    botonCon(d, QStringLiteral("Yes"))->click();
+    ASSERT_TRUE(esperarQue([&] { return editor->lineas()->tarjetas().size() == 1u; }));
+    EXPECT_EQ(editor->lineas()->tarjetas()[0]->linea()->nombre, "Soya");
+    ASSERT_EQ(entorno.lineasGuardadas(id).size(), 1u);
+    EXPECT_DOUBLE_EQ(entorno.guardada(id).kilogramosBaseHumeda, 2);
+}
+
+TEST_F(DietaEditv3LegacyTest, SelectorDeAlimentos) {
+    entorno.guardarAlimento("beta");
+    entorno.guardarAlimento("Alfa");
+    entorno.guardarAlimento(std::nullopt);
+    const std::int64_t id = entorno.guardarDieta("Card");
+    DietaEditv3Legacy* editor = abrirEditor(id);
+    editor->barraAgregar()->botonAgregar()->click();
+    auto* picker = dynamic_cast<AlimentosDialog*>(dialogo());
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(esperarQue([picker] { return !picker->cargando(); }));
+    EXPECT_EQ(picker->mostrados(), (QStringList{QString(), QStringLiteral("Alfa"), QStringLiteral("beta")}));
+    EXPECT_NE(botonCon(picker, QStringLiteral("Cerrar")), nullptr);
+    picker->filtro()->setText(QStringLiteral("AL"));
+    EXPECT_EQ(picker->mostrados(), QStringList{QStringLiteral("Alfa")});
+    picker->elegirMostrado(0);
+    ASSERT_TRUE(esperarQue([&] { return editor->lineas()->tarjetas().size() == 1u; }));
+    EXPECT_EQ(editor->lineas()->tarjetas()[0]->textoCantidad(), QStringLiteral("0.00 kg"));
+    EXPECT_EQ(entorno.lineasGuardadas(id).size(), 1u);
+}
+
+TEST_F(DietaEditv3LegacyTest, ReenviarAgregaUnMensajeAunConDobleToque) {
+    const std::int64_t id = entorno.guardarDieta("Enviada", "GL", {EntornoDietaClasica::linea("Maíz", 10, 40)});
+    entorno.abrir(id);
+    const std::string chat = entorno.sembrarChat();
+    UserDietaResult r = CopiaUserDieta::fromCopyFirestore(entorno.estado->getDietaMap(), std::nullopt);
+    entorno.estado->dietaMensaje(r.alimentos, r.dieta, chat, "otro", r.requerimiento);
+    auto p = std::make_unique<DietaEditv3Legacy>(entorno.estado);
+    QPointer<DietaEditv3Legacy> editor(p.get());
+    entorno.e.marco()->abrirEncima(std::move(p));
+    editor->elegirEntradaMenu(QStringLiteral("Reeviar Dieta"));
+    DialogoEnVentana* d = dialogo();
+    ASSERT_NE(dynamic_cast<ZilQ_Dialog_AceptCancel*>(d), nullptr);
+    QAbstractButton* aceptar = botonCon(d, QStringLiteral("Aceptar"));
+    aceptar->click();
+    aceptar->click();
+    ASSERT_TRUE(esperarQue([&] { return editor.isNull(); }, 10000));
+    EXPECT_EQ(entorno.mensajesDe(chat), 1u);
+    EXPECT_EQ(entorno.guardada(id).nombre, "Enviada");  // nothing of it stored locally
+}
+
+TEST_F(DietaEditv3LegacyTest, UnReenvioFallidoMuestraError) {
+    const std::int64_t id = entorno.guardarDieta("Enviada");
+    entorno.abrir(id);
+    UserDietaResult r = CopiaUserDieta::fromCopyFirestore(entorno.estado->getDietaMap(), std::nullopt);
+    entorno.estado->dietaMensaje(r.alimentos, r.dieta, "chatAjeno", "otro", r.requerimiento);
+    auto p = std::make_unique<DietaEditv3Legacy>(entorno.estado);
+    DietaEditv3Legacy* editor = p.get();
+    entorno.e.marco()->abrirEncima(std::move(p));
+    editor->elegirEntradaMenu(QStringLiteral("Reeviar Dieta"));
+    DialogoEnVentana* confirmacion = dialogo();
+    botonCon(confirmacion, QStringLiteral("Aceptar"))->click();
+    ASSERT_TRUE(esperarQue([&] { return dialogoSuperior(entorno.e.marco()) != confirmacion; }, 10000));
+    EXPECT_TRUE(textosDe(dialogoSuperior(entorno.e.marco())).contains(QStringLiteral("Error")));
+    EXPECT_EQ(entorno.e.marco()->pantallaActual(), editor);
+}
+
+TEST_F(DietaEditv3LegacyTest, CarroMezcladorLlegaAlVisor) {
+    std::optional<std::pair<std::int64_t, std::int64_t>> pedido;
+    const auto anterior = enlacesDietaClasica().abrirCarroMezclador;
+    enlacesDietaClasica().abrirCarroMezclador = [&](QWidget*, ProviderDieta&, std::int64_t v, std::int64_t s) {
+        pedido = std::pair{v, s};
+    };
+    DietaEditv3Legacy* editor = abrirEditor(entorno.guardarDieta("Carro"));
+    editor->elegirEntradaMenu(QStringLiteral(" Carro Mezclador"));
+    DialogoEnVentana* d = dialogo();
+    ASSERT_NE(dynamic_cast<ZilQ_Dialog_2Int*>(d), nullptr);
+    const auto campos = d->findChildren<QLineEdit*>();
+    ASSERT_EQ(campos.size(), 2);
+    teclear(campos[0], QStringLiteral("120"));
+    teclear(campos[1], QStringLiteral("3"));
+    botonCon(d, QStringLiteral("Aceptar"))->click();
+    ASSERT_TRUE(esperarQue([&] { return pedido.has_value(); }));
+    EXPECT_EQ(*pedido, (std::pair<std::int64_t, std::int64_t>{120, 3}));
+    enlacesDietaClasica().abrirCarroMezclador = anterior;
+}
+
+}  // namespace
