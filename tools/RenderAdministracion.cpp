@@ -1,6 +1,7 @@
 // Renders the administration screens and the diets viewer to PNG files, light and dark, on
 // an embedded backend and a temporary store: the administrator home, both management lists
-// at 1280 and 800, both editors, the viewer with a user's diets and the read-only view.
+// at 1280 and 800, both editors, the viewer with a user's diets and the read-only view with
+// its producer dialog.
 // Run by tools/render_administracion.sh under Xvfb.
 #include <QApplication>
 #include <QDir>
@@ -21,6 +22,7 @@
 #include "pantallas/NuevasPantallas/PantallaVerDietasSuperAdmin.h"
 #include "pantallas/NuevasPantallas/PantallaVistaDietaSoloLectura.h"
 #include "pantallas/NuevasPantallas/apoyo/CatalogoCompartidoDePrueba.h"
+#include "pantallas/NuevasPantallas/visorDietas/DialogoAsignarProductor.h"
 #include "pantallas/apoyo/EntornoPantallas.h"
 #include "servicios/herraminetas/Asincronia.h"
 #include "servicios/providers/ProviderSystem.h"
@@ -159,6 +161,19 @@ int main(int argc, char** argv) {
              auto* v = visorConDietas(e);
              iniciarSinEsperar(v->_abrirDieta(v->dietas().at(0)));
              QTest::qWait(800);
+         },
+         {1280}},
+        {QStringLiteral("vista_asignar_productor"),
+         [](EntornoPantallas& e, CatalogoCompartidoDePrueba&) {
+             auto* v = visorConDietas(e);
+             iniciarSinEsperar(v->_abrirDieta(v->dietas().at(0)));
+             QTest::qWait(800);
+             Productor conDatos;
+             conDatos.nombre = "Rancho El Encino";
+             conDatos.correo = "encino@ejemplo.com";
+             const std::vector<Productor> productores{conDatos, Productor{}};
+             iniciarSinEsperar(abrirDialogoSinValor(e.marco()->pantallaActual(),
+                                                    std::make_unique<DialogoAsignarProductor>(productores)));
          },
          {1280}},
     };
