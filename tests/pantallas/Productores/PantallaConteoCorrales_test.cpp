@@ -18,6 +18,7 @@
 #include "UI/Decoraciones/ZilQ_CajaCuentaMasMenos.h"
 #include "UI/Dialogos/DialogoCorralConEtapa.h"
 #include "UI/Marco/ColaAlertas.h"
+#include "modelos/Productores/Mediciones/EscalaDePuntaje.h"
 #include "pantallas/Productores/CondicionCorporal/pantalla_CondicionCorporal.h"
 #include "pantallas/Productores/GraficaPuntaje.h"
 #include "pantallas/Productores/ScoreDeHeces/pantalla_ScoreDeHeces.h"
@@ -260,6 +261,31 @@ TEST_F(ConteoCorralesTest, PulsacionesRapidasTerminanEnElEstadoDeLaPantallaConUn
         30000));
     auto todos = esperarTarea(entorno.e.cliente.baseDatos().coleccion(coleccion).obtener());
     EXPECT_EQ(todos.documentos.size(), 1u);
+}
+
+TEST_F(ConteoCorralesTest, ConMuchosCorralesSoloSeConstruyenLosQueSeVen) {
+    CondicionCorporal r;
+    r.corral.emplace();
+    for (int i = 0; i < 60; ++i) {
+        CorralCondicionCorporal c;
+        static_cast<CorralConMeta&>(c) = *corralConMetaNuevo(escalaCondicionCorporal(), "C" + std::to_string(i), "Parto");
+        c.vacaValor = std::vector<std::int64_t>(17, 0);
+        r.corral->push_back(std::move(c));
+    }
+    guardar(r);
+    auto* p = abrir(7);
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(esperarQue([&] { return p->panelesConstruidos() > 0; }));
+    VentanaPrueba::procesar();
+    EXPECT_LT(p->panelesConstruidos(), 5u);
+    EXPECT_NE(p->panel(0), nullptr);
+    EXPECT_EQ(p->panel(59), nullptr);
+    // Scrolled to the last one: it is built, in its place, the ones between are not.
+    ASSERT_NE(p->verCorral(59), nullptr);
+    VentanaPrueba::procesar();
+    EXPECT_EQ(p->panel(30), nullptr);
+    EXPECT_EQ(p->panel(59)->mapTo(p->area()->widget(), QPoint(0, 0)).y(),
+              p->panel(0)->mapTo(p->area()->widget(), QPoint(0, 0)).y() + 59 * p->panel(0)->height());
 }
 
 }  // namespace
