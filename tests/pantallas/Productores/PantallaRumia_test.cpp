@@ -8,6 +8,7 @@
 #include <QGraphicsLineItem>
 #include <QToolButton>
 #include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
 #include <QtCharts/QLegend>
 #include <QtCharts/QValueAxis>
