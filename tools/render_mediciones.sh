@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Renders the farm measurement screens (body condition, faecal score, both particle
+# Renders the farm measurement screens (body condition, faecal score, rumination, both particle
 # separators, digestion analysis), each empty and with data, to PNG under Xvfb, light and
 # dark:
 #   tools/render_mediciones.sh [output folder, default build/capturas]
