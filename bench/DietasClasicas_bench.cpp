@@ -10,6 +10,7 @@
 #include <QLineEdit>
 
 #include "UI/apoyo/VentanaPrueba.h"
+#include "apoyo/AplicacionBench.h"
 #include "apoyo/EsperarTarea.h"
 #include "modelos/CalculoClasico/ConsumoClasico.h"
 #include "modelos/CalculoClasico/EconomiaClasica.h"
@@ -26,15 +27,6 @@ using namespace ralvenix;
 using namespace ralvenix::pruebas;
 
 namespace {
-
-QApplication& aplicacionClasicas() {
-    static int argc = 1;
-    static char nombre[] = "DietasClasicas_bench";
-    static char* argv[] = {nombre, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
 
 void esperarEventosClasicos(const std::function<bool()>& listo) {
     while (!listo()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -99,7 +91,7 @@ struct EditorAbierto {
 };
 
 void BM_EditorSubirTarjeta(benchmark::State& estado) {
-    aplicacionClasicas();
+    bench::aplicacionGrafica();
     EditorAbierto a;
     sliderWid* card = a.editor->lineas()->tarjetas().at(0);
     for (auto _ : estado) {
@@ -110,7 +102,7 @@ void BM_EditorSubirTarjeta(benchmark::State& estado) {
 BENCHMARK(BM_EditorSubirTarjeta)->Unit(benchmark::kMillisecond);
 
 void BM_EditorPasoDeslizador(benchmark::State& estado) {
-    aplicacionClasicas();
+    bench::aplicacionGrafica();
     EditorAbierto a;
     sliderWid* card = a.editor->lineas()->tarjetas().at(0);
     int paso = 0;
@@ -122,7 +114,7 @@ void BM_EditorPasoDeslizador(benchmark::State& estado) {
 BENCHMARK(BM_EditorPasoDeslizador)->Unit(benchmark::kMillisecond);
 
 void BM_EditorCantidadTecleada(benchmark::State& estado) {
-    aplicacionClasicas();
+    bench::aplicacionGrafica();
     EditorAbierto a;
     const auto linea = a.clasica->alimentosDieta.at(0);
     int i = 0;
@@ -134,7 +126,7 @@ void BM_EditorCantidadTecleada(benchmark::State& estado) {
 BENCHMARK(BM_EditorCantidadTecleada)->Unit(benchmark::kMillisecond);
 
 void BM_EditorAjustarBH(benchmark::State& estado) {
-    aplicacionClasicas();
+    bench::aplicacionGrafica();
     EditorAbierto a;
     int i = 0;
     for (auto _ : estado) {
@@ -145,7 +137,7 @@ void BM_EditorAjustarBH(benchmark::State& estado) {
 BENCHMARK(BM_EditorAjustarBH)->Unit(benchmark::kMillisecond);
 
 void BM_AbrirEditorDesdeLista(benchmark::State& estado) {
-    aplicacionClasicas();
+    bench::aplicacionGrafica();
     EditorAbierto a;
     for (auto _ : estado) {
         a.clasica->idDietaActual = a.id;
@@ -165,7 +157,7 @@ void BM_AbrirEditorDesdeLista(benchmark::State& estado) {
 BENCHMARK(BM_AbrirEditorDesdeLista)->Unit(benchmark::kMillisecond);
 
 void BM_ListaMilDietas(benchmark::State& estado) {
-    aplicacionClasicas();
+    bench::aplicacionGrafica();
     EntornoPantallas e;
     IsarService isar = puertosPantallas().isar();
     for (int i = 0; i < 1000; ++i) {
@@ -190,7 +182,7 @@ void BM_ListaMilDietas(benchmark::State& estado) {
 BENCHMARK(BM_ListaMilDietas)->Unit(benchmark::kMillisecond);
 
 void BM_SelectorCincoMilAlimentos(benchmark::State& estado) {
-    aplicacionClasicas();
+    bench::aplicacionGrafica();
     EditorAbierto a;
     IsarService isar = puertosPantallas().isar();
     for (int i = 0; i < 5000; ++i) {
@@ -231,5 +223,3 @@ void BM_SelectorCincoMilAlimentos(benchmark::State& estado) {
 BENCHMARK(BM_SelectorCincoMilAlimentos)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "UI/Decoraciones/ZilQ_CajaCuentaMasMenos.h"
+#include "apoyo/AplicacionBench.h"
 #include "apoyo/EsperarTarea.h"
 #include "modelos/Productores/Mediciones/EscalaDePuntaje.h"
 #include "pantallas/Productores/CondicionCorporal/pantalla_CondicionCorporal.h"
@@ -18,15 +19,6 @@ using namespace ralvenix;
 using namespace ralvenix::pruebas;
 
 namespace {
-
-QApplication& aplicacionMediciones() {
-    static int argc = 1;
-    static char nombre[] = "Mediciones_bench";
-    static char* argv[] = {nombre, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
 
 CondicionCorporal condicionDe200Corrales() {
     CondicionCorporal r;
@@ -47,7 +39,7 @@ CondicionCorporal condicionDe200Corrales() {
 void soltarBorrados() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 void BM_CondicionCorporal200CorralesPrimerCuadro(benchmark::State& estado) {
-    aplicacionMediciones();
+    bench::aplicacionGrafica();
     EntornoPantallas e;
     const CondicionCorporal r = condicionDe200Corrales();
     for (auto _ : estado) {
@@ -64,7 +56,7 @@ void BM_CondicionCorporal200CorralesPrimerCuadro(benchmark::State& estado) {
 BENCHMARK(BM_CondicionCorporal200CorralesPrimerCuadro)->Unit(benchmark::kMillisecond);
 
 void BM_CondicionCorporal200CorralesPulsacion(benchmark::State& estado) {
-    aplicacionMediciones();
+    bench::aplicacionGrafica();
     EntornoPantallas e;
     auto p = std::make_unique<pantalla_CondicionCorporal>(condicionDe200Corrales());
     pantalla_CondicionCorporal* pantalla = p.get();
@@ -94,7 +86,7 @@ SeparadorDeParticulas3 separador() {
 }
 
 void BM_SeparadorPrimerCuadro(benchmark::State& estado) {
-    aplicacionMediciones();
+    bench::aplicacionGrafica();
     EntornoPantallas e;
     const SeparadorDeParticulas3 r = separador();
     for (auto _ : estado) {
