@@ -5,8 +5,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "UI/Entradas/CampoTexto.h"
 #include "UI/Tema/Iconos.h"
 #include "UI/Tema/TemaVisual.h"
 #include "modelos/codigosGanado.h"
@@ -84,16 +87,19 @@ PanelInformacionClasica::PanelInformacionClasica(std::shared_ptr<ProviderDieta> 
     columna->addWidget(totales_);
 
     columna->addWidget(divisor());
-    ajuste_ = new QLineEdit(contenido);
-    ajuste_->setPlaceholderText(QStringLiteral("Ajuste"));
-    ajuste_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    ajuste_->setStyleSheet(QStringLiteral("border: 1px solid #9E9E9E; border-radius: 4px; padding: 8px;"));
+    AspectoCampo aspecto;
+    aspecto.etiqueta = QStringLiteral("Ajuste");
+    aspecto.etiquetaFlotante = true;
+    aspecto.relleno = false;
+    aspecto.teclado = Qt::ImhFormattedNumbersOnly;
+    // No rule: a text that is not a number makes the buttons do nothing.
+    ajuste_ = new CampoTexto(textoAjuste_, nullptr, aspecto, contenido);
     columna->addWidget(ajuste_, 0, Qt::AlignHCenter);
     auto* filaAjuste = new QHBoxLayout;
     ajustarBH_ = new QPushButton(QStringLiteral("Ajustar en BH"), contenido);
     ajustarBS_ = new QPushButton(QStringLiteral("Ajustar en BS"), contenido);
-    connect(ajustarBH_, &QPushButton::clicked, this, [this] { ajustarDieta(estado_, ajuste_->text(), false); });
-    connect(ajustarBS_, &QPushButton::clicked, this, [this] { ajustarDieta(estado_, ajuste_->text(), true); });
+    connect(ajustarBH_, &QPushButton::clicked, this, [this] { ajustarDieta(estado_, textoAjuste_.texto(), false); });
+    connect(ajustarBS_, &QPushButton::clicked, this, [this] { ajustarDieta(estado_, textoAjuste_.texto(), true); });
     filaAjuste->addStretch(1);
     filaAjuste->addWidget(ajustarBH_);
     filaAjuste->addWidget(ajustarBS_);
@@ -123,9 +129,18 @@ PanelInformacionClasica::PanelInformacionClasica(std::shared_ptr<ProviderDieta> 
     refrescar();
 }
 
+QLineEdit* PanelInformacionClasica::campoAjuste() const { return ajuste_->edicion(); }
+
 bool PanelInformacionClasica::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() == QEvent::MouseButtonPress && ajuste_->hasFocus()) ajuste_->clearFocus();
+    if (evento->type() == QEvent::MouseButtonPress && campoAjuste()->hasFocus()) campoAjuste()->clearFocus();
     return QScrollArea::eventFilter(objeto, evento);
+}
+
+void PanelInformacionClasica::resizeEvent(QResizeEvent* evento) {
+    QScrollArea::resizeEvent(evento);
+    // Half the screen's width; in the two-column layout that is the whole column.
+    const int margenes = widget()->layout()->contentsMargins().left() + widget()->layout()->contentsMargins().right();
+    ajuste_->setFixedWidth(std::min(editor_->width() / 2, viewport()->width() - margenes));
 }
 
 void PanelInformacionClasica::refrescar() {
