@@ -199,7 +199,9 @@ void PanelInformacionClasica::aplicarTema(bool oscuro) {
         textos_[i]->setStyleSheet(
             QStringLiteral("text-align: left; font-size: 15px; padding: 4px; color: %1;").arg(texto.name()));
     }
-    editarNota_->setIcon(iconoDe(QStringLiteral("edit"), 18, texto));
+    // A raised button keeps its light face in the dark theme too: its icon takes the button's
+    // text colour, not the page's.
+    editarNota_->setIcon(iconoDe(QStringLiteral("edit"), 18, oscuro ? QColor(Qt::black) : texto));
     widget()->setStyleSheet(QStringLiteral("#contenidoInformacion { background: %1; } QLabel { color: %2; }")
                                 .arg(oscuro ? QStringLiteral("#1E2227") : QStringLiteral("#FAFAFA"), texto.name()));
     refrescar();
