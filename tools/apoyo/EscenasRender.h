@@ -23,8 +23,8 @@ struct EscenaRender {
 // fresh environment before the scene, what to wait for once it is pictured, and how long its
 // screens' animations want before the picture.
 struct OpcionesEscenas {
-    std::function<void(EntornoPantallas&)> antes;
-    std::function<void(EntornoPantallas&)> despues;
+    std::function<void(EntornoPantallas&)> antes{};
+    std::function<void(EntornoPantallas&)> despues{};
     int esperaMs = 300;
 };
 
