@@ -10,6 +10,7 @@
 #include <functional>
 #include <iostream>
 
+#include "apoyo/EscenasRender.h"
 #include "apoyo/EsperarTarea.h"
 #include "pantallas/Productores/AnalisisDeDigestion/pantalla_analisisDeDigestion.h"
 #include "pantallas/Productores/CondicionCorporal/pantalla_CondicionCorporal.h"
@@ -26,13 +27,6 @@ using namespace ralvenix;
 using namespace ralvenix::pruebas;
 
 namespace {
-
-void capturar(QWidget* ventana, const QString& ruta) {
-    for (int i = 0; i < 10; ++i) QApplication::processEvents();
-    QTest::qWait(300);
-    ventana->grab().save(ruta);
-    std::cout << ruta.toStdString() << std::endl;
-}
 
 template <class C>
 C corralConCuentas(const char* nombre, const EscalaDePuntaje& escala, const char* etapa,
@@ -147,11 +141,11 @@ int main(int argc, char** argv) {
                 e.marco()->abrirEncima(std::move(p));
                 const QString base = QStringLiteral("%1/%2_%3_%4")
                                          .arg(salida, escena.nombre, conDatos ? "datos" : "vacio", oscuro ? "oscuro" : "claro");
-                capturar(e.ventana->ventana.get(), base + QStringLiteral(".png"));
+                guardarCapturaRender(e.ventana->ventana.get(), base + QStringLiteral(".png"));
                 if (!conDatos) continue;
                 if (auto* g = pagina->findChild<GraficaPuntaje*>()) g->seguir(0);
                 pagina->area()->verticalScrollBar()->setValue(pagina->area()->verticalScrollBar()->maximum());
-                capturar(e.ventana->ventana.get(), base + QStringLiteral("_grafica.png"));
+                guardarCapturaRender(e.ventana->ventana.get(), base + QStringLiteral("_grafica.png"));
             }
     return 0;
 }

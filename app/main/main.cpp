@@ -15,8 +15,9 @@
 #include "main/arranque/PuertosDelProceso.h"
 #include "main/arranque/SecuenciaArranque.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EnlacesOptimizacionYAlimentos.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/EnlacesReportes.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EnlacesRestricciones.h"
-#include "pantallas/pdf/EnlacesReportes.h"
+#include "pantallas/dietaEditv3/EnlacesReportesClasicos.h"
 #include "servicios/api/NubePredeterminada.h"
 #include "servicios/baseDeDatos/IsarService.h"
 #include "servicios/providers/ProviderDieta.h"
@@ -49,6 +50,7 @@ QCoro::Task<> iniciar(ArranqueApp arranque) {
     enlazarOptimizacionYAlimentos(enlacesEditorDieta());
     editorDieta::llenarEnlacesRestricciones(enlacesEditorDieta());
     enlazarReportes(enlacesEditorDieta());
+    enlazarReportesClasicos(enlacesDietaClasica());
 
     PuertosArranque puertos = puertosDelProceso(*arranque.plugins, ajustes);
     ResultadoArranque r = co_await arrancar(std::move(puertos));
