@@ -2,7 +2,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QPushButton>
+#include <QMouseEvent>
 
 #include "UI/Tema/TemaVisual.h"
 #include "pantallas/PantallaDieta/TextosPantallaDieta.h"
@@ -20,6 +20,27 @@ QLabel* celdaBalanceDieta(QWidget* padre, Qt::Alignment alineacion) {
     l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return l;
 }
+
+// A target cell: its text wraps in a narrow column; a tap (a release over it) opens the editor.
+class CeldaObjetivo : public QLabel {
+public:
+    CeldaObjetivo(std::function<void()> alTocar, QWidget* padre) : QLabel(padre), alTocar_(std::move(alTocar)) {
+        setTextFormat(Qt::PlainText);
+        setWordWrap(true);
+        setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        setCursor(Qt::PointingHandCursor);
+        setMinimumHeight(kAltoFilaBalance);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* evento) override {
+        if (evento->button() == Qt::LeftButton && rect().contains(evento->position().toPoint()) && alTocar_) alTocar_();
+    }
+
+private:
+    std::function<void()> alTocar_;
+};
 
 void fijarTextoBalance(QLabel* l, const QString& texto) {
     if (l->text() != texto) l->setText(texto);
@@ -56,11 +77,8 @@ TablaBalanceDieta::TablaBalanceDieta(std::function<void(int)> alTocarObjetivo, Q
         rejilla->addWidget(etiquetas_.back(), fila, 0);
         rejilla->addWidget(aportes_.back(), fila, 1);
         if (alTocarObjetivo_) {
-            auto* caja = new QPushButton(this);
+            auto* caja = new CeldaObjetivo([this, i] { tocarObjetivo(i); }, this);
             caja->setObjectName(QStringLiteral("objetivo"));
-            caja->setCursor(Qt::PointingHandCursor);
-            caja->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-            connect(caja, &QPushButton::clicked, this, [this, i] { tocarObjetivo(i); });
             rejilla->addWidget(caja, fila, 2);
             objetivos_.push_back(caja);
         } else {
@@ -77,8 +95,7 @@ void TablaBalanceDieta::refrescar(const std::vector<FilaBalanceClasica>& filas, 
         fijarTextoBalance(etiquetas_[i], QString::fromStdString(f.etiqueta));
         fijarTextoBalance(aportes_[i], QString::fromStdString(f.aporte));
         if (alTocarObjetivo_) {
-            const QString texto = QString::fromStdString(textoObjetivo(objetivos.fila(i)));
-            if (objetivos_[i]->text() != texto) objetivos_[i]->setText(texto);
+            fijarTextoBalance(objetivos_[i], QString::fromStdString(textoObjetivo(objetivos.fila(i))));
         } else {
             fijarTextoBalance(requerimientos_[i], QString::fromStdString(f.requerimiento));
         }
@@ -104,9 +121,8 @@ void TablaBalanceDieta::aplicarTema(bool oscuro) {
         const QString grupo = colorArgb(tintes_[i]).name();
         if (alTocarObjetivo_)
             objetivos_[i]->setStyleSheet(
-                QStringLiteral("QPushButton { background: %1; color: %2; font-size: 13px; border: none; padding: 4px 8px;"
-                               "text-align: right; }"
-                               "QPushButton:hover { text-decoration: underline; }")
+                QStringLiteral("QLabel { background: %1; color: %2; font-size: 13px; font-weight: 600; padding: 2px 8px; }"
+                               "QLabel:hover { text-decoration: underline; }")
                     .arg(tinteFilaBalance(tintes_[i]), grupo));
         else
             requerimientos_[i]->setStyleSheet(fondo + QStringLiteral("color: %1; font-weight: 600;").arg(grupo));

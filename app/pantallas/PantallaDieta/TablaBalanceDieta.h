@@ -14,7 +14,6 @@
 #include "pantallas/dietaEditv3/BloquesDietaClasica.h"
 
 class QLabel;
-class QPushButton;
 
 namespace ralvenix {
 
@@ -38,7 +37,7 @@ private:
     std::vector<QLabel*> etiquetas_;
     std::vector<QLabel*> aportes_;
     std::vector<QLabel*> requerimientos_;
-    std::vector<QPushButton*> objetivos_;
+    std::vector<QLabel*> objetivos_;
     std::vector<std::uint32_t> tintes_;
     bool oscuro_ = false;
 };

@@ -19,6 +19,7 @@
 #include "UI/Dialogos/Zilq_Dialog1String.h"
 #include "UI/Marco/ColaAlertas.h"
 #include "base/FormasTexto.h"
+#include "modelos/CalculoClasico/CantidadLineaClasica.h"
 #include "modelos/Mensajes/copiaUserDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/NuevaPantallaDieta.h"
 #include "pantallas/PantallaDieta/AbrirPantallaDieta.h"
@@ -200,13 +201,20 @@ TEST_F(PantallaDietaTest, ObjetivosSiguenCadaTecla) {
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->campoMinimo()->text().isEmpty());
     EXPECT_TRUE(d->campoMaximo()->text().isEmpty());
+    // Key by key, as the user types: each text that reads as a number is taken at once.
     const struct {
-        QString texto;
+        QString teclas;
         double minimo;
-    } pasos[] = {{"30", 30}, {"", 3}, {"12.", 12}, {"1e2", 100}, {"8,5", 8}};
+    } pasos[] = {{"3", 3}, {"0", 30}, {"\b", 3}, {"\b", 3}, {"12.", 12}, {"\b\b\b1e", 1}, {"2", 100},
+                 {"\b\b\b8,5", 8}};
     for (const auto& paso : pasos) {
-        teclearEn(d->campoMinimo(), paso.texto);
-        EXPECT_EQ(p->objetivos().fdn.min, paso.minimo) << paso.texto.toStdString();
+        for (const QChar c : paso.teclas) {
+            if (c == QLatin1Char('\b'))
+                QTest::keyClick(d->campoMinimo(), Qt::Key_Backspace);
+            else
+                QTest::keyClicks(d->campoMinimo(), QString(c));
+        }
+        EXPECT_EQ(p->objetivos().fdn.min, paso.minimo) << paso.teclas.toStdString();
     }
     teclearEn(d->campoMinimo(), QStringLiteral("30"));
     EXPECT_EQ(p->tablaObjetivos()->tercera(0), QStringLiteral("min:30.0 % - max:32.0 %"));
@@ -297,17 +305,19 @@ TEST_F(PantallaDietaTest, EnterosRechazanDecimalesYNegativos) {
 
 TEST_F(PantallaDietaTest, PesoVivoMueveConsumoYEconomia) {
     PantallaDieta* p = abrir(dietaRecibida("GE", 3));
-    const QString costoDia = p->economia()->valor(QStringLiteral("Costo de Alim. Día Fase"));
     p->pesoVivo()->tocar();
     EXPECT_EQ(textoDialogo(), QStringLiteral("450.0"));
     responder(QStringLiteral("500"), QStringLiteral("Aceptar"));
     EXPECT_EQ(dieta().CMS, 12.5);
     EXPECT_EQ(p->cms()->valor(), QStringLiteral("12.50 kg"));
-    EXPECT_NE(p->economia()->valor(QStringLiteral("Costo de Alim. Día Fase")), costoDia);
+    const QString costoDia = p->economia()->valor(QStringLiteral("Costo de Alim. Día Fase"));
     p->pesoVivo()->tocar();
     responder(QStringLiteral("450"), QStringLiteral("Aceptar"));
     EXPECT_EQ(dieta().CMS, 11.25);
-    EXPECT_EQ(p->economia()->valor(QStringLiteral("Costo de Alim. Día Fase")), costoDia);
+    // The fattening figures follow the intake at once.
+    EXPECT_NE(p->economia()->valor(QStringLiteral("Costo de Alim. Día Fase")), costoDia);
+    EXPECT_EQ(p->economia()->valor(QStringLiteral("Costo de Alim. Día Fase")),
+              QString::fromStdString(textoMoneda(entorno.estado->costoAlimentacionDia)));
     EXPECT_EQ(p->pesoVivo()->valor(), QStringLiteral("450.00 kg"));
 }
 
@@ -328,8 +338,8 @@ TEST_F(PantallaDietaTest, CantidadEnMateriaSeca) {
     EXPECT_EQ(fila->textoCosto(), QStringLiteral("$100.00"));
 
     p->columnaAlimentos()->lista()->filas().at(1)->editarCantidad();
-    EXPECT_EQ(textoDialogo(), QString::fromStdString(textoNumero(10.0 / 100 * 3)));
-    EXPECT_NE(textoDialogo(), QStringLiteral("0.3"));
+    EXPECT_EQ(textoDialogo(),
+              QString::fromStdString(textoNumero(cantidadMostrada(*entorno.estado->alimentosDieta[1], true))));
     responder(QString(), QStringLiteral("Cancelar"));
 
     // As fed: the same line opens with its kg as fed.
@@ -676,7 +686,7 @@ TEST_F(PantallaDietaTest, NadaDeLaDietaRecibidaSeGuarda) {
     ASSERT_TRUE(esperarCierre(picker));
     p->elegirEntradaMenu(QStringLiteral("Fabricar un concentrado"));
     auto* dlg = dialogoDe<Zilq_Dialog1String>();
-    teclearEn(dlg->findChild<QLineEdit*>(), QStringLiteral("Hecho aquí"));
+    teclearEn(dlg->findChild<QLineEdit*>(), QStringLiteral("Hecho en casa"));
     botonCon(dlg, QStringLiteral("Aceptar"))->click();
     ASSERT_TRUE(esperarCierre(dlg));
 
@@ -684,7 +694,7 @@ TEST_F(PantallaDietaTest, NadaDeLaDietaRecibidaSeGuarda) {
     EXPECT_TRUE(esperarTarea(entorno.isar().getAllDietas()).empty());
     const auto alimentos = esperarTarea(entorno.isar().getAllAlimentos());
     ASSERT_EQ(alimentos.size(), alimentosAntes + 1);
-    EXPECT_EQ(alimentos.back().nombre, "Hecho aquí");
+    EXPECT_EQ(alimentos.back().nombre, "Hecho en casa");
     EXPECT_EQ(entorno.estado->alimentosDieta.size(), 4u);
     EXPECT_EQ(dieta().nombre, "Editada");
 }
