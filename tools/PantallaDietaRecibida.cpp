@@ -54,7 +54,9 @@ int capturas(const QString& salida) {
         {QStringLiteral("dieta_recibida_GL_pagina2"), "GL", 900, [](PantallaDieta* p) { p->tocarPestana(1); }},
         {QStringLiteral("dieta_recibida_objetivo"), "GE", 1280, [](PantallaDieta* p) { p->editarObjetivo(0); }},
         {QStringLiteral("dieta_recibida_menu"), "GE", 1280, [](PantallaDieta* p) {
-             p->menu()->popup(p->botonMenu()->mapToGlobal(QPoint(0, p->botonMenu()->height())));
+             // Opened as the button opens it, its right edge under the button's.
+             const QPoint esquina(p->botonMenu()->width() - p->menu()->sizeHint().width(), p->botonMenu()->height());
+             p->menu()->popup(p->botonMenu()->mapToGlobal(esquina));
          }},
     };
     for (const bool oscuro : {false, true})
