@@ -14,6 +14,8 @@
 #include "main/arranque/PrimeraPantalla.h"
 #include "main/arranque/PuertosDelProceso.h"
 #include "main/arranque/SecuenciaArranque.h"
+#include "pantallas/CompartirDieta/EnlacesCompartir.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/EnlacesEditorDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EnlacesOptimizacionYAlimentos.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EnlacesRestricciones.h"
 #include "pantallas/pdf/EnlacesReportes.h"
@@ -49,6 +51,7 @@ QCoro::Task<> iniciar(ArranqueApp arranque) {
     enlazarOptimizacionYAlimentos(enlacesEditorDieta());
     editorDieta::llenarEnlacesRestricciones(enlacesEditorDieta());
     enlazarReportes(enlacesEditorDieta());
+    enlazarCompartir(enlacesEditorDieta());
 
     PuertosArranque puertos = puertosDelProceso(*arranque.plugins, ajustes);
     ResultadoArranque r = co_await arrancar(std::move(puertos));
