@@ -88,7 +88,7 @@ TEST_F(PantallaImportarDietaTest, UnaDietaEncontradaSeImportaEnElProductorElegid
     EXPECT_TRUE(p->botonImportar()->isEnabled());
     QPointer<PantallaImportarDieta> vivo(p);
     esperarTarea(p->importar());
-    EXPECT_TRUE(vivo.isNull());
+    EXPECT_TRUE(esperarQue([&] { return vivo.isNull(); }));  // closed
     EXPECT_EQ(barra(), QStringLiteral("Dieta importada correctamente."));
     const auto copias = esperarTarea(puertosPantallas().isar().obtenerModeloDietaPorproductorFiltro("p1", std::nullopt));
     ASSERT_EQ(copias.size(), 1u);

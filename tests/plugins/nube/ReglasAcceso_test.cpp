@@ -231,7 +231,10 @@ TEST_P(ReglasAcceso, UsosLegitimos) {
 TEST_P(ReglasAcceso, UnParTieneUnSoloChat) {
     // A second chat of the same pair is aborted (a transaction runs again and finds the first).
     EXPECT_EQ(codigoDe(db(jefaC).documento("chats/c2").establecer({{"participantes", par(ana.uid, jefa.uid)}})), "aborted");
-    EXPECT_FALSE(esperar(db(jefaC).documento("chats/c2").obtener()).existe);
+    const auto delPar = esperar(
+        db(jefaC).coleccion("chats").donde("participantes", Operador::igual, Valor(par(ana.uid, jefa.uid))).obtener());
+    ASSERT_EQ(delPar.documentos.size(), 1u);
+    EXPECT_EQ(delPar.documentos[0].id, "c1");
 }
 
 TEST_P(ReglasAcceso, UnCodigoVencidoNoSeLee) {
