@@ -10,6 +10,7 @@
 #include <QLineEdit>
 
 #include "UI/apoyo/VentanaPrueba.h"
+#include "apoyo/AplicacionBench.h"
 #include "apoyo/EsperarTarea.h"
 #include "modelos/CalculoClasico/ConsumoClasico.h"
 #include "modelos/CalculoClasico/EconomiaClasica.h"
@@ -27,14 +28,7 @@ using namespace ralvenix::pruebas;
 
 namespace {
 
-QApplication& aplicacionClasicas() {
-    static int argc = 1;
-    static char nombre[] = "DietasClasicas_bench";
-    static char* argv[] = {nombre, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
+QApplication& aplicacionClasicas() { return bench::aplicacionGrafica(); }
 
 void esperarEventosClasicos(const std::function<bool()>& listo) {
     while (!listo()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -231,5 +225,3 @@ void BM_SelectorCincoMilAlimentos(benchmark::State& estado) {
 BENCHMARK(BM_SelectorCincoMilAlimentos)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

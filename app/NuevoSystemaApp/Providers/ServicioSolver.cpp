@@ -1,6 +1,8 @@
 #include "NuevoSystemaApp/Providers/ServicioSolver.h"
 
+#include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -69,6 +71,42 @@ QCoro::Task<ResultadoSolver> resolverEnProceso(std::string cuerpo, std::vector<s
     co_return leerYAnotar(respuesta.codigoHttp(), respuesta.cuerpo, uidsPorLinea);
 }
 
+// A copy of the request as it is at the call, the lines' own objects included: the body is
+// written off the UI thread, and a price edited meanwhile must not reach it.
+std::shared_ptr<const SolicitudSolver> congelar(const SolicitudSolver& solicitud) {
+    auto copia = std::make_shared<SolicitudSolver>(solicitud);
+    for (LineaSolver& linea : copia->lineas)
+        if (linea.ingrediente) linea.ingrediente = std::make_shared<IngredienteDieta>(*linea.ingrediente);
+    return copia;
+}
+
+ResultadoSolver falloAlPreparar(const std::string& descripcion) {
+    return MensajeSolver{"ERROR: no se pudo preparar la solicitud al solver: " + descripcion};
+}
+
+// Writing the body of a 40-line diet takes milliseconds: done on the thread pool, the busy
+// layer is painted meanwhile. Without a client the optimiser in this process answers.
+QCoro::Task<ResultadoSolver> escribirYEnviar(std::shared_ptr<const SolicitudSolver> solicitud,
+                                             std::shared_ptr<ClienteHttp> cliente, std::string url,
+                                             std::chrono::milliseconds espera, bool enProceso) {
+    std::vector<std::string> uids = solicitud->uidsPorLinea();
+    auto escribir = [solicitud] { return escribirJson(solicitud->toMap()); };
+    std::string cuerpo;
+    std::optional<std::string> fallo;
+    try {
+        cuerpo = co_await fueraDelHilo(escribir);
+    } catch (const std::exception& e) {
+        fallo = e.what();
+    }
+    ResultadoSolver resultado = fallo ? falloAlPreparar(*fallo) : ResultadoSolver{};
+    if (fallo) co_return resultado;
+    if (enProceso)
+        resultado = co_await resolverEnProceso(cuerpo, uids, espera);
+    else
+        resultado = co_await intercambiar(cliente, url, espera, cuerpo, uids);
+    co_return resultado;
+}
+
 }  // namespace
 
 ServicioSolver::ServicioSolver(std::shared_ptr<ClienteHttp> cliente, std::string url, std::chrono::milliseconds espera)
@@ -93,15 +131,14 @@ void ServicioSolver::instalarDelProceso(ServicioSolver servicio) { servicioDelPr
 
 QCoro::Task<ResultadoSolver> ServicioSolver::optimizar(const SolicitudSolver& solicitud) const {
     if (url_.empty() && !enProceso_) return inmediato(MensajeSolver{"ERROR: el servicio de optimización no está configurado."});
-    // Built before anything waits: the request reads the diet as it is at the call.
-    std::string cuerpo;
+    // Frozen before anything waits: the request reads the diet as it is at the call.
+    std::shared_ptr<const SolicitudSolver> congelada;
     try {
-        cuerpo = escribirJson(solicitud.toMap());
+        congelada = congelar(solicitud);
     } catch (const std::exception& e) {
-        return inmediato(MensajeSolver{std::string("ERROR: no se pudo preparar la solicitud al solver: ") + e.what()});
+        return inmediato(falloAlPreparar(e.what()));
     }
-    if (enProceso_) return resolverEnProceso(std::move(cuerpo), solicitud.uidsPorLinea(), espera_);
-    return intercambiar(cliente_, url_, espera_, std::move(cuerpo), solicitud.uidsPorLinea());
+    return escribirYEnviar(std::move(congelada), cliente_, url_, espera_, enProceso_);
 }
 
 }  // namespace ralvenix

@@ -289,6 +289,22 @@ TEST(ServicioSolver, CuerpoDeLaSolicitud) {
               R"("kgTotales":25.0,"baseKgTotales":"ms"})");
 }
 
+// The body is written off the UI thread; what the editor changes after the call must not
+// reach it.
+TEST(ServicioSolver, ElCuerpoEsLaDietaDelMomentoDeLaLlamada) {
+    PeerHttp peer;
+    peer.encolar({200, R"({"status":"Optimal","alimentos":[]})"});
+    DietaEnviada d({{"maiz", 3}});
+    ServicioSolver servicio(ClienteHttp::crear(), peer.url("/").toString().toStdString(), 5s);
+    auto tarea = servicio.optimizar(d.solicitud);
+    d.dieta.ingredientes[0]->costoKg = 9;
+    d.solicitud.lineas.clear();
+    esperarTarea(std::move(tarea));
+    ASSERT_EQ(peer.peticiones().size(), 1u);
+    EXPECT_NE(peer.peticiones()[0].cuerpo.find(R"("uid":"maiz")"), std::string::npos);
+    EXPECT_NE(peer.peticiones()[0].cuerpo.find(R"("precio":1.0)"), std::string::npos);
+}
+
 TEST(ServicioSolver, DietaVaciaTambienSeEnvia) {
     PeerHttp peer;
     peer.encolar({200, R"({"status":"Optimal","alimentos":[]})"});

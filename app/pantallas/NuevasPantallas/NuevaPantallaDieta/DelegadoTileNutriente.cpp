@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 
 #include "UI/Tema/Iconos.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/PiezasListasEditor.h"
@@ -11,6 +12,39 @@ namespace ralvenix::editorDieta {
 namespace {
 
 const QColor kAcentoTile(0x00, 0x87, 0x5E);
+
+// The tile's rounded card and id disc, the same for every tile of one size and look: drawn
+// once into a cached picture instead of stroking an antialiased path per tile and paint.
+QPixmap fondoTile(QSize tamano, bool oscuro, bool resaltado, qreal escala) {
+    const QString clave = QStringLiteral("tileNutriente:%1x%2:%3:%4:%5")
+                              .arg(tamano.width())
+                              .arg(tamano.height())
+                              .arg(oscuro)
+                              .arg(resaltado)
+                              .arg(escala);
+    QPixmap fondo;
+    if (QPixmapCache::find(clave, &fondo)) return fondo;
+    // One pixel of room around the card for the half of its border that falls outside.
+    fondo = QPixmap((QSizeF(tamano + QSize(2, 2)) * escala).toSize());
+    fondo.setDevicePixelRatio(escala);
+    fondo.fill(Qt::transparent);
+    QPainter p(&fondo);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRect tile(QPoint(1, 1), tamano);
+    QPainterPath forma;
+    forma.addRoundedRect(QRectF(tile), 12, 12);
+    p.fillPath(forma, oscuro ? QColor(0x23, 0x28, 0x2E) : QColor(Qt::white));
+    p.setPen(QPen(resaltado ? kAcentoTile : (oscuro ? QColor(0x3A, 0x40, 0x47) : QColor(0xE0, 0xE0, 0xE0)), 1));
+    p.drawPath(forma);
+    QColor tinte = kAcentoTile;
+    tinte.setAlpha(40);
+    p.setPen(Qt::NoPen);
+    p.setBrush(tinte);
+    p.drawEllipse(QRect(tile.left() + 12, tile.top() + 12, 30, 30));
+    p.end();
+    QPixmapCache::insert(clave, fondo);
+    return fondo;
+}
 
 }  // namespace
 
@@ -28,22 +62,11 @@ void DelegadoTileNutriente::paint(QPainter* p, const QStyleOptionViewItem& opcio
     const QColor secundario = oscuro_ ? QColor(0xB0, 0xBE, 0xC5) : QColor(0x61, 0x61, 0x61);
     const QColor acento = oscuro_ ? QColor(0x80, 0xCB, 0xC4) : kAcentoTile;
     p->save();
-    p->setRenderHint(QPainter::Antialiasing);
-    QPainterPath forma;
-    forma.addRoundedRect(QRectF(tile), 12, 12);
-    p->fillPath(forma, oscuro_ ? QColor(0x23, 0x28, 0x2E) : QColor(Qt::white));
-    p->setPen(QPen((opcion.state & QStyle::State_MouseOver) ? kAcentoTile
-                                                            : (oscuro_ ? QColor(0x3A, 0x40, 0x47) : QColor(0xE0, 0xE0, 0xE0)),
-                   1));
-    p->drawPath(forma);
+    p->drawPixmap(tile.topLeft() - QPoint(1, 1),
+                  fondoTile(tile.size(), oscuro_, opcion.state.testFlag(QStyle::State_MouseOver), p->device()->devicePixelRatioF()));
 
-    // The id disc.
+    // The id in its disc.
     const QRect disco(tile.left() + 12, tile.top() + 12, 30, 30);
-    QColor tinte = kAcentoTile;
-    tinte.setAlpha(40);
-    p->setPen(Qt::NoPen);
-    p->setBrush(tinte);
-    p->drawEllipse(disco);
     p->setPen(acento);
     p->setFont(fuenteFila(opcion.font, 11, QFont::DemiBold));
     p->drawText(disco, Qt::AlignCenter, QString::number(n.id));

@@ -221,7 +221,7 @@ QCoro::Task<> NuevaPantallaDieta::cargarValoresIniciales() {
 // ---------------------------------------------------------------- building
 
 std::vector<QWidget**> NuevaPantallaDieta::panelesConservables() {
-    return {&bloqueDatos_, &bloqueRacion_, &grupoBalance_, &bloqueEconomia_, &grupoFilas_, &grupoOtraForma_};
+    return {&bloqueDatos_, &bloqueRacion_, &grupoBalance_, &bloqueEconomia_, &columnaAlimentos_};
 }
 
 void NuevaPantallaDieta::olvidarPanel(QWidget*& panel) {
@@ -236,9 +236,10 @@ void NuevaPantallaDieta::olvidarPanel(QWidget*& panel) {
         balance_ = restricciones_ = nullptr;
     } else if (&panel == &bloqueEconomia_) {
         economia_ = nullptr;
-    } else if (&panel == &grupoFilas_) {
+    } else if (&panel == &columnaAlimentos_) {
+        cabeceraAlimentos_ = sinAlimentos_ = nullptr;
+        grupoFilas_ = grupoOtraForma_ = nullptr;
         filas_.clear();
-    } else if (&panel == &grupoOtraForma_) {
         filasOtraForma_.clear();
     }
     panel = nullptr;
@@ -256,20 +257,22 @@ void NuevaPantallaDieta::construir() {
     const bool oscuro = estructura_->oscuro;
     for (QWidget** panel : panelesConservables()) {
         if (!*panel) continue;
-        if (conservar)
-            (*panel)->setParent(deposito_);
-        else
+        if (!conservar)
             olvidarPanel(*panel);
+        else if (*panel != columnaAlimentos_)
+            (*panel)->setParent(deposito_);
     }
     ajuste_ = nullptr;
-    sinAlimentos_ = nullptr;
     totales_.clear();
     bases_.clear();
     selectores_.clear();
     formasFilas_.clear();
-    delete contenido_;
-    contenido_ = new QWidget(cuerpo_);
-    cuerpo_->layout()->addWidget(contenido_);
+    if (!contenido_) {
+        contenido_ = new QWidget(cuerpo_);
+        cuerpo_->layout()->addWidget(contenido_);
+    } else {
+        vaciarContenido();
+    }
 
     const BloquesResumen b = bloquesResumen(medidas_.disposicion, currentPage_, panelAlimentos_);
     const bool compacta = medidas_.disposicion == Disposicion::compacta;
@@ -305,10 +308,21 @@ void NuevaPantallaDieta::construir() {
     }
     for (QWidget** panel : panelesConservables())
         if (*panel && (*panel)->parentWidget() == deposito_) olvidarPanel(*panel);
+    // The compact summary pages have no place for the feed column: it waits hidden.
+    if (columnaAlimentos_ && contenido_->layout()->indexOf(columnaAlimentos_) < 0) columnaAlimentos_->hide();
     contenido_->show();
     capaCargando_->fijarVisible(cargando_);
     if (mensaje_->isVisible()) mensaje_->raise();
     mensaje_->aplicarTema(oscuro);
+}
+
+// Everything of the body but the kept feed column goes; the column stays where it is, so
+// that the new arrangement only lays it out again.
+void NuevaPantallaDieta::vaciarContenido() {
+    delete contenido_->layout();
+    for (QObject* hijo : contenido_->children()) {
+        if (hijo != columnaAlimentos_ && hijo->isWidgetType()) delete hijo;
+    }
 }
 
 QWidget* NuevaPantallaDieta::construirResumen(const BloquesResumen& b, bool tarjeta) {
@@ -578,10 +592,58 @@ QWidget* NuevaPantallaDieta::construirSelector(bool pestanas, bool panelCompacto
 }
 
 QWidget* NuevaPantallaDieta::construirColumnaAlimentos() {
+    if (columnaAlimentos_) {
+        // Kept from the previous arrangement: only the title line follows the width.
+        auto* c = static_cast<QVBoxLayout*>(columnaAlimentos_->layout());
+        delete cabeceraAlimentos_;
+        cabeceraAlimentos_ = construirCabeceraAlimentos();
+        c->insertWidget(0, cabeceraAlimentos_);
+        if (grupoFilas_ && filasCompactas_ != vistaCompacta_) cambiarFormaFilas();
+        columnaAlimentos_->show();
+        return columnaAlimentos_;
+    }
+    auto* w = new QWidget;
+    columnaAlimentos_ = w;
+    auto* c = new QVBoxLayout(w);
+    c->setContentsMargins(12, 8, 12, 0);
+    c->setSpacing(6);
+    cabeceraAlimentos_ = construirCabeceraAlimentos();
+    c->addWidget(cabeceraAlimentos_);
+
+    const auto& alimentos = proveedor_->alimentos;
+    if (alimentos.empty()) {
+        sinAlimentos_ = etiquetaPlana(QStringLiteral("Esta dieta no tiene alimentos aun"), 14, 400);
+        sinAlimentos_->setAlignment(Qt::AlignCenter);
+        c->addWidget(sinAlimentos_, 1);
+        return w;
+    }
+    auto* desplazable = new QScrollArea;
+    desplazable->setFrameShape(QFrame::NoFrame);
+    desplazable->setWidgetResizable(true);
+    desplazable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* hoja = new QWidget;
+    auto* lista = new QVBoxLayout(hoja);
+    lista->setContentsMargins(0, 4, 0, 16);
+    lista->setSpacing(8);
+    grupoFilas_ = construirFilas(vistaCompacta_, filas_);
+    grupoOtraForma_ = construirFilas(!vistaCompacta_, filasOtraForma_);
+    grupoOtraForma_->hide();
+    filasCompactas_ = vistaCompacta_;
+    lista->addWidget(grupoFilas_);
+    lista->addWidget(grupoOtraForma_);
+    lista->addStretch(1);
+    desplazable->setWidget(hoja);
+    c->addWidget(desplazable, 1);
+    return w;
+}
+
+// The feed column's title line, with the basis and add controls when the width allows, and
+// the divider under it outside the compact arrangement.
+QWidget* NuevaPantallaDieta::construirCabeceraAlimentos() {
     const bool oscuro = estructura_->oscuro;
     auto* w = new QWidget;
     auto* c = new QVBoxLayout(w);
-    c->setContentsMargins(12, 8, 12, 0);
+    c->setContentsMargins(0, 0, 0, 0);
     c->setSpacing(6);
     auto* titulo = new QHBoxLayout;
     titulo->addWidget(new EtiquetaIcono(QStringLiteral("grass"), 22, colorArgb(kVerdeMarca), w));
@@ -625,34 +687,6 @@ QWidget* NuevaPantallaDieta::construirColumnaAlimentos() {
     c->addLayout(titulo);
     if (medidas_.disposicion != Disposicion::compacta) c->addWidget(lineaDivisoria(false, oscuro));
 
-    const auto& alimentos = proveedor_->alimentos;
-    if (alimentos.empty()) {
-        sinAlimentos_ = etiquetaPlana(QStringLiteral("Esta dieta no tiene alimentos aun"), 14, 400);
-        sinAlimentos_->setAlignment(Qt::AlignCenter);
-        c->addWidget(sinAlimentos_, 1);
-        return w;
-    }
-    auto* desplazable = new QScrollArea;
-    desplazable->setFrameShape(QFrame::NoFrame);
-    desplazable->setWidgetResizable(true);
-    desplazable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* hoja = new QWidget;
-    auto* lista = new QVBoxLayout(hoja);
-    lista->setContentsMargins(0, 4, 0, 16);
-    lista->setSpacing(8);
-    if (!grupoFilas_) {
-        grupoFilas_ = construirFilas(vistaCompacta_, filas_);
-        grupoOtraForma_ = construirFilas(!vistaCompacta_, filasOtraForma_);
-        grupoOtraForma_->hide();
-        filasCompactas_ = vistaCompacta_;
-    } else if (filasCompactas_ != vistaCompacta_) {
-        cambiarFormaFilas();
-    }
-    lista->addWidget(grupoFilas_);
-    lista->addWidget(grupoOtraForma_);
-    lista->addStretch(1);
-    desplazable->setWidget(hoja);
-    c->addWidget(desplazable, 1);
     return w;
 }
 

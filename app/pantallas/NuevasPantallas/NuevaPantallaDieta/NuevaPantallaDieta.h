@@ -136,6 +136,8 @@ private:
     void refrescarTextos();
     QWidget* construirResumen(const editorDieta::BloquesResumen& b, bool tarjeta);
     QWidget* construirColumnaAlimentos();
+    QWidget* construirCabeceraAlimentos();
+    void vaciarContenido();
     // The rows of every line in one form, in a box of their own.
     QWidget* construirFilas(bool compactas, std::vector<editorDieta::FilaAlimentoDieta*>& filas);
     editorDieta::AccionesFilaAlimento accionesFilas();
@@ -184,6 +186,11 @@ private:
     std::vector<editorDieta::FilaAlimentoDieta*> filasOtraForma_;  // hidden: the other form
     QWidget* grupoFilas_ = nullptr;
     QWidget* grupoOtraForma_ = nullptr;
+    // The feed column stays a child of the body while only the arrangement changes: moving its
+    // row trees to another parent would hide and show every widget of every row again.
+    // Its title line (cabeceraAlimentos_) follows the width and is built again each time.
+    QWidget* columnaAlimentos_ = nullptr;  // holds cabeceraAlimentos_, sinAlimentos_ or the rows
+    QWidget* cabeceraAlimentos_ = nullptr;
     bool filasCompactas_ = false;
     QWidget* bloqueDatos_ = nullptr;   // holds titulo_, descripcion_, etapa_, datosAnimal_
     QWidget* bloqueRacion_ = nullptr;  // holds totalesRacion_, racion_

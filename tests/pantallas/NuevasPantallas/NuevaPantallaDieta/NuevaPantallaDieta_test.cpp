@@ -127,7 +127,7 @@ TEST_F(PantallaDietaPrueba, UnaEdicionRedibujaUnaVezSinReconstruir) {
     EXPECT_EQ(pantalla->construcciones(), antes + 1);
 }
 
-TEST_F(PantallaDietaPrueba, UnCambioDeDisposicionMueveLosPanelesYLosQueNoCabenSeVan) {
+TEST_F(PantallaDietaPrueba, UnCambioDeDisposicionMueveLosPanelesYLosQueNoCabenEsperan) {
     sembrarAlimento("maiz", 88);
     abrir(dieta({{"maiz", 10}}));
     editorDieta::FilaAlimentoDieta* fila = pantalla->filas().front();
@@ -146,14 +146,21 @@ TEST_F(PantallaDietaPrueba, UnCambioDeDisposicionMueveLosPanelesYLosQueNoCabenSe
     pantalla->proveedor()->calcularDieta();
     VentanaPrueba::procesar();
     EXPECT_EQ(fila->cantidad(), QStringLiteral("12.00 kg"));
-    // The compact summary page has no feed column: its rows go.
+    // The compact summary page has no place for the feed column: it waits hidden, and an
+    // edit made meanwhile shows when the feed page brings it back.
     e.ventana->ventana->resize(600, 720);
     VentanaPrueba::procesar();
-    EXPECT_TRUE(pantalla->filas().empty());
+    EXPECT_FALSE(fila->isVisibleTo(pantalla));
     EXPECT_EQ(pantalla->panelBalance(), balance);
+    fila->entrada()->ingrediente->kgBH = 14;
+    pantalla->proveedor()->calcularDieta();
+    VentanaPrueba::procesar();
     pantalla->fijarPagina(editorDieta::kPaginaAlimentos);
+    VentanaPrueba::procesar();
     ASSERT_EQ(pantalla->filas().size(), 1u);
-    EXPECT_EQ(pantalla->filas().front()->cantidad(), QStringLiteral("12.00 kg"));
+    EXPECT_EQ(pantalla->filas().front(), fila);
+    EXPECT_TRUE(fila->isVisibleTo(pantalla));
+    EXPECT_EQ(fila->cantidad(), QStringLiteral("14.00 kg"));
     EXPECT_EQ(pantalla->tarjetaEconomica(), nullptr);
 }
 
