@@ -14,6 +14,8 @@
 #include "main/arranque/PrimeraPantalla.h"
 #include "main/arranque/PuertosDelProceso.h"
 #include "main/arranque/SecuenciaArranque.h"
+#include "pantallas/CompartirDieta/EnlacesCompartir.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/EnlacesEditorDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EnlacesOptimizacionYAlimentos.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EnlacesReportes.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EnlacesRestricciones.h"
@@ -51,6 +53,7 @@ QCoro::Task<> iniciar(ArranqueApp arranque) {
     editorDieta::llenarEnlacesRestricciones(enlacesEditorDieta());
     enlazarReportes(enlacesEditorDieta());
     enlazarReportesClasicos(enlacesDietaClasica());
+    enlazarCompartir(enlacesEditorDieta());
 
     PuertosArranque puertos = puertosDelProceso(*arranque.plugins, ajustes);
     ResultadoArranque r = co_await arrancar(std::move(puertos));

@@ -1,7 +1,9 @@
 #include "pantallas/PaginasMenu.h"
 
 #include "pantallas/Administrador/InicioAdministrador.h"
+#include "pantallas/CompartirDieta/PantallaImportarDieta.h"
 #include "pantallas/NuevasPantallas/PantallaProductores.h"
+#include "pantallas/PantallaChats/Pantallachats.h"
 #include "pantallas/NuevasPantallas/PantallaVerDietasSuperAdmin.h"
 #include "pantallas/NuevasPantallas/PantallaVerRequerimientos.h"
 #include "pantallas/NuevasPantallas/PantallaVistaAlimentos.h"
@@ -9,14 +11,9 @@
 #include "pantallas/PantallaConfiguracion.h"
 #include "pantallas/pantalla_usuario.h"
 #include "pantallas/screenCopiasDeSeguridad.h"
-#include "pantallas/menu/PantallaPendiente.h"
 
 namespace ralvenix {
 namespace {
-
-FabricaPantalla pendiente(const char* nombre, bool encima) {
-    return [nombre, encima] { return std::make_unique<PantallaPendiente>(QString::fromUtf8(nombre), encima); };
-}
 
 template <class Pantalla>
 FabricaPantalla crear() {
@@ -39,7 +36,7 @@ const DestinosMenuLateral& destinosMenuLateral() {
     static const DestinosMenuLateral destinos{
         crear<pantalla_usuario>(),
         crear<screenCopiasDeSeguridad>(),
-        pendiente("Pantallachats", true),
+        crear<Pantallachats>(),
     };
     return destinos;
 }
@@ -47,7 +44,7 @@ const DestinosMenuLateral& destinosMenuLateral() {
 const DestinosConfiguracion& destinosConfiguracion() {
     static const DestinosConfiguracion destinos{
         crear<PantallaAdministraraCuenta>(),
-        pendiente("PantallaImportarDieta", true),
+        crear<PantallaImportarDieta>(),
         crear<PantallaVerDietasSuperAdmin>(),
         crear<InicioAdministrador>(),
     };

@@ -9,6 +9,7 @@
 #include "UI/Marco/Marco.h"
 #include "UI/Puertos/PuertosPantallas.h"
 #include "base/Consola.h"
+#include "servicios/Compartir/ChatsNube.h"
 #include "servicios/herraminetas/Asincronia.h"
 #include "servicios/providers/ProviderDieta.h"
 #include "servicios/providers/ProviderSystem.h"
@@ -33,9 +34,7 @@ QCoro::Task<> enviarReenvio(QPointer<QWidget> editor, QPointer<QWidget> dialogo,
         const std::string remitente =
             puertosPantallas().sistema ? sistemaPantallas().userConfig.idFirebase.value_or("") : std::string();
         Mapa mensaje = mensajeReenvioDieta(*estado, remitente);
-        escribirEnConsola(estado->idChat);
-        auto mensajes = puertosPantallas().nube().coleccion("chats/" + estado->idChat + "/mensajes");
-        co_await mensajes.agregar(std::move(mensaje));
+        co_await chat::enviarMensaje(puertosPantallas().nube(), estado->idChat, std::move(mensaje));
         enviado = true;
     } catch (const std::exception& e) {
         escribirEnConsola(std::string("Error reenviar dieta: ") + e.what());
@@ -55,13 +54,7 @@ QCoro::Task<> enviarReenvio(QPointer<QWidget> editor, QPointer<QWidget> dialogo,
 }  // namespace
 
 Mapa mensajeReenvioDieta(const ProviderDieta& estado, const std::string& remitenteId) {
-    Mapa m;
-    m["contenido"] = Valor(estado.getDietaMap());
-    m["remitenteId"] = Valor(remitenteId);
-    m["destinatarioId"] = Valor(estado.destinatarioId);
-    m["fechaEnvio"] = Valor(MarcaTiempoServidor{});
-    m["tipo"] = Valor(std::string("dieta"));
-    return m;
+    return chat::mensajeDieta(estado.getDietaMap(), remitenteId, estado.destinatarioId);
 }
 
 QCoro::Task<> reenviarDietaClasica(QWidget* editor, std::shared_ptr<ProviderDieta> estado) {

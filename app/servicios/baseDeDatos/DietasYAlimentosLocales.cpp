@@ -146,6 +146,24 @@ QCoro::Task<ModeloDieta> DietasYAlimentosLocales::duplicarModeloDieta(ModeloDiet
     co_return copia;
 }
 
+QCoro::Task<DietasYAlimentosLocales::Importacion> DietasYAlimentosLocales::guardarImportacion(Importacion importacion) {
+    const FechaHora ahora = FechaHora::ahoraUtc();
+    for (auto& a : importacion.alimentos) a.fechaActualizacion = ahora;
+    if (importacion.dieta) importacion.dieta->fechaActualizacion = ahora;
+    BaseDatos bd = co_await apertura_->baseDatos();
+    auto guardar = [copia = importacion](plugins::IEscritura& e) mutable {
+        // `poner` of a new record: a uid already stored breaks the unique index, and the
+        // whole import rolls back.
+        for (auto& a : copia.alimentos) a.id = coleccionModeloAlimentoBase().poner(e, a);
+        if (copia.dieta) copia.dieta->id = coleccionModeloDieta().poner(e, *copia.dieta);
+        return copia;
+    };
+    Importacion guardada = co_await escribirAsincrono(*bd, std::move(guardar));
+    for (const auto& a : guardada.alimentos) iniciarSinEsperar(anunciarGuardado(a));
+    if (guardada.dieta) iniciarSinEsperar(subirCopiaDieta(guardada.dieta->copia()));
+    co_return guardada;
+}
+
 QCoro::Task<std::vector<ModeloDieta>> DietasYAlimentosLocales::obtenerModeloDietaPorproductorFiltro(
     std::string uidProductor, std::optional<EnumTipoGanado> tipoGanado) {
     BaseDatos bd = co_await apertura_->baseDatos();

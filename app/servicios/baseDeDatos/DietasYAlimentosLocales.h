@@ -43,6 +43,15 @@ public:
     // Stores and uploads a copy with a new uid and the name "<name> (copia)", for the given
     // producer or the diet's own. The save's error text is raised as the error.
     QCoro::Task<ModeloDieta> duplicarModeloDieta(ModeloDieta dieta, std::optional<std::string> uidProductorDestino);
+    // An import: new feeds (their uids new to this store) and, when given, a new diet,
+    // stamped with the current UTC time and stored in one transaction, all or none; then
+    // each is handed to the cloud mirror without waiting (one that cannot reach the cloud
+    // sends it later). The stored records come back with their local ids. Errors are raised.
+    struct Importacion {
+        std::vector<ModeloAlimentoBase> alimentos;
+        std::optional<ModeloDieta> dieta;
+    };
+    QCoro::Task<Importacion> guardarImportacion(Importacion importacion);
     // The producer's diets, of one livestock type when given, by local id.
     QCoro::Task<std::vector<ModeloDieta>> obtenerModeloDietaPorproductorFiltro(std::string uidProductor,
                                                                               std::optional<EnumTipoGanado> tipoGanado);

@@ -51,6 +51,10 @@ QCoro::Task<std::optional<std::string>> IsarService::actualizarModeloDieta(Model
 QCoro::Task<> IsarService::eliminarModeloDieta(ModeloDieta dieta) {
     return dietasYAlimentos_.eliminarModeloDieta(std::move(dieta));
 }
+QCoro::Task<DietasYAlimentosLocales::Importacion> IsarService::guardarImportacion(
+    DietasYAlimentosLocales::Importacion importacion) {
+    return dietasYAlimentos_.guardarImportacion(std::move(importacion));
+}
 QCoro::Task<ModeloDieta> IsarService::duplicarModeloDieta(ModeloDieta dieta,
                                                           std::optional<std::string> uidProductorDestino) {
     return dietasYAlimentos_.duplicarModeloDieta(std::move(dieta), std::move(uidProductorDestino));

@@ -57,6 +57,7 @@ public:
     QCoro::Task<std::optional<std::string>> guardarModeloDieta(ModeloDieta& dieta) override;
     QCoro::Task<std::optional<std::string>> actualizarModeloDieta(ModeloDieta& dieta);
     QCoro::Task<> eliminarModeloDieta(ModeloDieta dieta);
+    QCoro::Task<DietasYAlimentosLocales::Importacion> guardarImportacion(DietasYAlimentosLocales::Importacion importacion);
     QCoro::Task<ModeloDieta> duplicarModeloDieta(ModeloDieta dieta,
                                                  std::optional<std::string> uidProductorDestino = std::nullopt);
     QCoro::Task<std::vector<ModeloDieta>> obtenerModeloDietaPorproductorFiltro(

@@ -15,6 +15,20 @@ namespace {
 
 ErrorNube denegado(const std::string& que) { return ErrorNube(codigoNube::kPermisoDenegado, "sin permiso: " + que); }
 
+// One pair, one chat: a commit that adds a chat whose "participantes" another chat already
+// has is aborted, so that a transaction that looked the pair up and found nothing runs
+// again and finds the chat that won. `ruta` is stored already (inside the commit).
+void exigirChatUnicoDelPar(AlmacenDocumentos& almacen, const std::string& ruta, const Mapa& chat) {
+    const Valor* par = chat.buscar("participantes");
+    if (!par) return;
+    Consulta mismos;
+    mismos.coleccion = "chats";
+    mismos.filtros.push_back({"participantes", Operador::igual, *par});
+    mismos.limite = 2;
+    for (const auto& d : almacen.consultar(mismos))
+        if (d.ruta != ruta) throw ErrorNube(codigoNube::kAbortado, "el par ya tiene un chat: " + d.ruta);
+}
+
 }  // namespace
 
 QCoro::Task<InstantaneaDocumento> BackendEmbebido::leer(std::string token, std::string ruta) {
@@ -107,8 +121,12 @@ QCoro::Task<> BackendEmbebido::escribir(std::string token, std::vector<Escritura
                 }
             }
             for (const auto& s : estados)
-                if (!reglas_->escritura(uid, s.ruta, s.antes ? &*s.antes : nullptr, s.despues ? &*s.despues : nullptr))
+                if (!reglas_->escritura(uid, s.ruta, s.antes ? &*s.antes : nullptr, s.despues ? &*s.despues : nullptr,
+                                        instante))
                     throw denegado("escribir " + s.ruta);
+            for (const auto& s : estados)
+                if (!s.antes && s.despues && rutaNube::padre(s.ruta) == "chats")
+                    exigirChatUnicoDelPar(*almacen_, s.ruta, *s.despues);
         });
         // The change log only has to reach listeners that are a little behind; one that
         // falls further behind evaluates everything again.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "documentosNube/CodigoCompartido.h"
 #include "documentosNube/RutaNube.h"
 
 namespace ralvenix::plugins::embebido {
@@ -32,6 +33,43 @@ std::string normalizado(std::string t) {
 bool textoIgual(const Mapa* m, const char* clave, const std::string& esperado) {
     const Valor* v = m ? m->buscar(clave) : nullptr;
     return v && v->esTexto() && v->comoTexto() == esperado;
+}
+
+// The longest a share may live beyond its creation: seven days, and an hour for the
+// publisher's clock running ahead of the server's.
+constexpr std::int64_t kVidaMaximaCompartido = (7LL * 24 + 1) * 3600 * 1'000'000;
+
+// A timestamp field that the server set at this commit (the server-time placeholder).
+bool esHoraDelServidor(const Mapa& m, const char* clave, std::int64_t instanteMicros) {
+    const Valor* v = m.buscar(clave);
+    return v && v->esMarcaTiempo() && v->comoMarcaTiempo() == MarcaTiempo::desdeMicrosegundos(instanteMicros);
+}
+
+// Two different uids in ascending order: the one form of a pair, so that the pair lookup
+// (equality on the whole list) finds the chat whichever of the two created it.
+bool parOrdenado(const Mapa* chat) {
+    const Valor* p = chat ? chat->buscar("participantes") : nullptr;
+    if (!p || !p->esLista() || p->comoLista().size() != 2) return false;
+    const Valor& a = p->comoLista()[0];
+    const Valor& b = p->comoLista()[1];
+    return a.esTexto() && b.esTexto() && !a.comoTexto().empty() && a.comoTexto() < b.comoTexto();
+}
+
+bool compartidoAdmisible(const std::string& uid, const std::string& codigo, const Mapa& d, std::int64_t instante) {
+    if (!esCodigoCompartido(codigo) || !textoIgual(&d, "creadoPor", uid)) return false;
+    if (!esHoraDelServidor(d, "creadoEn", instante)) return false;
+    const Valor* expira = d.buscar("expiraEn");
+    if (!expira || !expira->esMarcaTiempo()) return false;
+    const MarcaTiempo fin = expira->comoMarcaTiempo();
+    const MarcaTiempo inicio = MarcaTiempo::desdeMicrosegundos(instante);
+    const MarcaTiempo tope = MarcaTiempo::desdeMicrosegundos(instante + kVidaMaximaCompartido);
+    const auto menor = [](const MarcaTiempo& x, const MarcaTiempo& y) {
+        return x.segundos < y.segundos || (x.segundos == y.segundos && x.nanosegundos < y.nanosegundos);
+    };
+    if (!menor(inicio, fin) || menor(tope, fin)) return false;
+    const Valor* version = d.buscar("version");
+    if (!version || !version->esEntero() || version->comoEntero() != 1) return false;
+    return textoIgual(&d, "tipo", "dieta") || textoIgual(&d, "tipo", "alimento");
 }
 
 }  // namespace
@@ -99,12 +137,7 @@ bool ReglasAcceso::consultaAdmisible(const std::string& uid, const Consulta& c) 
     const auto s = rutaNube::segmentos(c.coleccion);
     if (s.size() == 1) {
         if (esCatalogo(s[0])) return true;
-        if (s[0] == "user") {
-            // Hidden profile fields must not be reachable through filters or order either.
-            for (const auto& campo : camposDeConsultaSinId(c))
-                if (campo != "correo-electronico") return false;
-            return true;
-        }
+        if (s[0] == "user") return consultaDePerfilesAcotada(uid, c);
         if (s[0] == "chats") return consultaSoloDeSusChats(uid, c);
         return false;  // contenidosCompartidos is read by code only
     }
@@ -133,6 +166,17 @@ bool ReglasAcceso::consultaSoloDeSusChats(const std::string& uid, const Consulta
     return false;
 }
 
+bool ReglasAcceso::consultaDePerfilesAcotada(const std::string& uid, const Consulta& c) {
+    // Hidden profile fields must not be reachable through filters or order either.
+    const auto campos = camposDeConsultaSinId(c);
+    if (campos.empty()) return false;
+    for (const auto& campo : campos)
+        if (campo != "correo-electronico") return false;
+    // Bounded, so that a search by e-mail never turns into the list of every account.
+    const std::size_t maximo = esSuperAdministrador(uid) ? kMaximoPerfilesVisor : kMaximoPerfilesPorConsulta;
+    return c.limite && *c.limite <= maximo;
+}
+
 std::vector<std::string> ReglasAcceso::camposDeConsultaSinId(const Consulta& c) {
     std::vector<std::string> campos;
     for (const auto& f : c.filtros)
@@ -142,7 +186,22 @@ std::vector<std::string> ReglasAcceso::camposDeConsultaSinId(const Consulta& c) 
     return campos;
 }
 
-bool ReglasAcceso::escritura(const std::string& uid, const std::string& ruta, const Mapa* antes, const Mapa* despues) {
+bool ReglasAcceso::mensajeAdmisible(const std::string& uid, const std::string& rutaChat, const Mapa* m,
+                                    std::int64_t instante) {
+    const InstantaneaDocumento chat = almacen_.leer(rutaChat);
+    if (!m || !chat.existe || !participa(uid, &chat.datos) || !textoIgual(m, "remitenteId", uid)) return false;
+    // The recipient is the other participant: nobody plants a message addressed elsewhere.
+    const Valor* p = chat.datos.buscar("participantes");
+    std::string otro;
+    for (const Valor& v : p->comoLista())
+        if (v.esTexto() && v.comoTexto() != uid) otro = v.comoTexto();
+    if (otro.empty() || !textoIgual(m, "destinatarioId", otro)) return false;
+    // A date of the sender's choosing could pin a message above the live page for ever.
+    return esHoraDelServidor(*m, "fechaEnvio", instante);
+}
+
+bool ReglasAcceso::escritura(const std::string& uid, const std::string& ruta, const Mapa* antes, const Mapa* despues,
+                             std::int64_t instanteMicros) {
     if (uid.empty()) return false;
     const auto s = rutaNube::segmentos(ruta);
     const bool crea = !antes && despues;
@@ -158,14 +217,12 @@ bool ReglasAcceso::escritura(const std::string& uid, const std::string& ruta, co
     if (s.size() == 2 && esCatalogo(s[0])) return despues && esAdministrador(uid);
     if (s[0] == "chats") {
         if (!crea) return false;
-        if (s.size() == 2) return participa(uid, despues);
-        if (s.size() == 4 && s[2] == "mensajes") {
-            const InstantaneaDocumento chat = almacen_.leer(s[0] + "/" + s[1]);
-            return chat.existe && participa(uid, &chat.datos) && textoIgual(despues, "remitenteId", uid);
-        }
+        if (s.size() == 2) return parOrdenado(despues) && participa(uid, despues);
+        if (s.size() == 4 && s[2] == "mensajes") return mensajeAdmisible(uid, s[0] + "/" + s[1], despues, instanteMicros);
         return false;
     }
-    if (s[0] == "contenidosCompartidos" && s.size() == 2) return crea && textoIgual(despues, "creadoPor", uid);
+    if (s[0] == kColeccionCompartidos && s.size() == 2)
+        return crea && compartidoAdmisible(uid, s[1], *despues, instanteMicros);
     return false;
 }
 

@@ -13,13 +13,19 @@
 // - databaseAlimentos, databaseRequerimientos: read by signed-in accounts, created and
 //   changed by administrators ("tipoUsuario" of the profile), never deleted (the soft mark
 //   "eliminado" deletes).
-// - chats/{id} and chats/{id}/mensajes/{m}: participants only; a new chat lists its
-//   creator in "participantes"; a message's "remitenteId" is the caller; never changed
-//   or deleted.
+//   A profile query is bounded: at most 5 documents (20 for the super administrator's
+//   viewer), so that no one query lists every account.
+// - chats/{id} and chats/{id}/mensajes/{m}: participants only; a new chat's
+//   "participantes" are two different uids in ascending order, the caller one of them; a
+//   message's "remitenteId" is the caller, its "destinatarioId" the other participant and
+//   its "fechaEnvio" the server's time of the commit; never changed or deleted.
 // - contenidosCompartidos/{code}: read by code only (never listed) and not once expired
-//   ("expiraEn"); created with "creadoPor" = the caller; never overwritten or deleted.
+//   ("expiraEn"); created under a share code (CodigoCompartido.h) with "creadoPor" = the
+//   caller, "creadoEn" the server's time, "expiraEn" after it by at most 7 days and 1 hour,
+//   "version" 1 and "tipo" "dieta" or "alimento"; never overwritten or deleted.
 // - Anything else, and anything for a caller who is not signed in: refused.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -46,8 +52,13 @@ public:
     // Whether a query may run at all, before its results are judged one by one.
     bool consultaAdmisible(const std::string& uid, const Consulta& consulta);
 
-    // A write of `ruta` from `antes` to `despues` (null: absent), judged after the batch.
-    bool escritura(const std::string& uid, const std::string& ruta, const Mapa* antes, const Mapa* despues);
+    static constexpr std::size_t kMaximoPerfilesPorConsulta = 5;
+    static constexpr std::size_t kMaximoPerfilesVisor = 20;
+
+    // A write of `ruta` from `antes` to `despues` (null: absent), judged after the batch
+    // that the server committed at `instanteMicros` (what server timestamps became).
+    bool escritura(const std::string& uid, const std::string& ruta, const Mapa* antes, const Mapa* despues,
+                   std::int64_t instanteMicros);
 
     // Leaves only what any signed-in account may see of a profile.
     static void reducirPerfil(InstantaneaDocumento& perfil);
@@ -60,6 +71,9 @@ private:
     bool consultaSoloDeSusChats(const std::string& uid, const Consulta& consulta);
     std::string tipoUsuario(const std::string& uid);
     bool participa(const std::string& uid, const Mapa* chat);
+    bool consultaDePerfilesAcotada(const std::string& uid, const Consulta& consulta);
+    bool mensajeAdmisible(const std::string& uid, const std::string& rutaChat, const Mapa* mensaje,
+                          std::int64_t instanteMicros);
 
     AlmacenDocumentos& almacen_;
     std::function<std::int64_t()> reloj_;

@@ -99,8 +99,9 @@ TEST_P(Documentos, UnDocumentoRechazadoNoEstorbaLasConsultasDeOtros) {
     // ana tries a chat nested too deep; beto's chats are still listed.
     ClienteNube otro = fabrica->cliente();
     const Cuenta beto = crearYEntrar(otro, "beto");
-    esperar(otro.baseDatos().documento("chats/deBeto").establecer({{"participantes", Lista{beto.uid}}}));
-    EXPECT_EQ(codigoDe(db->documento("chats/deAna").establecer({{"participantes", Lista{cuenta.uid, beto.uid}},
+    const Lista par = cuenta.uid < beto.uid ? Lista{cuenta.uid, beto.uid} : Lista{beto.uid, cuenta.uid};
+    esperar(otro.baseDatos().documento("chats/deBeto").establecer({{"participantes", par}}));
+    EXPECT_EQ(codigoDe(db->documento("chats/deAna").establecer({{"participantes", par},
                                                                   {"profundo", anidado(260, false)}})),
               "invalid-argument");
     const auto chats =

@@ -130,7 +130,8 @@ TEST_P(Escuchas, DosClientesSeVenEnVivo) {
     ClienteNube otro = fabrica->cliente();
     const Cuenta beto = crearYEntrar(otro, "beto");
     const RefDocumento chat = db->coleccion("chats").documento();
-    esperar(chat.establecer({{"participantes", Lista{cuenta.uid, beto.uid}}, {"tipo", "chat"}}));
+    const Lista par = cuenta.uid < beto.uid ? Lista{cuenta.uid, beto.uid} : Lista{beto.uid, cuenta.uid};
+    esperar(chat.establecer({{"participantes", par}, {"tipo", "chat"}}));
 
     std::vector<InstantaneaConsulta> vistosPorAna;
     Suscripcion s = chat.coleccion("mensajes").ordenarPor("fechaEnvio").escuchar(

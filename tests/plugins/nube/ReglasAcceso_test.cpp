@@ -29,14 +29,24 @@ protected:
         esperar(db(anaC).documento(productorAna).establecer({{"nombre", "Rancho"}}));
         esperar(db(jefaC).documento("databaseAlimentos/a1").establecer({{"nombre", "Maíz"}}));
         chat = "chats/c1";
-        esperar(db(anaC).documento(chat).establecer({{"participantes", Lista{ana.uid, jefa.uid}}, {"tipo", "chat"}}));
+        esperar(db(anaC).documento(chat).establecer({{"participantes", par(ana.uid, jefa.uid)}, {"tipo", "chat"}}));
         mensaje = chat + "/mensajes/m1";
-        esperar(db(anaC).documento(mensaje).establecer({{"contenido", "hola"}, {"remitenteId", ana.uid}}));
+        esperar(db(anaC).documento(mensaje).establecer(texto(ana.uid, jefa.uid)));
         codigo = "contenidosCompartidos/ABCDEFGH23";
         esperar(db(anaC).documento(codigo).establecer(compartido(ana.uid, 7 * kDia)));
     }
 
     static BaseDatosNube db(const ClienteNube& c) { return c.baseDatos(); }
+
+    static Lista par(const std::string& a, const std::string& b) { return a < b ? Lista{a, b} : Lista{b, a}; }
+
+    static Mapa texto(const std::string& de, const std::string& para, Valor fecha = MarcaTiempoServidor{}) {
+        return {{"contenido", "hola"}, {"remitenteId", de}, {"destinatarioId", para}, {"fechaEnvio", fecha}, {"tipo", "texto"}};
+    }
+
+    static MarcaTiempo dentroDe(std::int64_t micros) {
+        return MarcaTiempo::desdeMicrosegundos(FechaHora::ahoraUtc().microsegundosDesdeEpoca() + micros);
+    }
 
     Mapa compartido(const std::string& creador, std::int64_t vida) {
         const auto ahora = FechaHora::ahoraUtc().microsegundosDesdeEpoca();
@@ -95,11 +105,35 @@ TEST_P(ReglasAcceso, IntentosDesdeLaCuentaEquivocada) {
         {"leer un chat ajeno", [&] { return leer(b.documento(chat)); }},
         {"listar todos los chats", [&] { return listar(b.coleccion("chats")); }},
         {"leer mensajes de un chat ajeno", [&] { return listar(b.coleccion(chat + "/mensajes")); }},
-        {"escribir en un chat ajeno",
-         [&] { return b.documento(chat + "/mensajes/m2").establecer({{"contenido", "x"}, {"remitenteId", beto.uid}}); }},
+        {"escribir en un chat ajeno", [&] { return b.documento(chat + "/mensajes/m2").establecer(texto(beto.uid, ana.uid)); }},
         {"crear un chat sin estar en él",
-         [&] { return b.documento("chats/c2").establecer({{"participantes", Lista{ana.uid, jefa.uid}}}); }},
-        {"firmar como otra", [&] { return a.documento(chat + "/mensajes/m3").establecer({{"remitenteId", jefa.uid}}); }},
+         [&] { return b.documento("chats/c2").establecer({{"participantes", par(ana.uid, jefa.uid)}}); }},
+        {"firmar como otra", [&] { return a.documento(chat + "/mensajes/m3").establecer(texto(jefa.uid, ana.uid)); }},
+        {"un destinatario que no es la otra del chat",
+         [&] { return a.documento(chat + "/mensajes/m3").establecer(texto(ana.uid, beto.uid)); }},
+        {"escribirse a sí misma", [&] { return a.documento(chat + "/mensajes/m3").establecer(texto(ana.uid, ana.uid)); }},
+        {"una fecha de envío futura",
+         [&] { return a.documento(chat + "/mensajes/m3").establecer(texto(ana.uid, jefa.uid, dentroDe(kDia))); }},
+        {"una fecha de envío propia",
+         [&] { return a.documento(chat + "/mensajes/m3").establecer(texto(ana.uid, jefa.uid, dentroDe(0))); }},
+        {"un chat de tres",
+         [&] {
+             Lista tres{ana.uid, beto.uid, jefa.uid};
+             std::sort(tres.begin(), tres.end(), [](const Valor& x, const Valor& y) { return x.comoTexto() < y.comoTexto(); });
+             return a.documento("chats/c3").establecer({{"participantes", tres}});
+         }},
+        {"un par sin ordenar",
+         [&] {
+             Lista alReves = par(ana.uid, beto.uid);
+             std::swap(alReves[0], alReves[1]);
+             return a.documento("chats/c3").establecer({{"participantes", alReves}});
+         }},
+        {"un chat consigo misma", [&] { return a.documento("chats/c3").establecer({{"participantes", Lista{ana.uid, ana.uid}}}); }},
+        {"listar perfiles sin límite",
+         [&] { return listar(b.coleccion("user").ordenarPor("correo-electronico").empezarEn({"a"})); }},
+        {"listar más de cinco perfiles",
+         [&] { return listar(b.coleccion("user").donde("correo-electronico", Operador::mayorIgual, "a").limitar(6)); }},
+        {"listar perfiles sin filtro", [&] { return listar(b.coleccion("user").limitar(5)); }},
         {"cambiar un chat", [&] { return a.documento(chat).fusionar({{"participantes", Lista{ana.uid, beto.uid}}}); }},
         {"borrar un chat", [&] { return a.documento(chat).eliminar(); }},
         {"cambiar un mensaje", [&] { return a.documento(mensaje).fusionar({{"contenido", "otro"}}); }},
@@ -108,6 +142,32 @@ TEST_P(ReglasAcceso, IntentosDesdeLaCuentaEquivocada) {
         {"compartir a nombre de otra",
          [&] { return b.documento("contenidosCompartidos/ZZZZZZZZZZ").establecer(compartido(ana.uid, kDia)); }},
         {"sobrescribir un código ajeno", [&] { return b.documento(codigo).establecer(compartido(beto.uid, kDia)); }},
+        {"un código con el formato de la pista",
+         [&] { return b.documento("contenidosCompartidos/AB12-CD34").establecer(compartido(beto.uid, kDia)); }},
+        {"un código con letras confundibles",
+         [&] { return b.documento("contenidosCompartidos/BOBOBOBO10").establecer(compartido(beto.uid, kDia)); }},
+        {"un código que vence en un año",
+         [&] { return b.documento("contenidosCompartidos/BETABETA22").establecer(compartido(beto.uid, 365 * kDia)); }},
+        {"un código ya vencido",
+         [&] { return b.documento("contenidosCompartidos/BETABETA22").establecer(compartido(beto.uid, -kDia)); }},
+        {"una fecha de creación propia",
+         [&] {
+             Mapa m = compartido(beto.uid, kDia);
+             m["creadoEn"] = Valor(dentroDe(0));
+             return b.documento("contenidosCompartidos/BETABETA22").establecer(m);
+         }},
+        {"otra versión",
+         [&] {
+             Mapa m = compartido(beto.uid, kDia);
+             m["version"] = Valor(2);
+             return b.documento("contenidosCompartidos/BETABETA22").establecer(m);
+         }},
+        {"otro tipo",
+         [&] {
+             Mapa m = compartido(beto.uid, kDia);
+             m["tipo"] = Valor(std::string("receta"));
+             return b.documento("contenidosCompartidos/BETABETA22").establecer(m);
+         }},
         {"sobrescribir el propio código", [&] { return a.documento(codigo).establecer(compartido(ana.uid, kDia)); }},
         {"borrar un código", [&] { return a.documento(codigo).eliminar(); }},
         {"escribir fuera de las colecciones conocidas", [&] { return a.documento("otra/x").establecer({{"x", 1}}); }},
@@ -129,7 +189,7 @@ TEST_P(ReglasAcceso, DeUnPerfilAjenoSoloNombreYCorreo) {
                                       .ordenarPor("correo-electronico")
                                       .empezarEn({"an"})
                                       .terminarEn({"an\xef\xa3\xbf"})
-                                      .limitar(20)
+                                      .limitar(5)
                                       .obtener());
     ASSERT_EQ(hallados.documentos.size(), 1u);
     EXPECT_EQ(hallados.documentos[0].id, ana.uid);
@@ -153,10 +213,28 @@ TEST_P(ReglasAcceso, UsosLegitimos) {
     const auto chatsDeJefa =
         esperar(db(jefaC).coleccion("chats").donde("participantes", Operador::contieneEnLista, jefa.uid).obtener());
     EXPECT_EQ(chatsDeJefa.documentos.size(), 1u);
-    esperar(db(jefaC).coleccion(chat + "/mensajes").agregar({{"contenido", "hola"}, {"remitenteId", jefa.uid}}));
+    esperar(db(jefaC).coleccion(chat + "/mensajes").agregar(texto(jefa.uid, ana.uid)));
     EXPECT_EQ(esperar(db(anaC).coleccion(chat + "/mensajes").obtener()).documentos.size(), 2u);
     EXPECT_EQ(esperar(db(betoC).documento(codigo).obtener()).datos.buscar("creadoPor")->comoTexto(), ana.uid);
-    esperar(db(betoC).documento("contenidosCompartidos/BETOBETO22").establecer(compartido(beto.uid, kDia)));
+    esperar(db(betoC).documento("contenidosCompartidos/BETABETA22").establecer(compartido(beto.uid, kDia)));
+    // The super administrator's viewer pages profiles 20 at a time.
+    esperar(db(jefaC).coleccion("user").ordenarPor("correo-electronico").empezarEn({"a"}).limitar(20).obtener());
+    // A new chat of another pair, and its first message in the same batch.
+    const RefDocumento nuevo = db(betoC).coleccion("chats").documento();
+    esperar(db(betoC)
+                .lote()
+                .establecer(nuevo, {{"participantes", par(beto.uid, ana.uid)}, {"tipo", "chat"}})
+                .establecer(nuevo.coleccion("mensajes").documento(), texto(beto.uid, ana.uid))
+                .confirmar());
+}
+
+TEST_P(ReglasAcceso, UnParTieneUnSoloChat) {
+    // A second chat of the same pair is aborted (a transaction runs again and finds the first).
+    EXPECT_EQ(codigoDe(db(jefaC).documento("chats/c2").establecer({{"participantes", par(ana.uid, jefa.uid)}})), "aborted");
+    const auto delPar = esperar(
+        db(jefaC).coleccion("chats").donde("participantes", Operador::igual, Valor(par(ana.uid, jefa.uid))).obtener());
+    ASSERT_EQ(delPar.documentos.size(), 1u);
+    EXPECT_EQ(delPar.documentos[0].id, "c1");
 }
 
 TEST_P(ReglasAcceso, UnCodigoVencidoNoSeLee) {

@@ -67,7 +67,8 @@ public:
     // A chat of the user and "otro" in the cloud; returns its id.
     std::string sembrarChat() {
         Mapa chat;
-        chat["participantes"] = Valor(Lista{Valor(uid), Valor(std::string("otro"))});
+        const std::string otro = "otro";
+        chat["participantes"] = Valor(uid < otro ? Lista{Valor(uid), Valor(otro)} : Lista{Valor(otro), Valor(uid)});
         auto ref = esperarTarea(e.cliente.baseDatos().coleccion("chats").agregar(chat));
         return ref.id();
     }

@@ -1,0 +1,23 @@
+#pragma once
+// "Enviar Dieta": sends the classic diet open in the classic editor (its chat copy map) to
+// another account found by e-mail: after "Crear Chat" is confirmed, one transaction finds or
+// creates the pair's chat and adds the diet message; then the conversation opens. A new
+// chat opens in this screen's place; an existing one in place of the screen beneath too.
+// The busy layer covers the body meanwhile. UI thread.
+
+#include "pantallas/PantallaChats/PantallaConBusqueda.h"
+
+namespace ralvenix {
+
+class CompartirDieta : public PantallaConBusqueda {
+public:
+    explicit CompartirDieta(Mapa dieta, QWidget* padre = nullptr);
+
+protected:
+    QCoro::Task<> elegido(Mapa usuario, TarjetaPersona* tarjeta) override;
+
+private:
+    Mapa dieta_;
+};
+
+}  // namespace ralvenix

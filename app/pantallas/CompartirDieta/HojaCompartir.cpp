@@ -1,0 +1,60 @@
+#include "pantallas/CompartirDieta/HojaCompartir.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPointer>
+
+#include <stdexcept>
+
+#include "UI/Dialogos/DialogoMensaje.h"
+#include "UI/Marco/Marco.h"
+#include "UI/Puertos/PuertosPantallas.h"
+
+namespace ralvenix {
+namespace {
+
+enum class EleccionHoja { copiar, correo };
+
+// A coroutine of its own, not a capturing lambda: its frame keeps its arguments.
+QCoro::Task<> hojaSobre(QPointer<QWidget> donde, std::string texto, std::string asunto) {
+    QWidget* sobre = donde ? donde.data() : static_cast<QWidget*>(Marco::principal());
+    co_await mostrarHojaCompartir(sobre, QString::fromStdString(texto), QString::fromStdString(asunto));
+}
+
+}  // namespace
+
+QCoro::Task<> mostrarHojaCompartir(QWidget* contexto, QString texto, QString asunto) {
+    FormaDialogoMensaje forma;
+    forma.icono = QStringLiteral("share");
+    forma.colorIcono = QColor(0x00, 0x87, 0x5E);
+    forma.titulo = asunto;
+    forma.mensaje = texto;
+    forma.botones = {{QStringLiteral("Cerrar"), true, {}},
+                     {QStringLiteral("Copiar"), false, EleccionHoja::copiar},
+                     {QStringLiteral("Enviar por correo"), false, EleccionHoja::correo}};
+    const std::optional<EleccionHoja> eleccion =
+        co_await abrirDialogo<EleccionHoja>(contexto, std::make_unique<DialogoMensaje>(std::move(forma)));
+    if (eleccion == EleccionHoja::copiar) {
+        QGuiApplication::clipboard()->setText(texto);
+    } else if (eleccion == EleccionHoja::correo) {
+        const auto& compartir = puertosPantallas().compartir;
+        if (!compartir) co_return;
+        const plugins::ResultadoCompartir r = compartir->compartirTexto(texto, asunto);
+        if (r.estado == plugins::ResultadoCompartir::Estado::fallido) throw std::runtime_error(r.detalle.toStdString());
+    }
+}
+
+ServicioContenidoCompartido servicioContenidoCompartido(QWidget* contexto) {
+    const PuertosPantallas& p = puertosPantallas();
+    ServicioContenidoCompartido::Puertos puertos;
+    puertos.nube = p.nube();
+    puertos.autenticacion = p.autenticacion;
+    puertos.apertura = p.apertura;
+    QPointer<QWidget> donde(contexto);
+    puertos.hoja = [donde](std::string texto, std::string asunto) {
+        return hojaSobre(donde, std::move(texto), std::move(asunto));
+    };
+    return ServicioContenidoCompartido(std::move(puertos));
+}
+
+}  // namespace ralvenix

@@ -1,0 +1,33 @@
+#pragma once
+// Draws one row of the conversation (ModeloMensajes): a text bubble (own ones light green
+// at the right, received ones white at the left, the lower corner on the sender's side
+// square) with the send time beside it, a diet card (light yellow, with its type, name,
+// requirement and number of feeds), the notice "Tipo de mensaje no soportado", or the
+// oldest end's row. All texts are drawn as plain text. UI thread.
+
+#include <QStyledItemDelegate>
+
+namespace ralvenix {
+
+class DelegadoMensaje : public QStyledItemDelegate {
+public:
+    // `vista`: the list whose width the bubbles wrap to.
+    DelegadoMensaje(QWidget* vista, bool oscuro);
+
+    void fijarOscuro(bool oscuro) { oscuro_ = oscuro; }
+
+    void paint(QPainter* pintor, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override;
+    QSize sizeHint(const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override;
+
+    // Whether the point (in the row's rectangle) is on the row's bubble or card.
+    QRect burbuja(const QStyleOptionViewItem& opcion, const QModelIndex& indice) const;
+
+private:
+    int anchoMaximoBurbuja() const;
+    QRect rectTexto(const QString& texto) const;
+
+    QWidget* vista_;
+    bool oscuro_;
+};
+
+}  // namespace ralvenix

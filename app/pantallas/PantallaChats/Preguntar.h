@@ -1,0 +1,15 @@
+#pragma once
+// A yes-or-no question over `contexto` (ZilQ_Dialog_AceptCancel): true for "Aceptar",
+// false for "Cancelar" or any other way of closing it.
+
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+class QWidget;
+
+namespace ralvenix {
+
+QCoro::Task<bool> preguntar(QWidget* contexto, const QString& titulo, const QString& texto);
+
+}  // namespace ralvenix

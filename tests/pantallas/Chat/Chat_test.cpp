@@ -1,0 +1,249 @@
+// The chat screens on an embedded backend with three accounts and a temporary store: the
+// chat list and its cards, the user search and the creation of a conversation, the paging
+// of a conversation, sending texts and diets, and the diet card's "Abrir".
+#include <gtest/gtest.h>
+
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QTest>
+
+#include "UI/Entradas/CampoTexto.h"
+#include "UI/apoyo/Inspeccion.h"
+#include "almacenSeguro/AlmacenSeguroMemoria.h"
+#include "apoyo/DietaClasicaDeMuestra.h"
+#include "apoyo/EsperarTarea.h"
+#include "nucleoNube/ClienteEmbebido.h"
+#include "pantallas/PantallaChat/ModeloMensajes.h"
+#include "pantallas/PantallaChat/PantallaAddDieta.h"
+#include "pantallas/PantallaChat/PantallaChat.h"
+#include "pantallas/PantallaChats/BusquedaUsuarios.h"
+#include "pantallas/PantallaChats/PantallaBuscarUsuario.h"
+#include "pantallas/PantallaChats/Pantallachats.h"
+#include "pantallas/PantallaChats/TarjetaChat.h"
+#include "pantallas/apoyo/EntornoPantallas.h"
+#include "pantallas/dietaEditv3/DietaEditv3Legacy.h"
+#include "servicios/Compartir/ChatsNube.h"
+#include "servicios/providers/ProviderDieta.h"
+
+namespace ralvenix {
+namespace {
+
+using namespace pruebas;
+
+class ChatPantallasTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        e.crearCuenta("jefa@ejemplo.com", "Clave123", "Jefa");
+        e.crearCuenta("beto@ejemplo.com", "Clave123", "Beto");
+        e.crearCuenta("carla@ejemplo.com", "Clave123", "Carla");
+        e.crearCuenta("ana@ejemplo.com", "Clave123", "Ana");
+        beto = clienteDe("beto@ejemplo.com");
+        betoUid = beto.autenticacion->usuarioActual()->uid;
+        carla = clienteDe("carla@ejemplo.com");
+        carlaUid = carla.autenticacion->usuarioActual()->uid;
+        anaUid = e.entrarComo("ana@ejemplo.com", "Clave123");
+        puertosPantallas().dietaClasica = estado;
+    }
+    void TearDown() override {
+        esperarTarea(estado->esperarEscrituras());
+        puertosPantallas().dietaClasica = nullptr;
+    }
+
+    plugins::ClienteNube clienteDe(const std::string& correo) {
+        auto c = esperarTarea(plugins::crearClienteEmbebido(e.backend, std::make_shared<plugins::AlmacenSeguroMemoria>()));
+        esperarTarea(c.autenticacion->iniciarSesion(correo, "Clave123"));
+        return c;
+    }
+
+    std::string chatConBeto() {
+        return esperarTarea(chat::crearChatSiNoExiste(beto.baseDatos(), betoUid, anaUid, "Ana", "ana@ejemplo.com")).idChat;
+    }
+
+    // `n` texts from beto, in `n` commits (each its own server time).
+    void textosDeBeto(const std::string& idChat, int n) {
+        for (int i = 0; i < n; ++i)
+            esperarTarea(chat::enviarMensaje(beto.baseDatos(), idChat, chat::mensajeTexto("m" + std::to_string(i), betoUid, anaUid)));
+    }
+
+    template <class P>
+    P* abrir(std::unique_ptr<P> p) {
+        P* r = p.get();
+        e.marco()->abrirEncima(std::move(p));
+        VentanaPrueba::procesar();
+        return r;
+    }
+
+    DialogoEnVentana* arriba() {
+        VentanaPrueba::procesar();
+        return dialogoSuperior(e.marco());
+    }
+
+    EntornoPantallas e;
+    std::shared_ptr<ProviderDieta> estado = std::make_shared<ProviderDieta>(std::make_shared<IsarService>(*e.apertura));
+    plugins::ClienteNube beto, carla;
+    std::string anaUid, betoUid, carlaUid;
+};
+
+TEST_F(ChatPantallasTest, ListaDeChatsConSusTarjetas) {
+    auto* lista = abrir(std::make_unique<Pantallachats>());
+    ASSERT_TRUE(esperarQue([&] { return !lista->esperando(); }));
+    EXPECT_EQ(lista->aviso(), QStringLiteral("No hay chats disponibles."));
+    const std::string idChat = chatConBeto();
+    // A chat with an account whose profile is gone.
+    esperarTarea(chat::crearChatSiNoExiste(e.cliente.baseDatos(), anaUid, "sinPerfil", "X", "x@ejemplo.com"));
+    ASSERT_TRUE(esperarQue([&] { return lista->tarjetas().size() == 2; }));
+    ASSERT_TRUE(esperarQue([&] {
+        for (auto* t : lista->tarjetas())
+            if (t->nombre() == QStringLiteral("Cargando...")) return false;
+        return true;
+    }));
+    TarjetaChat* deBeto = nullptr;
+    TarjetaChat* sinPerfil = nullptr;
+    for (auto* t : lista->tarjetas()) (t->idChat() == idChat ? deBeto : sinPerfil) = t;
+    ASSERT_TRUE(deBeto && sinPerfil);
+    EXPECT_EQ(deBeto->nombre(), QStringLiteral("Beto"));
+    EXPECT_EQ(deBeto->correo(), QStringLiteral("beto@ejemplo.com"));
+    EXPECT_EQ(deBeto->inicial(), QStringLiteral("B"));
+    EXPECT_EQ(sinPerfil->nombre(), QStringLiteral("Usuario no encontrado"));
+    sinPerfil->tocar();
+    ASSERT_NE(arriba(), nullptr);
+    EXPECT_TRUE(textosDe(arriba()).contains(
+        QStringLiteral("No se puede cargar el chat verifica tu conexión a internet o intenta más tarde")));
+    botonCon(arriba(), QStringLiteral("Aceptar"))->click();
+    deBeto->tocar();
+    ASSERT_TRUE(esperarQue([&] { return dynamic_cast<PantallaChat*>(e.marco()->pantallaActual()) != nullptr; }));
+    EXPECT_EQ(static_cast<PantallaChat*>(e.marco()->pantallaActual())->idChat(), idChat);
+}
+
+TEST_F(ChatPantallasTest, BuscarYCrearUnaConversacion) {
+    auto* lista = abrir(std::make_unique<Pantallachats>());
+    lista->botonNuevo()->click();
+    auto* buscar = dynamic_cast<PantallaBuscarUsuario*>(e.marco()->pantallaActual());
+    ASSERT_NE(buscar, nullptr);
+    BusquedaUsuarios* b = buscar->busqueda();
+    ASSERT_TRUE(esperarQue([&] { return !b->esperando(); }));
+    EXPECT_EQ(b->aviso(), QStringLiteral("No se encontraron usuarios."));
+    // Typed quickly: one query, 700 ms after the last key.
+    QTest::keyClicks(b->campo()->edicion(), QStringLiteral(" be"), Qt::NoModifier, 20);
+    QTest::qWait(BusquedaUsuarios::kMilisegundosEspera / 2);
+    EXPECT_EQ(b->consultas(), 0);
+    ASSERT_TRUE(esperarQue([&] { return b->tarjetas().size() == 1; }));
+    EXPECT_EQ(b->consultas(), 1);
+    EXPECT_EQ(b->tarjetas()[0]->correo(), QStringLiteral("beto@ejemplo.com"));
+    // Capitals find nothing; the own address is never offered.
+    b->campo()->edicion()->setText(QString());
+    QTest::keyClicks(b->campo()->edicion(), QStringLiteral("ANA"));
+    ASSERT_TRUE(esperarQue([&] { return b->consultas() == 2 && !b->esperando(); }));
+    EXPECT_TRUE(b->tarjetas().empty());
+    b->campo()->edicion()->setText(QString());
+    QTest::keyClicks(b->campo()->edicion(), QStringLiteral("a"));
+    ASSERT_TRUE(esperarQue([&] { return b->consultas() == 3 && !b->esperando(); }));
+    EXPECT_TRUE(b->tarjetas().empty());
+
+    b->campo()->edicion()->setText(QString());
+    QTest::keyClicks(b->campo()->edicion(), QStringLiteral("beto"));
+    ASSERT_TRUE(esperarQue([&] { return b->consultas() == 4 && b->tarjetas().size() == 1; }));
+    b->tarjetas()[0]->tocar();
+    ASSERT_NE(arriba(), nullptr);
+    EXPECT_TRUE(textosDe(arriba()).contains(QStringLiteral("¿Deseas crear una conversación con beto@ejemplo.com?")));
+    botonCon(arriba(), QStringLiteral("Aceptar"))->click();
+    ASSERT_TRUE(esperarQue([&] { return dynamic_cast<PantallaChat*>(e.marco()->pantallaActual()) != nullptr; }));
+    auto* conversacion = static_cast<PantallaChat*>(e.marco()->pantallaActual());
+    EXPECT_EQ(conversacion->uidDestinatario(), betoUid);
+    // Going back lands on the chat list.
+    e.marco()->cerrar(conversacion);
+    EXPECT_EQ(e.marco()->pantallaActual(), lista);
+    ASSERT_TRUE(esperarQue([&] { return lista->tarjetas().size() == 1; }));
+
+    // Again: the chat exists; "Cancelar" leaves the search as it was.
+    lista->botonNuevo()->click();
+    buscar = dynamic_cast<PantallaBuscarUsuario*>(e.marco()->pantallaActual());
+    b = buscar->busqueda();
+    QTest::keyClicks(b->campo()->edicion(), QStringLiteral("beto"));
+    ASSERT_TRUE(esperarQue([&] { return b->tarjetas().size() == 1; }));
+    b->tarjetas()[0]->tocar();
+    botonCon(arriba(), QStringLiteral("Aceptar"))->click();
+    ASSERT_TRUE(esperarQue([&] { return arriba() && textosDe(arriba()).contains(QStringLiteral("Chat Existente")); }));
+    botonCon(arriba(), QStringLiteral("Cancelar"))->click();
+    ASSERT_TRUE(esperarQue([&] { return !buscar->ocupado(); }));
+    EXPECT_EQ(e.marco()->pantallaActual(), buscar);
+}
+
+TEST_F(ChatPantallasTest, CuarentaYCincoMensajesEnTresPaginas) {
+    const std::string idChat = chatConBeto();
+    textosDeBeto(idChat, 45);
+    auto* c = abrir(std::make_unique<PantallaChat>(idChat, "Beto", "beto@ejemplo.com", betoUid));
+    ModeloMensajes* m = c->modelo();
+    ASSERT_TRUE(esperarQue([&] { return m->rowCount() == 21; }));
+    EXPECT_EQ(m->data(m->index(0), Qt::DisplayRole).toString(), QStringLiteral("Cargar más"));
+    EXPECT_EQ(m->data(m->index(20), Qt::DisplayRole).toString(), QStringLiteral("m44"));  // newest at the bottom
+    esperarTarea(c->cargarMasMensajes());
+    EXPECT_EQ(m->rowCount(), 41);
+    // A message arriving while paging lands at the bottom, once.
+    textosDeBeto(idChat, 1);
+    ASSERT_TRUE(esperarQue([&] { return m->rowCount() == 42; }));
+    esperarTarea(c->cargarMasMensajes());
+    EXPECT_EQ(m->rowCount(), 47);
+    EXPECT_EQ(m->data(m->index(0), Qt::DisplayRole).toString(), QStringLiteral("No hay más mensajes"));
+    EXPECT_EQ(m->data(m->index(1), Qt::DisplayRole).toString(), QStringLiteral("m0"));
+    EXPECT_EQ(m->data(m->index(46), Qt::DisplayRole).toString(), QStringLiteral("m0"));
+}
+
+TEST_F(ChatPantallasTest, EnviarTextos) {
+    const std::string idChat = chatConBeto();
+    auto* c = abrir(std::make_unique<PantallaChat>(idChat, "Beto", "beto@ejemplo.com", betoUid));
+    c->campo()->setPlainText(QStringLiteral("   \n "));
+    esperarTarea(c->enviarMensaje());
+    c->campo()->setPlainText(QStringLiteral("  hola  "));
+    esperarTarea(c->enviarMensaje());
+    EXPECT_TRUE(c->campo()->toPlainText().isEmpty());
+    const auto escritos = esperarTarea(beto.baseDatos().coleccion(chat::rutaMensajes(idChat)).obtener()).documentos;
+    ASSERT_EQ(escritos.size(), 1u);
+    EXPECT_EQ(escritos[0].datos.buscar("contenido")->comoTexto(), "hola");
+    ModeloMensajes* m = c->modelo();
+    ASSERT_TRUE(esperarQue([&] { return m->rowCount() == 2; }));
+    EXPECT_TRUE(m->propio(1));
+    EXPECT_FALSE(m->data(m->index(1), ModeloMensajes::rolHora).toString().isEmpty());
+}
+
+TEST_F(ChatPantallasTest, EnviarUnaDietaYAbrirla) {
+    const std::string idChat = chatConBeto();
+    Productor p;
+    p.nombre = "Rancho";
+    p.correo = "rancho@x.com";
+    p = esperarTarea(puertosPantallas().isar().createProductor(p));
+    UserDietaResult d = dietaClasicaDeMuestra("Vacas");
+    d.dieta.idProductor = p.id;
+    esperarTarea(puertosPantallas().isar().crearDietaCompleta(d));
+    auto* c = abrir(std::make_unique<PantallaChat>(idChat, "Beto", "beto@ejemplo.com", betoUid));
+    c->toggleMenu();
+    EXPECT_TRUE(c->menuAbierto());
+    auto envio = c->enviarDieta();
+    PantallaAddDieta* picker = nullptr;
+    ASSERT_TRUE(esperarQue([&] { return (picker = dynamic_cast<PantallaAddDieta*>(e.marco()->pantallaActual())); }));
+    ASSERT_TRUE(esperarQue([&] { return !picker->cargando(); }));
+    EXPECT_EQ(picker->mostrados(), QStringList{QStringLiteral("Rancho")});
+    picker->elegirProductor(p);
+    ASSERT_TRUE(esperarQue([&] { return !picker->cargando() && picker->mostrados().size() == 1; }));
+    picker->tocarDieta(0);
+    botonCon(arriba(), QStringLiteral("Aceptar"))->click();
+    esperarTarea(std::move(envio));
+    EXPECT_FALSE(c->menuAbierto());
+    ModeloMensajes* m = c->modelo();
+    ASSERT_TRUE(esperarQue([&] { return m->rowCount() == 2; }));
+    EXPECT_EQ(m->forma(1), chat::FormaMensaje::dieta);
+    // "Abrir" on one's own diet: the legacy editor, in message mode for this chat.
+    c->tocarFila(1);
+    ASSERT_NE(arriba(), nullptr);
+    botonCon(arriba(), QStringLiteral("Abrir"))->click();
+    ASSERT_TRUE(esperarQue([&] { return dynamic_cast<DietaEditv3Legacy*>(e.marco()->pantallaActual()) != nullptr; }));
+    EXPECT_TRUE(estado->modoMensaje);
+    EXPECT_EQ(estado->idChat, idChat);
+    EXPECT_EQ(estado->destinatarioId, betoUid);
+    EXPECT_EQ(estado->dieta.nombre, "Vacas");
+}
+
+}  // namespace
+}  // namespace ralvenix

@@ -1,0 +1,126 @@
+// The import screen on an embedded backend and a temporary store: a diet published by one
+// account found by another with its code typed loosely, the producer choice, the import and
+// the screen's closing; a code in the hint's form; a feed.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include "UI/Botones/BotonSimple.h"
+#include "UI/Entradas/CampoTexto.h"
+#include "UI/Marco/ColaAlertas.h"
+#include "UI/apoyo/Inspeccion.h"
+#include "apoyo/EsperarTarea.h"
+#include "pantallas/CompartirDieta/PantallaImportarDieta.h"
+#include "pantallas/apoyo/EntornoPantallas.h"
+#include "servicios/Compartir/servicio_contenido_compartido.h"
+#include "servicios/providers/ProviderSystem.h"
+
+namespace ralvenix {
+namespace {
+
+using namespace pruebas;
+
+class PantallaImportarDietaTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        e.crearCuenta("jefa@ejemplo.com", "Clave123", "Jefa");
+        e.crearCuenta("ana@ejemplo.com", "Clave123", "Ana");
+        e.entrarComo("ana@ejemplo.com", "Clave123");
+        for (auto [nombre, uid] : {std::pair{"Rancho", "p1"}, std::pair{"Sin uid", ""}}) {
+            Productor p;
+            p.nombre = nombre;
+            if (*uid) p.uid = uid;
+            esperarTarea(puertosPantallas().isar().createProductor(p));
+        }
+    }
+
+    // Published by the signed-in account itself: importing one's own share makes a copy.
+    std::string publicar(bool dieta) {
+        ServicioContenidoCompartido::Puertos p;
+        p.nube = e.cliente.baseDatos();
+        p.autenticacion = e.cliente.autenticacion;
+        p.apertura = e.apertura.get();
+        ServicioContenidoCompartido servicio(std::move(p));
+        if (dieta) {
+            ModeloDieta d;
+            d.nombre = "Engorda";
+            return esperarTarea(servicio.compartirDieta(d));
+        }
+        ModeloAlimentoBase a;
+        a.uid = "f1";
+        a.nombre = "Mezcla";
+        a.creacionUsuario = true;
+        esperarTarea(IsarService(*e.apertura).guardarAlimentoBase(a));
+        return esperarTarea(servicio.compartirAlimento(a));
+    }
+
+    PantallaImportarDieta* abrir() {
+        auto p = std::make_unique<PantallaImportarDieta>();
+        PantallaImportarDieta* r = p.get();
+        e.marco()->abrirEncima(std::move(p));
+        VentanaPrueba::procesar();
+        return r;
+    }
+
+    void teclear(PantallaImportarDieta* p, const QString& codigo) {
+        p->campoCodigo()->edicion()->clear();
+        QTest::keyClicks(p->campoCodigo()->edicion(), codigo);
+    }
+
+    QString barra() { return e.marco()->alertas().textoVisible(); }
+
+    EntornoPantallas e;
+};
+
+TEST_F(PantallaImportarDietaTest, UnaDietaEncontradaSeImportaEnElProductorElegido) {
+    const std::string codigo = publicar(true);
+    PantallaImportarDieta* p = abrir();
+    ASSERT_TRUE(esperarQue([&] { return p->productores()->count() == 1; }));  // producers without uid are not offered
+    teclear(p, QStringLiteral("  ") + QString::fromStdString(codigo).toLower() + QStringLiteral(" "));
+    esperarTarea(p->buscar());
+    ASSERT_TRUE(p->encontrado());
+    EXPECT_EQ(p->textoEncontrado(), QStringLiteral("Dieta encontrada Engorda"));
+    EXPECT_FALSE(p->botonImportar()->isEnabled());
+    EXPECT_EQ(p->botonImportar()->text(), QStringLiteral("Importar como copia"));
+    p->productores()->setCurrentIndex(0);
+    EXPECT_TRUE(p->botonImportar()->isEnabled());
+    QPointer<PantallaImportarDieta> vivo(p);
+    esperarTarea(p->importar());
+    EXPECT_TRUE(esperarQue([&] { return vivo.isNull(); }));  // closed
+    EXPECT_EQ(barra(), QStringLiteral("Dieta importada correctamente."));
+    const auto copias = esperarTarea(puertosPantallas().isar().obtenerModeloDietaPorproductorFiltro("p1", std::nullopt));
+    ASSERT_EQ(copias.size(), 1u);
+    EXPECT_EQ(copias[0].nombre, "Engorda (importada)");
+}
+
+TEST_F(PantallaImportarDietaTest, UnCodigoConGuionNoExiste) {
+    PantallaImportarDieta* p = abrir();
+    teclear(p, QStringLiteral("AB12-CD34"));
+    QTest::keyClick(p->campoCodigo()->edicion(), Qt::Key_Return);
+    ASSERT_TRUE(esperarQue([&] { return !barra().isEmpty(); }));
+    EXPECT_EQ(barra(), QStringLiteral("Bad state: El código no existe."));
+    ASSERT_TRUE(esperarQue([&] { return !p->ocupado(); }));
+    EXPECT_FALSE(p->encontrado());
+}
+
+TEST_F(PantallaImportarDietaTest, UnIngredienteConSuNombre) {
+    const std::string codigo = publicar(false);
+    PantallaImportarDieta* p = abrir();
+    teclear(p, QString::fromStdString(codigo));
+    esperarTarea(p->buscar());
+    ASSERT_TRUE(p->encontrado());
+    EXPECT_TRUE(p->productores()->isHidden());
+    EXPECT_TRUE(p->botonImportar()->isEnabled());
+    QTest::keyClicks(p->campoNombre()->edicion(), QStringLiteral("Mi mezcla"));
+    esperarTarea(p->importar());
+    EXPECT_EQ(barra(), QStringLiteral("Ingrediente importado correctamente."));
+    bool copia = false;
+    for (const auto& a : esperarTarea(puertosPantallas().isar().cargarAlimentosBase()))
+        copia = copia || (a.nombre == "Mi mezcla" && a.uid != "f1");
+    EXPECT_TRUE(copia);
+}
+
+}  // namespace
+}  // namespace ralvenix
