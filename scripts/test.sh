@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Sets up, builds (with AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test.
+# Sets up, builds (with AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test,
+# the hosted-backend ones against local emulators that run only as long as the tests do.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh test
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build/test --output-on-failure -j "$(nproc)" --timeout 300
+scripts/emuladores.sh ctest --test-dir build/test --output-on-failure -j "$(nproc)" --timeout 300

@@ -19,7 +19,8 @@ const std::set<std::string> kClaves = {
     "proyectoNube",          "urlServicioOptimizacion",    "urlFuncionesCuenta", "correoSuperAdministrador",
     "archivoBackendEmbebido", "paginasWeb", "segundosEsperaOptimizacion", "segundosEsperaRed"};
 const std::set<std::string> kClavesProyecto = {"apiKey",     "appId",      "messagingSenderId", "projectId",
-                                               "authDomain", "databaseURL", "storageBucket",    "measurementId"};
+                                               "authDomain", "databaseURL", "storageBucket",    "measurementId",
+                                               "emuladorDocumentos", "emuladorAutenticacion"};
 constexpr std::string_view kMarcaOrden = "\xEF\xBB\xBF";  // UTF-8 byte-order mark
 
 // Reads one map's keys, noting every bad one instead of stopping at the first.
@@ -98,7 +99,8 @@ AjustesDespliegue AjustesDespliegue::desdeJson(const std::string& json, std::vec
         a.proyectoNube = OpcionesProyectoNube{pm.texto("apiKey"),        pm.texto("appId"),
                                               pm.texto("messagingSenderId"), pm.texto("projectId"),
                                               pm.texto("authDomain"),    pm.texto("databaseURL"),
-                                              pm.texto("storageBucket"), pm.texto("measurementId")};
+                                              pm.texto("storageBucket"), pm.texto("measurementId"),
+                                              pm.texto("emuladorDocumentos"), pm.texto("emuladorAutenticacion")};
         pm.desconocidas(kClavesProyecto, avisos);
     }
     a.urlServicioOptimizacion = m.texto("urlServicioOptimizacion");

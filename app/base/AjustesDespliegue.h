@@ -15,6 +15,9 @@ struct LecturaAjustes;  // base/LecturaAjustes.h
 // The cloud project's options; absent means the embedded backend.
 struct OpcionesProyectoNube {
     std::string apiKey, appId, messagingSenderId, projectId, authDomain, databaseURL, storageBucket, measurementId;
+    // "127.0.0.1:puerto" of local emulators standing in for the hosted services (loopback
+    // only); empty: the hosted services themselves.
+    std::string emuladorDocumentos, emuladorAutenticacion;
 };
 
 struct AjustesDespliegue {

@@ -83,7 +83,16 @@ bool Mapa::quitar(std::string_view clave) {
     return false;
 }
 
-bool Mapa::operator==(const Mapa& otro) const { return entradas_ == otro.entradas_; }
+// Key by key, whatever the order: a hosted document service gives keys back in an order of
+// its own, and a document read back is still the document written.
+bool Mapa::operator==(const Mapa& otro) const {
+    if (entradas_.size() != otro.entradas_.size()) return false;
+    for (const auto& [clave, valor] : entradas_) {
+        const Valor* suyo = otro.buscar(clave);
+        if (!suyo || !(*suyo == valor)) return false;
+    }
+    return true;
+}
 
 // ---- Valor ----
 

@@ -153,8 +153,23 @@ int compararValores(const Valor& a, const Valor& b) {
 
 std::vector<Orden> ordenEfectivo(const Consulta& c) {
     std::vector<Orden> orden = c.orden;
-    const bool conId = std::any_of(orden.begin(), orden.end(), [](const Orden& o) { return o.campo == kCampoIdDocumento; });
-    if (!conId) orden.push_back({kCampoIdDocumento, !orden.empty() && orden.back().descendente});
+    const auto ordenado = [&](const std::string& campo) {
+        return std::any_of(orden.begin(), orden.end(), [&](const Orden& o) { return o.campo == campo; });
+    };
+    // As the hosted service orders: the fields of inequality filters not ordered by yet come
+    // next, by their paths, in the direction of the last asked order.
+    const bool descendente = !orden.empty() && orden.back().descendente;
+    std::vector<std::string> desiguales;
+    for (const auto& f : c.filtros) {
+        const bool desigualdad = f.operador == Operador::distinto || f.operador == Operador::menor ||
+                                 f.operador == Operador::menorIgual || f.operador == Operador::mayor ||
+                                 f.operador == Operador::mayorIgual || f.operador == Operador::noEn;
+        if (desigualdad && f.campo != kCampoIdDocumento && !ordenado(f.campo)) desiguales.push_back(f.campo);
+    }
+    std::sort(desiguales.begin(), desiguales.end());
+    desiguales.erase(std::unique(desiguales.begin(), desiguales.end()), desiguales.end());
+    for (auto& campo : desiguales) orden.push_back({std::move(campo), descendente});
+    if (!ordenado(kCampoIdDocumento)) orden.push_back({kCampoIdDocumento, descendente});
     return orden;
 }
 

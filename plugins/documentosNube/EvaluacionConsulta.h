@@ -20,7 +20,8 @@ MarcaTiempo instanteDe(const Valor& instante);
 // Whether the document passes every filter and holds every order field.
 bool cumpleConsulta(const InstantaneaDocumento& documento, const Consulta& consulta);
 
-// The order actually applied: the asked fields, then the document id.
+// The order actually applied, as the hosted service applies it: the asked fields, then
+// those of inequality filters (by path), then the document id.
 std::vector<Orden> ordenEfectivo(const Consulta& consulta);
 
 // Negative, zero or positive as `a` comes before, with or after `b` in `orden`.

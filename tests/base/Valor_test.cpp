@@ -9,6 +9,16 @@
 
 using namespace ralvenix;
 
+TEST(Valor, LosMapasSeComparanClavePorClave) {
+    EXPECT_EQ(Valor(Mapa{{"a", 1}, {"b", Mapa{{"x", 1}, {"y", 2}}}}), Valor(Mapa{{"b", Mapa{{"y", 2}, {"x", 1}}}, {"a", 1}}));
+    EXPECT_NE(Valor(Mapa{{"a", 1}, {"b", 2}}), Valor(Mapa{{"a", 1}, {"c", 2}}));
+    EXPECT_NE(Valor(Mapa{{"a", 1}}), Valor(Mapa{{"a", 1}, {"b", 2}}));
+    EXPECT_NE(Valor(Mapa{{"a", 1}, {"b", 2}}), Valor(Mapa{{"a", 1}}));
+    EXPECT_NE(Valor(Mapa{{"a", 5}}), Valor(Mapa{{"a", 5.0}}));
+    // Lists keep their order.
+    EXPECT_NE(Valor(Lista{1, 2}), Valor(Lista{2, 1}));
+}
+
 TEST(Valor, EnterosYDecimalesSonDistintos) {
     EXPECT_NE(Valor(5), Valor(5.0));
     EXPECT_TRUE(Valor(5).esEntero());

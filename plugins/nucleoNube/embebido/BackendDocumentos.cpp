@@ -3,6 +3,7 @@
 #include <map>
 
 #include "documentosNube/AplicacionEscrituras.h"
+#include "documentosNube/LimitesDocumento.h"
 #include "documentosNube/RutaNube.h"
 #include "nucleoNube/embebido/AlmacenDocumentos.h"
 #include "nucleoNube/embebido/BackendEmbebido.h"
@@ -115,6 +116,7 @@ QCoro::Task<> BackendEmbebido::escribir(std::string token, std::vector<Escritura
             for (const auto& s : estados) {
                 if (s.despues) {
                     exigirDocumentoAdmisible(*s.despues);
+                    exigirDocumentoGuardable(s.ruta, *s.despues);
                     almacen_->guardar(s.ruta, *s.despues, instante);
                 } else if (s.antes) {
                     almacen_->borrar(s.ruta);

@@ -14,6 +14,7 @@ class Autenticacion : public ContratoNube {
 protected:
     void SetUp() override {
         ContratoNube::SetUp();
+        if (IsSkipped()) return;
         ana = crearCuenta("ana");
         cliente = fabrica->cliente();
     }
@@ -183,7 +184,7 @@ TEST_P(Autenticacion, UnCambioDeContrasenaCierraLasOtrasSesiones) {
     EXPECT_FALSE(fabrica->clienteCon(almacen).autenticacion->usuarioActual());
 }
 
-INSTANTIATE_TEST_SUITE_P(Nube, Autenticacion, ::testing::ValuesIn(fabricasNube()), nombreFabrica);
+INSTANTIATE_TEST_SUITE_P(Nube, Autenticacion, ::testing::ValuesIn(fabricasConCuentas()), nombreFabrica);
 
 }  // namespace
 }  // namespace ralvenix::plugins::pruebas

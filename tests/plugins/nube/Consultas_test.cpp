@@ -12,6 +12,7 @@ class Consultas : public ContratoConAna {
 protected:
     void SetUp() override {
         ContratoConAna::SetUp();
+        if (IsSkipped()) return;
         coleccion = std::make_unique<RefColeccion>(db->coleccion(areaSincronizada("alimentos")));
         const std::pair<const char*, Mapa> docs[] = {
             {"a", {{"nombre", "alfalfa"}, {"kg", 10}, {"precio", 2.5}, {"tipos", Lista{"forraje", "heno"}}, {"fecha", t(100)}, {"activo", true}}},
@@ -47,8 +48,8 @@ TEST_P(Consultas, CadaTipoDeFiltroOrdenYCursor) {
         {"sin nada: por id", c, V{"a", "b", "c", "d", "e"}},
         {"== texto", c.donde("nombre", Operador::igual, "maiz"), V{"b"}},
         {"== número: 20 y 20.0 son iguales", c.donde("kg", Operador::igual, 20), V{"b", "c"}},
-        {"< no mezcla tipos", c.donde("kg", Operador::menor, 20), V{"a", "d"}},
-        {"<=", c.donde("kg", Operador::menorIgual, 10), V{"a", "d"}},
+        {"< no mezcla tipos; ordena por su campo", c.donde("kg", Operador::menor, 20), V{"d", "a"}},
+        {"<=", c.donde("kg", Operador::menorIgual, 10), V{"d", "a"}},
         {"> marca de tiempo", c.donde("fecha", Operador::mayor, t(200)).ordenarPor("fecha"), V{"c", "d"}},
         {">= descendente", c.donde("fecha", Operador::mayorIgual, t(200)).ordenarPor("fecha", true), V{"d", "c", "b"}},
         {"!= excluye a quien no tiene el campo", c.donde("activo", Operador::distinto, true), V{"b"}},

@@ -73,7 +73,9 @@ private:
 
 std::unique_ptr<FabricaNube> fabricaEmbebida() { return std::make_unique<FabricaEmbebida>(); }
 
-std::vector<HacerFabrica> fabricasNube() { return {{"Embebido", fabricaEmbebida}}; }
+std::vector<HacerFabrica> fabricasNube() { return {{"Embebido", fabricaEmbebida}, {"Alojado", fabricaAlojada}}; }
+
+std::vector<HacerFabrica> fabricasConCuentas() { return {{"Embebido", fabricaEmbebida}}; }
 
 std::string nombreFabrica(const ::testing::TestParamInfo<HacerFabrica>& info) { return info.param.nombre; }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The cloud contract suite runs against a backend made by a FabricaNube: the embedded
-// backend here; a hosted project (with its admin access) could supply another factory.
+// backend, and a hosted project on the local emulator (FabricaAlojada_apoyo.cpp).
 
 #include "apoyo/EsperarTarea.h"
 #include <QCoreApplication>
@@ -20,8 +20,21 @@
 
 namespace ralvenix::plugins::pruebas {
 
+// What a case needs beyond documents, queries, listeners and the access rules.
+enum class Requisito {
+    moverReloj,           // adelantarReloj
+    correosLeibles,       // correosEnviados
+    perfilAjenoReducido,  // another account reads only "nombre" and "correo-electronico"
+    busquedaDePerfilesConFiltro,  // a profile search without a filter is refused
+    unChatPorPar,         // a second chat of a pair is aborted
+    topeDeSieteCopias,    // an eighth backup is refused
+};
+
 class FabricaNube {
 public:
+    // Why this backend cannot do what a case needs; nullopt when it can.
+    virtual std::optional<std::string> falta(Requisito) const { return std::nullopt; }
+
     virtual ~FabricaNube() = default;
     // A new client with a session store of its own (nobody signed in).
     virtual ClienteNube cliente() = 0;
@@ -46,8 +59,13 @@ struct HacerFabrica {
 inline void PrintTo(const HacerFabrica& f, std::ostream* os) { *os << f.nombre; }
 
 std::unique_ptr<FabricaNube> fabricaEmbebida();
+// Null where no emulator runs (the case is then skipped).
+std::unique_ptr<FabricaNube> fabricaAlojada();
 // The backends the contract suite runs on.
 std::vector<HacerFabrica> fabricasNube();
+// Those whose sign-in and account functions the suite can drive whole (moving the clock,
+// reading the e-mails sent).
+std::vector<HacerFabrica> fabricasConCuentas();
 
 // Runs a task to its end in a local event loop; what it raises is raised here.
 template <class T>
@@ -80,7 +98,13 @@ struct Cuenta {
 
 class ContratoNube : public ::testing::TestWithParam<HacerFabrica> {
 protected:
-    void SetUp() override { fabrica = GetParam().hacer(); }
+    // Skips the case where its backend cannot be had; a fixture's own SetUp then returns
+    // at once (`if (IsSkipped()) return;`).
+    void SetUp() override {
+        fabrica = GetParam().hacer();
+        if (!fabrica) GTEST_SKIP() << GetParam().nombre << ": sin emulador de documentos (RALVENIX_EMULADOR_DOCUMENTOS; "
+                                                           "scripts/emuladores.sh lo arranca)";
+    }
 
     // Creates an account through the account functions and signs `c` in with it.
     Cuenta crearYEntrar(ClienteNube& c, const std::string& nombre);
@@ -95,6 +119,7 @@ class ContratoConAna : public ContratoNube {
 protected:
     void SetUp() override {
         ContratoNube::SetUp();
+        if (IsSkipped()) return;
         cliente = fabrica->cliente();
         cuenta = crearYEntrar(cliente, "ana");
         db = std::make_unique<BaseDatosNube>(cliente.baseDatos());
@@ -111,5 +136,9 @@ protected:
 };
 
 std::string nombreFabrica(const ::testing::TestParamInfo<HacerFabrica>& info);
+
+// Skips the case when its backend cannot do what it needs.
+#define RALVENIX_EXIGIR_O_SALTAR(requisito)                         \
+    if (auto motivo_ = fabrica->falta(requisito)) GTEST_SKIP() << *motivo_
 
 }  // namespace ralvenix::plugins::pruebas

@@ -15,6 +15,7 @@ class Documentos : public ContratoConAna {
 protected:
     void SetUp() override {
         ContratoConAna::SetUp();
+        if (IsSkipped()) return;
         raiz = areaSincronizada("dietas");
     }
 
@@ -95,6 +96,30 @@ TEST_P(Documentos, LoQueNadiePodriaLeerNoSeGuarda) {
     EXPECT_EQ(*valorEnRuta(leer("d2"), campo19 + ".x"), Valor(1));
 }
 
+TEST_P(Documentos, ListaDentroDeListaYMasDeUnMiBNoSeGuardan) {
+    const std::string casiUnMiB(1'048'576 - 200, 'x');
+    const struct {
+        const char* nombre;
+        std::function<QCoro::Task<>()> escribir;
+    } casos[] = {
+        {"una lista directamente en otra", [&] { return doc("d1").establecer({{"l", Lista{1, Lista{2}}}}); }},
+        {"una lista en otra dentro de un mapa",
+         [&] { return doc("d1").fusionar({{"m", Mapa{{"l", Lista{Lista{}}}}}}); }},
+        {"más de 1 MiB de una vez",
+         [&] { return doc("d1").establecer({{"a", casiUnMiB}, {"b", std::string(400, 'y')}}); }},
+        {"más de 1 MiB tras una actualización", [&] { return doc("grande").actualizar({{"b", std::string(400, 'y')}}); }},
+    };
+    esperar(doc("grande").establecer({{"a", casiUnMiB}}));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_EQ(codigoDe(c.escribir()), "invalid-argument");
+        EXPECT_FALSE(esperar(doc("d1").obtener()).existe);
+    }
+    EXPECT_EQ(leer("grande"), (Mapa{{"a", casiUnMiB}}));
+    // A list inside a map inside a list is fine.
+    esperar(doc("d1").establecer({{"l", Lista{Mapa{{"l", Lista{1}}}}}}));
+}
+
 TEST_P(Documentos, UnDocumentoRechazadoNoEstorbaLasConsultasDeOtros) {
     // ana tries a chat nested too deep; beto's chats are still listed.
     ClienteNube otro = fabrica->cliente();
@@ -167,15 +192,14 @@ TEST_P(Documentos, ValoresDeCadaTipoVuelvenIguales) {
                      {"entero", 5},
                      {"decimal", 5.0},
                      {"texto", "ñandú ü"},
-                     {"marca", MarcaTiempo{1700000000, 123456789}},
-                     {"lista", Lista{1, "dos", Lista{3.5}}},
+                     {"marca", MarcaTiempo{1700000000, 123456000}},  // the hosted service keeps microseconds
+                     {"lista", Lista{1, "dos", Mapa{{"x", 3.5}}}},
                      {"mapa", Mapa{{"z", 1}, {"a", Mapa{{"k", "v"}}}}}};
     esperar(doc("tipos").establecer(datos));
     const Mapa leido = leer("tipos");
     EXPECT_EQ(leido, datos);
     EXPECT_TRUE(leido.buscar("entero")->esEntero());
     EXPECT_TRUE(leido.buscar("decimal")->esDecimal());
-    EXPECT_EQ(leido.begin()->first, "nulo");  // key order kept
 }
 
 TEST_P(Documentos, UnaFechaSeGuardaComoMarcaDeTiempo) {

@@ -9,6 +9,7 @@ class Escuchas : public ContratoConAna {
 protected:
     void SetUp() override {
         ContratoConAna::SetUp();
+        if (IsSkipped()) return;
         raiz = areaSincronizada("productores");
     }
 

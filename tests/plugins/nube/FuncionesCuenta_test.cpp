@@ -10,6 +10,7 @@ class FuncionesCuentaNube : public ContratoNube {
 protected:
     void SetUp() override {
         ContratoNube::SetUp();
+        if (IsSkipped()) return;
         jefa = crearCuenta("jefa");
         fabrica->asignarTipoUsuario(jefa.uid, "superAdmin");
         cliente = fabrica->cliente();
@@ -123,7 +124,7 @@ TEST_P(FuncionesCuentaNube, DeleteUserQuitaLoQueQuedaDeLaCuenta) {
     EXPECT_TRUE(esperar(admin.baseDatos().coleccion(raiz).obtener()).documentos.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Nube, FuncionesCuentaNube, ::testing::ValuesIn(fabricasNube()), nombreFabrica);
+INSTANTIATE_TEST_SUITE_P(Nube, FuncionesCuentaNube, ::testing::ValuesIn(fabricasConCuentas()), nombreFabrica);
 
 }  // namespace
 }  // namespace ralvenix::plugins::pruebas

@@ -11,6 +11,7 @@ class ReglasAcceso : public ContratoNube {
 protected:
     void SetUp() override {
         ContratoNube::SetUp();
+        if (IsSkipped()) return;
         jefaC = fabrica->cliente();
         jefa = crearYEntrar(jefaC, "jefa");
         fabrica->asignarTipoUsuario(jefa.uid, "superAdmin");
@@ -84,6 +85,7 @@ TEST_P(ReglasAcceso, IntentosDesdeLaCuentaEquivocada) {
     const struct {
         const char* nombre;
         std::function<QCoro::Task<>()> intento;
+        std::optional<Requisito> requiere = std::nullopt;
     } intentos[] = {
         {"leer la dieta de otra", [&] { return leer(b.documento(dietaAna)); }},
         {"listar las dietas de otra", [&] { return listar(b.coleccion(rutaNube::padre(dietaAna))); }},
@@ -133,7 +135,8 @@ TEST_P(ReglasAcceso, IntentosDesdeLaCuentaEquivocada) {
          [&] { return listar(b.coleccion("user").ordenarPor("correo-electronico").empezarEn({"a"})); }},
         {"listar más de cinco perfiles",
          [&] { return listar(b.coleccion("user").donde("correo-electronico", Operador::mayorIgual, "a").limitar(6)); }},
-        {"listar perfiles sin filtro", [&] { return listar(b.coleccion("user").limitar(5)); }},
+        {"listar perfiles sin filtro", [&] { return listar(b.coleccion("user").limitar(5)); },
+         Requisito::busquedaDePerfilesConFiltro},
         {"cambiar un chat", [&] { return a.documento(chat).fusionar({{"participantes", Lista{ana.uid, beto.uid}}}); }},
         {"borrar un chat", [&] { return a.documento(chat).eliminar(); }},
         {"cambiar un mensaje", [&] { return a.documento(mensaje).fusionar({{"contenido", "otro"}}); }},
@@ -176,12 +179,14 @@ TEST_P(ReglasAcceso, IntentosDesdeLaCuentaEquivocada) {
     };
     for (const auto& i : intentos) {
         SCOPED_TRACE(i.nombre);
+        if (i.requiere && fabrica->falta(*i.requiere)) continue;
         EXPECT_EQ(codigoDe(i.intento()), "permission-denied");
     }
     EXPECT_TRUE(mismos(estado(), antes));
 }
 
 TEST_P(ReglasAcceso, DeUnPerfilAjenoSoloNombreYCorreo) {
+    RALVENIX_EXIGIR_O_SALTAR(Requisito::perfilAjenoReducido);
     const Mapa soloPublico{{"nombre", "ana"}, {"correo-electronico", "ana@ejemplo.com"}};
     EXPECT_EQ(esperar(db(betoC).documento("user/" + ana.uid).obtener()).datos, soloPublico);
     const auto hallados = esperar(db(betoC)
@@ -229,6 +234,7 @@ TEST_P(ReglasAcceso, UsosLegitimos) {
 }
 
 TEST_P(ReglasAcceso, UnParTieneUnSoloChat) {
+    RALVENIX_EXIGIR_O_SALTAR(Requisito::unChatPorPar);
     // A second chat of the same pair is aborted (a transaction runs again and finds the first).
     EXPECT_EQ(codigoDe(db(jefaC).documento("chats/c2").establecer({{"participantes", par(ana.uid, jefa.uid)}})), "aborted");
     const auto delPar = esperar(
@@ -238,11 +244,13 @@ TEST_P(ReglasAcceso, UnParTieneUnSoloChat) {
 }
 
 TEST_P(ReglasAcceso, UnCodigoVencidoNoSeLee) {
+    RALVENIX_EXIGIR_O_SALTAR(Requisito::moverReloj);
     fabrica->adelantarReloj(8 * kDia);
     EXPECT_EQ(codigoDe(db(betoC).documento(codigo).obtener()), "permission-denied");
 }
 
 TEST_P(ReglasAcceso, HastaSieteCopiasDeSeguridad) {
+    RALVENIX_EXIGIR_O_SALTAR(Requisito::topeDeSieteCopias);
     const RefColeccion copias = db(anaC).coleccion("user/" + ana.uid + "/CopiaSeguridad");
     for (int i = 0; i < 7; ++i) esperar(copias.agregar({{"version", 1}, {"FechaCarga", MarcaTiempoServidor{}}}));
     EXPECT_EQ(codigoDe(copias.agregar({{"version", 1}})), "permission-denied");

@@ -10,6 +10,7 @@ class Transacciones : public ContratoConAna {
 protected:
     void SetUp() override {
         ContratoConAna::SetUp();
+        if (IsSkipped()) return;
         contador = std::make_unique<RefDocumento>(db->documento(areaSincronizada("contadores") + "/n"));
         esperar(contador->establecer({{"n", 0}}));
     }

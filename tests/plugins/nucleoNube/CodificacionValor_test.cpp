@@ -17,6 +17,11 @@ TEST(CodificacionValor, IdaYVuelta) {
     const Mapa leido = decodificar(codificar(kDocumento));
     EXPECT_EQ(leido, kDocumento);
     EXPECT_TRUE(leido.buscar("i")->esEntero());
+    // The embedded backend also keeps the keys' order.
+    std::vector<std::string> claves, escritas;
+    for (const auto& [k, v] : leido) claves.push_back(k);
+    for (const auto& [k, v] : kDocumento) escritas.push_back(k);
+    EXPECT_EQ(claves, escritas);
 }
 
 TEST(CodificacionValor, BytesDanadosSonUnError) {

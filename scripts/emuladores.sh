@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Runs a command with the local cloud emulators started on free loopback ports, their
+# addresses in RALVENIX_EMULADOR_DOCUMENTOS (the Cloud Firestore emulator, enforcing
+# plugins/documentosNube/reglas/firestore.rules) and RALVENIX_EMULADOR_AUTENTICACION (the
+# sign-in emulator of the pinned cloud tools, where setup.sh installed them). Tests empty
+# their own project between cases through the emulator's reset endpoint. The emulators are
+# stopped, by the ids of the process groups started here, when the command ends.
+#
+#   scripts/emuladores.sh ctest --test-dir build/test -j 3
+#
+# A missing emulator is skipped with a line saying so (the hosted tests then skip too),
+# unless CI is set: then it fails the run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+raiz=$PWD
+
+emulador_documentos=${RALVENIX_FIRESTORE_EMULATOR_BIN:-/usr/lib/google-cloud-sdk/platform/cloud-firestore-emulator/cloud_firestore_emulator}
+firebase_cli=$raiz/.cache/npm/firebase-tools@13.35.1/node_modules/.bin/firebase
+registros=$(mktemp -d "${TMPDIR:-/tmp}/ralvenix-emuladores.XXXXXX")
+grupos=()
+
+parar() {
+  for g in "${grupos[@]}"; do kill -TERM -- "-$g" 2>/dev/null || true; done
+  for g in "${grupos[@]}"; do
+    for _ in $(seq 50); do kill -0 -- "-$g" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL -- "-$g" 2>/dev/null || true
+  done
+  rm -rf "$registros"
+}
+trap parar EXIT
+
+puerto_libre() {
+  python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
+}
+
+falta() {
+  if [ -n "${CI:-}" ]; then
+    echo "emuladores: $1; CI needs it" >&2
+    exit 1
+  fi
+  echo "emuladores: $1; the hosted-backend tests are skipped" >&2
+}
+
+# Waits until `url` answers, or the process group `grupo` is gone, for at most 90 s.
+esperar() {
+  local url=$1 grupo=$2 nombre=$3
+  for _ in $(seq 900); do
+    if curl -s -o /dev/null "$url"; then return 0; fi
+    if ! kill -0 -- "-$grupo" 2>/dev/null; then break; fi
+    sleep 0.1
+  done
+  echo "emuladores: the $nombre emulator did not start; its output:" >&2
+  cat "$registros/$nombre.log" >&2 || true
+  exit 1
+}
+
+if [ -x "$emulador_documentos" ] && command -v java >/dev/null; then
+  puerto=$(puerto_libre)
+  # Its own process group, so that stopping it also stops the JVM its launcher starts.
+  JAVA="java -Xmx1g" setsid "$emulador_documentos" start --host=127.0.0.1 --port="$puerto" \
+    --rules="$raiz/plugins/documentosNube/reglas/firestore.rules" >"$registros/documentos.log" 2>&1 &
+  grupos+=("$!")
+  esperar "http://127.0.0.1:$puerto/" "$!" documentos
+  export RALVENIX_EMULADOR_DOCUMENTOS=127.0.0.1:$puerto
+else
+  falta "no Cloud Firestore emulator at $emulador_documentos (or no java)"
+fi
+
+if [ -x "$firebase_cli" ]; then
+  puerto=$(puerto_libre)
+  cat >"$registros/firebase.json" <<JSON
+{"emulators": {"auth": {"host": "127.0.0.1", "port": $puerto}, "ui": {"enabled": false}}}
+JSON
+  NO_UPDATE_NOTIFIER=1 setsid env -C "$registros" "$firebase_cli" emulators:start --only auth \
+    --project demo-ralvenix >"$registros/autenticacion.log" 2>&1 &
+  grupos+=("$!")
+  esperar "http://127.0.0.1:$puerto/" "$!" autenticacion
+  export RALVENIX_EMULADOR_AUTENTICACION=127.0.0.1:$puerto
+else
+  falta "no sign-in emulator (run scripts/setup.sh)"
+fi
+
+"$@"
