@@ -63,7 +63,6 @@ public:
     auto begin() { return entradas_.begin(); }
     auto end() { return entradas_.end(); }
 
-    // The same keys with equal values, in any order.
     bool operator==(const Mapa& otro) const;
 
 private:

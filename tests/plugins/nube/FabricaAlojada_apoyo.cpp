@@ -6,19 +6,15 @@
 // memory; the profile is written with the emulator's owner access, as the account service
 // does. The clock cannot move and no e-mail is sent: those cases stay with the embedded
 // factory.
-#include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 
-#include <atomic>
 #include <cstdlib>
 #include <map>
-#include <unistd.h>
 
 #include "almacenSeguro/AlmacenSeguroMemoria.h"
 #include "base/Json.h"
 #include "nucleoNube/alojado/DocumentosAlojados.h"
 #include "nucleoNube/embebido/Aleatorio.h"
+#include "plugins/nube/EmuladorDocumentos.h"
 #include "plugins/nube/ContratoNube_apoyo.h"
 
 namespace ralvenix::plugins::pruebas {
@@ -49,19 +45,6 @@ std::string tokenSinFirma(const std::string& proyecto, const std::string& uid, c
                              {"firebase", Mapa{{"sign_in_provider", "password"}}}};
     return base64Url(R"({"alg":"none","typ":"JWT"})") + "." + base64Url(escribirJson(Valor(reclamaciones))) + ".";
 }
-
-// The emulator's administrator: every rule passes.
-class AccesoDueno : public IAutenticacion {
-public:
-    QCoro::Task<UsuarioNube> iniciarSesion(std::string, std::string) override { co_return UsuarioNube{}; }
-    QCoro::Task<UsuarioNube> reautenticar(std::string, std::string) override { co_return UsuarioNube{}; }
-    std::optional<UsuarioNube> usuarioActual() const override { return std::nullopt; }
-    QCoro::Task<std::string> tokenIdentidad() override { co_return std::string("owner"); }
-    QCoro::Task<> enviarCorreoRestablecimiento(std::string) override { co_return; }
-    QCoro::Task<> cambiarContrasena(std::string) override { co_return; }
-    QCoro::Task<std::string> eliminarUsuario() override { co_return std::string(); }
-    QCoro::Task<> cerrarSesion() override { co_return; }
-};
 
 class AutenticacionEmulada : public IAutenticacion {
 public:
@@ -158,11 +141,10 @@ private:
 class FabricaAlojada : public FabricaNube {
 public:
     explicit FabricaAlojada(std::string emulador) : emulador_(std::move(emulador)) {
-        static std::atomic<int> siguiente{0};
-        proyecto_ = "ralvenix-prueba-" + std::to_string(::getpid()) + "-" + std::to_string(siguiente++);
+        proyecto_ = proyectoDePrueba();
         dueno_ = std::make_shared<alojado::DocumentosAlojados>(canal(), std::make_shared<AccesoDueno>());
     }
-    ~FabricaAlojada() override { vaciarProyecto(); }
+    ~FabricaAlojada() override { vaciarProyecto(emulador_, proyecto_); }
 
     std::optional<std::string> falta(Requisito r) const override {
         switch (r) {
@@ -203,17 +185,6 @@ private:
         return std::make_shared<alojado::CanalGrpc>(alojado::OpcionesCanal{proyecto_, emulador_});
     }
 
-    void vaciarProyecto() {
-        QNetworkAccessManager red;
-        QNetworkRequest peticion(QUrl(QString::fromStdString("http://" + emulador_ + "/emulator/v1/projects/" + proyecto_ +
-                                                             "/databases/(default)/documents")));
-        QNetworkReply* respuesta = red.deleteResource(peticion);
-        QEventLoop bucle;
-        QObject::connect(respuesta, &QNetworkReply::finished, &bucle, &QEventLoop::quit);
-        bucle.exec();
-        respuesta->deleteLater();
-    }
-
     std::string emulador_, proyecto_;
     std::shared_ptr<CuentasEmuladas> cuentas_ = std::make_shared<CuentasEmuladas>();
     std::shared_ptr<IDocumentosNube> dueno_;
@@ -222,12 +193,8 @@ private:
 }  // namespace
 
 std::unique_ptr<FabricaNube> fabricaAlojada() {
-    const char* emulador = std::getenv("RALVENIX_EMULADOR_DOCUMENTOS");
-    if (!emulador || !*emulador) {
-        if (std::getenv("CI")) ADD_FAILURE() << "CI necesita el emulador de documentos (scripts/emuladores.sh)";
-        return nullptr;
-    }
-    return std::make_unique<FabricaAlojada>(emulador);
+    const auto emulador = emuladorDocumentos();
+    return emulador ? std::make_unique<FabricaAlojada>(*emulador) : nullptr;
 }
 
 }  // namespace ralvenix::plugins::pruebas
