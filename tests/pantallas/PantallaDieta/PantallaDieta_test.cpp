@@ -344,7 +344,16 @@ TEST_F(PantallaDietaTest, PrecioDeLinea) {
     EXPECT_EQ(p->repintados(), repintados + 1);  // one edit, one repaint
     EXPECT_EQ(fila->textoPrecio(), QStringLiteral("$8.50"));
     EXPECT_EQ(fila->textoCosto(), QString::fromStdString(textoMoneda(8.5 * kg)));
+    // The compact page's rows, built only when a narrow window shows them, show it too.
+    EXPECT_TRUE(p->lineasReducidas()->filas().empty());
+    anchoVentana(900);
+    ASSERT_EQ(p->lineasReducidas()->filas().size(), 2u);
     EXPECT_EQ(p->lineasReducidas()->filas().at(0)->textoPrecio(), QStringLiteral("$8.50"));
+    fila = p->lineasReducidas()->filas().at(0);
+    fila->editarPrecio();
+    responder(QStringLiteral("9"), QStringLiteral("Aceptar"));
+    anchoVentana(1280);
+    EXPECT_EQ(p->columnaAlimentos()->lista()->filas().at(0)->textoPrecio(), QStringLiteral("$9.00"));
 }
 
 TEST_F(PantallaDietaTest, EliminarSoloLaLineaTocada) {
@@ -404,6 +413,7 @@ TEST_F(PantallaDietaTest, UbicacionConservaBlancos) {
 TEST_F(PantallaDietaTest, PanelDeAlimentos) {
     PantallaDieta* vacia = abrir(dietaRecibida("GE", 0));
     EXPECT_TRUE(vacia->columnaAlimentos()->lista()->vaciaVisible());
+    anchoVentana(900);
     EXPECT_TRUE(vacia->lineasReducidas()->filas().empty());
     cerrarPantalla(vacia);
     VentanaPrueba::procesar();
