@@ -98,6 +98,7 @@ PantallaDieta::PantallaDieta(std::shared_ptr<ProviderDieta> estado, QWidget* pad
     centrado->addStretch(1);
     construirColumnaIzquierda(centro);
     izquierda_->setWidget(contenidoIzquierda_);
+    contenidoIzquierda_->setAutoFillBackground(false);  // setWidget turns it on
     cuerpo->addWidget(izquierda_, kFlexColumnaIzquierda);
     separador_ = new QFrame(this);
     separador_->setFrameShape(QFrame::VLine);
