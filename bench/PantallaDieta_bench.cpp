@@ -110,13 +110,20 @@ void BM_CambioDeAnchoCruzando1060(benchmark::State& s) {
 }
 BENCHMARK(BM_CambioDeAnchoCruzando1060)->Unit(benchmark::kMillisecond);
 
+// What is timed, on its own so that callgrind can count it alone
+// (--toggle-collect='*abrirHastaPrimerCuadro*').
+[[gnu::noinline]] PantallaDieta* abrirHastaPrimerCuadro(DietaRecibidaAbierta& a) {
+    PantallaDieta* p = abrirPantallaDietaRecibida(a.e.marco(), a.dieta, "chat", "otro");
+    QCoreApplication::sendPostedEvents();
+    benchmark::DoNotOptimize(a.e.ventana->ventana->grab());
+    return p;
+}
+
 void BM_AbrirHastaPrimerCuadro(benchmark::State& s) {
     bench::aplicacionGrafica();
     DietaRecibidaAbierta a;
     for (auto _ : s) {
-        PantallaDieta* p = abrirPantallaDietaRecibida(a.e.marco(), a.dieta, "chat", "otro");
-        QCoreApplication::sendPostedEvents();
-        benchmark::DoNotOptimize(a.e.ventana->ventana->grab());
+        PantallaDieta* p = abrirHastaPrimerCuadro(a);
         s.PauseTiming();
         cerrarPantalla(p);
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

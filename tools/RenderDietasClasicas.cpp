@@ -8,6 +8,7 @@
 #include "apoyo/EscenasRender.h"
 #include "apoyo/EsperarTarea.h"
 #include "pantallas/NuevasPantallas/PantallaDietasClasicas.h"
+#include "pantallas/PantallaDieta/apoyo/DietaRecibida.h"
 #include "pantallas/apoyo/EntornoPantallas.h"
 #include "pantallas/dietaEditv3/AlimentosDialog.h"
 #include "pantallas/dietaEditv3/DietaEditv3Legacy.h"
@@ -21,50 +22,23 @@ using namespace ralvenix::pruebas;
 
 namespace {
 
-AlimentosDietas lineaDeMuestra(const char* nombre, double kg, double ms, double precio, double pc) {
-    AlimentosDietas l;
-    l.nombre = nombre;
-    l.BH_kg = kg;
-    l.MS = ms;
-    l.precioKg = precio;
-    l.PC = pc;
-    l.FDN = 35;
-    l.FAD = 22;
-    l.Forraje = ms < 50 ? 100 : 0;
-    l.ENL_Mcal_kg = 1.6;
-    return l;
-}
-
 // Classic diets of both kinds, feeds for the picker; gives the ids of the fattening and the
 // dairy diet.
 std::pair<std::int64_t, std::int64_t> sembrarClasicas() {
     IsarService isar = puertosPantallas().isar();
     std::int64_t ids[2] = {0, 0};
     int i = 0;
-    for (auto [nombre, tipo] : {std::pair{"Finalización novillos", "GE"}, std::pair{"Vacas en producción", "GL"}}) {
-        UserDietaResult d{UserDieta{}, {}, RequerimentsDietas(kIdAutomatico)};
-        d.dieta.nombre = nombre;
-        d.dieta.descripcion = "Ración de invierno";
-        d.dieta.ubicacion = "Corral 3";
-        d.dieta.nota = "Revisar el ensilado cada semana.";
-        d.dieta.tipo = tipo;
-        d.dieta.fechaMod = FechaHora::local(2025, 1, 10);
-        d.dieta.pesoVivo = i == 0 ? 450 : 600;
-        d.dieta.promedioLitros = 30;
-        d.dieta.precioLeche = 9.5;
-        d.dieta.precioKgCompra = 42;
-        d.dieta.mermaCompra = 2.0;
-        d.dieta.NumeroAnimales = 120;
-        d.dieta.pesoVivoDeEntrada = 300;
-        d.dieta.gananciaPesoEsp = 1.4;
-        d.dieta.DiasEnFase = 100;
-        d.dieta.precioKgVenta = 48;
-        d.dieta.mermaVenta = 3.0;
-        d.requerimiento.nombre = i == 0 ? "Finalización" : "Lactancia temprana";
-        d.requerimiento.PC = "16-18";
-        d.requerimiento.FDN = "28-32";
-        d.alimentos = {lineaDeMuestra("Ensilado de maíz", 22, 33, 1.2, 8), lineaDeMuestra("Maíz rolado", 6, 88, 6.5, 9),
-                       lineaDeMuestra("Pasta de soya", 2.5, 89, 11, 46), lineaDeMuestra("Heno de alfalfa", 4, 90, 5, 18)};
+    const struct {
+        const char* nombre;
+        const char* tipo;
+        const char* requerimiento;
+        double pesoVivo;
+    } clasicas[] = {{"Finalización novillos", "GE", "Finalización", 450}, {"Vacas en producción", "GL", "Lactancia temprana", 600}};
+    for (const auto& c : clasicas) {
+        UserDietaResult d = dietaDeMuestra(c.tipo);
+        d.dieta.nombre = c.nombre;
+        d.dieta.pesoVivo = c.pesoVivo;
+        d.requerimiento.nombre = c.requerimiento;
         ids[i++] = esperarTarea(isar.crearDietaCompleta(d));
     }
     UserDieta sinNombre;

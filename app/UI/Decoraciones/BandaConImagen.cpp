@@ -67,8 +67,13 @@ void BandaConImagen::paintEvent(QPaintEvent*) {
     static const QPixmap fondo(rutaRecurso(QStringLiteral("images/fondos/ImangenFondoV1.png")));
     if (!fondo.isNull()) {
         const QSize cubierta = fondo.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
+        const qreal escala = devicePixelRatioF();
+        if (cubierta_.deviceIndependentSize().toSize() != cubierta || cubierta_.devicePixelRatio() != escala) {
+            cubierta_ = fondo.scaled(cubierta * escala, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            cubierta_.setDevicePixelRatio(escala);
+        }
         const int y = (height() - cubierta.height()) * 6 / 10;
-        p.drawPixmap(QRect(QPoint((width() - cubierta.width()) / 2, y), cubierta), fondo);
+        p.drawPixmap(QPoint((width() - cubierta.width()) / 2, y), cubierta_);
     } else {
         p.fillRect(zona, degradadoEncabezado(zona));
     }

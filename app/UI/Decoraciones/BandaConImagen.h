@@ -6,6 +6,7 @@
 // top right. Texts are plain. UI thread only.
 
 #include <QColor>
+#include <QPixmap>
 #include <QWidget>
 
 class QHBoxLayout;
@@ -36,6 +37,8 @@ private:
     QToolButton* volver_;
     QWidget* acciones_;
     QHBoxLayout* filaAcciones_;
+    // The picture scaled to cover the band, kept until the band's size changes.
+    QPixmap cubierta_;
 };
 
 }  // namespace ralvenix

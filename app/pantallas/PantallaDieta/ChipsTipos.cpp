@@ -32,7 +32,6 @@ void ChipsTipos::fijarTipos(const std::vector<std::string>& tipos) {
         chip->setProperty("textoCompleto", texto);
         layout()->addWidget(chip);
     }
-    aplicarTema(oscuro_);
 }
 
 QStringList ChipsTipos::textos() const {
@@ -42,13 +41,12 @@ QStringList ChipsTipos::textos() const {
     return r;
 }
 
-void ChipsTipos::aplicarTema(bool oscuro) {
-    oscuro_ = oscuro;
-    setStyleSheet(QStringLiteral("#chip { background: rgba(33, 150, 243, 51); border-radius: 10px; padding: 2px 8px;"
+QString ChipsTipos::estilo(bool oscuro) {
+    return QStringLiteral("#chip { background: rgba(33, 150, 243, 51); border-radius: 10px; padding: 2px 8px;"
                                  "font-size: 12px; color: %1; }"
                                  "#chipResto { background: rgba(158, 158, 158, 51); border-radius: 10px; padding: 2px 8px;"
                                  "font-size: 12px; color: %1; }")
-                      .arg(oscuro ? QStringLiteral("#E3F2FD") : QStringLiteral("#0D47A1")));
+        .arg(oscuro ? QStringLiteral("#E3F2FD") : QStringLiteral("#0D47A1"));
 }
 
 }  // namespace ralvenix

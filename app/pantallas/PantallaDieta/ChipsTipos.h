@@ -1,6 +1,8 @@
 #pragma once
 // The type chips of a feed row: the first two types on pale blue, then a grey "+N más" for
 // the rest, left to right and wrapping, 6 px apart. A long type is cut with an ellipsis.
+// The chips' look is a set of style rules (estilo) that the list holding the rows applies
+// once for all of them.
 
 #include <QWidget>
 #include <string>
@@ -14,11 +16,10 @@ public:
 
     void fijarTipos(const std::vector<std::string>& tipos);
     QStringList textos() const;
-    void aplicarTema(bool oscuro);
+    static QString estilo(bool oscuro);
 
 private:
     std::vector<std::string> tipos_;
-    bool oscuro_ = false;
 };
 
 }  // namespace ralvenix

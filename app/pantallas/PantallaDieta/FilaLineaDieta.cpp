@@ -58,6 +58,8 @@ FilaLineaDieta::FilaLineaDieta(Forma forma, std::shared_ptr<ProviderDieta> estad
     cantidad_ = cajaTocableLinea(this);
     precio_ = cajaTocableLinea(this);
     costo_ = textoCeldaLinea(this, Qt::AlignHCenter);
+    costo_->setObjectName(QStringLiteral("costoLinea"));
+    if (forma_ == Forma::reducida) nombre_->setObjectName(QStringLiteral("nombreReducido"));
     borrar_ = new QToolButton(this);
     borrar_->setAutoRaise(true);
     borrar_->setCursor(Qt::PointingHandCursor);
@@ -134,20 +136,21 @@ void FilaLineaDieta::mostrarTipos(bool si) {
 
 bool FilaLineaDieta::tiposVisibles() const { return chips_ && !chips_->parentWidget()->isHidden(); }
 
-void FilaLineaDieta::aplicarTema(bool oscuro) {
+QString FilaLineaDieta::estilo(bool oscuro) {
     const QString texto = colorTextoTema(oscuro).name();
     const QString linea = oscuro ? QStringLiteral("#3A4149") : QStringLiteral("#E0E0E0");
-    setStyleSheet(QStringLiteral("#celdaLinea { border: 1px solid %1; margin: 0 -1px -1px 0; }"
-                                 "QLabel { color: %2; font-size: 14px; }"
-                                 "#cajaLinea { background: %3; border: 1px solid %1; border-radius: 6px; color: %2;"
-                                 "font-size: 14px; padding: 4px 6px; }"
-                                 "#cajaLinea:hover { background: %4; }")
-                      .arg(linea, texto, oscuro ? QStringLiteral("#2A3038") : QStringLiteral("#F7F7F7"),
-                           oscuro ? QStringLiteral("#38404A") : QStringLiteral("#E6E6E6")));
-    nombre_->setStyleSheet(forma_ == Forma::reducida ? QStringLiteral("font-weight: 700;") : QString());
-    costo_->setStyleSheet(QStringLiteral("color: %1; font-weight: 700;")
-                              .arg(oscuro ? QStringLiteral("#81C784") : QStringLiteral("#2E7D32")));
-    if (chips_) chips_->aplicarTema(oscuro);
+    // A cell's own texts (not the chips' inside it).
+    return QStringLiteral("#celdaLinea { border: 1px solid %1; margin: 0 -1px -1px 0; }"
+                          "#celdaLinea > QLabel { color: %2; font-size: 14px; }"
+                          "#celdaLinea > QLabel#nombreReducido { font-weight: 700; }"
+                          "#celdaLinea > QLabel#costoLinea { color: %5; font-weight: 700; }"
+                          "#cajaLinea { background: %3; border: 1px solid %1; border-radius: 6px; color: %2;"
+                          "font-size: 14px; padding: 4px 6px; }"
+                          "#cajaLinea:hover { background: %4; }")
+               .arg(linea, texto, oscuro ? QStringLiteral("#2A3038") : QStringLiteral("#F7F7F7"),
+                    oscuro ? QStringLiteral("#38404A") : QStringLiteral("#E6E6E6"),
+                    oscuro ? QStringLiteral("#81C784") : QStringLiteral("#2E7D32")) +
+           ChipsTipos::estilo(oscuro);
 }
 
 QString FilaLineaDieta::textoCantidad() const { return cantidad_->text(); }

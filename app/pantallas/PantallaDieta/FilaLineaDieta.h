@@ -5,7 +5,9 @@
 // name (two lines at most), the cost and the delete button over the amount and price boxes.
 // The amount is in the diet's shown basis (dry matter while `agregarBS` is on); the cost is
 // always price × kg as fed. Every action works on this row's own line object, so a row
-// never edits another line after the list changed. refrescar() rewrites the texts. UI thread.
+// never edits another line after the list changed. refrescar() rewrites the texts. The
+// rows' look is a set of style rules (estilo) that the list applies once for all its rows:
+// a sheet of each row's own would restyle the row's every widget each time. UI thread.
 
 #include <QFrame>
 #include <memory>
@@ -31,7 +33,7 @@ public:
     // `numero`: the line's position, from 1.
     void refrescar(int numero);
     void mostrarTipos(bool si);
-    void aplicarTema(bool oscuro);
+    static QString estilo(bool oscuro);
 
     const std::shared_ptr<AlimentosDietas>& linea() const { return linea_; }
     QString textoCantidad() const;

@@ -20,6 +20,7 @@ ListaLineasDieta::ListaLineasDieta(FilaLineaDieta::Forma forma, std::shared_ptr<
     if (forma_ == FilaLineaDieta::Forma::ancha) {
         vacia_ = new QLabel(QStringLiteral("Esta dieta no tiene alimentos aun"), contenido);
         vacia_->setAlignment(Qt::AlignCenter);
+        vacia_->setObjectName(QStringLiteral("vaciaLineas"));
         columna_->addWidget(vacia_, 1);
     }
     columna_->addStretch(1);
@@ -29,9 +30,16 @@ ListaLineasDieta::ListaLineasDieta(FilaLineaDieta::Forma forma, std::shared_ptr<
 }
 
 void ListaLineasDieta::refrescar() {
+    pendiente_ = !enUso_;
+    if (pendiente_) return;
     if (lineasMostradas_.cambiaron(estado_->alimentosDieta)) construir();
     int numero = 1;
     for (FilaLineaDieta* f : filas_) f->refrescar(numero++);
+}
+
+void ListaLineasDieta::fijarEnUso(bool si) {
+    enUso_ = si;
+    if (enUso_ && pendiente_) refrescar();
 }
 
 void ListaLineasDieta::construir() {
@@ -47,7 +55,6 @@ void ListaLineasDieta::construir() {
     for (const auto& linea : estado_->alimentosDieta) {
         auto* fila = new FilaLineaDieta(forma_, estado_, linea, widget());
         fila->mostrarTipos(tipos_);
-        fila->aplicarTema(oscuro_);
         columna_->insertWidget(posicion++, fila);
         filas_.push_back(fila);
     }
@@ -59,11 +66,12 @@ void ListaLineasDieta::mostrarTipos(bool si) {
 }
 
 void ListaLineasDieta::aplicarTema(bool oscuro) {
-    oscuro_ = oscuro;
+    // One sheet for every row, those built later included.
+    QString estilo = FilaLineaDieta::estilo(oscuro);
     if (vacia_)
-        vacia_->setStyleSheet(QStringLiteral("font-size: 15px; color: %1;")
-                                  .arg(oscuro ? QStringLiteral("#B0BEC5") : QStringLiteral("#607D8B")));
-    for (FilaLineaDieta* f : filas_) f->aplicarTema(oscuro);
+        estilo += QStringLiteral("#vaciaLineas { font-size: 15px; color: %1; }")
+                      .arg(oscuro ? QStringLiteral("#B0BEC5") : QStringLiteral("#607D8B"));
+    if (widget()->styleSheet() != estilo) widget()->setStyleSheet(estilo);
 }
 
 bool ListaLineasDieta::vaciaVisible() const { return vacia_ && !vacia_->isHidden(); }

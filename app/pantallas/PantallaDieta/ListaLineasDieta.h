@@ -3,7 +3,9 @@
 // the diet's order, numbered from 1. The wide list says "Esta dieta no tiene alimentos aun"
 // when the diet has no line; the reduced list then shows nothing. refrescar() rewrites the
 // rows' texts and builds the rows again only when the diet's lines were replaced, added or
-// removed. UI thread only.
+// removed. A list out of use (the layout of the moment does not show it) keeps no row up to
+// date: it catches up once it comes into use, so a screen builds only the rows it shows.
+// UI thread only.
 
 #include <QScrollArea>
 #include <memory>
@@ -22,6 +24,9 @@ public:
     ListaLineasDieta(FilaLineaDieta::Forma forma, std::shared_ptr<ProviderDieta> estado, QWidget* padre = nullptr);
 
     void refrescar();
+    // Lists start out of use.
+    void fijarEnUso(bool si);
+    bool enUso() const { return enUso_; }
     void mostrarTipos(bool si);
     void aplicarTema(bool oscuro);
 
@@ -39,7 +44,8 @@ private:
     std::vector<FilaLineaDieta*> filas_;
     LineasMostradas lineasMostradas_;
     bool tipos_ = true;
-    bool oscuro_ = false;
+    bool enUso_ = false;
+    bool pendiente_ = true;
     int construcciones_ = 0;
 };
 

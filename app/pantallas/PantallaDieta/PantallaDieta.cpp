@@ -4,6 +4,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -53,8 +55,10 @@ QString qTextoDieta(const std::string& s) { return QString::fromStdString(s); }
 
 PantallaDieta::PantallaDieta(std::shared_ptr<ProviderDieta> estado, QWidget* padre)
     : QWidget(padre), estado_(std::move(estado)) {
-    setAutoFillBackground(true);
-    setObjectName(QStringLiteral("fondoPantallaDieta"));
+    // The background is painted here rather than by a style sheet: a sheet on the screen
+    // would make every change of it, and the screen's move into the frame, restyle every
+    // widget it holds.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, 0);
     raiz->setSpacing(0);
@@ -82,8 +86,8 @@ PantallaDieta::PantallaDieta(std::shared_ptr<ProviderDieta> estado, QWidget* pad
     izquierda_->setWidgetResizable(true);
     izquierda_->setFrameShape(QFrame::NoFrame);
     izquierda_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    izquierda_->viewport()->setAutoFillBackground(false);
     contenidoIzquierda_ = new QWidget;
-    contenidoIzquierda_->setObjectName(QStringLiteral("columnaIzquierda"));
     auto* centrado = new QHBoxLayout(contenidoIzquierda_);
     centrado->setContentsMargins(20, 20, 20, 0);
     auto* centro = new QWidget(contenidoIzquierda_);
@@ -94,6 +98,7 @@ PantallaDieta::PantallaDieta(std::shared_ptr<ProviderDieta> estado, QWidget* pad
     centrado->addStretch(1);
     construirColumnaIzquierda(centro);
     izquierda_->setWidget(contenidoIzquierda_);
+    contenidoIzquierda_->setAutoFillBackground(false);  // setWidget turns it on
     cuerpo->addWidget(izquierda_, kFlexColumnaIzquierda);
     separador_ = new QFrame(this);
     separador_->setFrameShape(QFrame::VLine);
@@ -106,7 +111,8 @@ PantallaDieta::PantallaDieta(std::shared_ptr<ProviderDieta> estado, QWidget* pad
     tema_ = std::make_unique<SeguidorTema>([this](bool oscuro) { aplicarTema(oscuro); });
     llenarMenu();
     refrescar();
-    aplicarDisposicion(disposicionPorAncho(width()));
+    // The layout waits for the width the screen is shown at (the resize that comes with
+    // showing it): the feed rows of a layout not shown are never built.
 }
 
 PantallaDieta::~PantallaDieta() { estado_->quitarOyente(oyente_); }
@@ -331,7 +337,14 @@ void PantallaDieta::aplicarDisposicion(const DisposicionPantallaDieta& d) {
     columna_->fijarBarraEnUnaLinea(d.barraEnUnaLinea);
     columna_->mostrarTipos(d.columnaTipos);
     economia_->fijarEnFila(d.economiaEnFila);
+    columna_->lista()->fijarEnUso(d.ancha);
+    reducidas_->fijarEnUso(!d.ancha);
     dibujar();
+}
+
+void PantallaDieta::paintEvent(QPaintEvent* evento) {
+    QPainter pintor(this);
+    pintor.fillRect(evento->rect(), fondo_);
 }
 
 void PantallaDieta::resizeEvent(QResizeEvent* evento) {
@@ -347,9 +360,8 @@ CajaDatoDieta* PantallaDieta::dato(Dato cual) const { return datos_.at(static_ca
 void PantallaDieta::aplicarTema(bool oscuro) {
     oscuro_ = oscuro;
     const QColor texto = colorTextoTema(oscuro);
-    const QString fondo = oscuro ? QStringLiteral("#16191D") : QStringLiteral("#FAFAFA");
-    setStyleSheet(QStringLiteral("#fondoPantallaDieta, #columnaIzquierda { background: %1; }").arg(fondo));
-    izquierda_->viewport()->setStyleSheet(QStringLiteral("background: %1;").arg(fondo));
+    fondo_ = oscuro ? QColor(0x16, 0x19, 0x1D) : QColor(0xFA, 0xFA, 0xFA);
+    update();
     for (QLabel* l : encabezados_)
         l->setStyleSheet(QStringLiteral("font-size: 19px; font-weight: 700; color: %1;").arg(texto.name()));
     detalles_->setIcon(iconoDe(QStringLiteral("info"), 22, oscuro ? QColor(0x64, 0xB5, 0xF6) : QColor(0x19, 0x76, 0xD2)));

@@ -11,6 +11,7 @@
 // edit or failed store the state reports shows in the red bar. Outside text is plain text.
 // UI thread only.
 
+#include <QColor>
 #include <QStringList>
 #include <QWidget>
 #include <memory>
@@ -89,6 +90,7 @@ public:
     int repintados() const { return repintados_; }
 
 protected:
+    void paintEvent(QPaintEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
 
 private:
@@ -111,6 +113,7 @@ private:
     int pagina_ = 0;
     int repintados_ = 0;
     bool oscuro_ = false;
+    QColor fondo_;
 
     BandaConImagen* banda_;
     QToolButton* botonMenu_;

@@ -67,22 +67,27 @@ TablaBalanceDieta::TablaBalanceDieta(std::function<void(int)> alTocarObjetivo, Q
     for (int c = 0; c < 3; ++c) {
         QLabel* l = celdaBalanceDieta(this, alineaciones[c]);
         l->setText(QString::fromUtf8(titulos[c]));
+        l->setObjectName(QStringLiteral("encabezadoBalance"));
         rejilla->addWidget(l, 0, c);
         encabezados_.push_back(l);
     }
     for (int i = 0; i < static_cast<int>(ReqTest::kFilas); ++i) {
         const int fila = i + 1;
+        const QString celda = QStringLiteral("celdaBalance%1").arg(i);
         etiquetas_.push_back(celdaBalanceDieta(this, Qt::AlignLeft));
         aportes_.push_back(celdaBalanceDieta(this, Qt::AlignHCenter));
+        etiquetas_.back()->setObjectName(celda);
+        aportes_.back()->setObjectName(celda);
         rejilla->addWidget(etiquetas_.back(), fila, 0);
         rejilla->addWidget(aportes_.back(), fila, 1);
         if (alTocarObjetivo_) {
             auto* caja = new CeldaObjetivo([this, i] { tocarObjetivo(i); }, this);
-            caja->setObjectName(QStringLiteral("objetivo"));
+            caja->setObjectName(QStringLiteral("objetivoBalance%1").arg(i));
             rejilla->addWidget(caja, fila, 2);
             objetivos_.push_back(caja);
         } else {
             requerimientos_.push_back(celdaBalanceDieta(this, Qt::AlignRight));
+            requerimientos_.back()->setObjectName(QStringLiteral("requerimientoBalance%1").arg(i));
             rejilla->addWidget(requerimientos_.back(), fila, 2);
         }
     }
@@ -106,27 +111,30 @@ void TablaBalanceDieta::refrescar(const std::vector<FilaBalanceClasica>& filas, 
 
 void TablaBalanceDieta::aplicarTema(bool oscuro) {
     oscuro_ = oscuro;
+    // The rows' colours come with the first rows; the sheet waits for them.
+    if (tintes_.empty()) return;
+    // One sheet for the whole table: a sheet of each cell's own would restyle the table
+    // cell by cell.
     const QString texto = colorTextoTema(oscuro).name();
     const QString borde = oscuro ? QStringLiteral("#3A4149") : QStringLiteral("#CFD8DC");
-    setStyleSheet(QStringLiteral("#tablaBalanceDieta { border: 1px solid %1; border-radius: 6px; }").arg(borde));
-    for (QLabel* l : encabezados_)
-        l->setStyleSheet(QStringLiteral("font-weight: 700; font-size: 14px; color: %1; padding: 0 8px;"
-                                        "border-bottom: 1px solid %2;")
-                             .arg(texto, borde));
+    QString estilo = QStringLiteral("#tablaBalanceDieta { border: 1px solid %1; border-radius: 6px; }"
+                                    "#encabezadoBalance { font-weight: 700; font-size: 14px; color: %2; padding: 0 8px;"
+                                    "border-bottom: 1px solid %1; }")
+                         .arg(borde, texto);
     for (std::size_t i = 0; i < tintes_.size(); ++i) {
         // The last row closes the table with the frame's own border.
-        const QString fondo = QStringLiteral("background: %1; font-size: 14px; padding: 0 8px;").arg(tinteFilaBalance(tintes_[i]));
-        etiquetas_[i]->setStyleSheet(fondo + QStringLiteral("color: %1;").arg(texto));
-        aportes_[i]->setStyleSheet(fondo + QStringLiteral("color: %1;").arg(texto));
+        const QString tinte = tinteFilaBalance(tintes_[i]);
         const QString grupo = colorArgb(tintes_[i]).name();
-        if (alTocarObjetivo_)
-            objetivos_[i]->setStyleSheet(
-                QStringLiteral("QLabel { background: %1; color: %2; font-size: 13px; font-weight: 600; padding: 2px 8px; }"
-                               "QLabel:hover { text-decoration: underline; }")
-                    .arg(tinteFilaBalance(tintes_[i]), grupo));
-        else
-            requerimientos_[i]->setStyleSheet(fondo + QStringLiteral("color: %1; font-weight: 600;").arg(grupo));
+        estilo += QStringLiteral("#celdaBalance%1 { background: %2; font-size: 14px; padding: 0 8px; color: %3; }"
+                                 "#requerimientoBalance%1 { background: %2; font-size: 14px; padding: 0 8px; color: %4;"
+                                 "font-weight: 600; }"
+                                 "#objetivoBalance%1 { background: %2; color: %4; font-size: 13px; font-weight: 600;"
+                                 "padding: 2px 8px; }"
+                                 "#objetivoBalance%1:hover { text-decoration: underline; }")
+                      .arg(i)
+                      .arg(tinte, texto, grupo);
     }
+    if (styleSheet() != estilo) setStyleSheet(estilo);
 }
 
 QString TablaBalanceDieta::aporte(int fila) const { return aportes_.at(static_cast<std::size_t>(fila))->text(); }

@@ -1,9 +1,10 @@
 #pragma once
 // Looking into a window from a test: the dialog on top, the texts a widget shows, a button
-// by its text, a wait for a condition.
+// by its text, a wait for a condition or for a dialog to close.
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPointer>
 #include <QStringList>
 #include <QTest>
 #include <functional>
@@ -24,6 +25,12 @@ inline DialogoEnVentana* dialogoSuperior(const QWidget* marco) {
     for (auto* c : hijosDeTipo<DialogoEnVentana>(marco))
         if (!c->cerrado()) d = c;
     return d;
+}
+
+// Until the dialog has closed (it may be gone by then).
+inline bool esperarCierre(DialogoEnVentana* d, int milisegundos = 5000) {
+    QPointer<DialogoEnVentana> vivo(d);
+    return esperarQue([vivo] { return !vivo || vivo->cerrado(); }, milisegundos);
 }
 
 inline QStringList textosDe(const QWidget* w) {

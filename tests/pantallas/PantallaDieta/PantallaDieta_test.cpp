@@ -35,6 +35,7 @@
 #include "pantallas/PantallaDieta/TablaBalanceDieta.h"
 #include "pantallas/PantallaDieta/VistaPaginasDieta.h"
 #include "pantallas/PantallaDieta/apoyo/DietaRecibida.h"
+#include "pantallas/apoyo/ResponderDialogo.h"
 #include "pantallas/dietaEditv3/AlimentosDialog.h"
 #include "pantallas/dietaEditv3/DialogoRequerimientoClasico.h"
 #include "pantallas/dietaEditv3/DialogoTextoClasico.h"
@@ -47,12 +48,6 @@ using namespace ralvenix::pruebas;
 namespace {
 
 using Dato = PantallaDieta::Dato;
-
-void teclearEn(QLineEdit* campo, const QString& texto) {
-    campo->selectAll();
-    QTest::keyClick(campo, Qt::Key_Backspace);
-    QTest::keyClicks(campo, texto);
-}
 
 class PantallaDietaTest : public ::testing::Test {
 protected:
@@ -68,29 +63,13 @@ protected:
         entorno.e.ventana->ventana->resize(ancho, 720);
         VentanaPrueba::procesar();
     }
-    DialogoEnVentana* dialogo() {
-        EXPECT_TRUE(esperarQue([this] { return dialogoSuperior(entorno.e.marco()) != nullptr; }));
-        return dialogoSuperior(entorno.e.marco());
-    }
+    DialogoEnVentana* dialogo() { return dialogoAbierto(entorno.e.marco()); }
     template <class D>
     D* dialogoDe() {
         esperarQue([this] { return dynamic_cast<D*>(dialogoSuperior(entorno.e.marco())) != nullptr; });
         return dynamic_cast<D*>(dialogoSuperior(entorno.e.marco()));
     }
-    // Types into the dialog on top and presses one of its buttons.
-    void responder(const QString& texto, const QString& boton) {
-        DialogoEnVentana* d = dialogo();
-        ASSERT_NE(d, nullptr);
-        if (auto* t = dynamic_cast<DialogoTextoClasico*>(d))
-            t->fijarTexto(texto);
-        else
-            teclearEn(d->findChild<QLineEdit*>(), texto);
-        QAbstractButton* b = botonCon(d, boton);
-        ASSERT_NE(b, nullptr) << boton.toStdString();
-        b->click();
-        ASSERT_TRUE(esperarCierre(d));
-        VentanaPrueba::procesar();
-    }
+    void responder(const QString& texto, const QString& boton) { responderDialogo(entorno.e.marco(), texto, boton); }
     QString textoDialogo() {
         auto* d = dynamic_cast<DialogoTextoClasico*>(dialogo());
         return d ? d->texto() : QStringLiteral("?");
@@ -365,7 +344,16 @@ TEST_F(PantallaDietaTest, PrecioDeLinea) {
     EXPECT_EQ(p->repintados(), repintados + 1);  // one edit, one repaint
     EXPECT_EQ(fila->textoPrecio(), QStringLiteral("$8.50"));
     EXPECT_EQ(fila->textoCosto(), QString::fromStdString(textoMoneda(8.5 * kg)));
+    // The compact page's rows, built only when a narrow window shows them, show it too.
+    EXPECT_TRUE(p->lineasReducidas()->filas().empty());
+    anchoVentana(900);
+    ASSERT_EQ(p->lineasReducidas()->filas().size(), 2u);
     EXPECT_EQ(p->lineasReducidas()->filas().at(0)->textoPrecio(), QStringLiteral("$8.50"));
+    fila = p->lineasReducidas()->filas().at(0);
+    fila->editarPrecio();
+    responder(QStringLiteral("9"), QStringLiteral("Aceptar"));
+    anchoVentana(1280);
+    EXPECT_EQ(p->columnaAlimentos()->lista()->filas().at(0)->textoPrecio(), QStringLiteral("$9.00"));
 }
 
 TEST_F(PantallaDietaTest, EliminarSoloLaLineaTocada) {
@@ -425,6 +413,7 @@ TEST_F(PantallaDietaTest, UbicacionConservaBlancos) {
 TEST_F(PantallaDietaTest, PanelDeAlimentos) {
     PantallaDieta* vacia = abrir(dietaRecibida("GE", 0));
     EXPECT_TRUE(vacia->columnaAlimentos()->lista()->vaciaVisible());
+    anchoVentana(900);
     EXPECT_TRUE(vacia->lineasReducidas()->filas().empty());
     cerrarPantalla(vacia);
     VentanaPrueba::procesar();

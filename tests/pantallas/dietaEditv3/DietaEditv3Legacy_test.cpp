@@ -26,6 +26,7 @@
 #include "pantallas/dietaEditv3/TablaClasica.h"
 #include "pantallas/dietaEditv3/apoyo/EntornoDietaClasica.h"
 #include "pantallas/dietaEditv3/sliderWid.h"
+#include "pantallas/apoyo/ResponderDialogo.h"
 #include "pantallas/pdf/LecturaPdf.h"
 #include "pantallas/pdf/pdfCreatorCarroMezcladorClasica.h"
 #include "pantallas/pdf/pdfCreatorDietaClasica.h"
@@ -35,13 +36,6 @@ using namespace ralvenix;
 using namespace ralvenix::pruebas;
 
 namespace {
-
-// As the user types: the kit's fields take only edits.
-void teclear(QLineEdit* campo, const QString& texto) {
-    campo->selectAll();
-    QTest::keyClick(campo, Qt::Key_Backspace);
-    QTest::keyClicks(campo, texto);
-}
 
 class DietaEditv3LegacyTest : public ::testing::Test {
 protected:
@@ -53,24 +47,8 @@ protected:
         VentanaPrueba::procesar();
         return editor;
     }
-    DialogoEnVentana* dialogo() {
-        EXPECT_TRUE(esperarQue([this] { return dialogoSuperior(entorno.e.marco()) != nullptr; }));
-        return dialogoSuperior(entorno.e.marco());
-    }
-    // Types into the dialog on top and presses one of its buttons.
-    void responder(const QString& texto, const QString& boton) {
-        DialogoEnVentana* d = dialogo();
-        ASSERT_NE(d, nullptr);
-        if (auto* t = dynamic_cast<DialogoTextoClasico*>(d))
-            t->fijarTexto(texto);
-        else
-            teclear(d->findChild<QLineEdit*>(), texto);
-        QAbstractButton* b = botonCon(d, boton);
-        ASSERT_NE(b, nullptr) << boton.toStdString();
-        b->click();
-        ASSERT_TRUE(esperarCierre(d));
-        VentanaPrueba::procesar();
-    }
+    DialogoEnVentana* dialogo() { return dialogoAbierto(entorno.e.marco()); }
+    void responder(const QString& texto, const QString& boton) { responderDialogo(entorno.e.marco(), texto, boton); }
 
     EntornoDietaClasica entorno;
 };
@@ -146,7 +124,7 @@ TEST_F(DietaEditv3LegacyTest, LosEnterosRechazanDecimalesYNegativos) {
         compra->tocar(3);
         DialogoEnVentana* d = dialogo();
         ASSERT_NE(dynamic_cast<ZilQ_Dialog_1Int*>(d), nullptr);
-        teclear(d->findChild<QLineEdit*>(), malo);
+        teclearEn(d->findChild<QLineEdit*>(), malo);
         botonCon(d, QStringLiteral("Aceptar"))->click();
         VentanaPrueba::procesar();
         EXPECT_FALSE(d->cerrado()) << malo.toStdString();
@@ -330,8 +308,8 @@ TEST_F(DietaEditv3LegacyTest, LasEntradasDeReporteAbrenSusVisoresSobreLaDieta) {
     ASSERT_NE(dynamic_cast<ZilQ_Dialog_2Int*>(d), nullptr);
     const auto campos = d->findChildren<QLineEdit*>();
     ASSERT_EQ(campos.size(), 2);
-    teclear(campos[0], QStringLiteral("120"));
-    teclear(campos[1], QStringLiteral("3"));
+    teclearEn(campos[0], QStringLiteral("120"));
+    teclearEn(campos[1], QStringLiteral("3"));
     botonCon(d, QStringLiteral("Aceptar"))->click();
     const std::string carro = textoDelVisorEncima<PdfCreatorCarroMezcladorClasica>(entorno);
     EXPECT_NE(carro.find("Número vacas: 120"), std::string::npos) << carro;

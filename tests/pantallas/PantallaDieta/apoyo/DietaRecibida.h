@@ -1,8 +1,8 @@
 #pragma once
-// The diets the classic diet editor for received diets is tried on: a diet as another
-// account sends it in a chat (its copy map read back, as the chat's "Abrir" reads it), with
-// `lineas` feed lines of a handful of feeds, a requirement copy with a few texts, and the
-// economic inputs filled.
+// The classic diets the classic editors are tried on: a diet of `lineas` feed lines of a
+// handful of feeds, a requirement copy with a few texts and the economic inputs filled, as
+// its author keeps it (dietaDeMuestra, for the store) or as another account sends it in a
+// chat (dietaRecibida: its copy map read back, as the chat's "Abrir" reads it).
 
 #include <string>
 
@@ -28,7 +28,7 @@ inline AlimentosDietas lineaRecibida(std::string nombre, double kg, double ms, d
     return l;
 }
 
-inline UserDietaResult dietaRecibida(std::string tipo, int lineas = 4) {
+inline UserDietaResult dietaDeMuestra(std::string tipo, int lineas = 4) {
     UserDietaResult d{UserDieta{}, {}, RequerimentsDietas(kIdAutomatico)};
     d.dieta.nombre = "Engorda invierno";
     d.dieta.descripcion = "Ración enviada por el asesor";
@@ -61,7 +61,11 @@ inline UserDietaResult dietaRecibida(std::string tipo, int lineas = 4) {
         if (i >= 5) nombre += " " + std::to_string(i / 5 + 1);
         d.alimentos.push_back(lineaRecibida(nombre, 2 + k * 1.5, ms[k], precios[k], tipos[k]));
     }
-    // As the chat receives it: through its copy map.
+    return d;
+}
+
+inline UserDietaResult dietaRecibida(std::string tipo, int lineas = 4) {
+    const UserDietaResult d = dietaDeMuestra(std::move(tipo), lineas);
     return CopiaUserDieta::fromCopyFirestore(CopiaUserDieta::toCopyFirestore(d.dieta, d.alimentos, d.requerimiento),
                                              std::nullopt);
 }

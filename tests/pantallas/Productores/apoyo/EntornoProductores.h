@@ -17,12 +17,6 @@
 
 namespace ralvenix::pruebas {
 
-// Until the dialog has closed (it may be gone by then).
-inline bool esperarCierre(DialogoEnVentana* d, int milisegundos = 5000) {
-    QPointer<DialogoEnVentana> vivo(d);
-    return esperarQue([vivo] { return !vivo || vivo->cerrado(); }, milisegundos);
-}
-
 class EntornoProductores {
 public:
     explicit EntornoProductores(QSize tamano = {1280, 720}, bool oscuro = false)
