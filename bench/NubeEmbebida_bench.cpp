@@ -1,33 +1,24 @@
 // The embedded cloud backend: writing many small documents, how soon a listener on a
 // 1,000-document collection hears of a commit (target: within 20 ms), and the costs that
 // must not grow with a 50,000-document collection: a write while one listener follows the
-// collection, and a limit-10 ordered query (targets: under 5 ms each).
+// collection, and a limit-10 ordered query (targets: under 5 ms each); and one edit of a
+// full shared feed among 5,000, which writes every order key the feed carries.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <optional>
-
 #include "almacenSeguro/AlmacenSeguroMemoria.h"
 #include "nucleoNube/ClienteEmbebido.h"
 #include "apoyo/AplicacionBench.h"
+#include "apoyo/CatalogoAlimentosBench.h"
+#include "apoyo/EsperarTarea.h"
 
 using namespace ralvenix;
 using namespace ralvenix::plugins;
+using ralvenix::pruebas::esperarTarea;
 
 namespace {
-
-template <class T>
-T esperar(QCoro::Task<T>&& tarea) {
-    if constexpr (std::is_void_v<T>) {
-        QCoro::waitFor(std::move(tarea));
-    } else {
-        std::optional<T> r;
-        QCoro::waitFor([&]() -> QCoro::Task<> { r.emplace(co_await std::move(tarea)); }());
-        return std::move(*r);
-    }
-}
 
 // One backend in a temporary folder with one signed-in client.
 struct Banco {
@@ -42,10 +33,10 @@ struct Banco {
         o.archivo = carpeta.filePath("nube.sqlite").toStdString();
         o.costeHash = embebido::CosteHash::minimo();
         backend = embebido::BackendEmbebido::abrir(o);
-        cliente = esperar(crearClienteEmbebido(backend, std::make_shared<AlmacenSeguroMemoria>()));
+        cliente = esperarTarea(crearClienteEmbebido(backend, std::make_shared<AlmacenSeguroMemoria>()));
         const FuncionesCuenta f = cliente.funcionesCuenta();
-        esperar(f.createUser("banco@ejemplo.com", "secreto", "Banco", "1", "Bovino"));
-        const UsuarioNube u = esperar(cliente.autenticacion->iniciarSesion("banco@ejemplo.com", "secreto"));
+        esperarTarea(f.createUser("banco@ejemplo.com", "secreto", "Banco", "1", "Bovino"));
+        const UsuarioNube u = esperarTarea(cliente.autenticacion->iniciarSesion("banco@ejemplo.com", "secreto"));
         coleccion = "user/" + u.uid + "/datosSincronizados/dietas/registros";
     }
 
@@ -62,7 +53,7 @@ void BM_EscribirDiezMilDocumentos(benchmark::State& estado) {
         const BaseDatosNube db = banco.cliente.baseDatos();
         estado.ResumeTiming();
         for (int i = 0; i < 10'000; ++i)
-            esperar(db.documento(banco.coleccion + "/d" + std::to_string(i)).establecer(banco.documento(i)));
+            esperarTarea(db.documento(banco.coleccion + "/d" + std::to_string(i)).establecer(banco.documento(i)));
     }
     estado.counters["documentos/s"] = benchmark::Counter(10'000.0 * estado.iterations(), benchmark::Counter::kIsRate);
 }
@@ -78,7 +69,7 @@ void BM_EscribirDiezMilDocumentosEnLotes(benchmark::State& estado) {
             LoteEscritura escritura = db.lote();
             for (int i = lote * 500; i < (lote + 1) * 500; ++i)
                 escritura.establecer(db.documento(banco.coleccion + "/d" + std::to_string(i)), banco.documento(i));
-            esperar(escritura.confirmar());
+            esperarTarea(escritura.confirmar());
         }
     }
     estado.counters["documentos/s"] = benchmark::Counter(10'000.0 * estado.iterations(), benchmark::Counter::kIsRate);
@@ -91,7 +82,7 @@ void BM_AvisoAUnaEscuchaDeMilDocumentos(benchmark::State& estado) {
     const BaseDatosNube db = banco.cliente.baseDatos();
     LoteEscritura carga = db.lote();
     for (int i = 0; i < 1'000; ++i) carga.establecer(db.documento(banco.coleccion + "/d" + std::to_string(i)), banco.documento(i));
-    esperar(carga.confirmar());
+    esperarTarea(carga.confirmar());
 
     int eventos = 0;
     std::size_t ultimoTamano = 0;
@@ -112,7 +103,7 @@ void BM_AvisoAUnaEscuchaDeMilDocumentos(benchmark::State& estado) {
         const double segundos = static_cast<double>(reloj.nsecsElapsed()) / 1e9;
         estado.SetIterationTime(segundos);
         peor = std::max(peor, segundos);
-        esperar(std::move(escritura));
+        esperarTarea(std::move(escritura));
     }
     estado.counters["peor_ms"] = peor * 1000;
     estado.counters["documentos"] = static_cast<double>(ultimoTamano);
@@ -125,7 +116,7 @@ void cargarCincuentaMil(Banco& banco, const BaseDatosNube& db) {
         LoteEscritura escritura = db.lote();
         for (int i = lote * 500; i < (lote + 1) * 500; ++i)
             escritura.establecer(db.documento(banco.coleccion + "/d" + std::to_string(i)), banco.documento(i));
-        esperar(escritura.confirmar());
+        esperarTarea(escritura.confirmar());
     }
 }
 
@@ -139,7 +130,7 @@ void BM_EscrituraConEscuchaEnCincuentaMil(benchmark::State& estado) {
     while (eventos == 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 
     int n = 0;
-    for (auto _ : estado) esperar(db.documento(banco.coleccion + "/d" + std::to_string(n++ * 7 % 50'000)).actualizar({{"kg", n}}));
+    for (auto _ : estado) esperarTarea(db.documento(banco.coleccion + "/d" + std::to_string(n++ * 7 % 50'000)).actualizar({{"kg", n}}));
 }
 BENCHMARK(BM_EscrituraConEscuchaEnCincuentaMil)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
 
@@ -150,9 +141,28 @@ void BM_ConsultaOrdenadaDeDiezEnCincuentaMil(benchmark::State& estado) {
     cargarCincuentaMil(banco, db);
     const ConsultaNube consulta = db.coleccion(banco.coleccion).ordenarPor("fechaActualizacion", true).limitar(10);
     std::size_t encontrados = 0;
-    for (auto _ : estado) encontrados = esperar(consulta.obtener()).documentos.size();
+    for (auto _ : estado) encontrados = esperarTarea(consulta.obtener()).documentos.size();
     estado.counters["documentos"] = static_cast<double>(encontrados);
 }
 BENCHMARK(BM_ConsultaOrdenadaDeDiezEnCincuentaMil)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// One edit of a full shared feed in a catalogue of 5,000 (the feed editor's write of the
+// whole map, its name changed), so that its name, lower-case name and change-date keys are
+// all written again.
+void BM_EdicionDeUnAlimentoEnCincoMil(benchmark::State& estado) {
+    static bench::CatalogoAlimentosBench catalogo(5000);  // once, across repetitions too
+    const BaseDatosNube db = catalogo.cliente.baseDatos();
+    static int n = 0;
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        const int i = n * 7 % 5000;
+        ModeloAlimentoBase a = bench::CatalogoAlimentosBench::alimento(i);
+        a.nombre += " editado " + std::to_string(n++);
+        Mapa datos = bench::CatalogoAlimentosBench::documento(std::move(a));
+        estado.ResumeTiming();
+        esperarTarea(db.documento(bench::CatalogoAlimentosBench::ruta(i)).actualizar(std::move(datos)));
+    }
+}
+BENCHMARK(BM_EdicionDeUnAlimentoEnCincoMil)->Iterations(200)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "pantallas/Administrador/GestionDeRequerimientos.h"
 #include "pantallas/Administrador/InicioAdministrador.h"
 #include "pantallas/Administrador/TarjetaGestion.h"
+#include "pantallas/apoyo/DocumentosVigilados.h"
 #include "pantallas/NuevasPantallas/AgregarEditarAlimentoUser.h"
 #include "pantallas/NuevasPantallas/DialogoSeleccionarCategorias.h"
 #include "pantallas/NuevasPantallas/EntradaNutriente.h"
@@ -296,6 +297,11 @@ TEST_F(AdministracionTest, EditorDeAlimentoNuevoYEditado) {
 }
 
 TEST_F(AdministracionTest, EditorDeRequerimientos) {
+    // Writes pass through a port that can hold them, so that a save is still running when
+    // the test presses again, however loaded the machine (a write the backend finishes
+    // before the save first waits completes the whole save inside the press).
+    auto vigilados = std::make_shared<DocumentosVigilados>(e.cliente.documentos);
+    puertosPantallas().nube = [vigilados] { return plugins::BaseDatosNube(vigilados); };
     auto* nuevo = abrir(std::make_unique<AgregarEditarRequerimientos>(enumTipoEdicionRequerimiento::agregar, std::nullopt));
     const std::string uid = nuevo->copia().uid;
     EXPECT_FALSE(uid.empty());
@@ -329,10 +335,14 @@ TEST_F(AdministracionTest, EditorDeRequerimientos) {
     emit color->activated(11);
     EXPECT_EQ(nuevo->copia().restricciones[0].color, std::optional<std::string>("0xFF8BC34A"));
     // A second press while the first save runs makes no second document.
+    vigilados->retenerEscrituras = true;
     auto primera = nuevo->guardar();
     EXPECT_FALSE(nuevo->botonGuardar()->isEnabled());
     esperarTarea(nuevo->guardar());
+    EXPECT_EQ(vigilados->escriturasPedidas, 1);
+    vigilados->retenerEscrituras = false;
     esperarTarea(std::move(primera));
+    EXPECT_EQ(vigilados->escriturasPedidas, 1);
     const auto todos = esperarTarea(e.cliente.baseDatos().coleccion("databaseRequerimientos").obtener());
     ASSERT_EQ(todos.documentos.size(), 1u);
     const Mapa doc = todos.documentos[0].datos;

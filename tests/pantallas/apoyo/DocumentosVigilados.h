@@ -1,6 +1,7 @@
 #pragma once
-// A cloud port in front of a real one for tests: it notes every query, and on demand holds
-// queries back until released or fails them as an unreachable backend would.
+// A cloud port in front of a real one for tests: it notes every query and write, and on
+// demand holds queries or writes back until released, or fails queries as an unreachable
+// backend would.
 
 #include <chrono>
 #include <memory>
@@ -22,6 +23,8 @@ public:
     std::vector<std::string> lecturas;         // every document read by path, in order
     bool retener = false;                      // queries wait while set
     bool fallar = false;                       // queries fail ("unavailable") while set
+    int escriturasPedidas = 0;                 // writes (commits) asked
+    bool retenerEscrituras = false;            // writes wait while set
 
     std::string idAutomatico() override { return real_->idAutomatico(); }
     QCoro::Task<plugins::InstantaneaDocumento> leer(std::string ruta) override {
@@ -39,7 +42,10 @@ public:
         co_return r;
     }
     QCoro::Task<> escribir(std::vector<plugins::Escritura> escrituras, std::vector<plugins::VersionLeida> lecturas) override {
-        return real_->escribir(std::move(escrituras), std::move(lecturas));
+        ++escriturasPedidas;
+        auto real = real_;
+        while (retenerEscrituras) co_await QCoro::sleepFor(std::chrono::milliseconds(2));
+        co_await real->escribir(std::move(escrituras), std::move(lecturas));
     }
     plugins::Suscripcion escucharDocumento(std::string ruta, plugins::AlCambiarDocumento alCambiar,
                                            plugins::AlFallarEscucha alFallar) override {
