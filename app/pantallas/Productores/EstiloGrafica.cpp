@@ -1,11 +1,14 @@
 #include "pantallas/Productores/EstiloGrafica.h"
 
+#include <QCoreApplication>
+#include <QGraphicsScene>
 #include <QHash>
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSet>
 #include <cmath>
 #include <QtCharts/QAbstractAxis>
 #include <QtCharts/QChart>
+#include <QtCharts/QChartView>
 #include <QtCharts/QLegend>
 
 #include "UI/Tema/TemaVisual.h"
@@ -23,6 +26,11 @@ void aplicarTemaGrafica(QChart* grafica, bool oscuro) {
         eje->setGridLineColor(rejilla);
         eje->setLinePenColor(rejilla);
     }
+}
+
+void asentarGrafica(QChartView* vista) {
+    // The scene's pending polish is a queued call to the scene.
+    QCoreApplication::sendPostedEvents(vista->scene(), QEvent::MetaCall);
 }
 
 QStringList categoriasUnicas(const QStringList& nombres) {

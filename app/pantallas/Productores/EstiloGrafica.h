@@ -13,6 +13,7 @@
 #include <vector>
 
 class QChart;
+class QChartView;
 QT_BEGIN_NAMESPACE
 class QBarCategoryAxis;
 class QBarSet;
@@ -21,6 +22,12 @@ QT_END_NAMESPACE
 namespace ralvenix {
 
 void aplicarTemaGrafica(QChart* grafica, bool oscuro);
+
+// The last step of building a chart view, while its chart is still empty. A scene polishes
+// its items at its first paint at the latest, and the legend's first show then lays the
+// whole chart out again, measuring every category label anew (with hundreds of pens, most
+// of a screen's first paint); polished now, the first layout with data is the only one.
+void asentarGrafica(QChartView* vista);
 
 QStringList categoriasUnicas(const QStringList& nombres);
 

@@ -63,6 +63,7 @@ GraficaColumnas::GraficaColumnas(FormaGraficaColumnas forma, QWidget* padre) : Q
         connect(g, &QChart::plotAreaChanged, this, [this] { colocarMeta(); });
     }
     tema_ = std::make_unique<SeguidorTema>([this](bool oscuro) { aplicarTemaGrafica(chart(), oscuro); });
+    asentarGrafica(this);
 }
 
 GraficaColumnas::~GraficaColumnas() = default;

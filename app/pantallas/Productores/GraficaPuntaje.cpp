@@ -105,6 +105,7 @@ GraficaPuntaje::GraficaPuntaje(QWidget* padre) : QChartView(padre) {
         aplicarTemaGrafica(chart(), oscuro);
         lineaSeguimiento_->setPen(QPen(oscuro ? QColor(Qt::white) : QColor(Qt::black), 1, Qt::DashLine));
     });
+    asentarGrafica(this);
 }
 
 GraficaPuntaje::~GraficaPuntaje() = default;

@@ -1,5 +1,6 @@
 #include "pantallas/Productores/PaginaDeMedicion.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -51,6 +52,16 @@ PaginaDeMedicion::PaginaDeMedicion(const QString& titulo, QWidget* padre) : QWid
             if (l->property("textoMedicion").toBool()) l->setStyleSheet(color);
         update();
     });
+}
+
+void PaginaDeMedicion::showEvent(QShowEvent* evento) {
+    QWidget::showEvent(evento);
+    // The scroll area gives its content the content's height only once the content's layout
+    // request reaches it, after the first paint: until then the column is squeezed into the
+    // view, the charts overlapping the pens, and everything squeezed in is painted. Asked
+    // now, the first frame is the page as laid out.
+    QEvent pedido(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(area_, &pedido);
 }
 
 void PaginaDeMedicion::paintEvent(QPaintEvent*) {

@@ -33,6 +33,7 @@ protected:
     bool oscuro() const { return tema_->oscuro(); }
 
     void paintEvent(QPaintEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
 
 private:
     BarraSuperior* barra_;

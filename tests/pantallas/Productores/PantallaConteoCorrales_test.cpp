@@ -11,6 +11,7 @@
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
 #include <QGraphicsLineItem>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -60,6 +61,18 @@ protected:
     std::vector<R> guardados(QCoro::Task<std::vector<R>> (IsarService::*consulta)(std::int64_t)) {
         IsarService isar = entorno.isar();
         return esperarTarea((isar.*consulta)(productor.id));
+    }
+    // `n` pens "C0", "C1"… at "Parto", all counts 0.
+    static CondicionCorporal conCorrales(int n) {
+        CondicionCorporal r;
+        r.corral.emplace();
+        for (int i = 0; i < n; ++i) {
+            CorralCondicionCorporal c;
+            static_cast<CorralConMeta&>(c) = *corralConMetaNuevo(escalaCondicionCorporal(), "C" + std::to_string(i), "Parto");
+            c.vacaValor = std::vector<std::int64_t>(17, 0);
+            r.corral->push_back(std::move(c));
+        }
+        return r;
     }
     void pulsar(PantallaConteoCorrales* p, std::size_t corral, std::size_t fila, bool subir, int veces = 1) {
         ASSERT_NE(p->verCorral(corral), nullptr);
@@ -263,16 +276,23 @@ TEST_F(ConteoCorralesTest, PulsacionesRapidasTerminanEnElEstadoDeLaPantallaConUn
     EXPECT_EQ(todos.documentos.size(), 1u);
 }
 
+// What the first paint shows: the column at its full height, the chart below the last pen,
+// not squeezed into the view over the pens.
+TEST_F(ConteoCorralesTest, LaPrimeraImagenMuestraLaPaginaDispuesta) {
+    auto pantalla = std::make_unique<pantalla_CondicionCorporal>(guardar(conCorrales(40)));
+    pantalla_CondicionCorporal* p = pantalla.get();
+    entorno.e.marco()->abrirEncima(std::move(pantalla));
+    // Only what comes before the first paint in the event loop.
+    QCoreApplication::sendPostedEvents();
+    QWidget* columna = p->area()->widget();
+    EXPECT_EQ(columna->height(), columna->minimumSizeHint().height());
+    ASSERT_NE(p->panel(0), nullptr);
+    EXPECT_GT(p->grafica()->mapTo(columna, QPoint(0, 0)).y(), 40 * p->panel(0)->height());
+    EXPECT_TRUE(p->grafica()->visibleRegion().isEmpty());
+}
+
 TEST_F(ConteoCorralesTest, ConMuchosCorralesSoloSeConstruyenLosQueSeVen) {
-    CondicionCorporal r;
-    r.corral.emplace();
-    for (int i = 0; i < 60; ++i) {
-        CorralCondicionCorporal c;
-        static_cast<CorralConMeta&>(c) = *corralConMetaNuevo(escalaCondicionCorporal(), "C" + std::to_string(i), "Parto");
-        c.vacaValor = std::vector<std::int64_t>(17, 0);
-        r.corral->push_back(std::move(c));
-    }
-    guardar(r);
+    guardar(conCorrales(60));
     auto* p = abrir(7);
     ASSERT_NE(p, nullptr);
     ASSERT_TRUE(esperarQue([&] { return p->panelesConstruidos() > 0; }));
