@@ -28,8 +28,6 @@ using namespace ralvenix::pruebas;
 
 namespace {
 
-QApplication& aplicacionClasicas() { return bench::aplicacionGrafica(); }
-
 void esperarEventosClasicos(const std::function<bool()>& listo) {
     while (!listo()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
@@ -93,7 +91,7 @@ struct EditorAbierto {
 };
 
 void BM_EditorSubirTarjeta(benchmark::State& estado) {
-    aplicacionClasicas();
+    bench::aplicacionGrafica();
     EditorAbierto a;
     sliderWid* card = a.editor->lineas()->tarjetas().at(0);
     for (auto _ : estado) {
@@ -104,7 +102,7 @@ void BM_EditorSubirTarjeta(benchmark::State& estado) {
 BENCHMARK(BM_EditorSubirTarjeta)->Unit(benchmark::kMillisecond);
 
 void BM_EditorPasoDeslizador(benchmark::State& estado) {
-    aplicacionClasicas();
+    bench::aplicacionGrafica();
     EditorAbierto a;
     sliderWid* card = a.editor->lineas()->tarjetas().at(0);
     int paso = 0;
@@ -116,7 +114,7 @@ void BM_EditorPasoDeslizador(benchmark::State& estado) {
 BENCHMARK(BM_EditorPasoDeslizador)->Unit(benchmark::kMillisecond);
 
 void BM_EditorCantidadTecleada(benchmark::State& estado) {
-    aplicacionClasicas();
+    bench::aplicacionGrafica();
     EditorAbierto a;
     const auto linea = a.clasica->alimentosDieta.at(0);
     int i = 0;
@@ -128,7 +126,7 @@ void BM_EditorCantidadTecleada(benchmark::State& estado) {
 BENCHMARK(BM_EditorCantidadTecleada)->Unit(benchmark::kMillisecond);
 
 void BM_EditorAjustarBH(benchmark::State& estado) {
-    aplicacionClasicas();
+    bench::aplicacionGrafica();
     EditorAbierto a;
     int i = 0;
     for (auto _ : estado) {
@@ -139,7 +137,7 @@ void BM_EditorAjustarBH(benchmark::State& estado) {
 BENCHMARK(BM_EditorAjustarBH)->Unit(benchmark::kMillisecond);
 
 void BM_AbrirEditorDesdeLista(benchmark::State& estado) {
-    aplicacionClasicas();
+    bench::aplicacionGrafica();
     EditorAbierto a;
     for (auto _ : estado) {
         a.clasica->idDietaActual = a.id;
@@ -159,7 +157,7 @@ void BM_AbrirEditorDesdeLista(benchmark::State& estado) {
 BENCHMARK(BM_AbrirEditorDesdeLista)->Unit(benchmark::kMillisecond);
 
 void BM_ListaMilDietas(benchmark::State& estado) {
-    aplicacionClasicas();
+    bench::aplicacionGrafica();
     EntornoPantallas e;
     IsarService isar = puertosPantallas().isar();
     for (int i = 0; i < 1000; ++i) {
@@ -184,7 +182,7 @@ void BM_ListaMilDietas(benchmark::State& estado) {
 BENCHMARK(BM_ListaMilDietas)->Unit(benchmark::kMillisecond);
 
 void BM_SelectorCincoMilAlimentos(benchmark::State& estado) {
-    aplicacionClasicas();
+    bench::aplicacionGrafica();
     EditorAbierto a;
     IsarService isar = puertosPantallas().isar();
     for (int i = 0; i < 5000; ++i) {

@@ -1,9 +1,9 @@
 // Renders the administration screens and the diets viewer to PNG files, light and dark, on
 // an embedded backend and a temporary store: the administrator home, both management lists
-// at 1280 and 800, both editors, the viewer with a user's diets and the read-only view.
+// at 1280 and 800, both editors, the viewer with a user's diets and the read-only view with
+// its producer dialog.
 // Run by tools/render_administracion.sh under Xvfb.
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
 #include <QTest>
 #include <functional>
@@ -11,6 +11,7 @@
 
 #include "ModelosFirebase/CatalogoNutrientes.h"
 #include "UI/apoyo/Inspeccion.h"
+#include "apoyo/EscenasRender.h"
 #include "apoyo/EsperarTarea.h"
 #include "pantallas/Administrador/AgregarEditarAlimentoAdmin.h"
 #include "pantallas/Administrador/AgregarEditarRequerimientos.h"
@@ -21,6 +22,7 @@
 #include "pantallas/NuevasPantallas/PantallaVerDietasSuperAdmin.h"
 #include "pantallas/NuevasPantallas/PantallaVistaDietaSoloLectura.h"
 #include "pantallas/NuevasPantallas/apoyo/CatalogoCompartidoDePrueba.h"
+#include "pantallas/NuevasPantallas/visorDietas/DialogoAsignarProductor.h"
 #include "pantallas/apoyo/EntornoPantallas.h"
 #include "servicios/herraminetas/Asincronia.h"
 #include "servicios/providers/ProviderSystem.h"
@@ -29,13 +31,6 @@ using namespace ralvenix;
 using namespace ralvenix::pruebas;
 
 namespace {
-
-void guardarCaptura(QWidget* ventana, const QString& ruta) {
-    for (int i = 0; i < 10; ++i) QApplication::processEvents();
-    QTest::qWait(600);
-    ventana->grab().save(ruta);
-    std::cout << ruta.toStdString() << std::endl;
-}
 
 ModeloAlimentoBase alimentoDeMuestra(int i) {
     const char* nombres[] = {"Maíz rolado", "Heno de alfalfa", "Ensilaje de maíz", "Pasta de soya", "Sorgo molido",
@@ -122,9 +117,6 @@ struct Escena {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    const QString salida = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("capturas");
-    QDir().mkpath(salida);
     const std::vector<Escena> escenas = {
         {QStringLiteral("admin_inicio"),
          [](EntornoPantallas& e, CatalogoCompartidoDePrueba&) { abrir(e, std::make_unique<InicioAdministrador>()); },
@@ -161,17 +153,28 @@ int main(int argc, char** argv) {
              QTest::qWait(800);
          },
          {1280}},
+        {QStringLiteral("vista_asignar_productor"),
+         [](EntornoPantallas& e, CatalogoCompartidoDePrueba&) {
+             auto* v = visorConDietas(e);
+             iniciarSinEsperar(v->_abrirDieta(v->dietas().at(0)));
+             QTest::qWait(800);
+             Productor conDatos;
+             conDatos.nombre = "Rancho El Encino";
+             conDatos.correo = "encino@ejemplo.com";
+             const std::vector<Productor> productores{conDatos, Productor{}};
+             iniciarSinEsperar(abrirDialogoSinValor(e.marco()->pantallaActual(),
+                                                    std::make_unique<DialogoAsignarProductor>(productores)));
+         },
+         {1280}},
     };
-    for (const bool oscuro : {false, true})
-        for (const Escena& escena : escenas)
-            for (const int ancho : escena.anchos) {
-                EntornoPantallas e(QSize(ancho, 720), oscuro);
-                e.sistema().set_theme_bool(oscuro);
-                CatalogoCompartidoDePrueba catalogo(e);
-                escena.escena(e, catalogo);
-                guardarCaptura(e.ventana->ventana.get(), QStringLiteral("%1/%2_%3_%4.png")
-                                                             .arg(salida, escena.nombre, oscuro ? "oscuro" : "claro")
-                                                             .arg(ancho));
-            }
-    return 0;
+    // Every scene starts with the administrator signed in.
+    std::vector<EscenaRender> conAdministrador;
+    for (const Escena& escena : escenas)
+        conAdministrador.push_back({escena.nombre,
+                                    [preparar = escena.escena](EntornoPantallas& e) {
+                                        CatalogoCompartidoDePrueba catalogo(e);
+                                        preparar(e, catalogo);
+                                    },
+                                    escena.anchos});
+    return renderizarEscenas(argc, argv, conAdministrador, {.esperaMs = 600});
 }

@@ -4,7 +4,6 @@
 // the optimisation dialog and diagnosis card, both feed pickers and the nutrient tests panel,
 // on a temporary store seeded with a beef diet. Run by tools/render_dieta.sh under Xvfb.
 #include <QApplication>
-#include <QDir>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -12,6 +11,7 @@
 #include <iostream>
 
 #include "UI/apoyo/Inspeccion.h"
+#include "apoyo/EscenasRender.h"
 #include "apoyo/EsperarTarea.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/AbrirNuevaPantallaDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/BuscadorAlimentosPorNutriente.h"
@@ -34,13 +34,6 @@ using namespace ralvenix;
 using namespace ralvenix::pruebas;
 
 namespace {
-
-void guardarDieta(QWidget* ventana, const QString& ruta) {
-    for (int i = 0; i < 10; ++i) QApplication::processEvents();
-    QTest::qWait(150);
-    ventana->grab().save(ruta);
-    std::cout << ruta.toStdString() << std::endl;
-}
 
 ModeloAlimentoBase alimentoDeMuestra(const std::string& uid, const std::string& nombre,
                                      std::vector<std::pair<std::int64_t, double>> valores) {
@@ -145,9 +138,6 @@ struct EscenaEditor {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    const QString salida = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("capturas");
-    QDir().mkpath(salida);
     std::vector<EscenaEditor> escenas = {
         {QStringLiteral("dieta"), [](EntornoPantallas&, NuevaPantallaDieta&) {}, {1280, 900, 600}},
         {QStringLiteral("dieta_alimentos"),
@@ -238,16 +228,11 @@ int main(int argc, char** argv) {
         escenas.push_back({QStringLiteral("restriccion_kg_") + tipo,
                            dialogoRestriccion<editorDieta::DialogoRestriccionKg>(c), {1280}});
     }
-    for (const bool oscuro : {false, true})
-        for (const EscenaEditor& escena : escenas)
-            for (const int ancho : escena.anchos) {
-                EntornoPantallas e(QSize(ancho, 720), oscuro);
-                e.sistema().set_theme_bool(oscuro);
-                NuevaPantallaDieta* p = abrirDietaDeMuestra(e);
-                escena.escena(e, *p);
-                guardarDieta(e.ventana->ventana.get(), QStringLiteral("%1/%2_%3_%4.png")
-                                                           .arg(salida, escena.nombre, oscuro ? "oscuro" : "claro")
-                                                           .arg(ancho));
-            }
-    return 0;
+    // Every scene starts on the sample diet's editor.
+    std::vector<EscenaRender> sobreLaDieta;
+    for (const EscenaEditor& escena : escenas)
+        sobreLaDieta.push_back({escena.nombre,
+                                [preparar = escena.escena](EntornoPantallas& e) { preparar(e, *abrirDietaDeMuestra(e)); },
+                                escena.anchos});
+    return renderizarEscenas(argc, argv, sobreLaDieta, {.esperaMs = 150});
 }

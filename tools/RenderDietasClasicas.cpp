@@ -2,13 +2,10 @@
 // a temporary store: the classic diet list, the legacy editor wide (a fattening diet) and
 // narrow (a dairy diet, both pages), a feed card with its slider, and the feed picker. Run
 // by tools/render_dietas_clasicas.sh under Xvfb.
-#include <QApplication>
-#include <QDir>
 #include <QTest>
-#include <functional>
-#include <iostream>
 
 #include "UI/apoyo/Inspeccion.h"
+#include "apoyo/EscenasRender.h"
 #include "apoyo/EsperarTarea.h"
 #include "pantallas/NuevasPantallas/PantallaDietasClasicas.h"
 #include "pantallas/apoyo/EntornoPantallas.h"
@@ -23,13 +20,6 @@ using namespace ralvenix;
 using namespace ralvenix::pruebas;
 
 namespace {
-
-void guardarCapturaClasica(QWidget* ventana, const QString& ruta) {
-    for (int i = 0; i < 10; ++i) QApplication::processEvents();
-    QTest::qWait(300);
-    ventana->grab().save(ruta);
-    std::cout << ruta.toStdString() << std::endl;
-}
 
 AlimentosDietas lineaDeMuestra(const char* nombre, double kg, double ms, double precio, double pc) {
     AlimentosDietas l;
@@ -101,19 +91,16 @@ DietaEditv3Legacy* abrirEditorClasico(EntornoPantallas& e, std::int64_t id) {
     return r;
 }
 
-struct EscenaClasica {
-    QString nombre;
-    std::function<void(EntornoPantallas&)> escena;
-    std::vector<int> anchos;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    const QString salida = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("capturas");
-    QDir().mkpath(salida);
-    const std::vector<EscenaClasica> escenas = {
+    // Each scene's classic diet state on its own store; its writes end before the store closes.
+    const OpcionesEscenas estadoClasico{
+        [](EntornoPantallas& e) {
+            puertosPantallas().dietaClasica = std::make_shared<ProviderDieta>(std::make_shared<IsarService>(*e.apertura));
+        },
+        [](EntornoPantallas&) { esperarTarea(puertosPantallas().dietaClasica->esperarEscrituras()); }};
+    return renderizarEscenas(argc, argv, {
         {QStringLiteral("clasicas_lista"),
          [](EntornoPantallas& e) {
              sembrarClasicas();
@@ -140,19 +127,5 @@ int main(int argc, char** argv) {
              editor->barraAgregar()->abrirSelector();
          },
          {1280}},
-    };
-    for (const bool oscuro : {false, true})
-        for (const EscenaClasica& escena : escenas)
-            for (const int ancho : escena.anchos) {
-                EntornoPantallas e(QSize(ancho, 720), oscuro);
-                e.sistema().set_theme_bool(oscuro);
-                puertosPantallas().dietaClasica = std::make_shared<ProviderDieta>(std::make_shared<IsarService>(*e.apertura));
-                escena.escena(e);
-                guardarCapturaClasica(e.ventana->ventana.get(),
-                                      QStringLiteral("%1/%2_%3_%4.png")
-                                          .arg(salida, escena.nombre, oscuro ? "oscuro" : "claro")
-                                          .arg(ancho));
-                esperarTarea(puertosPantallas().dietaClasica->esperarEscrituras());
-            }
-    return 0;
+    }, estadoClasico);
 }

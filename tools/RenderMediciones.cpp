@@ -1,4 +1,5 @@
-// Renders the farm measurement screens to PNG files, light and dark, at 1280 x 720 on a
+// Renders the farm measurement screens (body condition, faecal score, rumination, both
+// separators, digestion) to PNG files, light and dark, at 1280 x 720 on a
 // temporary store: each screen empty and with data, the latter also scrolled down to its
 // chart. Run by tools/render_mediciones.sh under Xvfb.
 #include <QApplication>
@@ -9,10 +10,13 @@
 #include <functional>
 #include <iostream>
 
+#include "apoyo/EscenasRender.h"
 #include "apoyo/EsperarTarea.h"
 #include "pantallas/Productores/AnalisisDeDigestion/pantalla_analisisDeDigestion.h"
 #include "pantallas/Productores/CondicionCorporal/pantalla_CondicionCorporal.h"
 #include "pantallas/Productores/GraficaPuntaje.h"
+#include "modelos/Productores/Mediciones/CalculoRumia.h"
+#include "pantallas/Productores/Rumia/pantalla_rumia.h"
 #include "pantallas/Productores/ScoreDeHeces/pantalla_ScoreDeHeces.h"
 #include "pantallas/Productores/SeparadorDeParticulas3/pantalla_separadorDeParticulas3.h"
 #include "pantallas/Productores/SeparadorDeParticulas4/pantalla_separadorDeParticulas4.h"
@@ -23,13 +27,6 @@ using namespace ralvenix;
 using namespace ralvenix::pruebas;
 
 namespace {
-
-void capturar(QWidget* ventana, const QString& ruta) {
-    for (int i = 0; i < 10; ++i) QApplication::processEvents();
-    QTest::qWait(300);
-    ventana->grab().save(ruta);
-    std::cout << ruta.toStdString() << std::endl;
-}
 
 template <class C>
 C corralConCuentas(const char* nombre, const EscalaDePuntaje& escala, const char* etapa,
@@ -74,6 +71,24 @@ std::unique_ptr<PaginaDeMedicion> heces(bool conDatos) {
     return std::make_unique<pantalla_ScoreDeHeces>(guardado(r));
 }
 
+std::unique_ptr<PaginaDeMedicion> rumia(bool conDatos) {
+    Rumia r;
+    r.corral.emplace();
+    if (conDatos) {
+        CorralRumia a = corralRumiaNuevo("Corral Norte", 5);
+        a.siRumia = 3;
+        a.noRumia = 1;
+        *a.masticando = {55, 60, 61, 58, 64};
+        CorralRumia b = corralRumiaNuevo("Corral Sur", 4);
+        b.siRumia = 5;
+        b.noRumia = 5;
+        *b.masticando = {48, 52, 50, 47};
+        r.corral->push_back(std::move(a));
+        r.corral->push_back(std::move(b));
+    }
+    return std::make_unique<pantalla_rumia>(guardado(r));
+}
+
 template <class R>
 R conMallas(bool conDatos, std::vector<double> pesos) {
     R r;
@@ -101,6 +116,7 @@ int main(int argc, char** argv) {
     const std::vector<Escena> escenas = {
         {QStringLiteral("condicion_corporal"), condicion},
         {QStringLiteral("score_heces"), heces},
+        {QStringLiteral("rumia"), rumia},
         {QStringLiteral("separador3"),
          [](bool d) {
              return std::make_unique<pantalla_separadorDeParticulas3>(conMallas<SeparadorDeParticulas3>(d, {10, 45, 45}));
@@ -125,11 +141,11 @@ int main(int argc, char** argv) {
                 e.marco()->abrirEncima(std::move(p));
                 const QString base = QStringLiteral("%1/%2_%3_%4")
                                          .arg(salida, escena.nombre, conDatos ? "datos" : "vacio", oscuro ? "oscuro" : "claro");
-                capturar(e.ventana->ventana.get(), base + QStringLiteral(".png"));
+                guardarCapturaRender(e.ventana->ventana.get(), base + QStringLiteral(".png"));
                 if (!conDatos) continue;
                 if (auto* g = pagina->findChild<GraficaPuntaje*>()) g->seguir(0);
                 pagina->area()->verticalScrollBar()->setValue(pagina->area()->verticalScrollBar()->maximum());
-                capturar(e.ventana->ventana.get(), base + QStringLiteral("_grafica.png"));
+                guardarCapturaRender(e.ventana->ventana.get(), base + QStringLiteral("_grafica.png"));
             }
     return 0;
 }

@@ -4,7 +4,6 @@
 // 600 × 720 unless told), on an embedded backend and a temporary store. Run by
 // tools/render_pantallas.sh under Xvfb.
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
 #include <QListView>
 #include <QScrollBar>
@@ -17,6 +16,7 @@
 #include "UI/Entradas/ControladorTexto.h"
 #include "UI/Entradas/Telefono/ZilQ_TextInput_Phone.h"
 #include "UI/apoyo/Inspeccion.h"
+#include "apoyo/EscenasRender.h"
 #include "apoyo/EsperarTarea.h"
 #include "modelos/Mensajes/copiaUserDieta.h"
 #include "pantallas/apoyo/EntornoPantallas.h"
@@ -43,20 +43,6 @@ using namespace ralvenix::pruebas;
 
 namespace {
 
-void guardar(QWidget* ventana, const QString& ruta) {
-    for (int i = 0; i < 10; ++i) QApplication::processEvents();
-    QTest::qWait(150);
-    ventana->grab().save(ruta);
-    std::cout << ruta.toStdString() << std::endl;
-}
-
-using Escena = std::function<void(EntornoPantallas&)>;
-
-struct EscenaConAnchos {
-    QString nombre;
-    Escena escena;
-    std::vector<int> anchos{1280, 600};
-};
 
 // A signed-in account with a name, e-mail and phone in the session record.
 std::string entrar(EntornoPantallas& e) {
@@ -142,10 +128,7 @@ QCoro::Task<> abrirDialogoKit(QWidget* marco) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    const QString salida = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("capturas");
-    QDir().mkpath(salida);
-    const std::vector<EscenaConAnchos> escenas = {
+    const std::vector<EscenaRender> escenas = {
         {QStringLiteral("inicio_sesion"),
          [](EntornoPantallas& e) {
              e.marco()->abrirEncima(std::make_unique<pantalla_inicarSesion>());
@@ -329,15 +312,5 @@ int main(int argc, char** argv) {
          },
          {1280}},
     };
-    for (const bool oscuro : {false, true})
-        for (const EscenaConAnchos& escena : escenas)
-            for (const int ancho : escena.anchos) {
-                EntornoPantallas e(QSize(ancho, 720), oscuro);
-                e.sistema().set_theme_bool(oscuro);
-                escena.escena(e);
-                guardar(e.ventana->ventana.get(), QStringLiteral("%1/%2_%3_%4.png")
-                                                      .arg(salida, escena.nombre, oscuro ? "oscuro" : "claro")
-                                                      .arg(ancho));
-            }
-    return 0;
+    return renderizarEscenas(argc, argv, escenas, {.esperaMs = 150});
 }

@@ -3,13 +3,10 @@
 // farm module at 1280 and 400, and each dialog (new and edit producer, new diet, a diet's
 // menu and summary, both add-dialog families, a record's delete confirmation). Run by
 // tools/render_productores.sh under Xvfb.
-#include <QApplication>
-#include <QDir>
 #include <QTest>
-#include <functional>
-#include <iostream>
 
 #include "UI/apoyo/Inspeccion.h"
+#include "apoyo/EscenasRender.h"
 #include "apoyo/EsperarTarea.h"
 #include "pantallas/NuevasPantallas/DialogoAddProductor.h"
 #include "pantallas/NuevasPantallas/PantallaProductores.h"
@@ -27,13 +24,6 @@ using namespace ralvenix;
 using namespace ralvenix::pruebas;
 
 namespace {
-
-void guardarCaptura(QWidget* ventana, const QString& ruta) {
-    for (int i = 0; i < 10; ++i) QApplication::processEvents();
-    QTest::qWait(300);
-    ventana->grab().save(ruta);
-    std::cout << ruta.toStdString() << std::endl;
-}
 
 // Producers, one with diets (a stage known and one not) and farm records.
 Productor sembrar() {
@@ -96,21 +86,10 @@ pantalla_productores* abrirHub(EntornoPantallas& e, int modulo) {
     return hub;
 }
 
-using Escena = std::function<void(EntornoPantallas&)>;
-
-struct EscenaProductores {
-    QString nombre;
-    Escena escena;
-    std::vector<int> anchos;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    const QString salida = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("capturas");
-    QDir().mkpath(salida);
-    const std::vector<EscenaProductores> escenas = {
+    return renderizarEscenas(argc, argv, {
         {QStringLiteral("productores_lista"),
          [](EntornoPantallas& e) {
              sembrar();
@@ -163,16 +142,5 @@ int main(int argc, char** argv) {
              if (opciones) opciones->entrada(QStringLiteral("Eliminar Análisis"))->click();
          },
          {1280}},
-    };
-    for (const bool oscuro : {false, true})
-        for (const EscenaProductores& escena : escenas)
-            for (const int ancho : escena.anchos) {
-                EntornoPantallas e(QSize(ancho, 720), oscuro);
-                e.sistema().set_theme_bool(oscuro);
-                escena.escena(e);
-                guardarCaptura(e.ventana->ventana.get(), QStringLiteral("%1/%2_%3_%4.png")
-                                                             .arg(salida, escena.nombre, oscuro ? "oscuro" : "claro")
-                                                             .arg(ancho));
-            }
-    return 0;
+    });
 }

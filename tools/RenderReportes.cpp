@@ -1,20 +1,27 @@
 // Writes the reports of the test states to PDF files and pictures their viewers, light and
-// dark: the diet report (beef, dairy, 40 lines over two pages, a long note) and the feeding
-// sheet, each viewer with its document, and the sheet's failure. Run by
-// tools/render_reportes.sh under Xvfb, which also renders the PDF pages to PNG.
+// dark: the diet report (beef, dairy, 40 lines over two pages, a long note), the feeding
+// sheet, the classic diet report (fattening, dairy) and the classic mixer-wagon sheet, each
+// viewer with its document, and the sheets' failures. Run by tools/render_reportes.sh under
+// Xvfb, which also renders the PDF pages to PNG.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTest>
 #include <iostream>
 
+#include "apoyo/EscenasRender.h"
 #include "apoyo/EsperarTarea.h"
 #include "pantallas/Productores/Dietas/pdfCreator_DietaPorVaca.h"
 #include "pantallas/Productores/Dietas/pdf_DietaPorVaca.h"
 #include "pantallas/apoyo/EntornoPantallas.h"
+#include "pantallas/pdf/DietaClasicaDePrueba.h"
 #include "pantallas/pdf/DietaDePrueba.h"
 #include "pantallas/pdf/pdf.h"
+#include "pantallas/pdf/pdfCarroMezcladorClasica.h"
 #include "pantallas/pdf/pdfCreator.h"
+#include "pantallas/pdf/pdfCreatorCarroMezcladorClasica.h"
+#include "pantallas/pdf/pdfCreatorDietaClasica.h"
+#include "pantallas/pdf/pdfDietaClasica.h"
 #include "servicios/baseDeDatos/IsarService.h"
 
 using namespace ralvenix;
@@ -25,13 +32,6 @@ namespace {
 void escribir(const QString& ruta, const QByteArray& bytes) {
     QFile f(ruta);
     if (f.open(QIODevice::WriteOnly)) f.write(bytes);
-    std::cout << ruta.toStdString() << std::endl;
-}
-
-void capturar(QWidget* ventana, const QString& ruta, int esperaMs = 400) {
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    QTest::qWait(esperaMs);
-    ventana->grab().save(ruta);
     std::cout << ruta.toStdString() << std::endl;
 }
 
@@ -51,21 +51,41 @@ void capturarVisores(const QString& carpeta, bool oscuro) {
     auto reporte = std::make_unique<pdfCreator>(dietaDePrueba(EnumTipoGanado::GanadoEngorda, 6));
     auto* r = reporte.get();
     e.marco()->abrirEncima(std::move(reporte));
-    capturar(e.ventana->ventana.get(), carpeta + "/visor_reporte_progreso_" + tema + ".png", 0);
+    guardarCapturaRender(e.ventana->ventana.get(), carpeta + "/visor_reporte_progreso_" + tema + ".png", 0);
     esperarVisor(r);
-    capturar(e.ventana->ventana.get(), carpeta + "/visor_reporte_" + tema + ".png");
+    guardarCapturaRender(e.ventana->ventana.get(), carpeta + "/visor_reporte_" + tema + ".png", 400);
 
     auto hoja = std::make_unique<pdfCreator_DietaPorVaca>(10, 2, dietaDePrueba(EnumTipoGanado::GanadoLechero, 4));
     auto* h = hoja.get();
     e.marco()->abrirEncima(std::move(hoja));
     esperarVisor(h);
-    capturar(e.ventana->ventana.get(), carpeta + "/visor_hoja_" + tema + ".png");
+    guardarCapturaRender(e.ventana->ventana.get(), carpeta + "/visor_hoja_" + tema + ".png", 400);
 
     auto fallo = std::make_unique<pdfCreator_DietaPorVaca>(10, 0, dietaDePrueba(EnumTipoGanado::GanadoLechero, 4));
     auto* f = fallo.get();
     e.marco()->abrirEncima(std::move(fallo));
     esperarVisor(f);
-    capturar(e.ventana->ventana.get(), carpeta + "/visor_hoja_fallo_" + tema + ".png");
+    guardarCapturaRender(e.ventana->ventana.get(), carpeta + "/visor_hoja_fallo_" + tema + ".png", 400);
+
+    auto clasica = dietaClasicaDePrueba(*e.apertura, "GE", "GE");
+    auto reporteClasico = std::make_unique<PdfCreatorDietaClasica>(clasica);
+    auto* rc = reporteClasico.get();
+    e.marco()->abrirEncima(std::move(reporteClasico));
+    guardarCapturaRender(e.ventana->ventana.get(), carpeta + "/visor_clasica_progreso_" + tema + ".png", 0);
+    esperarVisor(rc);
+    guardarCapturaRender(e.ventana->ventana.get(), carpeta + "/visor_clasica_" + tema + ".png", 400);
+
+    auto carro = std::make_unique<PdfCreatorCarroMezcladorClasica>(clasica, 10, 2);
+    auto* c = carro.get();
+    e.marco()->abrirEncima(std::move(carro));
+    esperarVisor(c);
+    guardarCapturaRender(e.ventana->ventana.get(), carpeta + "/visor_carro_" + tema + ".png", 400);
+
+    auto carroFallido = std::make_unique<PdfCreatorCarroMezcladorClasica>(clasica, 0, 2);
+    auto* cf = carroFallido.get();
+    e.marco()->abrirEncima(std::move(carroFallido));
+    esperarVisor(cf);
+    guardarCapturaRender(e.ventana->ventana.get(), carpeta + "/visor_carro_fallo_" + tema + ".png", 400);
 }
 
 }  // namespace
@@ -93,6 +113,12 @@ int main(int argc, char** argv) {
         escribir(carpeta + "/reporte_nota_larga.pdf", esperarTarea(makePdf(nota, firma)));
         escribir(carpeta + "/hoja_10_vacas_2_servidas.pdf",
                  esperarTarea(makePDF_DietaPorVaca(dietaDePrueba(EnumTipoGanado::GanadoLechero, 4), 10, 2)));
+        escribir(carpeta + "/clasica_engorda.pdf",
+                 esperarTarea(generarPdfDietaClasica(dietaClasicaDePrueba(*e.apertura, "GE", "GE"), firma)));
+        escribir(carpeta + "/clasica_lechera.pdf",
+                 esperarTarea(generarPdfDietaClasica(dietaClasicaDePrueba(*e.apertura, "GL", "GL"), firma)));
+        escribir(carpeta + "/carro_13_vacas_2_servidas.pdf",
+                 esperarTarea(generarPdfCarroMezcladorClasica(dietaClasicaDePrueba(*e.apertura, "GE", "GE"), 13, 2)));
     }
     capturarVisores(carpeta, false);
     capturarVisores(carpeta, true);

@@ -1,12 +1,8 @@
 #!/usr/bin/env bash
-# Renders the farm measurement screens (body condition, faecal score, both particle
+# Renders the farm measurement screens (body condition, faecal score, rumination, both particle
 # separators, digestion analysis), each empty and with data, to PNG under Xvfb, light and
 # dark:
 #   tools/render_mediciones.sh [output folder, default build/capturas]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-salida=${1:-build/capturas}
-scripts/setup.sh
-if [ ! -f build/test/build.ninja ]; then scripts/build.sh test >/dev/null; fi
-cmake --build build/test --target render_mediciones >/dev/null
-ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1400x900x24" build/test/tools/render_mediciones "$salida"
+tools/apoyo/renderizar.sh render_mediciones "${1:-build/capturas}"

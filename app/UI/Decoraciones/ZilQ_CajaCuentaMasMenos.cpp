@@ -49,6 +49,8 @@ ZilQ_CajaCuentaMasMenos::ZilQ_CajaCuentaMasMenos(std::int64_t cuenta, const QStr
     c->addWidget(fondo);
 }
 
-void ZilQ_CajaCuentaMasMenos::fijarCuenta(std::int64_t cuenta) { valor_->fijarTexto(QString::number(static_cast<qlonglong>(cuenta)), 18, 700); }
+void ZilQ_CajaCuentaMasMenos::fijarCuenta(std::int64_t cuenta) { fijarTexto(QString::number(static_cast<qlonglong>(cuenta))); }
+
+void ZilQ_CajaCuentaMasMenos::fijarTexto(const QString& texto) { valor_->fijarTexto(texto, 18, 700); }
 
 }  // namespace ralvenix

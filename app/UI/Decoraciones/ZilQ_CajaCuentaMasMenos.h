@@ -17,6 +17,8 @@ public:
     ZilQ_CajaCuentaMasMenos(std::int64_t cuenta, const QString& etiqueta, std::function<void()> alRestar,
                             std::function<void()> alSumar, Margenes margenes, QWidget* padre = nullptr);
     void fijarCuenta(std::int64_t cuenta);
+    // What the count box shows instead of a count (a count the owner lacks: nothing).
+    void fijarTexto(const QString& texto);
     const QString& textoCuenta() const { return valor_->texto(); }
 
 private:

@@ -29,17 +29,19 @@ DialogoMensaje::DialogoMensaje(FormaDialogoMensaje forma) : DialogoEnVentana(for
         disposicion()->addLayout(fila);
         textos_.push_back(titulo);
     }
-    auto* mensaje = new QLabel(forma.mensaje, this);
-    mensaje->setTextFormat(Qt::PlainText);  // outside text (service bodies, errors) stays text
-    mensaje->setWordWrap(true);
-    mensaje->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    mensaje->setMinimumWidth(260);
-    QFont fm = mensaje->font();
-    fm.setPixelSize(15);
-    mensaje->setFont(fm);
-    if (forma.mensajeCentrado) mensaje->setAlignment(Qt::AlignCenter);
-    disposicion()->addWidget(mensaje);
-    textos_.push_back(mensaje);
+    if (!forma.mensaje.isEmpty()) {
+        auto* mensaje = new QLabel(forma.mensaje, this);
+        mensaje->setTextFormat(Qt::PlainText);  // outside text (service bodies, errors) stays text
+        mensaje->setWordWrap(true);
+        mensaje->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        mensaje->setMinimumWidth(260);
+        QFont fm = mensaje->font();
+        fm.setPixelSize(15);
+        mensaje->setFont(fm);
+        if (forma.mensajeCentrado) mensaje->setAlignment(Qt::AlignCenter);
+        disposicion()->addWidget(mensaje);
+        textos_.push_back(mensaje);
+    }
 
     auto* acciones = new QHBoxLayout;
     acciones->setSpacing(8);
@@ -69,6 +71,11 @@ DialogoMensaje::DialogoMensaje(FormaDialogoMensaje forma) : DialogoEnVentana(for
         acciones->addStretch(1);
     }
     disposicion()->addLayout(acciones);
+}
+
+void DialogoMensaje::agregarContenido(QWidget* contenido) {
+    contenido->setParent(this);
+    disposicion()->insertWidget(disposicion()->count() - 1, contenido);  // the buttons' row stays last
 }
 
 void DialogoMensaje::aplicarTema(bool oscuro) {

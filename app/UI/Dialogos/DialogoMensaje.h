@@ -1,7 +1,7 @@
 #pragma once
-// A message dialog: an optional title row (icon and title), the message as plain text and
-// a row of buttons that each close it (with the button's answer, if it has one).
-// MostrarDialogo and showMyDialog are made of it.
+// A message dialog: an optional title row (icon and title), the message as plain text (none
+// when empty), the content a dialog made of it adds, and a row of buttons that each close
+// it (with the button's answer, if it has one). MostrarDialogo and showMyDialog are made of it.
 
 #include <QColor>
 #include <QString>
@@ -39,6 +39,8 @@ public:
     explicit DialogoMensaje(FormaDialogoMensaje forma);
 
 protected:
+    // Puts `contenido` (owned by the dialog from then on) below the message, above the buttons.
+    void agregarContenido(QWidget* contenido);
     void aplicarTema(bool oscuro) override;
 
 private:

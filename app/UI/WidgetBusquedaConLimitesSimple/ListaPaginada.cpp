@@ -1,5 +1,8 @@
 #include "UI/WidgetBusquedaConLimitesSimple/ListaPaginada.h"
 
+#include <algorithm>
+
+#include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,6 +23,10 @@
 
 namespace ralvenix {
 namespace {
+
+// The headings' and the one-line rows' horizontal margin and the space between columns.
+constexpr int kMargenColumnas = 12;
+constexpr int kEspacioColumnas = 12;
 
 QLabel* textoLista(const QString& texto, const QString& estilo) {
     auto* l = new QLabel(texto);
@@ -72,14 +79,14 @@ ListaPaginada::ListaPaginada(Forma forma, std::shared_ptr<PaginadorCatalogo> pag
     columna->addLayout(cabecera_);
 
     encabezados_ = new QWidget;
-    auto* fila = new QHBoxLayout(encabezados_);
-    fila->setContentsMargins(12, 6, 12, 0);
-    for (std::size_t i = 0; i < forma_.encabezados.size(); ++i)
-        fila->addWidget(textoLista(forma_.encabezados[i],
-                                   QStringLiteral("color: %1; font-size: 12px; font-weight: 700;").arg(suave)),
-                        i < forma_.proporciones.size() ? forma_.proporciones[i] : 1);
-    for (std::size_t i = forma_.encabezados.size(); i < forma_.proporciones.size(); ++i)
-        fila->addStretch(forma_.proporciones[i]);  // a cell without heading (the buttons)
+    std::vector<QWidget*> titulosColumnas;
+    for (std::size_t i = 0; i < std::max(forma_.encabezados.size(), forma_.proporciones.size()); ++i)
+        titulosColumnas.push_back(i < forma_.encabezados.size()
+                                      ? textoLista(forma_.encabezados[i],
+                                                   QStringLiteral("color: %1; font-size: 12px; font-weight: 700;").arg(suave))
+                                      : new QWidget);  // a column without heading (the buttons)
+    encabezadoUltimo_ = titulosColumnas.back();
+    columnas(encabezados_, std::move(titulosColumnas), 0)->setContentsMargins(kMargenColumnas, 6, kMargenColumnas, 0);
     columna->addWidget(encabezados_);
     auto* divisor = new QFrame;
     divisor->setFixedHeight(1);
@@ -107,6 +114,7 @@ ListaPaginada::ListaPaginada(Forma forma, std::shared_ptr<PaginadorCatalogo> pag
     area_->setWidget(hoja);
     columna->addWidget(area_, 1);
     connect(area_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int) { alDesplazar(); });
+    area_->viewport()->installEventFilter(this);  // the scroll bar takes its width from the rows
 
     temporizador_.setSingleShot(true);
     temporizador_.setInterval(kMilisegundosBusqueda);
@@ -235,6 +243,47 @@ QAbstractButton* ListaPaginada::botonFila(const QString& texto, std::uint32_t co
                          .arg(QColor::fromRgba(color).name()));
     QObject::connect(b, &QPushButton::clicked, b, std::move(accion));
     return b;
+}
+
+QHBoxLayout* ListaPaginada::columnas(QWidget* fila, std::vector<QWidget*> celdas, int margenVertical) {
+    auto* l = new QHBoxLayout(fila);
+    l->setContentsMargins(kMargenColumnas, margenVertical, kMargenColumnas, margenVertical);
+    l->setSpacing(kEspacioColumnas);
+    for (std::size_t i = 0; i < celdas.size(); ++i) {
+        QWidget* c = celdas[i];
+        const bool ultima = i + 1 == celdas.size();
+        // Ignored: a cell's width comes from the proportions alone, never from its text, so
+        // that the headings and every row get the same columns.
+        QSizePolicy p = c->sizePolicy();
+        p.setHorizontalPolicy(QSizePolicy::Ignored);
+        c->setSizePolicy(p);
+        if (ultima && c != encabezadoUltimo_) {
+            c->setMinimumWidth(c->sizeHint().width());
+            encabezadoUltimo_->setMinimumWidth(std::max(encabezadoUltimo_->minimumWidth(), c->minimumWidth()));
+        }
+        l->addWidget(c, i < forma_.proporciones.size() ? forma_.proporciones[i] : 1);
+    }
+    return l;
+}
+
+void ListaPaginada::colocarEnColumnas(QFrame* fila, std::vector<QWidget*> celdas) { columnas(fila, std::move(celdas), 8); }
+
+QWidget* ListaPaginada::celdaBotones(std::initializer_list<QAbstractButton*> botones) const {
+    auto* celda = new QWidget;
+    auto* l = new QHBoxLayout(celda);
+    l->setContentsMargins(0, 0, 0, 0);
+    for (QAbstractButton* b : botones) l->addWidget(b);
+    return celda;
+}
+
+void ListaPaginada::ajustarMargenEncabezados() {
+    const int barra = area_->width() - area_->viewport()->width();
+    encabezados_->layout()->setContentsMargins(kMargenColumnas, 6, kMargenColumnas + barra, 0);
+}
+
+bool ListaPaginada::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == area_->viewport() && evento->type() == QEvent::Resize) ajustarMargenEncabezados();
+    return QFrame::eventFilter(objeto, evento);
 }
 
 int ListaPaginada::filasMostradas() const { return static_cast<int>(filasActuales_.size()); }

@@ -24,6 +24,7 @@
 class QAbstractButton;
 class QBoxLayout;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
@@ -81,9 +82,15 @@ protected:
     virtual QWidget* crearFila(std::size_t i, bool enLinea) = 0;
     void redibujar();
     void resizeEvent(QResizeEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
     // Pieces of the rows: the pale indigo frame, a text cell (plain text: the entries come
     // from the cloud) and a filled button.
     QFrame* marcoFila() const;
+    // Lays the cells of a one-line row out in the headings' columns, exactly under them: the
+    // last cell (the buttons, side by side) keeps the width it needs, the others share the
+    // rest in the headings' proportions, whatever their texts ask for.
+    void colocarEnColumnas(QFrame* fila, std::vector<QWidget*> celdas);
+    QWidget* celdaBotones(std::initializer_list<QAbstractButton*> botones) const;
     QLabel* celda(const QString& texto, int pixeles = 14, int peso = 400, bool suave = false) const;
     QAbstractButton* botonFila(const QString& texto, std::uint32_t color, const QString& icono,
                                std::function<void()> accion) const;
@@ -94,6 +101,8 @@ private:
     QCoro::Task<> pedir(std::optional<std::string> busqueda);
     void colocarCabecera();
     void alDesplazar();
+    QHBoxLayout* columnas(QWidget* fila, std::vector<QWidget*> celdas, int margenVertical);
+    void ajustarMargenEncabezados();
 
     Forma forma_;
     std::shared_ptr<PaginadorCatalogo> paginador_;
@@ -103,6 +112,7 @@ private:
     QLineEdit* campoPlano_ = nullptr;
     QBoxLayout* cabecera_ = nullptr;
     QWidget* encabezados_ = nullptr;
+    QWidget* encabezadoUltimo_ = nullptr;  // over the rows' buttons
     QScrollArea* area_ = nullptr;
     QVBoxLayout* filas_ = nullptr;
     QWidget* indicador_ = nullptr;

@@ -64,15 +64,8 @@ QWidget* WidgetBusquedaAlimentos::crearFila(std::size_t i, bool enLinea) {
     const QString tipos = qt(listasCatalogo::unidos(a.tipos));
     const QString fecha = qt(listasCatalogo::fechaDeFila(a.fechaActualizacion));
     if (enLinea) {
-        auto* l = new QHBoxLayout(fila);
-        l->setContentsMargins(12, 8, 12, 8);
-        l->addWidget(celda(qt(listasCatalogo::nombreConFracciones(a)), 14, 600), 3);
-        l->addWidget(celda(tipos), 3);
-        l->addWidget(celda(fecha), 2);
-        auto* botones = new QHBoxLayout;
-        botones->addWidget(eliminarBoton);
-        botones->addWidget(editarBoton);
-        l->addLayout(botones, 2);
+        colocarEnColumnas(fila, {celda(qt(listasCatalogo::nombreConFracciones(a)), 14, 600), celda(tipos), celda(fecha),
+                                 celdaBotones({eliminarBoton, editarBoton})});
     } else {
         auto* l = new QVBoxLayout(fila);
         l->setContentsMargins(12, 10, 12, 10);

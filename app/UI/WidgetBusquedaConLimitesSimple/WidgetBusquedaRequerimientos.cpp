@@ -66,16 +66,9 @@ QWidget* WidgetBusquedaRequerimientos::crearFila(std::size_t i, bool enLinea) {
     const QString tipo = textoQt(nombreValor(r.tipoModelo));
     const QString restricciones = QString::number(r.restricciones.size());
     if (enLinea) {
-        auto* l = new QHBoxLayout(fila);
-        l->setContentsMargins(12, 8, 12, 8);
-        l->addWidget(celda(QString::fromStdString(r.nombre), 14, 600), 3);
-        l->addWidget(celda(tipo), 2);
-        l->addWidget(celda(restricciones), 2);
-        l->addWidget(celda(QString::fromStdString(listasCatalogo::fechaDeFila(r.fechaActualizacion))), 2);
-        auto* botones = new QHBoxLayout;
-        botones->addWidget(editarBoton);
-        botones->addWidget(eliminarBoton);
-        l->addLayout(botones, 3);
+        colocarEnColumnas(fila, {celda(QString::fromStdString(r.nombre), 14, 600), celda(tipo), celda(restricciones),
+                                 celda(QString::fromStdString(listasCatalogo::fechaDeFila(r.fechaActualizacion))),
+                                 celdaBotones({editarBoton, eliminarBoton})});
     } else {
         auto* l = new QVBoxLayout(fila);
         l->setContentsMargins(12, 10, 12, 10);

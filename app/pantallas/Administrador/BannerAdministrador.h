@@ -1,26 +1,15 @@
 #pragma once
-// The banner of the administration screens: 95 pixels across the full width, a picture
-// under a veil from dark indigo to black, a round back button that closes the screen it is
-// in, a title and a subtitle. UI thread only.
+// The banner of the administration screens: the picture band under a veil from dark indigo
+// to black, with the screen's title and subtitle. UI thread only.
 
-#include <QWidget>
-
-class QToolButton;
+#include "UI/Decoraciones/BandaConImagen.h"
 
 namespace ralvenix {
 
-class BannerAdministrador : public QWidget {
+class BannerAdministrador : public BandaConImagen {
 public:
-    BannerAdministrador(QWidget* pantalla, const QString& titulo, const QString& subtitulo);
-
-    QToolButton* volver() const { return volver_; }
-    static constexpr int kAlto = 95;
-
-protected:
-    void paintEvent(QPaintEvent* evento) override;
-
-private:
-    QToolButton* volver_;
+    BannerAdministrador(QWidget* pantalla, const QString& titulo, const QString& subtitulo)
+        : BandaConImagen(pantalla, titulo, subtitulo, {QColor(0x1A, 0x23, 0x7E, 166), QColor(0, 0, 0, 115)}) {}
 };
 
 }  // namespace ralvenix

@@ -1,6 +1,9 @@
 #include "pantallas/Productores/EstiloGrafica.h"
 
 #include <QHash>
+#include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QBarSet>
+#include <cmath>
 #include <QtCharts/QAbstractAxis>
 #include <QtCharts/QChart>
 #include <QtCharts/QLegend>
@@ -32,6 +35,31 @@ QStringList categoriasUnicas(const QStringList& nombres) {
         ++veces;
     }
     return claves;
+}
+
+void cambiarCategorias(QBarCategoryAxis* eje, QStringList& actuales, QStringList nuevas) {
+    if (nuevas == actuales) return;
+    // Pens are only added: new categories go after the present ones.
+    if (nuevas.size() > actuales.size() && nuevas.mid(0, actuales.size()) == actuales)
+        eje->append(nuevas.mid(actuales.size()));
+    else
+        eje->setCategories(nuevas);
+    actuales = std::move(nuevas);
+}
+
+void cambiarValores(QBarSet* columnas, const std::vector<double>& valores) {
+    const auto n = static_cast<int>(valores.size());
+    if (columnas->count() > n) columnas->remove(n, columnas->count() - n);
+    QList<qreal> nuevos;
+    for (int i = 0; i < n; ++i) {
+        const double v = std::isfinite(valores[static_cast<std::size_t>(i)]) ? valores[static_cast<std::size_t>(i)] : 0.0;
+        if (i >= columnas->count())
+            nuevos << v;
+        else if (columnas->at(i) != v)
+            columnas->replace(i, v);
+    }
+    // In one call: each append lays the chart's columns out again.
+    if (!nuevos.isEmpty()) columnas->append(nuevos);
 }
 
 }  // namespace ralvenix

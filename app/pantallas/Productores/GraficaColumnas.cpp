@@ -7,7 +7,6 @@
 #include <QtCharts/QBarSet>
 #include <QtCharts/QLegend>
 #include <QtCharts/QValueAxis>
-#include <cmath>
 
 #include "pantallas/Productores/EstiloGrafica.h"
 
@@ -70,23 +69,9 @@ GraficaColumnas::~GraficaColumnas() = default;
 
 void GraficaColumnas::mostrar(const QStringList& categorias, const std::vector<double>& valores,
                               const std::optional<std::vector<bool>>& deseados) {
-    if (categorias != categorias_) {
-        if (categorias.mid(0, categorias_.size()) == categorias_)
-            ejeX_->append(categorias.mid(categorias_.size()));
-        else
-            ejeX_->setCategories(categorias);
-        categorias_ = categorias;
-    }
+    cambiarCategorias(ejeX_, categorias_, categorias);
+    cambiarValores(columnas_, valores);
     const auto n = static_cast<int>(valores.size());
-    if (columnas_->count() > n) columnas_->remove(n, columnas_->count() - n);
-    for (int i = 0; i < n; ++i) {
-        const double v = std::isfinite(valores[static_cast<std::size_t>(i)]) ? valores[static_cast<std::size_t>(i)] : 0.0;
-        if (i < columnas_->count()) {
-            if (columnas_->at(i) != v) columnas_->replace(i, v);
-        } else {
-            columnas_->append(v);
-        }
-    }
     if (deseados) {
         if (columnas_->color() != kRojoNoDeseado) columnas_->setColor(kRojoNoDeseado);
         QList<int> si, no;

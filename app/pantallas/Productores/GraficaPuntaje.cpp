@@ -61,12 +61,16 @@ GraficaPuntaje::GraficaPuntaje(QWidget* padre) : QChartView(padre) {
 
     ejeX_ = new QBarCategoryAxis;
     ejeX_->setLabelsAngle(-90);
+    // Pen names are shown whole: the axis otherwise cuts them to "…" to fit its own guess of
+    // the room it has.
+    ejeX_->setTruncateLabels(false);
     ejeY_ = new QValueAxis;
     ejeY_->setRange(0, kPuntajeMaximo);
     ejeY_->setTickType(QValueAxis::TicksDynamic);
     ejeY_->setTickAnchor(0);
     ejeY_->setTickInterval(0.25);
     ejeY_->setLabelFormat(QStringLiteral("%.2f"));
+    ejeY_->setTruncateLabels(false);
     g->addAxis(ejeX_, Qt::AlignBottom);
     g->addAxis(ejeY_, Qt::AlignLeft);
     barras_->attachAxis(ejeX_);
@@ -109,26 +113,12 @@ void GraficaPuntaje::mostrar(const std::vector<FilaGraficaPuntaje>& filas) {
     QStringList nombres;
     nombres.reserve(static_cast<qsizetype>(filas.size()));
     for (const auto& f : filas) nombres << QString::fromStdString(f.nombre);
-    QStringList claves = categoriasUnicas(nombres);
-    if (claves != claves_) {
-        // Pens are only added: new keys go after the present ones.
-        if (claves.mid(0, claves_.size()) == claves_)
-            ejeX_->append(claves.mid(claves_.size()));
-        else
-            ejeX_->setCategories(claves);
-        claves_ = std::move(claves);
-    }
-
+    cambiarCategorias(ejeX_, claves_, categoriasUnicas(nombres));
+    std::vector<double> promedios;
+    promedios.reserve(filas.size());
+    for (const auto& f : filas) promedios.push_back(f.promedio);
+    cambiarValores(promedios_, promedios);
     const auto n = static_cast<qsizetype>(filas.size());
-    if (promedios_->count() > n) promedios_->remove(static_cast<int>(n), static_cast<int>(promedios_->count() - n));
-    for (qsizetype i = 0; i < n; ++i) {
-        const double v = std::isfinite(filas[static_cast<std::size_t>(i)].promedio) ? filas[static_cast<std::size_t>(i)].promedio : 0.0;
-        if (i < promedios_->count()) {
-            if (promedios_->at(static_cast<int>(i)) != v) promedios_->replace(static_cast<int>(i), v);
-        } else {
-            promedios_->append(v);
-        }
-    }
     for (std::size_t s = 0; s < seriesMeta().size(); ++s) {
         QList<QPointF> puntos;
         for (std::size_t i = 0; i < filas.size(); ++i)

@@ -45,6 +45,7 @@ public:
     QLineSeries* linea(int i) const { return lineas_[static_cast<std::size_t>(i)]; }
     QScatterSeries* marcas(int i) const { return marcas_[static_cast<std::size_t>(i)]; }
     const QString& textoSeguimiento() const { return textoSeguimiento_; }
+    QGraphicsLineItem* lineaSeguimiento() const { return lineaSeguimiento_; }
 
 protected:
     void mousePressEvent(QMouseEvent* evento) override;

@@ -30,7 +30,6 @@ PaginaDeMedicion::PaginaDeMedicion(const QString& titulo, QWidget* padre) : QWid
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area_->viewport()->setAutoFillBackground(false);
     auto* lienzo = new QWidget;
-    lienzo->setAutoFillBackground(false);
     auto* fila = new QHBoxLayout(lienzo);
     fila->setContentsMargins(16, 8, 16, 0);
     fila->addStretch(0);
@@ -43,6 +42,8 @@ PaginaDeMedicion::PaginaDeMedicion(const QString& titulo, QWidget* padre) : QWid
     columna_->setContentsMargins(0, 0, 0, 0);
     columna_->setSpacing(0);
     area_->setWidget(lienzo);
+    // After setWidget, which turns it on: the band behind must show through.
+    lienzo->setAutoFillBackground(false);
     v->addWidget(area_, 1);
     tema_ = std::make_unique<SeguidorTema>([this](bool oscuro) {
         const QString color = QStringLiteral("color: %1;").arg(colorTextoTema(oscuro).name());

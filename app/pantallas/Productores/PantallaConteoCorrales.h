@@ -20,11 +20,8 @@
 #include <qcoro/qcorotask.h>
 
 #include "modelos/Productores/Mediciones/CalculoPuntaje.h"
-#include "pantallas/Productores/PaginaDeMedicion.h"
+#include "pantallas/Productores/PaginaPorCorrales.h"
 #include "pantallas/Productores/RegistroConteo.h"
-
-class QAbstractButton;
-class QVBoxLayout;
 
 namespace ralvenix {
 
@@ -41,7 +38,7 @@ struct TipoConteoCorrales {
     std::unique_ptr<DialogoCorralConEtapa> (*dialogoAgregar)(ControladorTexto& nombre);
 };
 
-class PantallaConteoCorrales : public PaginaDeMedicion {
+class PantallaConteoCorrales : public PaginaPorCorrales {
 public:
     PantallaConteoCorrales(const TipoConteoCorrales& tipo, std::unique_ptr<RegistroConteo> registro,
                            QWidget* padre = nullptr);
@@ -49,51 +46,36 @@ public:
 
     QObject* testigoDeGuardados() const override { return registro_->testigoDeGuardados(); }
 
-    // "Añadir Corral": the dialog, then the new pen (nothing when cancelled).
-    QCoro::Task<> agregarCorral();
     // A counter's minus or plus, as its buttons do.
     void cambiarCuenta(std::size_t corral, std::size_t contador, bool subir);
 
     const RegistroConteo& registro() const { return *registro_; }
     GraficaPuntaje* grafica() const { return grafica_; }
-    // The pen's panel once built (it is built when it scrolls into view), else null.
-    QWidget* panel(std::size_t corral) const;
-    // Builds the pen's panel when it is not yet and scrolls to it.
-    QWidget* verCorral(std::size_t corral);
-    std::size_t panelesConstruidos() const;
     // "TOTAL", "PUNTAJE TOTAL" and "PUNTAJE PROMEDIO" of a built panel.
     QStringList figuras(std::size_t corral) const;
     ZilQ_CajaCuentaMasMenos* contador(std::size_t corral, std::size_t fila) const;
-    QAbstractButton* botonAgregar() const { return botonAgregar_; }
-    const QString& textoFecha() const { return textoFecha_; }
 
 protected:
-    void resizeEvent(QResizeEvent* evento) override;
-    void showEvent(QShowEvent* evento) override;
+    int altoPanel(std::size_t corral) const override;
+    QWidget* construirPanel(std::size_t corral) override;
+    std::unique_ptr<DialogoEnVentana> dialogoAgregar(ControladorTexto& nombre, ControladorTexto& numero) override;
+    void agregar(const RespuestaCorral& respuesta) override;
 
 private:
+    // The widgets of a built panel.
     struct Panel {
-        QWidget* reserva = nullptr;  // holds the panel, at its final height from the start
-        QWidget* hecho = nullptr;
         std::vector<ZilQ_CajaCuentaMasMenos*> filas;
         std::array<CajaTema*, 3> figuras{};
     };
 
-    void agregarReserva(std::size_t corral);
-    void construirVisibles();
-    void construir(std::size_t corral);
     void mostrarFiguras(std::size_t corral);
     // The chart rows of every pen, then the store.
     void calcularScore();
 
     const TipoConteoCorrales& tipo_;
     std::unique_ptr<RegistroConteo> registro_;
-    QVBoxLayout* paneles_;
     std::vector<Panel> corrales_;
-    QAbstractButton* botonAgregar_;
     GraficaPuntaje* grafica_;
-    QString textoFecha_;
-    bool agregando_ = false;
 };
 
 }  // namespace ralvenix

@@ -51,9 +51,11 @@ public:
     QStringList deseados() const;
     QStringList veredictos() const;
 
-private:
-    // Every text, verdict and column from the record.
+    // Every text, verdict and column from the record; each editor calls it once its change
+    // is made (and, where it waits, stored).
     void mostrar();
+
+private:
     void aplicarTema(bool oscuro);
 
     const TablaDeMallas& tabla_;

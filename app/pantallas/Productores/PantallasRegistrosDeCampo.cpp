@@ -2,18 +2,13 @@
 
 #include "pantallas/Productores/CondicionCorporal/pantalla_CondicionCorporal.h"
 #include "pantallas/Productores/AnalisisDeDigestion/pantalla_analisisDeDigestion.h"
+#include "pantallas/Productores/Rumia/pantalla_rumia.h"
 #include "pantallas/Productores/ScoreDeHeces/pantalla_ScoreDeHeces.h"
 #include "pantallas/Productores/SeparadorDeParticulas3/pantalla_separadorDeParticulas3.h"
 #include "pantallas/Productores/SeparadorDeParticulas4/pantalla_separadorDeParticulas4.h"
-#include "pantallas/menu/PantallaPendiente.h"
 
 namespace ralvenix {
 namespace {
-
-template <class R>
-AbrirPantallaRegistro<R> pendienteDeRegistro(const char* nombre) {
-    return [nombre](R) { return std::make_unique<PantallaPendiente>(QString::fromUtf8(nombre), true); };
-}
 
 template <class R, class Pantalla>
 AbrirPantallaRegistro<R> pantallaDeRegistro() {
@@ -26,7 +21,7 @@ const PantallasRegistrosDeCampo& pantallasRegistrosDeCampo() {
     static const PantallasRegistrosDeCampo pantallas{
         pantallaDeRegistro<SeparadorDeParticulas3, pantalla_separadorDeParticulas3>(),
         pantallaDeRegistro<SeparadorDeParticulas4, pantalla_separadorDeParticulas4>(),
-        pendienteDeRegistro<Rumia>("pantalla_rumia"),
+        pantallaDeRegistro<Rumia, pantalla_rumia>(),
         pantallaDeRegistro<ScoreHeces, pantalla_ScoreDeHeces>(),
         pantallaDeRegistro<AnalisisDeDigestion, pantalla_analisisDeDigestion>(),
         pantallaDeRegistro<CondicionCorporal, pantalla_CondicionCorporal>(),

@@ -1,7 +1,7 @@
 #pragma once
 // The screen each farm-record kind opens on one record, as the hub's lists open them (on
 // top, with the record as their only argument; the screen stores what it changes). One
-// slot per kind: until a kind's screen lands, a placeholder page names it.
+// slot per kind.
 
 #include <QWidget>
 #include <functional>

@@ -51,6 +51,7 @@ QLabel* encabezadoMedicion(const QString& texto) {
 
 QWidget* filaFiguraMedicion(const QString& etiqueta, CajaTema** valor) {
     auto* fila = new QWidget;
+    fila->setFixedHeight(kAltoFilaCorral);
     auto* h = new QHBoxLayout(fila);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(8);

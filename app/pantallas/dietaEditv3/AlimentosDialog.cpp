@@ -1,5 +1,7 @@
 #include "pantallas/dietaEditv3/AlimentosDialog.h"
 
+#include <algorithm>
+
 #include "UI/Marco/GuardiaPantalla.h"
 #include "UI/Puertos/PuertosPantallas.h"
 #include "base/Consola.h"
@@ -38,6 +40,11 @@ void AlimentosDialog::elegir(int indice) {
     const std::int64_t version = puertosPantallas().sistema ? sistemaPantallas().userConfig.databaseVersion : 0;
     iniciarSinEsperar(estado_->agregarAlimento(alimentos_[static_cast<std::size_t>(indice)], version));
     cerrarSinValor();
+}
+
+void abrirAlimentosDialog(QWidget* contexto, std::shared_ptr<ProviderDieta> estado) {
+    const int alto = std::max(200, contexto->window()->height() / 2);
+    mostrarEnVentana(contexto, std::make_unique<AlimentosDialog>(std::move(estado), alto));
 }
 
 }  // namespace ralvenix

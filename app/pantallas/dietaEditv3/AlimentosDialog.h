@@ -33,4 +33,7 @@ private:
     std::vector<Alimentos> alimentos_;
 };
 
+// Opens the picker over `contexto`'s window, its list half the window's height.
+void abrirAlimentosDialog(QWidget* contexto, std::shared_ptr<ProviderDieta> estado);
+
 }  // namespace ralvenix

@@ -10,15 +10,7 @@
 namespace ralvenix {
 namespace {
 
-struct NutrienteBalance {
-    const char* etiqueta;
-    double UserDieta::*aporte;
-    std::string TextosRequerimiento::*requerimiento;
-    std::uint32_t tinte;
-    bool destacada;
-};
-
-constexpr NutrienteBalance kNutrientesBalance[] = {
+constexpr NutrienteBalanceClasico kNutrientesBalance[] = {
     {" FND (%)", &UserDieta::FDN, &TextosRequerimiento::FDN, 0xFF42EEBA, true},
     {" FDA (%)", &UserDieta::FDA, &TextosRequerimiento::FAD, 0xFFD5FCF0, false},
     {" PC %", &UserDieta::PC, &TextosRequerimiento::PC, 0xFF8DBEFA, true},
@@ -51,12 +43,18 @@ std::vector<FilaTextoClasica> filasTotalesClasicas(const UserDieta& d) {
     };
 }
 
-std::vector<FilaBalanceClasica> filasBalanceClasico(const UserDieta& d, const RequerimentsDietas& r) {
+std::vector<FilaBalanceClasica> filasBalance(const UserDieta& d, const RequerimentsDietas& r,
+                                             std::span<const NutrienteBalanceClasico> tabla,
+                                             std::string (*textoAporte)(double)) {
     std::vector<FilaBalanceClasica> filas;
-    filas.reserve(std::size(kNutrientesBalance));
-    for (const NutrienteBalance& n : kNutrientesBalance)
-        filas.push_back({n.etiqueta, textoDosDecimales(d.*n.aporte), r.*n.requerimiento, n.tinte, n.destacada});
+    filas.reserve(tabla.size());
+    for (const NutrienteBalanceClasico& n : tabla)
+        filas.push_back({n.etiqueta, textoAporte(d.*n.aporte), r.*n.requerimiento, n.tinte, n.destacada});
     return filas;
+}
+
+std::vector<FilaBalanceClasica> filasBalanceClasico(const UserDieta& d, const RequerimentsDietas& r) {
+    return filasBalance(d, r, kNutrientesBalance, textoDosDecimales);
 }
 
 std::vector<FilaTextoClasica> filasTotalesBalance(const UserDieta& d) {

@@ -5,6 +5,7 @@
 // whose value the user may change name their economic input (EntradasEconomicasClasicas).
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,23 @@ struct FilaBalanceClasica {
     bool destacada;             // the leading nutrient of its group (semi-bold label)
 };
 
+// One nutrient row of a balance table: the diet's value beside the requirement text.
+// Each classic editor keeps its own table of them (labels, tints) over this one mechanism.
+struct NutrienteBalanceClasico {
+    const char* etiqueta;
+    double UserDieta::*aporte;
+    std::string TextosRequerimiento::*requerimiento;
+    std::uint32_t tinte;
+    bool destacada;
+};
+
+// The rows of `tabla`, each diet value written by `textoAporte`.
+std::vector<FilaBalanceClasica> filasBalance(const UserDieta& dieta, const RequerimentsDietas& requerimiento,
+                                             std::span<const NutrienteBalanceClasico> tabla,
+                                             std::string (*textoAporte)(double));
+
 std::vector<FilaTextoClasica> filasTotalesClasicas(const UserDieta& dieta);
+// The legacy editor's balance (its labels and tints).
 std::vector<FilaBalanceClasica> filasBalanceClasico(const UserDieta& dieta, const RequerimentsDietas& requerimiento);
 // "Total base seca" and "Total base Humeda" under the balance.
 std::vector<FilaTextoClasica> filasTotalesBalance(const UserDieta& dieta);

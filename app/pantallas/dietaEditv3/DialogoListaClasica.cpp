@@ -44,6 +44,11 @@ DialogoListaClasica::DialogoListaClasica(FormaListaClasica forma, std::function<
     lista_->setModel(modelo_);
     connect(lista_, &QListView::clicked, this, [this](const QModelIndex& i) { elegirMostrado(i.row()); });
     estados_->addWidget(lista_);
+    aviso_ = new QLabel;
+    aviso_->setTextFormat(Qt::PlainText);
+    aviso_->setWordWrap(true);
+    aviso_->setAlignment(Qt::AlignCenter);
+    estados_->addWidget(aviso_);
     disposicion()->addWidget(pila, 0, Qt::AlignHCenter);
 
     if (forma.botonCerrar)
@@ -60,6 +65,13 @@ void DialogoListaClasica::fijarTextos(QStringList textos) {
     estados_->setCurrentWidget(lista_);
     filtrar(filtro_ ? filtro_->text() : QString());
 }
+
+void DialogoListaClasica::fijarAviso(const QString& aviso) {
+    aviso_->setText(aviso);
+    estados_->setCurrentWidget(aviso_);
+}
+
+QString DialogoListaClasica::aviso() const { return estados_->currentWidget() == aviso_ ? aviso_->text() : QString(); }
 
 void DialogoListaClasica::filtrar(const QString& texto) {
     const QString buscado = texto.toLower();
@@ -80,11 +92,12 @@ void DialogoListaClasica::elegirMostrado(int fila) {
 
 QStringList DialogoListaClasica::mostrados() const { return modelo_->stringList(); }
 
-bool DialogoListaClasica::cargando() const { return estados_->currentWidget() != lista_; }
+bool DialogoListaClasica::cargando() const { return estados_->currentIndex() == 0; }
 
 void DialogoListaClasica::aplicarTema(bool oscuro) {
     const QString texto = colorTextoTema(oscuro).name();
     titulo_->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 700; color: %1;").arg(texto));
+    aviso_->setStyleSheet(QStringLiteral("font-size: 15px; color: %1;").arg(texto));
     lista_->setStyleSheet(
         QStringLiteral("QListView { background: transparent; border: none; color: %1; font-size: 15px; }"
                        "QListView::item { background: %2; border-radius: 6px; padding: 8px; }")

@@ -36,12 +36,15 @@ public:
 
     // Ends the progress indicator.
     void fijarTextos(QStringList textos);
+    // Ends it with a message in place of the list (plain text).
+    void fijarAviso(const QString& aviso);
     void filtrar(const QString& texto);
     // Taps the shown row `fila`.
     void elegirMostrado(int fila);
 
     QStringList mostrados() const;
     bool cargando() const;
+    QString aviso() const;
     QLineEdit* filtro() const { return filtro_; }
     QListView* lista() const { return lista_; }
 
@@ -54,6 +57,7 @@ private:
     QLineEdit* filtro_ = nullptr;
     QStackedLayout* estados_;
     QListView* lista_;
+    QLabel* aviso_;
     QStringListModel* modelo_;
     QStringList todos_;
     QStringList minusculas_;

@@ -10,13 +10,10 @@
 
 #include "SystemaAlerta/MostrarAlerta.h"
 #include "UI/Decoraciones/BarraSuperior.h"
-#include "UI/Dialogos/ZilQ_Dialog_2Int.h"
-#include "UI/Entradas/ControladorTexto.h"
-#include "UI/Marco/GuardiaPantalla.h"
 #include "UI/Tema/Iconos.h"
 #include "UI/Tema/SeguidorTema.h"
 #include "UI/Tema/TemaVisual.h"
-#include "base/FormasTexto.h"
+#include "pantallas/dietaEditv3/CarroMezcladorClasico.h"
 #include "pantallas/dietaEditv3/EnlacesDietaClasica.h"
 #include "pantallas/dietaEditv3/PanelBalanceClasico.h"
 #include "pantallas/dietaEditv3/PanelInformacionClasica.h"
@@ -136,20 +133,7 @@ void DietaEditv3Legacy::elegirEntradaMenu(const QString& entrada) {
     if (entrada == kReenviar) iniciarSinEsperar(reenviarDietaClasica(this, estado_));
 }
 
-QCoro::Task<> DietaEditv3Legacy::carroMezclador() {
-    GuardiaPantalla viva(this);
-    ControladorTexto vacas;
-    ControladorTexto servidas;
-    std::optional<bool> r = co_await abrirDialogo<bool>(this, std::make_unique<ZilQ_Dialog_2Int>(vacas, servidas));
-    if (!viva || !r || !*r) co_return;
-    // The dialog lets only whole numbers through; anything else opens nothing.
-    try {
-        const std::int64_t nVacas = parseEnteroEstricto(vacas.texto().trimmed().toStdString());
-        const std::int64_t nServidas = parseEnteroEstricto(servidas.texto().trimmed().toStdString());
-        enlacesDietaClasica().abrirCarroMezclador(this, *estado_, nVacas, nServidas);
-    } catch (const ErrorFormato&) {
-    }
-}
+QCoro::Task<> DietaEditv3Legacy::carroMezclador() { co_await pedirCarroMezcladorClasico(this, estado_); }
 
 bool DietaEditv3Legacy::botonesPaginaVisibles() const { return !anterior_->isHidden() && !siguiente_->isHidden(); }
 

@@ -44,10 +44,12 @@ QCoro::Task<std::optional<QString>> preguntarTexto(QWidget* contexto, QString ti
 
 }  // namespace
 
-QCoro::Task<> editarTextoDieta(QWidget* contexto, std::shared_ptr<ProviderDieta> estado, TextoDietaClasica cual) {
+QCoro::Task<> editarTextoDieta(QWidget* contexto, std::shared_ptr<ProviderDieta> estado, TextoDietaClasica cual,
+                               QString titulo) {
     const TextoEditable t = textoEditable(cual);
     const QString inicial = QString::fromStdString(textoActual(estado->dieta, cual));
-    auto respuesta = co_await preguntarTexto(contexto, QString::fromUtf8(t.titulo), inicial, FormaTextoClasico::linea);
+    if (titulo.isEmpty()) titulo = QString::fromUtf8(t.titulo);
+    auto respuesta = co_await preguntarTexto(contexto, titulo, inicial, FormaTextoClasico::linea);
     // Taken as typed, blanks included; an emptied field changes nothing.
     if (!respuesta || respuesta->isEmpty() || *respuesta == inicial) co_return;
     (estado.get()->*t.fijar)(respuesta->toStdString());
@@ -100,8 +102,10 @@ QCoro::Task<> editarEntradaEconomica(QWidget* contexto, std::shared_ptr<Provider
     aplicarTextoEntrada(entrada, *estado, inicial, texto);
 }
 
-QCoro::Task<> elegirRequerimientoDieta(QWidget* contexto, std::shared_ptr<ProviderDieta> estado) {
-    co_await abrirDialogoSinValor(contexto, std::make_unique<DialogoRequerimientoClasico>(estado));
+QCoro::Task<> elegirRequerimientoDieta(QWidget* contexto, std::shared_ptr<ProviderDieta> estado, int ancho,
+                                       QString avisoFallo) {
+    co_await abrirDialogoSinValor(contexto,
+                                  std::make_unique<DialogoRequerimientoClasico>(estado, ancho, std::move(avisoFallo)));
 }
 
 void ajustarDieta(std::shared_ptr<ProviderDieta> estado, const QString& texto, bool baseSeca) {

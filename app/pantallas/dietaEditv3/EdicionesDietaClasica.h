@@ -21,13 +21,17 @@ class ProviderDieta;
 
 enum class TextoDietaClasica { nombre, descripcion, ubicacion };
 
-QCoro::Task<> editarTextoDieta(QWidget* contexto, std::shared_ptr<ProviderDieta> estado, TextoDietaClasica cual);
+// `titulo`: the editor's own title for the dialog; empty: the legacy editor's.
+QCoro::Task<> editarTextoDieta(QWidget* contexto, std::shared_ptr<ProviderDieta> estado, TextoDietaClasica cual,
+                               QString titulo = {});
 // "Peso Vivo" (`litros` false) or "Promedio litros Animal/Leche".
 QCoro::Task<> editarAnimalDieta(QWidget* contexto, std::shared_ptr<ProviderDieta> estado, bool litros);
 QCoro::Task<> editarNotaDieta(QWidget* contexto, std::shared_ptr<ProviderDieta> estado);
 QCoro::Task<> editarEntradaEconomica(QWidget* contexto, std::shared_ptr<ProviderDieta> estado,
                                      const EntradaEconomicaClasica& entrada);
-QCoro::Task<> elegirRequerimientoDieta(QWidget* contexto, std::shared_ptr<ProviderDieta> estado);
+// `ancho` and `avisoFallo`: see DialogoRequerimientoClasico.
+QCoro::Task<> elegirRequerimientoDieta(QWidget* contexto, std::shared_ptr<ProviderDieta> estado, int ancho = 250,
+                                       QString avisoFallo = {});
 // "Ajustar en BH" (`baseSeca` false) or "Ajustar en BS" with the "Ajuste" field's text;
 // a text that is not a number does nothing. Starts the rescale without waiting.
 void ajustarDieta(std::shared_ptr<ProviderDieta> estado, const QString& texto, bool baseSeca);

@@ -1,7 +1,7 @@
 #pragma once
-// Where the legacy classic editor leads that is built elsewhere: the classic diet report
-// and the classic mixer-wagon sheet viewers. Until their screens are connected here, each
-// opens a page that names it; tests put their own to see what was asked for. UI thread only.
+// Where the classic editors lead that is built elsewhere: the classic diet report and the
+// classic mixer-wagon sheet viewers. Start-up connects them (enlazarReportesClasicos); until
+// then each does nothing, and tests put their own to see what was asked for. UI thread only.
 
 #include <cstdint>
 #include <functional>

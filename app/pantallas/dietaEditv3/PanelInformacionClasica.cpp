@@ -5,8 +5,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "UI/Entradas/CampoTexto.h"
 #include "UI/Tema/Iconos.h"
 #include "UI/Tema/TemaVisual.h"
 #include "modelos/codigosGanado.h"
@@ -84,16 +87,19 @@ PanelInformacionClasica::PanelInformacionClasica(std::shared_ptr<ProviderDieta> 
     columna->addWidget(totales_);
 
     columna->addWidget(divisor());
-    ajuste_ = new QLineEdit(contenido);
-    ajuste_->setPlaceholderText(QStringLiteral("Ajuste"));
-    ajuste_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    ajuste_->setStyleSheet(QStringLiteral("border: 1px solid #9E9E9E; border-radius: 4px; padding: 8px;"));
+    AspectoCampo aspecto;
+    aspecto.etiqueta = QStringLiteral("Ajuste");
+    aspecto.etiquetaFlotante = true;
+    aspecto.relleno = false;
+    aspecto.teclado = Qt::ImhFormattedNumbersOnly;
+    // No rule: a text that is not a number makes the buttons do nothing.
+    ajuste_ = new CampoTexto(textoAjuste_, nullptr, aspecto, contenido);
     columna->addWidget(ajuste_, 0, Qt::AlignHCenter);
     auto* filaAjuste = new QHBoxLayout;
     ajustarBH_ = new QPushButton(QStringLiteral("Ajustar en BH"), contenido);
     ajustarBS_ = new QPushButton(QStringLiteral("Ajustar en BS"), contenido);
-    connect(ajustarBH_, &QPushButton::clicked, this, [this] { ajustarDieta(estado_, ajuste_->text(), false); });
-    connect(ajustarBS_, &QPushButton::clicked, this, [this] { ajustarDieta(estado_, ajuste_->text(), true); });
+    connect(ajustarBH_, &QPushButton::clicked, this, [this] { ajustarDieta(estado_, textoAjuste_.texto(), false); });
+    connect(ajustarBS_, &QPushButton::clicked, this, [this] { ajustarDieta(estado_, textoAjuste_.texto(), true); });
     filaAjuste->addStretch(1);
     filaAjuste->addWidget(ajustarBH_);
     filaAjuste->addWidget(ajustarBS_);
@@ -123,9 +129,18 @@ PanelInformacionClasica::PanelInformacionClasica(std::shared_ptr<ProviderDieta> 
     refrescar();
 }
 
+QLineEdit* PanelInformacionClasica::campoAjuste() const { return ajuste_->edicion(); }
+
 bool PanelInformacionClasica::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() == QEvent::MouseButtonPress && ajuste_->hasFocus()) ajuste_->clearFocus();
+    if (evento->type() == QEvent::MouseButtonPress && campoAjuste()->hasFocus()) campoAjuste()->clearFocus();
     return QScrollArea::eventFilter(objeto, evento);
+}
+
+void PanelInformacionClasica::resizeEvent(QResizeEvent* evento) {
+    QScrollArea::resizeEvent(evento);
+    // Half the screen's width; in the two-column layout that is the whole column.
+    const int margenes = widget()->layout()->contentsMargins().left() + widget()->layout()->contentsMargins().right();
+    ajuste_->setFixedWidth(std::min(editor_->width() / 2, viewport()->width() - margenes));
 }
 
 void PanelInformacionClasica::refrescar() {
@@ -184,7 +199,9 @@ void PanelInformacionClasica::aplicarTema(bool oscuro) {
         textos_[i]->setStyleSheet(
             QStringLiteral("text-align: left; font-size: 15px; padding: 4px; color: %1;").arg(texto.name()));
     }
-    editarNota_->setIcon(iconoDe(QStringLiteral("edit"), 18, texto));
+    // A raised button keeps its light face in the dark theme too: its icon takes the button's
+    // text colour, not the page's.
+    editarNota_->setIcon(iconoDe(QStringLiteral("edit"), 18, oscuro ? QColor(Qt::black) : texto));
     widget()->setStyleSheet(QStringLiteral("#contenidoInformacion { background: %1; } QLabel { color: %2; }")
                                 .arg(oscuro ? QStringLiteral("#1E2227") : QStringLiteral("#FAFAFA"), texto.name()));
     refrescar();

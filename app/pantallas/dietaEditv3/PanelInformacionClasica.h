@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "UI/Entradas/ControladorTexto.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -17,6 +19,7 @@ class QVBoxLayout;
 
 namespace ralvenix {
 
+class CampoTexto;
 class ProviderDieta;
 class TablaClasica;
 
@@ -31,7 +34,7 @@ public:
     TablaClasica* tablaAnimal() const { return animal_; }
     TablaClasica* tablaTotales() const { return totales_; }
     const std::vector<TablaClasica*>& tablasEconomicas() const { return economicas_; }
-    QLineEdit* campoAjuste() const { return ajuste_; }
+    QLineEdit* campoAjuste() const;
     QPushButton* botonAjustarBH() const { return ajustarBH_; }
     QPushButton* botonAjustarBS() const { return ajustarBS_; }
     QPushButton* botonNota() const { return editarNota_; }
@@ -39,6 +42,7 @@ public:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
 
 private:
     void refrescarEconomia();
@@ -48,7 +52,8 @@ private:
     std::vector<QPushButton*> textos_;
     TablaClasica* animal_;
     TablaClasica* totales_;
-    QLineEdit* ajuste_;
+    ControladorTexto textoAjuste_;
+    CampoTexto* ajuste_;
     QPushButton* ajustarBH_;
     QPushButton* ajustarBS_;
     QLabel* nota_;

@@ -1,15 +1,14 @@
 #include "pantallas/dietaEditv3/PanelLineasClasicas.h"
 
 #include <QCheckBox>
-#include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "UI/Dialogos/DialogoEnVentana.h"
 #include "pantallas/dietaEditv3/AlimentosDialog.h"
+#include "pantallas/dietaEditv3/CajasBaseClasica.h"
 #include "pantallas/dietaEditv3/sliderWid.h"
 #include "servicios/providers/ProviderDieta.h"
 
@@ -39,9 +38,9 @@ BarraAgregarAlimento::BarraAgregarAlimento(std::shared_ptr<ProviderDieta> estado
     fila->addStretch(1);
     bs_ = new QCheckBox(this);
     bh_ = new QCheckBox(this);
-    // Whatever the box proposes, a tap turns the basis over.
-    connect(bs_, &QCheckBox::clicked, this, [this] { alternarBase(); });
-    connect(bh_, &QCheckBox::clicked, this, [this] { alternarBase(); });
+    enlazarCajasBase(bs_, bh_, estado_, [this] {
+        if (alCambiarBase_) alCambiarBase_();
+    });
     fila->addWidget(cajaConEtiqueta(QStringLiteral("Agregar en BS"), bs_));
     agregar_ = new QPushButton(QStringLiteral("+ Alimento"), this);
     agregar_->setCursor(Qt::PointingHandCursor);
@@ -54,23 +53,9 @@ BarraAgregarAlimento::BarraAgregarAlimento(std::shared_ptr<ProviderDieta> estado
     refrescar();
 }
 
-void BarraAgregarAlimento::refrescar() {
-    const bool enMS = estado_->dieta.agregarBS.value_or(false);
-    const QSignalBlocker a(bs_), b(bh_);
-    bs_->setChecked(enMS);
-    bh_->setChecked(!enMS);
-}
+void BarraAgregarAlimento::refrescar() { mostrarBase(bs_, bh_, *estado_); }
 
-void BarraAgregarAlimento::alternarBase() {
-    estado_->set_agregarBH(!estado_->dieta.agregarBS.value_or(false));
-    refrescar();
-    if (alCambiarBase_) alCambiarBase_();
-}
-
-void BarraAgregarAlimento::abrirSelector() {
-    const int alto = std::max(200, window()->height() / 2);
-    mostrarEnVentana(this, std::make_unique<AlimentosDialog>(estado_, alto));
-}
+void BarraAgregarAlimento::abrirSelector() { abrirAlimentosDialog(this, estado_); }
 
 ListaLineasClasicas::ListaLineasClasicas(std::shared_ptr<ProviderDieta> estado, QWidget* padre)
     : QWidget(padre), estado_(std::move(estado)) {
@@ -85,11 +70,7 @@ ListaLineasClasicas::ListaLineasClasicas(std::shared_ptr<ProviderDieta> estado, 
 }
 
 void ListaLineasClasicas::refrescar() {
-    std::vector<const void*> lineas;
-    lineas.reserve(estado_->alimentosDieta.size());
-    for (const auto& l : estado_->alimentosDieta) lineas.push_back(l.get());
-    if (lineas != lineasMostradas_) {
-        lineasMostradas_ = std::move(lineas);
+    if (lineasMostradas_.cambiaron(estado_->alimentosDieta)) {
         construir();
         return;
     }

@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "pantallas/dietaEditv3/LineasMostradas.h"
+
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -27,8 +29,6 @@ public:
                          QWidget* padre = nullptr);
 
     void refrescar();
-    // Either box: `agregarBS` turns to its opposite and the diet is stored.
-    void alternarBase();
     void abrirSelector();
 
     QCheckBox* cajaBS() const { return bs_; }
@@ -59,7 +59,7 @@ private:
     QVBoxLayout* columna_;
     QLabel* vacia_;
     std::vector<sliderWid*> tarjetas_;
-    std::vector<const void*> lineasMostradas_;
+    LineasMostradas lineasMostradas_;
     int construcciones_ = 0;
 };
 

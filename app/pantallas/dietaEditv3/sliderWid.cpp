@@ -10,12 +10,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "UI/Dialogos/DialogoMensaje.h"
 #include "UI/Marco/GuardiaPantalla.h"
 #include "UI/Tema/Iconos.h"
 #include "UI/Tema/SeguidorTema.h"
 #include "modelos/CalculoClasico/CantidadLineaClasica.h"
-#include "pantallas/dietaEditv3/DialogoTextoClasico.h"
+#include "pantallas/dietaEditv3/EdicionesLineaClasica.h"
 #include "pantallas/dietaEditv3/TextosValorClasico.h"
 #include "servicios/herraminetas/Asincronia.h"
 #include "servicios/providers/ProviderDieta.h"
@@ -37,13 +36,6 @@ QToolButton* flechaTarjeta(QWidget* padre) {
     b->setCursor(Qt::PointingHandCursor);
     b->setIconSize(QSize(28, 28));
     return b;
-}
-
-// A typed text as a number, or none (empty, a comma, letters: nothing changes).
-std::optional<double> numeroDeRespuesta(const std::optional<QString>& respuesta) {
-    double valor = 0;
-    if (!respuesta || !numeroTecleado(respuesta->toStdString(), valor)) return std::nullopt;
-    return valor;
 }
 
 }  // namespace
@@ -168,38 +160,14 @@ void sliderWid::soltar() { estado_->soltarLinea(linea_); }
 
 QCoro::Task<> sliderWid::editarCantidad() {
     GuardiaPantalla viva(this);
-    const bool enMS = estado_->dieta.agregarBS.value_or(false);
-    const QString inicial = QString::fromStdString(textoPlanoClasico(cantidadMostrada(*linea_, enMS)));
-    auto respuesta = co_await abrirDialogo<QString>(
-        this, std::make_unique<DialogoTextoClasico>(QStringLiteral("Editar valor"), inicial, FormaTextoClasico::numero));
-    if (!viva || !respuesta || *respuesta == inicial) co_return;
-    const std::optional<double> cantidad = numeroDeRespuesta(respuesta);
-    if (!cantidad) co_return;
-    if (estado_->fijarCantidadLinea(linea_, *cantidad)) {
-        maximo_ = maximoDeslizadorTrasCambio(maximo_, linea_->BH_kg, true);
-        colocarDeslizador();
-    }
+    const bool tomada = co_await editarCantidadLinea(this, estado_, linea_);
+    if (!viva || !tomada) co_return;
+    maximo_ = maximoDeslizadorTrasCambio(maximo_, linea_->BH_kg, true);
+    colocarDeslizador();
 }
 
-QCoro::Task<> sliderWid::editarPrecio() {
-    GuardiaPantalla viva(this);
-    const QString inicial = QString::fromStdString(textoPlanoClasico(linea_->precioKg));
-    auto respuesta = co_await abrirDialogo<QString>(
-        this, std::make_unique<DialogoTextoClasico>(QStringLiteral("Editar valor"), inicial, FormaTextoClasico::numero));
-    if (!viva || !respuesta || *respuesta == inicial) co_return;
-    if (const std::optional<double> precio = numeroDeRespuesta(respuesta)) estado_->fijarPrecioLinea(linea_, *precio);
-}
+QCoro::Task<> sliderWid::editarPrecio() { co_await editarPrecioLinea(this, estado_, linea_); }
 
-QCoro::Task<> sliderWid::eliminar() {
-    GuardiaPantalla viva(this);
-    FormaDialogoMensaje forma;
-    forma.titulo = QStringLiteral("¿Estas seguro de eliminar este alimento?");
-    forma.botones = {{QStringLiteral("No"), true, false}, {QStringLiteral("Yes"), true, true}};
-    std::optional<bool> si = co_await abrirDialogo<bool>(this, std::make_unique<DialogoMensaje>(std::move(forma)));
-    if (!viva || !si || !*si) co_return;
-    std::shared_ptr<ProviderDieta> estado = estado_;
-    std::shared_ptr<AlimentosDietas> linea = linea_;
-    co_await estado->eliminarLinea(linea);
-}
+QCoro::Task<> sliderWid::eliminar() { co_await eliminarLineaDieta(this, estado_, linea_); }
 
 }  // namespace ralvenix

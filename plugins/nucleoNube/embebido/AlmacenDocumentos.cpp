@@ -1,6 +1,7 @@
 #include "nucleoNube/embebido/AlmacenDocumentos.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -10,27 +11,61 @@
 #include "comunNube/ErrorNube.h"
 #include "nucleoNube/embebido/ClaveOrden.h"
 #include "nucleoNube/embebido/CodificacionValor.h"
+#include "nucleoNube/embebido/IndiceOrden.h"
 
 namespace ralvenix::plugins::embebido {
 namespace {
 
-// The field whose order key each document keeps in a column of its own, so that queries
-// ordered by it read only what they return: the change date by which the program fetches
-// what changed since a date.
-constexpr std::string_view kCampoOrdenado = "fechaActualizacion";
+// Files made before the order keys, or with them in a table of their own, or with the
+// change log's own counter, or with fewer indexed fields, are brought up to date once,
+// when first opened.
+constexpr std::int64_t kVersionEsquema = 3;
 
-bool indexado(const std::string& campo) { return campo == kCampoOrdenado; }
-
-// The order key of the document's change date; nothing without one.
-std::optional<std::string> claveDeFecha(const Mapa& datos) {
-    const Valor* v = valorEnRuta(datos, kCampoOrdenado);
-    if (!v) return std::nullopt;
-    return claveOrden(*v);
+// The order keys of every indexed field, in camposIndexados' order.
+std::vector<std::optional<std::string>> clavesDe(const Mapa& datos) {
+    std::vector<std::optional<std::string>> claves;
+    for (const CampoIndexado& c : camposIndexados()) claves.push_back(claveDeCampo(datos, c));
+    return claves;
 }
 
-// Files made before the order keys, or with them in a table of their own, or with the
-// change log's own counter, are brought up to date once, when first opened.
-constexpr std::int64_t kVersionEsquema = 2;
+// Binds the keys from parameter `primero` on; a missing key stays unbound: null.
+void enlazarClaves(ConexionSqlite::Sentencia& s, int primero, const std::vector<std::optional<std::string>>& claves) {
+    for (std::size_t i = 0; i < claves.size(); ++i)
+        if (claves[i]) s.enlazarBlob(primero + static_cast<int>(i), *claves[i]);
+}
+
+// One text per indexed field, made by `forma` from its column's name, joined by commas.
+template <class Forma>
+std::string porColumna(Forma forma) {
+    std::string r;
+    for (const CampoIndexado& c : camposIndexados()) r += (r.empty() ? "" : ", ") + forma(std::string(c.columna));
+    return r;
+}
+
+// "?6, ?7, …": one parameter per indexed field from `primero` on.
+std::string parametrosDeClaves(int primero) {
+    std::string r;
+    for (std::size_t i = 0; i < camposIndexados().size(); ++i)
+        r += (i ? ", ?" : "?") + std::to_string(primero + static_cast<int>(i));
+    return r;
+}
+
+// The ordered read of one indexed field between two keys (?2 included, ?3 excluded); the
+// fourth column is the key. The index holds the path after the key, so rows come ordered
+// by key, then id.
+const std::string& sqlPorClave(const CampoIndexado& campo, bool descendente) {
+    static const std::vector<std::array<std::string, 2>> sqls = [] {
+        std::vector<std::array<std::string, 2>> r;
+        for (const CampoIndexado& c : camposIndexados()) {
+            const std::string col = c.columna;
+            const std::string base = "SELECT ruta, datos, version, " + col + " FROM documentos INDEXED BY " + c.indice +
+                                     " WHERE coleccion = ?1 AND " + col + " >= ?2 AND " + col + " < ?3 ORDER BY ";
+            r.push_back({base + col + ", ruta", base + col + " DESC, ruta DESC"});
+        }
+        return r;
+    }();
+    return sqls[static_cast<std::size_t>(&campo - camposIndexados().data())][descendente ? 1 : 0];
+}
 
 std::optional<Mapa> decodificarOmitiendo(const std::string& ruta, std::string_view bytes) {
     try {
@@ -51,8 +86,7 @@ AlmacenDocumentos::AlmacenDocumentos(ConexionSqlite& db, bool preparar, std::int
             coleccion TEXT NOT NULL,
             datos BLOB NOT NULL,
             version INTEGER NOT NULL,
-            actualizado INTEGER NOT NULL,
-            claveFecha BLOB) WITHOUT ROWID;  -- the order key of the change date, null without one
+            actualizado INTEGER NOT NULL) WITHOUT ROWID;  -- and the key columns of camposIndexados()
         CREATE INDEX IF NOT EXISTS documentos_por_coleccion ON documentos(coleccion);
         -- The next sequence is the largest plus one: the newest change is never pruned.
         CREATE TABLE IF NOT EXISTS cambios(
@@ -74,7 +108,10 @@ void AlmacenDocumentos::ponerAlDia() {
         s.enlazar(1, std::string_view(tabla)).enlazar(2, std::string_view(columna));
         return s.paso() && s.entero(0) > 0;
     };
-    if (!tieneColumna("documentos", "claveFecha")) db_.ejecutar("ALTER TABLE documentos ADD COLUMN claveFecha BLOB");
+    // One column per indexed field: the field's order key, null without the field.
+    for (const CampoIndexado& c : camposIndexados())
+        if (!tieneColumna("documentos", c.columna))
+            db_.ejecutar(std::string("ALTER TABLE documentos ADD COLUMN ") + c.columna + " BLOB");
     // An older change log kept its own counter (AUTOINCREMENT), one more page written by
     // every commit: it is copied, sequences and all, into the form above.
     bool conContador = false;
@@ -90,21 +127,28 @@ void AlmacenDocumentos::ponerAlDia() {
         db_.ejecutar("DROP TABLE cambios; ALTER TABLE cambiosNuevos RENAME TO cambios;");
     }
     // The keys are computed again from the documents, whatever an older form kept.
-    std::vector<std::pair<std::string, std::string>> claves;
+    std::vector<std::pair<std::string, std::vector<std::optional<std::string>>>> claves;
     {
         auto s = db_.preparar("SELECT ruta, datos FROM documentos");
         while (s.paso()) {
             std::string ruta = s.texto(0);
-            if (auto datos = decodificarOmitiendo(ruta, s.vista(1)))
-                if (auto clave = claveDeFecha(*datos)) claves.emplace_back(std::move(ruta), std::move(*clave));
+            auto datos = decodificarOmitiendo(ruta, s.vista(1));
+            claves.emplace_back(std::move(ruta), datos ? clavesDe(*datos) : clavesDe(Mapa()));
         }
     }
-    for (const auto& [ruta, clave] : claves)
-        db_.preparar("UPDATE documentos SET claveFecha = ?2 WHERE ruta = ?1").enlazar(1, ruta).enlazarBlob(2, clave).ejecutar();
-    db_.ejecutar(R"sql(
-        DROP TABLE IF EXISTS claves;
-        CREATE INDEX IF NOT EXISTS documentos_por_fecha ON documentos(coleccion, claveFecha) WHERE claveFecha IS NOT NULL;
-    )sql");
+    const std::string actualizar = "UPDATE documentos SET (" + porColumna([](const std::string& c) { return c; }) +
+                                   ") = (" + parametrosDeClaves(2) + ") WHERE ruta = ?1";
+    for (const auto& [ruta, deDocumento] : claves) {
+        auto s = db_.preparar(actualizar);
+        s.enlazar(1, ruta);
+        enlazarClaves(s, 2, deDocumento);
+        s.ejecutar();
+    }
+    db_.ejecutar("DROP TABLE IF EXISTS claves");
+    // Partial indexes: a document without the field costs its writes nothing.
+    for (const CampoIndexado& c : camposIndexados())
+        db_.ejecutar(std::string("CREATE INDEX IF NOT EXISTS ") + c.indice + " ON documentos(coleccion, " + c.columna +
+                     ") WHERE " + c.columna + " IS NOT NULL");
     db_.ejecutar("PRAGMA user_version = " + std::to_string(kVersionEsquema));
 }
 
@@ -126,26 +170,24 @@ std::vector<InstantaneaDocumento> AlmacenDocumentos::consultar(const Consulta& c
     const auto orden = ordenEfectivo(c);
     const Orden& primero = orden.front();
     const bool porId = primero.campo == kCampoIdDocumento;
-    const bool porClave = !porId && indexado(primero.campo);
+    const CampoIndexado* indice = porId ? nullptr : campoIndexado(primero.campo);
     // Without a usable order every document of the collection is read; with one, rows come
-    // in (nearly) the query's order and reading stops once the limit is reached.
-    const char* sql = nullptr;
-    if (porClave)
-        sql = primero.descendente ? "SELECT ruta, datos, version FROM documentos INDEXED BY documentos_por_fecha "
-                                    "WHERE coleccion = ?1 AND claveFecha <= ?2 ORDER BY claveFecha DESC, ruta DESC"
-                                  : "SELECT ruta, datos, version FROM documentos INDEXED BY documentos_por_fecha "
-                                    "WHERE coleccion = ?1 AND claveFecha >= ?2 ORDER BY claveFecha, ruta";
-    else  // the path order is the id order within one collection
-        sql = porId && primero.descendente
-                  ? "SELECT ruta, datos, version FROM documentos WHERE coleccion = ?1 ORDER BY ruta DESC"
-                  : "SELECT ruta, datos, version FROM documentos WHERE coleccion = ?1 ORDER BY ruta";
-    auto s = db_.preparar(sql);
+    // in (nearly) the query's order, between the bounds the query sets on its first field,
+    // and reading stops once the limit is reached.
+    const std::string* sql = nullptr;
+    if (indice) {
+        sql = &sqlPorClave(*indice, primero.descendente);
+    } else {  // the path order is the id order within one collection
+        static const std::string ascendente = "SELECT ruta, datos, version FROM documentos WHERE coleccion = ?1 ORDER BY ruta";
+        static const std::string descendente = ascendente + " DESC";
+        sql = porId && primero.descendente ? &descendente : &ascendente;
+    }
+    auto s = db_.preparar(*sql);
     s.enlazar(1, c.coleccion);
-    if (porClave) {
-        // A start cursor skips what lies before its first value (keys never contradict values).
-        std::string desde = primero.descendente ? std::string(1, '\xff') : std::string();
-        if (c.inicio && !c.inicio->valores.empty()) desde = claveOrden(c.inicio->valores.front());
-        s.enlazarBlob(2, desde);
+    if (indice) {
+        const RangoClaves rango = rangoDeClaves(c, orden);
+        if (rango.hasta <= rango.desde) return {};
+        s.enlazarBlob(2, rango.desde).enlazarBlob(3, rango.hasta);
     }
     // Rows come in the exact order when it is the indexed field (or the id) and then the id.
     const bool ordenDeFilas = porId || (orden.size() == 2 && orden[1].campo == kCampoIdDocumento &&
@@ -153,6 +195,9 @@ std::vector<InstantaneaDocumento> AlmacenDocumentos::consultar(const Consulta& c
     std::vector<InstantaneaDocumento> docs;
     std::optional<std::string> claveDelUltimo;  // of the document that reached the limit
     while (s.paso()) {
+        // Past the limit only documents whose key ties with the last one taken may still
+        // belong to the result; the exact order settles them below.
+        if (claveDelUltimo && s.vista(3) != *claveDelUltimo) break;
         InstantaneaDocumento d;
         d.ruta = s.texto(0);
         auto datos = decodificarOmitiendo(d.ruta, s.vista(1));
@@ -161,19 +206,12 @@ std::vector<InstantaneaDocumento> AlmacenDocumentos::consultar(const Consulta& c
         d.existe = true;
         d.datos = std::move(*datos);
         d.version = s.entero(2);
-        // Past the limit only documents whose key ties with the last one taken may still
-        // belong to the result; the exact order settles them below.
-        if (claveDelUltimo) {
-            const Valor* v = valorEnRuta(d.datos, primero.campo);
-            if (!v || claveOrden(*v) != *claveDelUltimo) break;
-        }
         if (!cumpleConsulta(d, c) || !dentroDeCursores(orden, d, c)) continue;
         docs.push_back(std::move(d));
-        if (!c.limite || claveDelUltimo || docs.size() < *c.limite || !(porId || porClave)) continue;
+        if (!c.limite || claveDelUltimo || docs.size() < *c.limite || !(porId || indice)) continue;
         if (porId) break;
-        const Valor& ultimo = *valorEnRuta(docs.back().datos, primero.campo);
-        if (ordenDeFilas && claveOrdenExacta(ultimo)) break;
-        claveDelUltimo = claveOrden(ultimo);
+        if (ordenDeFilas && claveOrdenExacta(*valorEnRuta(docs.back().datos, primero.campo))) break;
+        claveDelUltimo = std::string(s.vista(3));
     }
     ordenarYRecortar(docs, c);
     return docs;
@@ -193,13 +231,15 @@ std::int64_t AlmacenDocumentos::anotarCambio(const std::string& ruta) {
 
 std::int64_t AlmacenDocumentos::guardar(const std::string& ruta, const Mapa& datos, std::int64_t ahoraMicros) {
     const std::int64_t version = anotarCambio(ruta);
-    const std::optional<std::string> clave = claveDeFecha(datos);
-    auto s = db_.preparar(
-        "INSERT INTO documentos(ruta, coleccion, datos, version, actualizado, claveFecha) VALUES (?1, ?2, ?3, ?4, ?5, ?6) "
-        "ON CONFLICT(ruta) DO UPDATE SET datos = excluded.datos, version = excluded.version, "
-        "actualizado = excluded.actualizado, claveFecha = excluded.claveFecha");
+    static const std::string sql =
+        "INSERT INTO documentos(ruta, coleccion, datos, version, actualizado, " +
+        porColumna([](const std::string& c) { return c; }) + ") VALUES (?1, ?2, ?3, ?4, ?5, " + parametrosDeClaves(6) +
+        ") ON CONFLICT(ruta) DO UPDATE SET datos = excluded.datos, version = excluded.version, "
+        "actualizado = excluded.actualizado, " +
+        porColumna([](const std::string& c) { return c + " = excluded." + c; });
+    auto s = db_.preparar(sql);
     s.enlazar(1, ruta).enlazar(2, rutaNube::padre(ruta)).enlazarBlob(3, codificar(datos)).enlazar(4, version).enlazar(5, ahoraMicros);
-    if (clave) s.enlazarBlob(6, *clave);  // unbound: null
+    enlazarClaves(s, 6, clavesDe(datos));
     s.ejecutar();
     InstantaneaDocumento d{ruta, rutaNube::ultimoSegmento(ruta), true, datos, version};
     cambios_.push_back({std::move(d), version});

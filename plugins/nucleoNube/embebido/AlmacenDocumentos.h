@@ -1,8 +1,8 @@
 #pragma once
 // The embedded backend's documents in SQLite: one row per document (its path, its
-// collection's path, its fields in storage form, its version, the order key of its change
-// date), and a change log that every commit appends to, from which listeners in this and
-// other processes learn what changed.
+// collection's path, its fields in storage form, its version, the order keys of its
+// indexed fields, IndiceOrden.h), and a change log that every commit appends to, from
+// which listeners in this and other processes learn what changed.
 //
 // One AlmacenDocumentos per connection; it is used on its connection's thread only.
 // Writes go inside ConexionSqlite::transaccion.
@@ -38,7 +38,8 @@ public:
 
     InstantaneaDocumento leer(const std::string& ruta);  // existe false when absent
     // The query's result in its order. Queries ordered by an indexed field, or by id, with
-    // a limit read about as many documents as they return; documents that cannot be
+    // a limit read about as many documents as they return (past what the filters on the
+    // indexed field and the cursors exclude, and what the other filters reject); documents that cannot be
     // decoded are left out (and logged), so one damaged document does not break a query.
     std::vector<InstantaneaDocumento> consultar(const Consulta& consulta);
     std::int64_t contar(const std::string& coleccion);

@@ -5,7 +5,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLayout>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "UI/Botones/Interruptor.h"
@@ -169,6 +172,43 @@ TEST_F(AdministracionTest, BusquedaTecleadaYAnchosDeFila) {
     e.ventana->ventana->resize(700, 720);
     VentanaPrueba::procesar();
     EXPECT_FALSE(l->encabezadosVisibles());
+}
+
+// Each heading stands exactly over its column in the one-line rows, whatever the texts of
+// the cells and with the scroll bar taking its width from the rows.
+TEST_F(AdministracionTest, LosEncabezadosCaenSobreSusColumnas) {
+    for (int i = 0; i < 25; ++i) {
+        publicarAlimento("a" + std::to_string(i), i % 2 ? "Heno" : "Ensilaje de maíz de planta entera con mazorca " + std::to_string(i));
+        ModeloRequerimiento r;
+        r.nombre = i % 2 ? "Vacas" : "Vaquillas de reemplazo en desarrollo " + std::to_string(i);
+        r.uid = "r" + std::to_string(i);
+        catalogo.publicarRequerimiento(r.uid, r);
+    }
+    const auto comprobar = [](ListaPaginada* l, const std::vector<QString>& encabezados) {
+        ASSERT_TRUE(l->filasEnLinea());
+        ASSERT_TRUE(l->areaFilas()->verticalScrollBar()->isVisible());
+        for (QFrame* fila : l->areaFilas()->widget()->findChildren<QFrame*>(QStringLiteral("filaLista"))) {
+            for (std::size_t i = 0; i < encabezados.size(); ++i) {
+                SCOPED_TRACE(encabezados[i].toStdString());
+                QLabel* encabezado = nullptr;
+                for (QLabel* x : l->findChildren<QLabel*>())
+                    if (x->text() == encabezados[i]) encabezado = x;
+                ASSERT_NE(encabezado, nullptr);
+                const QRect celda = fila->layout()->itemAt(static_cast<int>(i))->geometry();
+                EXPECT_NEAR(encabezado->mapTo(l, QPoint(0, 0)).x(), fila->mapTo(l, celda.topLeft()).x(), 1);
+                EXPECT_NEAR(encabezado->width(), celda.width(), 1);
+            }
+        }
+    };
+    auto* alimentos = abrir(std::make_unique<GestionDeAlimentos>());
+    esperarLista(alimentos->lista());
+    comprobar(alimentos->lista(), {QStringLiteral("NOMBRE"), QStringLiteral("TIPOS"), QStringLiteral("ACTUALIZACIÓN"),
+                                   QStringLiteral("OPCIONES")});
+    cerrar(alimentos);
+    auto* requerimientos = abrir(std::make_unique<GestionDeRequerimientos>());
+    esperarLista(requerimientos->lista());
+    comprobar(requerimientos->lista(), {QStringLiteral("NOMBRE"), QStringLiteral("TIPO"), QStringLiteral("RESTRICCIONES"),
+                                        QStringLiteral("ACTUALIZACIÓN")});
 }
 
 TEST_F(AdministracionTest, UnaCuentaComunVeLaNegativaYNoCambiaNada) {

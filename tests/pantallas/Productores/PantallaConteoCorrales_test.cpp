@@ -10,19 +10,19 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
+#include <QGraphicsLineItem>
 #include <QToolButton>
+#include <QToolTip>
 
 #include "UI/Botones/ZilQ_DropdownButton.h"
 #include "UI/Decoraciones/ZilQ_CajaCuentaMasMenos.h"
 #include "UI/Dialogos/DialogoCorralConEtapa.h"
 #include "UI/Marco/ColaAlertas.h"
+#include "modelos/Productores/Mediciones/EscalaDePuntaje.h"
 #include "pantallas/Productores/CondicionCorporal/pantalla_CondicionCorporal.h"
 #include "pantallas/Productores/GraficaPuntaje.h"
-#include "pantallas/Productores/ListaRegistrosDeCampo.h"
 #include "pantallas/Productores/ScoreDeHeces/pantalla_ScoreDeHeces.h"
-#include "pantallas/Productores/apoyo/EntornoProductores.h"
-#include "pantallas/Productores/pantalla_productores.h"
-#include "servicios/herraminetas/Asincronia.h"
+#include "pantallas/Productores/apoyo/PruebaMedicion.h"
 #include "servicios/sincronizacion/EspejoNube.h"
 
 using namespace ralvenix;
@@ -32,39 +32,20 @@ namespace {
 
 QList<QPointF> puntosDe(const QXYSeries* s) { return s->points(); }
 
-class ConteoCorralesTest : public ::testing::Test {
+class ConteoCorralesTest : public PruebaMedicion {
 protected:
-    ConteoCorralesTest() {
-        productor = entorno.guardarProductor("Rancho", "prodConteo");
-        entorno.e.sistema().updateProductor(productor);
-        auto h = std::make_unique<pantalla_productores>();
-        hub = h.get();
-        entorno.e.marco()->abrirEncima(std::move(h));
-        VentanaPrueba::procesar();
-    }
+    ConteoCorralesTest() : PruebaMedicion("prodConteo") {}
 
     template <class R>
     R guardar(R r) {
-        r.idProductor = productor.id;
         r.fecha = FechaHora::local(2025, 3, 7);
-        return esperarTarea(entorno.isar().guardarRegistroDeCampoLocal(r));
+        return guardarDelProductor(r);
     }
-    // Opens the first record of hub module `modulo` from its list.
-    PantallaConteoCorrales* abrir(int modulo) {
-        hub->elegirModulo(modulo);
-        EXPECT_TRUE(esperarQue([this] { return hub->listaRegistros() && !hub->listaRegistros()->registros().empty(); }));
-        iniciarSinEsperar(hub->listaRegistros()->abrir(0));
-        EXPECT_TRUE(esperarQue([this] { return pantalla() != nullptr; }));
-        VentanaPrueba::procesar();
-        return pantalla();
-    }
-    PantallaConteoCorrales* pantalla() {
-        return dynamic_cast<PantallaConteoCorrales*>(entorno.e.marco()->pantallaActual());
-    }
+    PantallaConteoCorrales* abrir(int modulo) { return PruebaMedicion::abrir<PantallaConteoCorrales>(modulo); }
     void agregar(PantallaConteoCorrales* p, const QString& nombre, const QString& etapa) {
         iniciarSinEsperar(p->agregarCorral());
-        ASSERT_TRUE(esperarQue([this] { return dynamic_cast<DialogoCorralConEtapa*>(dialogoSuperior(entorno.e.marco())); }));
-        auto* d = dynamic_cast<DialogoCorralConEtapa*>(dialogoSuperior(entorno.e.marco()));
+        auto* d = dialogo<DialogoCorralConEtapa>();
+        ASSERT_NE(d, nullptr);
         // The drop-down reports its first stage when first shown.
         VentanaPrueba::procesar();
         const std::size_t antes = p->registro().corrales();
@@ -80,15 +61,6 @@ protected:
         IsarService isar = entorno.isar();
         return esperarTarea((isar.*consulta)(productor.id));
     }
-    // Closes the screen and waits until its last store has finished and the hub has
-    // redrawn after it.
-    void cerrarYEsperarGuardados(PaginaDeMedicion* p) {
-        QPointer<QObject> testigo = p->testigoDeGuardados();
-        const int antes = hub->redibujados();
-        cerrarPantalla(p);
-        ASSERT_TRUE(esperarQue([&] { return !testigo; }, 10000));
-        ASSERT_TRUE(esperarQue([&] { return hub->redibujados() > antes; }, 10000));
-    }
     void pulsar(PantallaConteoCorrales* p, std::size_t corral, std::size_t fila, bool subir, int veces = 1) {
         ASSERT_NE(p->verCorral(corral), nullptr);
         auto* caja = p->contador(corral, fila);
@@ -97,10 +69,6 @@ protected:
         ASSERT_EQ(botones.size(), 2);
         for (int i = 0; i < veces; ++i) botones[subir ? 1 : 0]->click();
     }
-
-    EntornoProductores entorno;
-    Productor productor;
-    pantalla_productores* hub = nullptr;
 };
 
 TEST_F(ConteoCorralesTest, MetasDeCadaEtapaEnLaGrafica) {
@@ -154,9 +122,17 @@ TEST_F(ConteoCorralesTest, HecesSecasTieneLasTresMetas) {
     pulsar(p, 0, 4, true);
     EXPECT_EQ(p->figuras(0), (QStringList{"3", "8.0", "2.667"}));
     EXPECT_DOUBLE_EQ(g->promedios()->at(0), 8.0 / 3.0);
-    g->seguir(0);
-    EXPECT_EQ(g->textoSeguimiento(),
-              QStringLiteral("Secas 1\nPromedio Lectura: 2.6666666666666665\nMáximo: 4.0\nMínimo: 3.0\nMeta: 3.5"));
+    // A click in the plot near the pen draws the trackball line there and shows the values.
+    p->area()->ensureWidgetVisible(g);
+    VentanaPrueba::procesar();
+    const QPointF columna = g->chart()->mapToPosition(QPointF(0, 1.0), g->chart()->series().at(0));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->mapFromScene(columna + QPointF(6, 0)));
+    const QString texto =
+        QStringLiteral("Secas 1\nPromedio Lectura: 2.6666666666666665\nMáximo: 4.0\nMínimo: 3.0\nMeta: 3.5");
+    EXPECT_EQ(g->textoSeguimiento(), texto);
+    EXPECT_TRUE(g->lineaSeguimiento()->isVisible());
+    EXPECT_NEAR(g->lineaSeguimiento()->line().x1(), columna.x(), 1.0);
+    EXPECT_EQ(QToolTip::text(), texto);
 }
 
 TEST_F(ConteoCorralesTest, PulsacionesCambianCifrasGraficaYRegistroGuardado) {
@@ -246,8 +222,8 @@ TEST_F(ConteoCorralesTest, CancelarElDialogoNoGuardaNada) {
     ASSERT_NE(p, nullptr);
     ASSERT_TRUE(esperarQue([&] { return !p->registro().guardando(); }));
     iniciarSinEsperar(p->agregarCorral());
-    ASSERT_TRUE(esperarQue([this] { return dynamic_cast<DialogoCorralConEtapa*>(dialogoSuperior(entorno.e.marco())); }));
-    auto* d = dynamic_cast<DialogoCorralConEtapa*>(dialogoSuperior(entorno.e.marco()));
+    auto* d = dialogo<DialogoCorralConEtapa>();
+    ASSERT_NE(d, nullptr);
     hijosDeTipo<CampoTexto>(d).at(0)->controlador().fijarTexto(QStringLiteral("X"));
     botonCon(d, QStringLiteral("Cancelar"))->click();
     ASSERT_TRUE(esperarCierre(d));
@@ -285,6 +261,31 @@ TEST_F(ConteoCorralesTest, PulsacionesRapidasTerminanEnElEstadoDeLaPantallaConUn
         30000));
     auto todos = esperarTarea(entorno.e.cliente.baseDatos().coleccion(coleccion).obtener());
     EXPECT_EQ(todos.documentos.size(), 1u);
+}
+
+TEST_F(ConteoCorralesTest, ConMuchosCorralesSoloSeConstruyenLosQueSeVen) {
+    CondicionCorporal r;
+    r.corral.emplace();
+    for (int i = 0; i < 60; ++i) {
+        CorralCondicionCorporal c;
+        static_cast<CorralConMeta&>(c) = *corralConMetaNuevo(escalaCondicionCorporal(), "C" + std::to_string(i), "Parto");
+        c.vacaValor = std::vector<std::int64_t>(17, 0);
+        r.corral->push_back(std::move(c));
+    }
+    guardar(r);
+    auto* p = abrir(7);
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(esperarQue([&] { return p->panelesConstruidos() > 0; }));
+    VentanaPrueba::procesar();
+    EXPECT_LT(p->panelesConstruidos(), 5u);
+    EXPECT_NE(p->panel(0), nullptr);
+    EXPECT_EQ(p->panel(59), nullptr);
+    // Scrolled to the last one: it is built, in its place, the ones between are not.
+    ASSERT_NE(p->verCorral(59), nullptr);
+    VentanaPrueba::procesar();
+    EXPECT_EQ(p->panel(30), nullptr);
+    EXPECT_EQ(p->panel(59)->mapTo(p->area()->widget(), QPoint(0, 0)).y(),
+              p->panel(0)->mapTo(p->area()->widget(), QPoint(0, 0)).y() + 59 * p->panel(0)->height());
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // analysis) opened from the hub's lists on a temporary store and the embedded backend:
 // a new record, shares and verdicts with their colours, a change of sample type, the
 // editors (their checks, "Cancelar", an empty count, a blank pen name, the date picker at
-// local midnight), a failed store keeping the weight dialog open and told, and every
+// local midnight), a failed store keeping the weight dialog open and told, a weight edited
+// while the cloud cannot be reached (stored at once, uploaded once it can), and every
 // record these screens leave reading back through its map.
 #include <gtest/gtest.h>
 
@@ -17,12 +18,9 @@
 #include "pantallas/Productores/AnalisisDeDigestion/pantalla_analisisDeDigestion.h"
 #include "pantallas/Productores/DialogoValorMedicion.h"
 #include "pantallas/Productores/GraficaColumnas.h"
-#include "pantallas/Productores/ListaRegistrosDeCampo.h"
 #include "pantallas/Productores/SeparadorDeParticulas3/pantalla_separadorDeParticulas3.h"
 #include "pantallas/Productores/SeparadorDeParticulas4/pantalla_separadorDeParticulas4.h"
-#include "pantallas/Productores/apoyo/EntornoProductores.h"
-#include "pantallas/Productores/pantalla_productores.h"
-#include "servicios/herraminetas/Asincronia.h"
+#include "pantallas/Productores/apoyo/PruebaMedicion.h"
 
 using namespace ralvenix;
 using namespace ralvenix::pruebas;
@@ -32,37 +30,24 @@ namespace {
 const QColor kVerdeColumna(0x4C, 0xAF, 0x50);
 const QColor kRojoColumna(0xF4, 0x43, 0x36);
 
-class MallasTest : public ::testing::Test {
+class MallasTest : public PruebaMedicion {
 protected:
-    MallasTest() {
-        productor = entorno.guardarProductor("Rancho", "prodMallas");
-        entorno.e.sistema().updateProductor(productor);
-        auto h = std::make_unique<pantalla_productores>();
-        hub = h.get();
-        entorno.e.marco()->abrirEncima(std::move(h));
-        VentanaPrueba::procesar();
-    }
+    MallasTest() : PruebaMedicion("prodMallas") {}
+
     template <class R>
     void guardar(R r) {
-        r.idProductor = productor.id;
         r.fecha = FechaHora::local(2025, 3, 7);
         r.corral = "Corral 1";
         r.noAnimales = 12;
-        esperarTarea(entorno.isar().guardarRegistroDeCampoLocal(r));
+        guardarDelProductor(r);
     }
-    PantallaMallas* abrir(int modulo) {
-        hub->elegirModulo(modulo);
-        EXPECT_TRUE(esperarQue([this] { return hub->listaRegistros() && !hub->listaRegistros()->registros().empty(); }));
-        iniciarSinEsperar(hub->listaRegistros()->abrir(0));
-        EXPECT_TRUE(esperarQue([this] { return pantalla() != nullptr; }));
-        VentanaPrueba::procesar();
-        return pantalla();
-    }
-    PantallaMallas* pantalla() { return dynamic_cast<PantallaMallas*>(entorno.e.marco()->pantallaActual()); }
-    template <class D>
-    D* dialogo() {
-        esperarQue([this] { return dynamic_cast<D*>(dialogoSuperior(entorno.e.marco())) != nullptr; });
-        return dynamic_cast<D*>(dialogoSuperior(entorno.e.marco()));
+    PantallaMallas* abrir(int modulo) { return PruebaMedicion::abrir<PantallaMallas>(modulo); }
+    PantallaMallas* abrirSeparador3SinPesos() {
+        SeparadorDeParticulas3 r;
+        r.mallaAlta = r.mallaMedia = r.mallaBaja = 0.0;
+        r.mallaData = "TMR 2013";
+        guardar(r);
+        return abrir(2);
     }
     // Opens an editor, types `texto` and presses "Aceptar"; the dialog, still open or not.
     DialogoValorMedicion* editar(QCoro::Task<> tarea, const QString& texto) {
@@ -85,23 +70,10 @@ protected:
         for (int i = 0; i < p->grafica()->columnas()->count(); ++i) c.push_back(p->grafica()->colorDe(i));
         return c;
     }
-    void cerrarYEsperarGuardados(PantallaMallas* p) {
-        QPointer<QObject> testigo = p->testigoDeGuardados();
-        cerrarPantalla(p);
-        ASSERT_TRUE(esperarQue([&] { return !testigo; }, 10000));
-    }
-
-    EntornoProductores entorno;
-    Productor productor;
-    pantalla_productores* hub = nullptr;
 };
 
 TEST_F(MallasTest, RegistroNuevoSinColumnas) {
-    SeparadorDeParticulas3 r;
-    r.mallaAlta = r.mallaMedia = r.mallaBaja = 0.0;
-    r.mallaData = "TMR 2013";
-    guardar(r);
-    auto* p = abrir(2);
+    auto* p = abrirSeparador3SinPesos();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->datos(), (QStringList{"Corral 1", "12", "7 de marzo de 2025", "TMR 2013"}));
     EXPECT_EQ(p->pesos(), (QStringList{"0.0g", "0.0g", "0.0g", "0.0g"}));
@@ -117,11 +89,7 @@ TEST_F(MallasTest, RegistroNuevoSinColumnas) {
 }
 
 TEST_F(MallasTest, PesosDeseadosYCambioDeTipo) {
-    SeparadorDeParticulas3 r;
-    r.mallaAlta = r.mallaMedia = r.mallaBaja = 0.0;
-    r.mallaData = "TMR 2013";
-    guardar(r);
-    auto* p = abrir(2);
+    auto* p = abrirSeparador3SinPesos();
     ASSERT_NE(p, nullptr);
     pesos(p, {"10", "45", "45"});
     EXPECT_EQ(p->pesos(), (QStringList{"10.0g", "45.0g", "45.0g", "100.0g"}));
@@ -250,6 +218,35 @@ TEST_F(MallasTest, DigestionVeredictosYGuardadoFallido) {
     leido.idProductor = g[0].idProductor;
     leido.fechaActualizacion = g[0].fechaActualizacion;  // read back in UTC, the same instant
     EXPECT_EQ(leido, g[0]);
+}
+
+TEST_F(MallasTest, PesoSinNubeSeGuardaYSeSubeAlVolver) {
+    auto* p = abrirSeparador3SinPesos();
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(esperarQue([&] { return !p->registro().guardando(); }));
+    const std::string uid = esperarTarea(entorno.isar().getAllSeparadorDeParticulas3Productor(productor.id)).at(0).uid;
+    ASSERT_FALSE(uid.empty());
+    auto pesoEnNube = [&]() -> std::optional<double> {
+        const auto d = entorno.documentoNube("mediciones_separador3", uid);
+        if (!d) return std::nullopt;
+        SeparadorDeParticulas3 nube;
+        nube.fromMap(*d);
+        return nube.mallaAlta;
+    };
+
+    // The weight's dialog waits for the local store only: it closes with the cloud away.
+    entorno.nubeEspejo->caida = true;
+    auto* d = editar(p->editarPeso(0), QStringLiteral("12.5"));
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(esperarCierre(d));
+    EXPECT_EQ(p->pesos().at(0), QStringLiteral("12.5g"));
+    EXPECT_EQ(esperarTarea(entorno.isar().getAllSeparadorDeParticulas3Productor(productor.id)).at(0).mallaAlta, 12.5);
+    QTest::qWait(300);
+    EXPECT_NE(pesoEnNube(), std::optional<double>(12.5));
+
+    // The upload waited in the mirror's tray and arrives once the cloud is back.
+    entorno.nubeEspejo->caida = false;
+    EXPECT_TRUE(esperarQue([&] { return pesoEnNube() == std::optional<double>(12.5); }, 30000));
 }
 
 }  // namespace

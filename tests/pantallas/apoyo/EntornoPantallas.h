@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,9 +33,15 @@ public:
 
 class EntornoPantallas {
 public:
+    // What the mirror reaches the backend through, given the backend's own port.
+    using NubeDelEspejo =
+        std::function<std::shared_ptr<plugins::IDocumentosNube>(std::shared_ptr<plugins::IDocumentosNube> real)>;
+
     // `espejoReal`: the session starts a real cloud mirror on the temporary store and the
-    // backend (espejo); otherwise it only notes the ids it was started for.
-    explicit EntornoPantallas(QSize tamano = {1280, 720}, bool oscuro = false, bool espejoReal = false);
+    // backend (espejo), through `nubeDelEspejo` when given; otherwise it only notes the ids
+    // it was started for.
+    explicit EntornoPantallas(QSize tamano = {1280, 720}, bool oscuro = false, bool espejoReal = false,
+                              NubeDelEspejo nubeDelEspejo = nullptr);
     ~EntornoPantallas();
 
     // Creates an account through the account service (with its profile document).

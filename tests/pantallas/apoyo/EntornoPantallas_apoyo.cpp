@@ -15,7 +15,7 @@
 
 namespace ralvenix::pruebas {
 
-EntornoPantallas::EntornoPantallas(QSize tamano, bool oscuro, bool espejoReal) {
+EntornoPantallas::EntornoPantallas(QSize tamano, bool oscuro, bool espejoReal, NubeDelEspejo nubeDelEspejo) {
     plugins::embebido::OpcionesBackend o;
     o.archivo = carpeta.filePath(QStringLiteral("nube.sqlite")).toStdString();
     o.costeHash = plugins::embebido::CosteHash::minimo();
@@ -36,8 +36,10 @@ EntornoPantallas::EntornoPantallas(QSize tamano, bool oscuro, bool espejoReal) {
     auto espejo = espejo_;
     AperturaCompartida* ap = apertura.get();
     if (espejoReal)
-        this->espejo = std::make_shared<EspejoNube>(std::make_shared<AlmacenEspejoLocal>(*apertura), cliente.baseDatos(),
-                                                    EspejoNube::Opciones{});
+        this->espejo = std::make_shared<EspejoNube>(
+            std::make_shared<AlmacenEspejoLocal>(*apertura),
+            nubeDelEspejo ? plugins::BaseDatosNube(nubeDelEspejo(cliente.documentos)) : cliente.baseDatos(),
+            EspejoNube::Opciones{});
     // As at start-up: the store turns to the account's records before the mirror starts.
     sesion.baseDatos = [ap]() -> QCoro::Task<std::shared_ptr<plugins::IBaseDatos>> {
         IsarService isar(*ap);

@@ -1,7 +1,7 @@
 // The legacy classic editor on a temporary store and the embedded backend, a user signed
 // in: layouts by width, the menu of each mode, the economic inputs through one table,
 // the milk price, the feed-line cards, the feed picker, the resend to a seeded chat and
-// the mixer-wagon sheet's opening.
+// the report entries opening their viewers over the editor's diet.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -19,12 +19,16 @@
 #include "pantallas/dietaEditv3/DialogoTextoClasico.h"
 #include "pantallas/dietaEditv3/DietaEditv3Legacy.h"
 #include "pantallas/dietaEditv3/EnlacesDietaClasica.h"
+#include "pantallas/dietaEditv3/EnlacesReportesClasicos.h"
 #include "pantallas/dietaEditv3/PanelBalanceClasico.h"
 #include "pantallas/dietaEditv3/PanelInformacionClasica.h"
 #include "pantallas/dietaEditv3/PanelLineasClasicas.h"
 #include "pantallas/dietaEditv3/TablaClasica.h"
 #include "pantallas/dietaEditv3/apoyo/EntornoDietaClasica.h"
 #include "pantallas/dietaEditv3/sliderWid.h"
+#include "pantallas/pdf/LecturaPdf.h"
+#include "pantallas/pdf/pdfCreatorCarroMezcladorClasica.h"
+#include "pantallas/pdf/pdfCreatorDietaClasica.h"
 #include "servicios/herraminetas/Asincronia.h"
 
 using namespace ralvenix;
@@ -286,13 +290,41 @@ TEST_F(DietaEditv3LegacyTest, UnReenvioFallidoMuestraError) {
     EXPECT_EQ(entorno.e.marco()->pantallaActual(), editor);
 }
 
-TEST_F(DietaEditv3LegacyTest, CarroMezcladorLlegaAlVisor) {
-    std::optional<std::pair<std::int64_t, std::int64_t>> pedido;
-    const auto anterior = enlacesDietaClasica().abrirCarroMezclador;
-    enlacesDietaClasica().abrirCarroMezclador = [&](QWidget*, ProviderDieta&, std::int64_t v, std::int64_t s) {
-        pedido = std::pair{v, s};
-    };
-    DietaEditv3Legacy* editor = abrirEditor(entorno.guardarDieta("Carro"));
+// The links as start-up connects them, given back as they were when the test ends.
+struct ReportesClasicosConectados {
+    ReportesClasicosConectados() : anteriores(enlacesDietaClasica()) { enlazarReportesClasicos(enlacesDietaClasica()); }
+    ~ReportesClasicosConectados() { enlacesDietaClasica() = anteriores; }
+    EnlacesDietaClasica anteriores;
+};
+
+// The viewer on top once its document is there, and that document's text.
+template <class Visor>
+std::string textoDelVisorEncima(EntornoDietaClasica& entorno) {
+    Visor* v = nullptr;
+    const bool listo = esperarQue(
+        [&] {
+            v = dynamic_cast<Visor*>(entorno.e.marco()->pantallaActual());
+            return v && v->estado() != VisorPdf::Estado::construyendo;
+        },
+        20000);
+    if (!listo || v->estado() != VisorPdf::Estado::documento) return "sin documento";
+    std::string texto;
+    for (const std::string& pagina : prueba::leerPdf({v->bytes().begin(), v->bytes().end()}).paginas) texto += pagina;
+    return texto;
+}
+
+TEST_F(DietaEditv3LegacyTest, LasEntradasDeReporteAbrenSusVisoresSobreLaDieta) {
+    ReportesClasicosConectados conectados;
+    DietaEditv3Legacy* editor =
+        abrirEditor(entorno.guardarDieta("Ración de invierno", "GE", {EntornoDietaClasica::linea("Maíz rolado", 12, 88, 6.5)}));
+
+    editor->elegirEntradaMenu(QStringLiteral("Generar PDF"));
+    const std::string reporte = textoDelVisorEncima<PdfCreatorDietaClasica>(entorno);
+    EXPECT_NE(reporte.find("Título de la Dieta: Ración de invierno"), std::string::npos) << reporte;
+    EXPECT_NE(reporte.find("Maíz rolado 6.50$ 88.00% 12.00 kg 10.56 kg"), std::string::npos) << reporte;
+    cerrarPantalla(entorno.e.marco()->pantallaActual());
+    ASSERT_TRUE(esperarQue([&] { return entorno.e.marco()->pantallaActual() == editor; }));
+
     editor->elegirEntradaMenu(QStringLiteral(" Carro Mezclador"));
     DialogoEnVentana* d = dialogo();
     ASSERT_NE(dynamic_cast<ZilQ_Dialog_2Int*>(d), nullptr);
@@ -301,9 +333,22 @@ TEST_F(DietaEditv3LegacyTest, CarroMezcladorLlegaAlVisor) {
     teclear(campos[0], QStringLiteral("120"));
     teclear(campos[1], QStringLiteral("3"));
     botonCon(d, QStringLiteral("Aceptar"))->click();
-    ASSERT_TRUE(esperarQue([&] { return pedido.has_value(); }));
-    EXPECT_EQ(*pedido, (std::pair<std::int64_t, std::int64_t>{120, 3}));
-    enlacesDietaClasica().abrirCarroMezclador = anterior;
+    const std::string carro = textoDelVisorEncima<PdfCreatorCarroMezcladorClasica>(entorno);
+    EXPECT_NE(carro.find("Número vacas: 120"), std::string::npos) << carro;
+    EXPECT_NE(carro.find("Número servidas: 3"), std::string::npos) << carro;
+    EXPECT_NE(carro.find("Maíz rolado 6.50$"), std::string::npos) << carro;
+}
+
+TEST_F(DietaEditv3LegacyTest, CancelarElCarroMezcladorNoAbreNada) {
+    ReportesClasicosConectados conectados;
+    DietaEditv3Legacy* editor = abrirEditor(entorno.guardarDieta("Carro"));
+    editor->elegirEntradaMenu(QStringLiteral(" Carro Mezclador"));
+    DialogoEnVentana* d = dialogo();
+    ASSERT_NE(d, nullptr);
+    botonCon(d, QStringLiteral("Cancelar"))->click();
+    ASSERT_TRUE(esperarQue([&] { return dialogoSuperior(entorno.e.marco()) == nullptr; }));
+    QTest::qWait(50);
+    EXPECT_EQ(entorno.e.marco()->pantallaActual(), editor);
 }
 
 }  // namespace

@@ -84,55 +84,74 @@ TEST_P(Consultas, PaginasSinSaltosNiRepeticiones) {
     EXPECT_EQ(vistos, (V{"d", "a", "b", "c", "e"}));
 }
 
-TEST_P(Consultas, PorFechaDeCambioComoPorCualquierOtroCampo) {
-    // The change date is the field the program orders by; whatever a document holds in
-    // it, a query on it orders, pages and limits exactly as on a field of no importance.
+TEST_P(Consultas, PorUnCampoIndexadoComoPorCualquierOtro) {
+    // The fields the program orders its pages by (change date, names, e-mail, message
+    // date); whatever a document holds in one of them, a query on it filters, orders, pages
+    // and limits exactly as on a field of no importance.
+    const char* indexados[] = {"fechaActualizacion", "nombreMinusculas", "nombre", "fechaEnvio", "correo-electronico"};
     const std::string largo(200, 'x');
     const Valor valores[] = {
         t(300), t(100), t(300), MarcaTiempo{300, 5}, t(-50), 7, 7.0, -0.0, 0, std::nan(""), 2.5,
         std::int64_t{1} << 60, (std::int64_t{1} << 60) + 1, static_cast<double>(std::int64_t{1} << 60), "", "abc", "abd", largo + "b", largo + "a",
         Lista{1, 2}, Lista{1}, Lista{}, Mapa{{"a", 1}}, Mapa{}, Valor(), true, false, t(100),
+        "maiz", "maiz blanco", "maizena", "Maiz", "ma", "mb",
     };
     const RefColeccion c = db->coleccion(areaSincronizada("ordenes"));
     auto lote = db->lote();
     int n = 0;
     for (const auto& v : valores) {
         const std::string id = "doc" + std::to_string(n);
-        lote.establecer(c.documento(id), {{"fechaActualizacion", v}, {"copia", v}, {"par", n++ % 2 == 0}});
+        Mapa datos{{"copia", v}, {"par", n++ % 2 == 0}};
+        for (const char* campo : indexados) datos.poner(campo, v);
+        lote.establecer(c.documento(id), std::move(datos));
     }
-    lote.establecer(c.documento("sinFecha"), {{"par", true}});
+    lote.establecer(c.documento("sinCampos"), {{"par", true}});
     esperar(lote.confirmar());
     const InstantaneaDocumento tercero = esperar(c.documento("doc2").obtener());
 
-    const auto ambas = [&](const std::function<ConsultaNube(const std::string&)>& hacer) {
-        return std::make_pair(hacer("fechaActualizacion"), hacer("copia"));
-    };
+    using Hacer = std::function<ConsultaNube(const std::string&)>;
     const struct {
         const char* nombre;
-        std::pair<ConsultaNube, ConsultaNube> consultas;
+        Hacer hacer;
     } casos[] = {
-        {"todo ascendente", ambas([&](const std::string& f) { return c.ordenarPor(f); })},
-        {"todo descendente", ambas([&](const std::string& f) { return c.ordenarPor(f, true); })},
-        {"los tres primeros", ambas([&](const std::string& f) { return c.ordenarPor(f).limitar(3); })},
-        {"los diez últimos", ambas([&](const std::string& f) { return c.ordenarPor(f, true).limitar(10); })},
-        {"empates en el límite", ambas([&](const std::string& f) { return c.ordenarPor(f).limitar(12); })},
-        {"textos largos en el límite", ambas([&](const std::string& f) { return c.ordenarPor(f, true).limitar(9); })},
-        {"con filtro", ambas([&](const std::string& f) { return c.donde("par", Operador::igual, true).ordenarPor(f).limitar(4); })},
-        {"mayor que una fecha",
-         ambas([&](const std::string& f) { return c.donde(f, Operador::mayor, t(100)).ordenarPor(f); })},
+        {"todo ascendente", [&](const std::string& f) { return c.ordenarPor(f); }},
+        {"todo descendente", [&](const std::string& f) { return c.ordenarPor(f, true); }},
+        {"los tres primeros", [&](const std::string& f) { return c.ordenarPor(f).limitar(3); }},
+        {"los diez últimos", [&](const std::string& f) { return c.ordenarPor(f, true).limitar(10); }},
+        {"empates en el límite", [&](const std::string& f) { return c.ordenarPor(f).limitar(12); }},
+        {"textos largos en el límite", [&](const std::string& f) { return c.ordenarPor(f, true).limitar(15); }},
+        {"con filtro", [&](const std::string& f) { return c.donde("par", Operador::igual, true).ordenarPor(f).limitar(4); }},
+        {"mayor que una fecha", [&](const std::string& f) { return c.donde(f, Operador::mayor, t(100)).ordenarPor(f); }},
         {"después de un documento",
-         ambas([&](const std::string& f) { return c.ordenarPor(f).empezarDespues(Lista{Valor(300), Valor(tercero.id)}).limitar(2); })},
-        {"desde un valor, descendente",
-         ambas([&](const std::string& f) { return c.ordenarPor(f, true).empezarEn({7}).limitar(5); })},
-        {"hasta un valor", ambas([&](const std::string& f) { return c.ordenarPor(f).terminarAntes({"abd"}).limitar(30); })},
-        {"y luego por otro campo",
-         ambas([&](const std::string& f) { return c.ordenarPor(f).ordenarPor("par", true).limitar(6); })},
+         [&](const std::string& f) { return c.ordenarPor(f).empezarDespues(Lista{Valor(300), Valor(tercero.id)}).limitar(2); }},
+        {"desde un valor, descendente", [&](const std::string& f) { return c.ordenarPor(f, true).empezarEn({7}).limitar(5); }},
+        {"hasta un valor", [&](const std::string& f) { return c.ordenarPor(f).terminarAntes({"abd"}).limitar(30); }},
+        {"y luego por otro campo", [&](const std::string& f) { return c.ordenarPor(f).ordenarPor("par", true).limitar(6); }},
+        {"prefijo por filtros, página tras un documento",
+         [&](const std::string& f) {
+             return c.donde(f, Operador::mayorIgual, "maiz").donde(f, Operador::menorIgual, "maiz\xef\xa3\xbf")
+                 .ordenarPor(f).limitar(2).empezarDespues(Lista{Valor("maiz"), Valor("doc28")});
+         }},
+        {"igual a un número", [&](const std::string& f) { return c.donde(f, Operador::igual, 7).ordenarPor(f); }},
+        {"menor, descendente, con límite",
+         [&](const std::string& f) { return c.donde(f, Operador::menor, "maizena").ordenarPor(f, true).limitar(4); }},
+        {"menor o igual que una lista", [&](const std::string& f) { return c.donde(f, Operador::menorIgual, Lista{1}).ordenarPor(f); }},
+        {"rango vacío", [&](const std::string& f) { return c.donde(f, Operador::mayor, "mb").donde(f, Operador::menor, "ma").ordenarPor(f); }},
+        {"filtro y cursores a la vez",
+         [&](const std::string& f) {
+             return c.donde(f, Operador::mayor, 0).ordenarPor(f, true).empezarEn({7}).terminarEn({-0.0}).limitar(3);
+         }},
     };
-    for (const auto& caso : casos) {
-        SCOPED_TRACE(caso.nombre);
-        EXPECT_EQ(ids(caso.consultas.first), ids(caso.consultas.second));
-    }
+    for (const char* campo : indexados)
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(std::string(campo) + ": " + caso.nombre);
+            EXPECT_EQ(ids(caso.hacer(campo)), ids(caso.hacer("copia")));
+        }
     EXPECT_EQ(ids(c.ordenarPor("fechaActualizacion").limitar(1)), V{"doc24"});  // null first
+    EXPECT_EQ(ids(c.donde("nombreMinusculas", Operador::mayorIgual, "maiz")
+                      .donde("nombreMinusculas", Operador::menorIgual, "maiz\xef\xa3\xbf")
+                      .ordenarPor("nombreMinusculas")),
+              (V{"doc28", "doc29", "doc30"}));
 }
 
 TEST_P(Consultas, ElResultadoTraeLosDatos) {

@@ -1,12 +1,12 @@
 #include "pantallas/NuevasPantallas/visorDietas/DialogoAsignarProductor.h"
 
-#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
-#include "UI/Puertos/PuertosPantallas.h"
 #include "ModelosFirebase/TextoUnicode.h"
+#include "UI/Puertos/PuertosPantallas.h"
 #include "pantallas/NuevasPantallas/visorDietas/PiezasVisor.h"
 
 namespace ralvenix {
@@ -17,17 +17,23 @@ QString textoODefecto(const std::optional<std::string>& t, const char* defecto) 
     return QString::fromStdString(*t);
 }
 
+FormaDialogoMensaje forma() {
+    FormaDialogoMensaje f;
+    f.titulo = QStringLiteral("Asignar productor");
+    f.pesoTitulo = 700;
+    f.botones.push_back({QStringLiteral("Cancelar"), true, std::any()});
+    return f;
+}
+
 }  // namespace
 
-DialogoAsignarProductor::DialogoAsignarProductor(const std::vector<Productor>& productores) {
+DialogoAsignarProductor::DialogoAsignarProductor(const std::vector<Productor>& productores) : DialogoMensaje(forma()) {
     const bool oscuro = temaOscuroActual();
-    auto* titulo = new QLabel(QStringLiteral("Asignar productor"));
-    titulo->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 700;"));
-    disposicion()->addWidget(titulo);
     auto* area = new QScrollArea;
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     area->setFixedWidth(420);
+    area->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     auto* hoja = new QWidget;
     auto* lista = new QVBoxLayout(hoja);
     lista->setContentsMargins(0, 0, 0, 0);
@@ -39,11 +45,7 @@ DialogoAsignarProductor::DialogoAsignarProductor(const std::vector<Productor>& p
     lista->addStretch(1);
     area->setWidget(hoja);
     area->setMinimumHeight(std::min<int>(360, static_cast<int>(productores.size()) * 70 + 10));
-    disposicion()->addWidget(area);
-    auto* cancelar = new QPushButton(QStringLiteral("Cancelar"));
-    cancelar->setFlat(true);
-    connect(cancelar, &QPushButton::clicked, this, [this] { cerrarSinValor(); });
-    disposicion()->addWidget(cancelar, 0, Qt::AlignRight);
+    agregarContenido(area);
 }
 
 }  // namespace ralvenix

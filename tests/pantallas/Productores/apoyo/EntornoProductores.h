@@ -1,7 +1,8 @@
 #pragma once
 // The producer screens' tests: the screens on an embedded backend with the real cloud
 // mirror and a temporary store, a user signed in; producers stored locally; the cloud
-// copies read back; the local store made to fail on demand.
+// copies read back; the local store made to fail on demand, the cloud cut off on demand
+// (nubeEspejo->caida).
 
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "pantallas/apoyo/EntornoPantallas.h"
 #include "servicios/providers/ProviderSystem.h"
 #include "servicios/sincronizacion/EspejoNube.h"
+#include "servicios/sincronizacion/NubeIntermitente.h"
 
 namespace ralvenix::pruebas {
 
@@ -24,7 +26,13 @@ inline bool esperarCierre(DialogoEnVentana* d, int milisegundos = 5000) {
 class EntornoProductores {
 public:
     explicit EntornoProductores(QSize tamano = {1280, 720}, bool oscuro = false)
-        : e(tamano, oscuro, true), subidas(e), catalogo(e) {
+        : e(tamano, oscuro, true,
+            [this](std::shared_ptr<plugins::IDocumentosNube> real) {
+                nubeEspejo = std::make_shared<NubeIntermitente>(std::move(real));
+                return nubeEspejo;
+            }),
+          subidas(e),
+          catalogo(e) {
         uid = catalogo.entrarComoUsuario();
     }
     ~EntornoProductores() { puertosPantallas().apertura = e.apertura.get(); }
@@ -57,6 +65,8 @@ public:
     void romperAlmacen() { puertosPantallas().apertura = &rota_; }
     void repararAlmacen() { puertosPantallas().apertura = e.apertura.get(); }
 
+    // What the mirror reaches the backend through (set while `e` is made).
+    std::shared_ptr<NubeIntermitente> nubeEspejo;
     EntornoPantallas e;
     SubidasAlEspejo subidas;
     CatalogoCompartidoDePrueba catalogo;

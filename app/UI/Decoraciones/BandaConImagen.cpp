@@ -1,5 +1,6 @@
-#include "pantallas/Administrador/BannerAdministrador.h"
+#include "UI/Decoraciones/BandaConImagen.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -13,8 +14,8 @@
 
 namespace ralvenix {
 
-BannerAdministrador::BannerAdministrador(QWidget* pantalla, const QString& titulo, const QString& subtitulo)
-    : QWidget(pantalla) {
+BandaConImagen::BandaConImagen(QWidget* pantalla, const QString& titulo, const QString& subtitulo, VeloBanda velo)
+    : QWidget(pantalla), velo_(velo) {
     setFixedHeight(kAlto);
     volver_ = new QToolButton(this);
     volver_->setIcon(iconoDe(QStringLiteral("arrow_back"), 22, Qt::white));
@@ -39,12 +40,30 @@ BannerAdministrador::BannerAdministrador(QWidget* pantalla, const QString& titul
     columna->addWidget(s);
     textos->adjustSize();
     textos->move(60, kAlto - 17 - textos->height());
+
+    acciones_ = new QWidget(this);
+    filaAcciones_ = new QHBoxLayout(acciones_);
+    filaAcciones_->setContentsMargins(0, 0, 0, 0);
+    filaAcciones_->setSpacing(4);
+    acciones_->hide();  // until an action comes: it would lie over the back button
 }
 
-void BannerAdministrador::paintEvent(QPaintEvent*) {
+void BandaConImagen::agregarAccion(QWidget* accion) {
+    filaAcciones_->addWidget(accion);
+    acciones_->show();
+    acciones_->adjustSize();
+    acciones_->move(width() - 10 - acciones_->width(), 20);
+}
+
+void BandaConImagen::resizeEvent(QResizeEvent* evento) {
+    QWidget::resizeEvent(evento);
+    acciones_->move(width() - 10 - acciones_->width(), 20);
+}
+
+void BandaConImagen::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRectF zona = rect();
-    // The picture covers the banner, a little below its centre; without it, the pages' band.
+    // The picture covers the band, a little below its centre; without it, the pages' band.
     static const QPixmap fondo(rutaRecurso(QStringLiteral("images/fondos/ImangenFondoV1.png")));
     if (!fondo.isNull()) {
         const QSize cubierta = fondo.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
@@ -54,8 +73,8 @@ void BannerAdministrador::paintEvent(QPaintEvent*) {
         p.fillRect(zona, degradadoEncabezado(zona));
     }
     QLinearGradient velo(zona.topLeft(), zona.bottomLeft());
-    velo.setColorAt(0, QColor(0x1A, 0x23, 0x7E, 166));
-    velo.setColorAt(1, QColor(0, 0, 0, 115));
+    velo.setColorAt(0, velo_.arriba);
+    velo.setColorAt(1, velo_.abajo);
     p.fillRect(zona, velo);
 }
 

@@ -1,4 +1,4 @@
-#include "pantallas/pdf/EnlacesReportes.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/EnlacesReportes.h"
 
 #include "pantallas/Productores/Dietas/pdfCreator_DietaPorVaca.h"
 #include "pantallas/pdf/pdfCreator.h"

@@ -1,0 +1,162 @@
+#include "pantallas/PantallaDieta/FilaLineaDieta.h"
+
+#include <algorithm>
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "UI/Tema/Iconos.h"
+#include "UI/Tema/TemaVisual.h"
+#include "modelos/CalculoClasico/CantidadLineaClasica.h"
+#include "pantallas/PantallaDieta/ChipsTipos.h"
+#include "pantallas/PantallaDieta/TextosPantallaDieta.h"
+#include "pantallas/dietaEditv3/EdicionesLineaClasica.h"
+#include "servicios/herraminetas/Asincronia.h"
+#include "servicios/providers/ProviderDieta.h"
+
+namespace ralvenix {
+namespace {
+
+QLabel* textoCeldaLinea(QWidget* padre, Qt::Alignment alineacion) {
+    auto* l = new QLabel(padre);
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(alineacion | Qt::AlignVCenter);
+    l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    return l;
+}
+
+QPushButton* cajaTocableLinea(QWidget* padre) {
+    auto* b = new QPushButton(padre);
+    b->setObjectName(QStringLiteral("cajaLinea"));
+    b->setCursor(Qt::PointingHandCursor);
+    b->setMinimumHeight(32);
+    b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    return b;
+}
+
+// A row's edit runs on its own; whether it changed the diet shows in the repaint.
+QCoro::Task<> sinResultadoLinea(QCoro::Task<bool> tarea) { co_await std::move(tarea); }
+
+void fijarTextoLinea(QLabel* l, const QString& t) {
+    if (l->text() != t) l->setText(t);
+}
+
+void fijarTextoLinea(QPushButton* b, const QString& t) {
+    if (b->text() != t) b->setText(t);
+}
+
+}  // namespace
+
+FilaLineaDieta::FilaLineaDieta(Forma forma, std::shared_ptr<ProviderDieta> estado,
+                               std::shared_ptr<AlimentosDietas> linea, QWidget* padre)
+    : QFrame(padre), forma_(forma), estado_(std::move(estado)), linea_(std::move(linea)) {
+    setObjectName(QStringLiteral("filaLinea"));
+    nombre_ = textoCeldaLinea(this, Qt::AlignLeft);
+    cantidad_ = cajaTocableLinea(this);
+    precio_ = cajaTocableLinea(this);
+    costo_ = textoCeldaLinea(this, Qt::AlignHCenter);
+    borrar_ = new QToolButton(this);
+    borrar_->setAutoRaise(true);
+    borrar_->setCursor(Qt::PointingHandCursor);
+    borrar_->setIcon(iconoDe(QStringLiteral("delete_forever"), 22, QColor(0xE5, 0x39, 0x35)));
+    borrar_->setIconSize(QSize(22, 22));
+    connect(cantidad_, &QPushButton::clicked, this, [this] { editarCantidad(); });
+    connect(precio_, &QPushButton::clicked, this, [this] { editarPrecio(); });
+    connect(borrar_, &QToolButton::clicked, this, [this] { eliminar(); });
+
+    // Each cell framed by light lines: a frame around what it holds.
+    auto enCelda = [this](QWidget* contenido, int alto = 0) {
+        auto* celda = new QFrame(this);
+        celda->setObjectName(QStringLiteral("celdaLinea"));
+        auto* c = new QHBoxLayout(celda);
+        c->setContentsMargins(6, 4, 6, 4);
+        c->addWidget(contenido, 1, Qt::AlignVCenter);
+        if (alto > 0) celda->setFixedHeight(alto);
+        celdas_.push_back(celda);
+        return celda;
+    };
+
+    auto* rejilla = new QGridLayout(this);
+    rejilla->setContentsMargins(0, 0, 0, forma_ == Forma::reducida ? 8 : 0);
+    rejilla->setSpacing(0);
+    if (forma_ == Forma::ancha) {
+        numero_ = textoCeldaLinea(this, Qt::AlignHCenter);
+        chips_ = new ChipsTipos(this);
+        QWidget* celdas[] = {enCelda(numero_), enCelda(nombre_), enCelda(chips_), enCelda(cantidad_),
+                             enCelda(precio_), enCelda(costo_), enCelda(borrar_)};
+        const int pesos[] = {1, 5, 5, 2, 2, 2, 1};
+        for (int c = 0; c < 7; ++c) {
+            rejilla->addWidget(celdas[c], 0, c);
+            rejilla->setColumnStretch(c, pesos[c]);
+        }
+    } else {
+        nombre_->setWordWrap(true);
+        nombre_->setMaximumHeight(40);
+        // The upper line (name 5, cost 2, delete 1) over the lower (amount 2, price 2).
+        rejilla->addWidget(enCelda(nombre_, 42), 0, 0, 1, 5);
+        rejilla->addWidget(enCelda(costo_, 42), 0, 5, 1, 2);
+        rejilla->addWidget(enCelda(borrar_, 42), 0, 7, 1, 1);
+        rejilla->addWidget(enCelda(cantidad_), 1, 0, 1, 4);
+        rejilla->addWidget(enCelda(precio_), 1, 4, 1, 4);
+        for (int c = 0; c < 8; ++c) rejilla->setColumnStretch(c, 1);
+    }
+}
+
+void FilaLineaDieta::refrescar(int numero) {
+    const AlimentosDietas& l = *linea_;
+    const bool enMS = estado_->dieta.agregarBS.value_or(false);
+    if (numero_) fijarTextoLinea(numero_, QString::number(numero));
+    const QString nombre = QString::fromStdString(l.nombre.value_or(""));
+    if (forma_ == Forma::reducida) {
+        // Two lines at most, cut with an ellipsis.
+        const QString corto = nombre_->fontMetrics().elidedText(nombre, Qt::ElideRight, std::max(60, nombre_->width()) * 2 - 20);
+        fijarTextoLinea(nombre_, corto);
+    } else {
+        fijarTextoLinea(nombre_, nombre);
+    }
+    nombre_->setToolTip(nombre);
+    if (chips_) chips_->fijarTipos(l.tipo);
+    fijarTextoLinea(cantidad_, QString::fromStdString(textoKgDieta(cantidadMostrada(l, enMS))));
+    fijarTextoLinea(precio_, QString::fromStdString(textoMonedaDieta(l.precioKg)));
+    fijarTextoLinea(costo_, QString::fromStdString(textoMonedaDieta(l.precioKg * l.BH_kg)));
+}
+
+void FilaLineaDieta::mostrarTipos(bool si) {
+    if (!chips_) return;
+    QWidget* celda = chips_->parentWidget();
+    if (celda->isHidden() == !si) return;
+    celda->setVisible(si);
+    static_cast<QGridLayout*>(layout())->setColumnStretch(2, si ? 5 : 0);
+}
+
+bool FilaLineaDieta::tiposVisibles() const { return chips_ && !chips_->parentWidget()->isHidden(); }
+
+void FilaLineaDieta::aplicarTema(bool oscuro) {
+    const QString texto = colorTextoTema(oscuro).name();
+    const QString linea = oscuro ? QStringLiteral("#3A4149") : QStringLiteral("#E0E0E0");
+    setStyleSheet(QStringLiteral("#celdaLinea { border: 1px solid %1; margin: 0 -1px -1px 0; }"
+                                 "QLabel { color: %2; font-size: 14px; }"
+                                 "#cajaLinea { background: %3; border: 1px solid %1; border-radius: 6px; color: %2;"
+                                 "font-size: 14px; padding: 4px 6px; }"
+                                 "#cajaLinea:hover { background: %4; }")
+                      .arg(linea, texto, oscuro ? QStringLiteral("#2A3038") : QStringLiteral("#F7F7F7"),
+                           oscuro ? QStringLiteral("#38404A") : QStringLiteral("#E6E6E6")));
+    nombre_->setStyleSheet(forma_ == Forma::reducida ? QStringLiteral("font-weight: 700;") : QString());
+    costo_->setStyleSheet(QStringLiteral("color: %1; font-weight: 700;")
+                              .arg(oscuro ? QStringLiteral("#81C784") : QStringLiteral("#2E7D32")));
+    if (chips_) chips_->aplicarTema(oscuro);
+}
+
+QString FilaLineaDieta::textoCantidad() const { return cantidad_->text(); }
+QString FilaLineaDieta::textoPrecio() const { return precio_->text(); }
+QString FilaLineaDieta::textoCosto() const { return costo_->text(); }
+QString FilaLineaDieta::textoNumero() const { return numero_ ? numero_->text() : QString(); }
+
+void FilaLineaDieta::editarCantidad() { iniciarSinEsperar(sinResultadoLinea(editarCantidadLinea(this, estado_, linea_))); }
+void FilaLineaDieta::editarPrecio() { iniciarSinEsperar(sinResultadoLinea(editarPrecioLinea(this, estado_, linea_))); }
+void FilaLineaDieta::eliminar() { iniciarSinEsperar(eliminarLineaDieta(this, estado_, linea_)); }
+
+}  // namespace ralvenix

@@ -1,0 +1,46 @@
+#pragma once
+// The feed lines of the classic diet editor as a scrolling list of rows of one shape, in
+// the diet's order, numbered from 1. The wide list says "Esta dieta no tiene alimentos aun"
+// when the diet has no line; the reduced list then shows nothing. refrescar() rewrites the
+// rows' texts and builds the rows again only when the diet's lines were replaced, added or
+// removed. UI thread only.
+
+#include <QScrollArea>
+#include <memory>
+#include <vector>
+
+#include "pantallas/PantallaDieta/FilaLineaDieta.h"
+#include "pantallas/dietaEditv3/LineasMostradas.h"
+
+class QLabel;
+class QVBoxLayout;
+
+namespace ralvenix {
+
+class ListaLineasDieta : public QScrollArea {
+public:
+    ListaLineasDieta(FilaLineaDieta::Forma forma, std::shared_ptr<ProviderDieta> estado, QWidget* padre = nullptr);
+
+    void refrescar();
+    void mostrarTipos(bool si);
+    void aplicarTema(bool oscuro);
+
+    const std::vector<FilaLineaDieta*>& filas() const { return filas_; }
+    bool vaciaVisible() const;
+    int construcciones() const { return construcciones_; }
+
+private:
+    void construir();
+
+    FilaLineaDieta::Forma forma_;
+    std::shared_ptr<ProviderDieta> estado_;
+    QVBoxLayout* columna_;
+    QLabel* vacia_ = nullptr;
+    std::vector<FilaLineaDieta*> filas_;
+    LineasMostradas lineasMostradas_;
+    bool tipos_ = true;
+    bool oscuro_ = false;
+    int construcciones_ = 0;
+};
+
+}  // namespace ralvenix

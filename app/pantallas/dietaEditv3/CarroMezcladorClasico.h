@@ -1,0 +1,18 @@
+#pragma once
+// " Carro Mezclador" of the classic editors: asks for "Número de vacas" and "Número de
+// servidas" and opens the classic mixer-wagon sheet for the diet the state holds (through
+// enlacesDietaClasica). A cancelled dialog, or a context gone meanwhile, opens nothing.
+
+#include <memory>
+
+#include <qcoro/qcorotask.h>
+
+class QWidget;
+
+namespace ralvenix {
+
+class ProviderDieta;
+
+QCoro::Task<> pedirCarroMezcladorClasico(QWidget* contexto, std::shared_ptr<ProviderDieta> estado);
+
+}  // namespace ralvenix
