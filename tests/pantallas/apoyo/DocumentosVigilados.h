@@ -1,6 +1,6 @@
 #pragma once
 // A cloud port in front of a real one for tests: it notes every query, and on demand holds
-// queries back until released or fails them as an unreachable backend would.
+// queries or writes back until released or fails them as an unreachable backend would.
 
 #include <chrono>
 #include <memory>
@@ -22,6 +22,8 @@ public:
     std::vector<std::string> lecturas;         // every document read by path, in order
     bool retener = false;                      // queries wait while set
     bool fallar = false;                       // queries fail ("unavailable") while set
+    bool retenerEscrituras = false;            // writes wait while set
+    bool fallarEscrituras = false;             // writes fail ("unavailable") while set
 
     std::string idAutomatico() override { return real_->idAutomatico(); }
     QCoro::Task<plugins::InstantaneaDocumento> leer(std::string ruta) override {
@@ -39,7 +41,10 @@ public:
         co_return r;
     }
     QCoro::Task<> escribir(std::vector<plugins::Escritura> escrituras, std::vector<plugins::VersionLeida> lecturas) override {
-        return real_->escribir(std::move(escrituras), std::move(lecturas));
+        auto real = real_;
+        while (retenerEscrituras) co_await QCoro::sleepFor(std::chrono::milliseconds(2));
+        if (fallarEscrituras) throw plugins::ErrorNube(plugins::codigoNube::kNoDisponible, "sin red");
+        co_await real->escribir(std::move(escrituras), std::move(lecturas));
     }
     plugins::Suscripcion escucharDocumento(std::string ruta, plugins::AlCambiarDocumento alCambiar,
                                            plugins::AlFallarEscucha alFallar) override {
