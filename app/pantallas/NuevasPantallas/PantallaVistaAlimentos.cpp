@@ -17,6 +17,7 @@
 #include "UI/Tema/Iconos.h"
 #include "UI/Tema/SeguidorTema.h"
 #include "UI/Tema/TemaVisual.h"
+#include "pantallas/CompartirDieta/HojaCompartir.h"
 #include "pantallas/NuevasPantallas/AgregarEditarAlimentoUser.h"
 #include "pantallas/NuevasPantallas/EditarConcentradoUser.h"
 #include "pantallas/NuevasPantallas/catalogos/DelegadoTarjetaAlimento.h"
@@ -183,8 +184,9 @@ void PantallaVistaAlimentos::abrirMenu(int fila, QPoint global) {
     if (menu_) menu_->close();
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    // "Compartir" joins these once the share service exists.
     const QColor icono = palette().color(QPalette::WindowText);
+    menu->addAction(iconoDe(QStringLiteral("share"), 20, icono), QStringLiteral("Compartir"), this,
+                    [this, fila] { iniciarSinEsperar(elegirEnMenu(fila, QStringLiteral("compartir"))); });
     menu->addAction(iconoDe(QStringLiteral("edit"), 20, icono), QStringLiteral("Editar"), this,
                     [this, fila] { iniciarSinEsperar(elegirEnMenu(fila, QStringLiteral("editar"))); });
     menu->addAction(iconoDe(QStringLiteral("delete"), 20, QColor(0xD3, 0x2F, 0x2F)), QStringLiteral("Eliminar"), this,
@@ -197,11 +199,27 @@ QCoro::Task<> PantallaVistaAlimentos::elegirEnMenu(int fila, QString accion) {
     if (fila < 0 || fila >= modelo_->rowCount()) co_return;
     const ModeloAlimentoBase alimento = modelo_->alimento(fila);
     if (!alimento.creacionUsuario) co_return;
-    if (accion == QStringLiteral("editar")) {
+    if (accion == QStringLiteral("compartir")) {
+        co_await compartir(alimento);
+    } else if (accion == QStringLiteral("editar")) {
         abrirEditor(alimento);
     } else if (accion == QStringLiteral("eliminar")) {
         co_await eliminar(alimento);
     }
+}
+
+QCoro::Task<> PantallaVistaAlimentos::compartir(ModeloAlimentoBase alimento) {
+    GuardiaPantalla viva(this);
+    std::optional<std::string> error;
+    try {
+        // The service lives in this frame for the whole publication and its share sheet.
+        ServicioContenidoCompartido servicio = servicioContenidoCompartido(this);
+        co_await servicio.compartirAlimento(std::move(alimento));
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    if (!viva || !error) co_return;
+    MostrarAlerta::error(this, QStringLiteral("No se pudo compartir el alimento: ") + QString::fromStdString(*error));
 }
 
 QCoro::Task<> PantallaVistaAlimentos::eliminar(ModeloAlimentoBase alimento) {

@@ -42,7 +42,8 @@ public:
     QCoro::Task<> actualizar();
     // "Nuevo alimento".
     void nuevoAlimento();
-    // A card menu's choice ("editar" or "eliminar") for the shown row; a delete asks first.
+    // A card menu's choice ("compartir", "editar" or "eliminar") for the shown row; a
+    // delete asks first.
     QCoro::Task<> elegirEnMenu(int fila, QString accion);
 
     bool ocupado() const { return ocupado_; }
@@ -65,6 +66,8 @@ private:
     void mostrarEstado();
     void abrirMenu(int fila, QPoint global);
     void abrirEditor(const ModeloAlimentoBase& alimento);
+    // Publishes the feed under a share code; a failure is shown while the page is.
+    QCoro::Task<> compartir(ModeloAlimentoBase alimento);
     QCoro::Task<> eliminar(ModeloAlimentoBase alimento);
     void aplicarTema(bool oscuro);
 

@@ -66,9 +66,16 @@ int DelegadoMensaje::anchoMaximoBurbuja() const {
 }
 
 QRect DelegadoMensaje::rectTexto(const QString& texto) const {
+    const int ancho = anchoMaximoBurbuja() - 2 * kRelleno;
+    if (ancho != anchoMedido_) {
+        medidas_.clear();
+        anchoMedido_ = ancho;
+    }
+    if (const auto medida = medidas_.constFind(texto); medida != medidas_.cend()) return *medida;
     const QFontMetrics m(fuenteMensaje(15));
-    return m.boundingRect(QRect(0, 0, anchoMaximoBurbuja() - 2 * kRelleno, 100000),
-                          Qt::TextWordWrap | Qt::TextWrapAnywhere, texto);
+    const QRect r = m.boundingRect(QRect(0, 0, ancho, 100000), Qt::TextWordWrap | Qt::TextWrapAnywhere, texto);
+    medidas_.insert(texto, r);
+    return r;
 }
 
 QSize DelegadoMensaje::sizeHint(const QStyleOptionViewItem&, const QModelIndex& indice) const {

@@ -5,6 +5,7 @@
 // requirement and number of feeds), the notice "Tipo de mensaje no soportado", or the
 // oldest end's row. All texts are drawn as plain text. UI thread.
 
+#include <QHash>
 #include <QStyledItemDelegate>
 
 namespace ralvenix {
@@ -28,6 +29,11 @@ private:
 
     QWidget* vista_;
     bool oscuro_;
+    // Wrapping a text is what a row's size costs, and every layout asks every row's size
+    // (a long conversation's older page lays out thousands): each text is measured once
+    // per wrap width.
+    mutable QHash<QString, QRect> medidas_;
+    mutable int anchoMedido_ = -1;
 };
 
 }  // namespace ralvenix

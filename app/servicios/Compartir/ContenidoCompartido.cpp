@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 
+#include "ModelosFirebase/MapaDietaNube.h"
 #include "ModelosFirebase/TextoUnicode.h"
 #include "base/ErrorLecturaMapa.h"
 
@@ -118,32 +119,16 @@ std::string textoCompartirAlimento(const std::string& nombre, const std::string&
 
 Mapa mapaDieta(const ModeloDieta& d) {
     Lista lineas;
-    for (const auto& l : d.ingredientes)
-        lineas.emplace_back(Mapa{{"uidAlimento", l->uidAlimento},
-                                 {"kgBH", l->kgBH},
-                                 {"costoKg", l->costoKg},
-                                 {"materiaSecaAlimento", l->materiaSecaAlimento}});
-    return {{"nombre", d.nombre},
-            {"descripcion", d.descripcion},
-            {"observaciones", d.observaciones},
-            {"ubicacion", d.ubicacion},
-            {"uidRequerimiento", d.uidRequerimiento},
-            {"tipoGanado", std::string(nombreValor(d.tipoGanado))},
-            {"ingredientes", std::move(lineas)},
-            {"pesoVivo", d.pesoVivo},
-            {"promedioLitrosAnimalLeche", d.promedioLitrosAnimalLeche},
-            {"precioLeche", d.precioLeche},
-            {"precioCompraKg", d.precioCompraKg},
-            {"mermaCompra", d.mermaCompra},
-            {"numeroDeAnimales", d.numeroDeAnimales},
-            {"pesoVivoDeEntrada", d.pesoVivoDeEntrada},
-            {"gdpEsperado", d.gdpEsperado},
-            {"diasEnFase", d.diasEnFase},
-            {"precioDeVenta", d.precioDeVenta},
-            {"mermaVenta", d.mermaVenta},
-            {"grasa", d.grasa},
-            {"prot", d.prot},
-            {"lactosa", d.lactosa}};
+    for (const auto& l : d.ingredientes) lineas.emplace_back(mapaIngredienteDieta(*l));
+    Mapa m{{"nombre", d.nombre},
+           {"descripcion", d.descripcion},
+           {"observaciones", d.observaciones},
+           {"ubicacion", d.ubicacion},
+           {"uidRequerimiento", d.uidRequerimiento},
+           {"tipoGanado", std::string(nombreValor(d.tipoGanado))},
+           {"ingredientes", std::move(lineas)}};
+    agregarCifrasDieta(m, d);
+    return m;
 }
 
 Mapa documentoCompartido(const std::string& tipo, const std::string& creadoPor, std::int64_t ahoraMicros,

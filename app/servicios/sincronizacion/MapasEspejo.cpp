@@ -5,6 +5,7 @@
 #include "ModelosFirebase/Enums/Enums.h"
 #include "ModelosFirebase/ModeloAlimentoBase.h"
 #include "ModelosFirebase/FormaMapa.h"
+#include "ModelosFirebase/MapaDietaNube.h"
 #include "base/ErrorLecturaMapa.h"
 #include "base/FormasTexto.h"
 
@@ -42,15 +43,10 @@ FechaHora fechaDocumento(const Valor* valor) {
     }
 }
 
-Mapa mapaIngredienteDieta(const IngredienteDieta& l) {
-    return {{"uidAlimento", l.uidAlimento}, {"kgBH", l.kgBH}, {"costoKg", l.costoKg},
-            {"materiaSecaAlimento", l.materiaSecaAlimento}};
-}
-
 Mapa mapaDieta(const ModeloDieta& d) {
     Lista lineas;
     for (const auto& l : d.ingredientes) lineas.emplace_back(mapaIngredienteDieta(*l));
-    return {
+    Mapa m{
         {"nombre", d.nombre},
         {"descripcion", d.descripcion},
         {"observaciones", d.observaciones},
@@ -62,21 +58,9 @@ Mapa mapaDieta(const ModeloDieta& d) {
         {"uidRequerimiento", d.uidRequerimiento},
         {"tipoGanado", std::string(nombreValor(d.tipoGanado))},
         {"ingredientes", std::move(lineas)},
-        {"pesoVivo", d.pesoVivo},
-        {"promedioLitrosAnimalLeche", d.promedioLitrosAnimalLeche},
-        {"precioLeche", d.precioLeche},
-        {"precioCompraKg", d.precioCompraKg},
-        {"mermaCompra", d.mermaCompra},
-        {"numeroDeAnimales", d.numeroDeAnimales},
-        {"pesoVivoDeEntrada", d.pesoVivoDeEntrada},
-        {"gdpEsperado", d.gdpEsperado},
-        {"diasEnFase", d.diasEnFase},
-        {"precioDeVenta", d.precioDeVenta},
-        {"mermaVenta", d.mermaVenta},
-        {"grasa", d.grasa},
-        {"prot", d.prot},
-        {"lactosa", d.lactosa},
     };
+    agregarCifrasDieta(m, d);
+    return m;
 }
 
 IngredienteDieta ingredienteDietaDesdeMapa(const Mapa& m) {

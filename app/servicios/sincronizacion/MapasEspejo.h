@@ -54,7 +54,6 @@ MarcaTiempo marcaNube(const FechaHora& fecha);
 FechaHora fechaDocumento(const Valor* valor);
 
 Mapa mapaDieta(const ModeloDieta& dieta);
-Mapa mapaIngredienteDieta(const IngredienteDieta& linea);
 // Raises ErrorLecturaMapa for a value of the wrong kind or an unknown livestock type.
 ModeloDieta dietaDesdeMapa(const Mapa& mapa, const std::string& id);
 IngredienteDieta ingredienteDietaDesdeMapa(const Mapa& mapa);

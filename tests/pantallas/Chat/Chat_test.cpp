@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "UI/Entradas/CampoTexto.h"
+#include "UI/Marco/ColaAlertas.h"
 #include "UI/apoyo/Inspeccion.h"
 #include "almacenSeguro/AlmacenSeguroMemoria.h"
 #include "apoyo/DietaClasicaDeMuestra.h"
@@ -22,6 +23,7 @@
 #include "pantallas/PantallaChats/PantallaBuscarUsuario.h"
 #include "pantallas/PantallaChats/Pantallachats.h"
 #include "pantallas/PantallaChats/TarjetaChat.h"
+#include "pantallas/apoyo/DocumentosVigilados.h"
 #include "pantallas/apoyo/EntornoPantallas.h"
 #include "pantallas/dietaEditv3/DietaEditv3Legacy.h"
 #include "servicios/Compartir/ChatsNube.h"
@@ -75,6 +77,17 @@ protected:
         return r;
     }
 
+    // The conversation with beto, its cloud reached through `vigilados` (held back or
+    // failed on demand).
+    PantallaChat* conversacionVigilada(const std::string& idChat) {
+        vigilados = std::make_shared<DocumentosVigilados>(e.cliente.documentos);
+        puertosPantallas().nube = [v = vigilados] { return plugins::BaseDatosNube(v); };
+        return abrir(std::make_unique<PantallaChat>(idChat, "Beto", "beto@ejemplo.com", betoUid));
+    }
+    std::vector<plugins::InstantaneaDocumento> mensajesGuardados(const std::string& idChat) {
+        return esperarTarea(beto.baseDatos().coleccion(chat::rutaMensajes(idChat)).obtener()).documentos;
+    }
+
     DialogoEnVentana* arriba() {
         VentanaPrueba::procesar();
         return dialogoSuperior(e.marco());
@@ -83,6 +96,7 @@ protected:
     EntornoPantallas e;
     std::shared_ptr<ProviderDieta> estado = std::make_shared<ProviderDieta>(std::make_shared<IsarService>(*e.apertura));
     plugins::ClienteNube beto, carla;
+    std::shared_ptr<DocumentosVigilados> vigilados;
     std::string anaUid, betoUid, carlaUid;
 };
 
@@ -206,6 +220,38 @@ TEST_F(ChatPantallasTest, EnviarTextos) {
     ASSERT_TRUE(esperarQue([&] { return m->rowCount() == 2; }));
     EXPECT_TRUE(m->propio(1));
     EXPECT_FALSE(m->data(m->index(1), ModeloMensajes::rolHora).toString().isEmpty());
+}
+
+TEST_F(ChatPantallasTest, UnEnvioFallidoAvisaYGuardaElTexto) {
+    const std::string idChat = chatConBeto();
+    auto* c = conversacionVigilada(idChat);
+    vigilados->fallarEscrituras = true;
+    c->campo()->setPlainText(QStringLiteral("hola"));
+    esperarTarea(c->enviarMensaje());
+    EXPECT_EQ(e.marco()->alertas().textoVisible(), QStringLiteral("No se pudo enviar el mensaje."));
+    EXPECT_EQ(c->campo()->toPlainText(), QStringLiteral("hola"));
+    EXPECT_TRUE(mensajesGuardados(idChat).empty());
+    // Sent again once the cloud answers: the text goes and the field empties.
+    vigilados->fallarEscrituras = false;
+    esperarTarea(c->enviarMensaje());
+    EXPECT_TRUE(c->campo()->toPlainText().isEmpty());
+    EXPECT_EQ(mensajesGuardados(idChat).size(), 1u);
+}
+
+TEST_F(ChatPantallasTest, LoEscritoDuranteUnEnvioSeConserva) {
+    const std::string idChat = chatConBeto();
+    auto* c = conversacionVigilada(idChat);
+    vigilados->retenerEscrituras = true;
+    c->campo()->setPlainText(QStringLiteral("primero"));
+    auto envio = c->enviarMensaje();
+    VentanaPrueba::procesar();
+    c->campo()->setPlainText(QStringLiteral("primero y segundo"));
+    vigilados->retenerEscrituras = false;
+    esperarTarea(std::move(envio));
+    EXPECT_EQ(c->campo()->toPlainText(), QStringLiteral("primero y segundo"));
+    const auto escritos = mensajesGuardados(idChat);
+    ASSERT_EQ(escritos.size(), 1u);
+    EXPECT_EQ(escritos[0].datos.buscar("contenido")->comoTexto(), "primero");
 }
 
 TEST_F(ChatPantallasTest, EnviarUnaDietaYAbrirla) {

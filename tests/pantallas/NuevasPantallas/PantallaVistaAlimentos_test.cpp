@@ -1,7 +1,7 @@
 // The feed catalogue page through the shell, on an embedded backend with the real cloud
 // mirror and a temporary store: the search, the count, the card menu only on own feeds, a
-// confirmed or dismissed delete, a new feed, the download of the shared catalogue's
-// changes and an unreachable backend.
+// confirmed or dismissed delete, a feed published under a share code, a new feed, the
+// download of the shared catalogue's changes and an unreachable backend.
 #include <gtest/gtest.h>
 
 #include <QListView>
@@ -12,6 +12,7 @@
 #include "UI/Marco/ColaAlertas.h"
 #include "UI/apoyo/Inspeccion.h"
 #include "apoyo/EsperarTarea.h"
+#include "documentosNube/CodigoCompartido.h"
 #include "servicios/herraminetas/Asincronia.h"
 #include "pantallas/NuevasPantallas/AgregarEditarAlimentoUser.h"
 #include "pantallas/NuevasPantallas/EditarConcentradoUser.h"
@@ -22,6 +23,7 @@
 #include "pantallas/NuevasPantallas/catalogos/DelegadoTarjetaAlimento.h"
 #include "pantallas/NuevasPantallas/catalogos/EncabezadoCatalogo.h"
 #include "pantallas/apoyo/DocumentosInertes.h"
+#include "pantallas/apoyo/DocumentosVigilados.h"
 #include "pantallas/menuScreen.h"
 #include "servicios/api/NubePredeterminada.h"
 #include "servicios/providers/ProviderSystem.h"
@@ -128,7 +130,7 @@ TEST_F(PaginaAlimentosTest, SoloLosPropiosTienenMenuYUnBorradoConfirmadoLlegaALa
     ASSERT_NE(p->menuTarjeta(), nullptr);
     QStringList acciones;
     for (QAction* a : p->menuTarjeta()->actions()) acciones << a->text();
-    EXPECT_EQ(acciones, (QStringList{QStringLiteral("Editar"), QStringLiteral("Eliminar")}));
+    EXPECT_EQ(acciones, (QStringList{QStringLiteral("Compartir"), QStringLiteral("Editar"), QStringLiteral("Eliminar")}));
     p->menuTarjeta()->close();
 
     // Cancelled, then dismissed: nothing changes.
@@ -155,6 +157,39 @@ TEST_F(PaginaAlimentosTest, SoloLosPropiosTienenMenuYUnBorradoConfirmadoLlegaALa
             return eliminado && eliminado->comoBooleano();
         },
         10000));
+}
+
+TEST_F(PaginaAlimentosTest, CompartirPublicaElAlimentoBajoUnCodigoYAvisaUnFallo) {
+    uid = catalogo.entrarComoUsuario();
+    guardarLocal(alimentoDePagina("propio", "Heno propio", true));
+    PantallaVistaAlimentos* p = abrir();
+    ASSERT_NE(p, nullptr);
+    auto envio = p->elegirEnMenu(0, QStringLiteral("compartir"));
+    ASSERT_TRUE(esperarQue([&] { return dialogoSuperior(e.marco()) != nullptr; }, 10000));
+    // The sheet shows the message; the code is its third paragraph.
+    QString mensaje;
+    for (const QString& t : textosDe(dialogoSuperior(e.marco())))
+        if (t.startsWith(QStringLiteral("Te comparto el ingrediente \"Heno propio\""))) mensaje = t;
+    const QStringList partes = mensaje.split(QStringLiteral("\n\n"));
+    ASSERT_GE(partes.size(), 3) << mensaje.toStdString();
+    const std::string codigo = partes[2].toStdString();
+    const auto d = esperarTarea(
+        e.cliente.baseDatos().documento(std::string(plugins::kColeccionCompartidos) + "/" + codigo).obtener());
+    ASSERT_TRUE(d.existe) << codigo;
+    EXPECT_EQ(d.datos.buscar("tipo")->comoTexto(), "alimento");
+    EXPECT_EQ(d.datos.buscar("creadoPor")->comoTexto(), uid);
+    botonCon(dialogoSuperior(e.marco()), QStringLiteral("Cerrar"))->click();
+    esperarTarea(std::move(envio));
+    EXPECT_TRUE(e.marco()->alertas().textoVisible().isEmpty());
+
+    // An unreachable cloud: nothing is published and the page says why.
+    auto vigilados = std::make_shared<DocumentosVigilados>(e.cliente.documentos);
+    vigilados->fallarEscrituras = true;
+    puertosPantallas().nube = [vigilados] { return plugins::BaseDatosNube(vigilados); };
+    esperarTarea(p->elegirEnMenu(0, QStringLiteral("compartir")));
+    EXPECT_EQ(dialogoSuperior(e.marco()), nullptr);
+    EXPECT_TRUE(e.marco()->alertas().textoVisible().startsWith(QStringLiteral("No se pudo compartir el alimento: ")))
+        << e.marco()->alertas().textoVisible().toStdString();
 }
 
 TEST_F(PaginaAlimentosTest, UnAlimentoNuevoVaAlFinalYLaCuentaSube) {

@@ -1,6 +1,6 @@
 #pragma once
 // A cloud port in front of a real one for tests: it notes every query and write, and on
-// demand holds queries or writes back until released, or fails queries as an unreachable
+// demand holds queries or writes back until released, or fails them as an unreachable
 // backend would.
 
 #include <chrono>
@@ -25,6 +25,7 @@ public:
     bool fallar = false;                       // queries fail ("unavailable") while set
     int escriturasPedidas = 0;                 // writes (commits) asked
     bool retenerEscrituras = false;            // writes wait while set
+    bool fallarEscrituras = false;             // writes fail ("unavailable") while set
 
     std::string idAutomatico() override { return real_->idAutomatico(); }
     QCoro::Task<plugins::InstantaneaDocumento> leer(std::string ruta) override {
@@ -45,6 +46,7 @@ public:
         ++escriturasPedidas;
         auto real = real_;
         while (retenerEscrituras) co_await QCoro::sleepFor(std::chrono::milliseconds(2));
+        if (fallarEscrituras) throw plugins::ErrorNube(plugins::codigoNube::kNoDisponible, "sin red");
         co_await real->escribir(std::move(escrituras), std::move(lecturas));
     }
     plugins::Suscripcion escucharDocumento(std::string ruta, plugins::AlCambiarDocumento alCambiar,
