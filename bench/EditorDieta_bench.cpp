@@ -55,7 +55,14 @@ NuevaPantallaDieta* abrirEditor(EntornoPantallas& e, const ModeloDieta& d) {
 
 // Handles what the action left queued (the gathered redraw), then paints the window. Never
 // inlined, so that a profiler can cut a run at its calls.
-[[gnu::noinline]] void terminarYPintar(QWidget* ventana) {
+[[gnu::noipa]] void terminarYPintar(QWidget* ventana) {
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(ventana->grab());
+}
+
+// The same before the measured runs (the first complete paint), kept apart so that a profile
+// cut at terminarYPintar holds the runs only.
+[[gnu::noipa]] void pintarAntesDeMedir(QWidget* ventana) {
     QApplication::processEvents();
     benchmark::DoNotOptimize(ventana->grab());
 }
@@ -80,7 +87,7 @@ void BM_EditorDietaCantidadConEnter(benchmark::State& estado) {
     EntornoPantallas e;
     NuevaPantallaDieta* p = abrirEditor(e, sembrarDietaGrande(e));
     QWidget* ventana = e.ventana->ventana.get();
-    terminarYPintar(ventana);
+    pintarAntesDeMedir(ventana);
     int i = 0;
     for (auto _ : estado) {
         estado.PauseTiming();
@@ -101,7 +108,7 @@ void conAccion(benchmark::State& estado, const std::function<void(NuevaPantallaD
     EntornoPantallas e;
     NuevaPantallaDieta* p = abrirEditor(e, sembrarDietaGrande(e));
     QWidget* ventana = e.ventana->ventana.get();
-    terminarYPintar(ventana);
+    pintarAntesDeMedir(ventana);
     bool par = false;
     for (auto _ : estado) {
         par = !par;
@@ -160,7 +167,7 @@ struct EditorConSelectores {
         enlazarOptimizacionYAlimentos(enlacesEditorDieta());
         sembrarCincoMilAlimentos(e);
         p = abrirEditor(e, sembrarDietaGrande(e));
-        terminarYPintar(e.ventana->ventana.get());
+        pintarAntesDeMedir(e.ventana->ventana.get());
     }
     QWidget* ventana() const { return e.ventana->ventana.get(); }
     DialogoEnVentana* dialogo() const { return dialogoSuperior(e.marco()); }
@@ -246,7 +253,7 @@ void BM_PruebaNutrienteAplicar(benchmark::State& estado) {
     if (!QTest::qWaitFor([&] { return dynamic_cast<editorDieta::DialogPruebasNutrientes*>(dialogoSuperior(e.marco())); }))
         std::abort();
     auto* panel = dynamic_cast<editorDieta::DialogPruebasNutrientes*>(dialogoSuperior(e.marco()));
-    terminarYPintar(ventana);
+    pintarAntesDeMedir(ventana);
     int i = 0;
     for (auto _ : estado) {
         estado.PauseTiming();
@@ -270,7 +277,7 @@ void BM_OptimizarEnProceso(benchmark::State& estado) {
     NuevaPantallaDieta* p = abrirEditor(e, sembrarDietaGrande(e));
     p->proveedor()->usarServicioSolver(ServicioSolver::enProceso(std::chrono::seconds(30)));
     QWidget* ventana = e.ventana->ventana.get();
-    terminarYPintar(ventana);
+    pintarAntesDeMedir(ventana);
     double capaMax = 0, pausaMax = 0;
     using Reloj = std::chrono::steady_clock;
     const auto ms = [](Reloj::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };

@@ -19,7 +19,7 @@ constexpr int kSeparacion = 8;    // between a bubble and its time
 constexpr int kEntreFilas = 6;
 constexpr int kAnchoHora = 64;
 constexpr int kAltoExtremo = 44;
-constexpr int kAnchoTarjeta = 280;
+constexpr int kAnchoTarjetaMensaje = 280;
 constexpr int kLineasTarjeta = 4;
 constexpr int kAltoLinea = 22;
 
@@ -94,7 +94,7 @@ QSize DelegadoMensaje::sizeHint(const QStyleOptionViewItem&, const QModelIndex& 
 QRect DelegadoMensaje::burbuja(const QStyleOptionViewItem& opcion, const QModelIndex& indice) const {
     const QRect fila = opcion.rect.adjusted(0, kEntreFilas / 2, 0, -kEntreFilas / 2);
     const bool propio = indice.data(ModeloMensajes::rolPropio).toBool();
-    int ancho = kAnchoTarjeta;
+    int ancho = kAnchoTarjetaMensaje;
     const auto forma = static_cast<chat::FormaMensaje>(indice.data(ModeloMensajes::rolForma).toInt());
     if (forma == chat::FormaMensaje::texto) ancho = rectTexto(indice.data(Qt::DisplayRole).toString()).width() + 2 * kRelleno;
     ancho = std::min(ancho, anchoMaximoBurbuja());

@@ -6,12 +6,15 @@
 // "Guardar" and "Abrir". UI thread.
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <qcoro/qcorotask.h>
 
 #include "comunNube/Suscripcion.h"
+#include "documentosNube/Instantaneas.h"
 
 class QListView;
 class QPlainTextEdit;

@@ -1,51 +1,49 @@
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/FilaAlimentoDieta.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QHelpEvent>
 #include <QPainter>
-#include <QPushButton>
 #include <QToolButton>
-#include <QVBoxLayout>
+#include <QToolTip>
 
 #include "NuevoSystemaApp/Calculo/IdsNutriente.h"
 #include "NuevoSystemaApp/Providers/ProviderDietaNuevo.h"
 #include "UI/Tema/Iconos.h"
 #include "UI/Tema/TemaVisual.h"
 #include "base/FormasTexto.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/BotonesPintadosFila.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EstiloEditorDieta.h"
-#include "pantallas/NuevasPantallas/NuevaPantallaDieta/TarjetaPintada.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/LecturaEntradas.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/PiezasListasEditor.h"
 
 namespace ralvenix::editorDieta {
 namespace {
 
 QString qtextoFila(const std::string& s) { return QString::fromStdString(s); }
 
-// The line number in a green circle.
-class InsigniaNumero : public QWidget {
-public:
-    InsigniaNumero(int numero, QWidget* padre) : QWidget(padre), numero_(QString::number(numero)) {
-        setFixedSize(26, 26);
-        QFont f = font();
-        f.setPixelSize(12);
-        f.setBold(true);
-        setFont(f);
-    }
+constexpr int kMargenX = 10;
+constexpr int kMargenY = 6;
+constexpr int kEntreLineas = 4;    // head, figures, strip and recipe card
+constexpr int kEntreCabeza = 6;    // the pieces of the head line
+constexpr int kEntreFiguras = 4;
+constexpr int kInsignia = 26;      // the line number's circle
+constexpr int kIcono = 20;         // a concentrate's icon
+constexpr int kNombreMinimo = 40;
+constexpr int kAltoCompacta = 62;
 
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0x00, 0x87, 0x5E));
-        p.drawEllipse(rect());
-        p.setPen(Qt::white);
-        p.drawText(rect(), Qt::AlignCenter, numero_);
+// `total` split in `partes` equal widths, the rounding carried from one to the next.
+std::vector<int> partesIguales(int total, int partes) {
+    std::vector<int> anchos;
+    std::int64_t acumulado = 0;
+    for (int i = 0; i < partes; ++i) {
+        acumulado += std::int64_t{total} * 64 / partes;
+        const int ancho = static_cast<int>(acumulado % 64 >= 32 ? acumulado / 64 + 1 : acumulado / 64);
+        acumulado -= std::int64_t{ancho} * 64;
+        anchos.push_back(ancho);
     }
-
-private:
-    QString numero_;
-};
+    return anchos;
+}
 
 }  // namespace
 
@@ -60,24 +58,11 @@ QToolButton* FilaAlimentoDieta::botonIconoFila(const QString& icono, const QColo
     return b;
 }
 
-QAbstractButton* FilaAlimentoDieta::dato(const QString& etiqueta, QLabel*& valor, std::function<void()> alTocar,
-                                         bool destacado) {
-    auto* b = new QPushButton(this);
-    b->setFlat(true);
+BotonDatoFila* FilaAlimentoDieta::dato(const QString& etiqueta, std::function<void()> alTocar, bool destacado) {
+    auto* b = new BotonDatoFila(forma_.compacta ? etiqueta : etiqueta.toUpper(), colorTextoSuave(forma_.oscuro),
+                                destacado ? colorVerde() : colorTextoTema(forma_.oscuro),
+                                forma_.compacta ? Qt::AlignRight : Qt::AlignLeft, this);
     b->setFocusPolicy(alTocar ? Qt::StrongFocus : Qt::NoFocus);
-    auto* columna = new QVBoxLayout(b);
-    columna->setContentsMargins(6, 4, 6, 4);
-    columna->setSpacing(0);
-    QLabel* e = etiquetaPlana(forma_.compacta ? etiqueta : etiqueta.toUpper(), 10, 600, b);
-    colorearTexto(e, colorTextoSuave(forma_.oscuro));
-    valor = etiquetaPlana(QString(), 13, 700, b);
-    // Set outright: inside a button the label would take the button's text colour.
-    colorearTexto(valor, (destacado ? colorVerde() : colorTextoTema(forma_.oscuro)));
-    const Qt::Alignment a = forma_.compacta ? Qt::AlignRight : Qt::AlignLeft;
-    e->setAlignment(a);
-    valor->setAlignment(a);
-    columna->addWidget(e);
-    columna->addWidget(valor);
     b->setMinimumHeight(forma_.compacta ? 44 : 48);
     b->setMinimumWidth(forma_.compacta ? 74 : 60);
     if (alTocar) {
@@ -89,28 +74,18 @@ QAbstractButton* FilaAlimentoDieta::dato(const QString& etiqueta, QLabel*& valor
 
 FilaAlimentoDieta::FilaAlimentoDieta(std::shared_ptr<AlimentoCompuesto> entrada, int numero, FormaFila forma,
                                      const AccionesFilaAlimento& acciones, QWidget* padre)
-    : TarjetaPintada(forma.oscuro, 12, padre), entrada_(std::move(entrada)), forma_(forma), resumen_(acciones.resumenRestriccion) {
-    auto* columna = new QVBoxLayout(this);
-    columna->setContentsMargins(10, 6, 10, 6);
-    columna->setSpacing(4);
+    : TarjetaPintada(forma.oscuro, 12, padre),
+      entrada_(std::move(entrada)),
+      forma_(forma),
+      numero_(QString::number(numero)),
+      resumen_(acciones.resumenRestriccion) {
     const auto e = entrada_;
-    auto* cabeza = new QHBoxLayout;
-    cabeza->setSpacing(6);
-    cabeza->addWidget(new InsigniaNumero(numero, this));
-    if (e->esConcentrado)
-        cabeza->addWidget(new EtiquetaIcono(QStringLiteral("inventory_2"), 20, colorArgb(kVerdeMarca), this));
-    nombre_ = etiquetaPlana(QString(), 14, 700, this);
-    nombre_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    nombre_->setMinimumWidth(40);
-    cabeza->addWidget(nombre_, 1);
-
-    botonCantidad_ = dato(QString::fromUtf8(forma_.compacta ? "KG" : "Cantidad"), cantidad_,
-                          [f = acciones.cambiarKg, e] { if (f) f(e); }, false);
-    botonPrecio_ = dato(QString::fromUtf8(forma_.compacta ? "$/KG" : "Costo / kg"), costo_,
-                        [f = acciones.cambiarPrecio, e] { if (f) f(e); }, false);
-    dato(QString::fromUtf8(forma_.compacta ? "TOTAL" : "Total"), total_, nullptr, !forma_.compacta);
-    QAbstractButton* totalBoton = static_cast<QAbstractButton*>(total_->parentWidget());
-
+    // Created in the order that Tab follows.
+    cantidad_ = dato(QString::fromUtf8(forma_.compacta ? "KG" : "Cantidad"), [f = acciones.cambiarKg, e] { if (f) f(e); },
+                     false);
+    costo_ = dato(QString::fromUtf8(forma_.compacta ? "$/KG" : "Costo / kg"),
+                  [f = acciones.cambiarPrecio, e] { if (f) f(e); }, false);
+    total_ = dato(QString::fromUtf8(forma_.compacta ? "TOTAL" : "Total"), nullptr, !forma_.compacta);
     if (!e->esConcentrado) {
         mover_ = botonIconoFila(QStringLiteral("move_to_inbox"), colorTextoSuave(forma_.oscuro),
                                 QStringLiteral("Agregar a un concentrado"));
@@ -123,45 +98,17 @@ FilaAlimentoDieta::FilaAlimentoDieta(std::shared_ptr<AlimentoCompuesto> entrada,
     }
     eliminar_ = botonIconoFila(QStringLiteral("delete"), colorRojo(), QStringLiteral("Eliminar alimento"));
     connect(eliminar_, &QToolButton::clicked, this, [f = acciones.eliminar, e] { if (f) f(e); });
-
     if (forma_.compacta) {
-        setMinimumHeight(62);
-        cabeza->addWidget(botonCantidad_);
-        cabeza->addWidget(botonPrecio_);
-        cabeza->addWidget(totalBoton);
-        auto* r = botonIconoFila(QStringLiteral("add"), colorTextoSuave(forma_.oscuro), QStringLiteral("Agregar restricción"));
-        connect(r, &QToolButton::clicked, this, [f = acciones.restriccion, e] { if (f) f(e); });
-        restriccion_ = r;
-        cabeza->addWidget(r);
-        if (mover_) cabeza->addWidget(mover_);
-        if (compartir_) cabeza->addWidget(compartir_);
-        cabeza->addWidget(eliminar_);
-        columna->addLayout(cabeza);
+        restriccion_ = botonIconoFila(QStringLiteral("add"), colorTextoSuave(forma_.oscuro),
+                                      QStringLiteral("Agregar restricción"));
     } else {
-        if (mover_) cabeza->addWidget(mover_);
-        if (compartir_) cabeza->addWidget(compartir_);
-        cabeza->addWidget(eliminar_);
-        columna->addLayout(cabeza);
-        auto* figuras = new QHBoxLayout;
-        figuras->addWidget(botonCantidad_, 1);
-        figuras->addWidget(botonPrecio_, 1);
-        figuras->addWidget(totalBoton, 1);
-        columna->addLayout(figuras);
-        auto* tira = new QPushButton(this);
-        tira->setFlat(true);
-        tira->setCursor(Qt::PointingHandCursor);
-        auto* filaTira = new QHBoxLayout(tira);
-        filaTira->setContentsMargins(6, 2, 6, 2);
-        filaTira->addWidget(new EtiquetaIcono(QStringLiteral("tune"), 16, colorTextoSuave(forma_.oscuro), tira));
-        restriccionTexto_ = etiquetaPlana(QString(), 11, 400, tira);
-        colorearTexto(restriccionTexto_, colorTextoTema(forma_.oscuro));
-        filaTira->addWidget(restriccionTexto_, 1);
-        filaTira->addWidget(new EtiquetaIcono(QStringLiteral("chevron_right"), 16, colorTextoSuave(forma_.oscuro), tira));
-        tira->setMinimumHeight(28);
-        connect(tira, &QPushButton::clicked, this, [f = acciones.restriccion, e] { if (f) f(e); });
-        restriccion_ = tira;
-        columna->addWidget(tira);
+        tira_ = new BotonTiraFila(QStringLiteral("tune"), colorTextoSuave(forma_.oscuro),
+                                  colorTextoTema(forma_.oscuro), this);
+        tira_->setCursor(Qt::PointingHandCursor);
+        tira_->setMinimumHeight(28);
+        restriccion_ = tira_;
     }
+    connect(restriccion_, &QAbstractButton::clicked, this, [f = acciones.restriccion, e] { if (f) f(e); });
     if (e->esConcentrado) {
         AccionesReceta r;
         r.sacar = [f = acciones.sacarIngrediente, e](const std::string& uid, const std::string& nombre) {
@@ -169,27 +116,33 @@ FilaAlimentoDieta::FilaAlimentoDieta(std::shared_ptr<AlimentoCompuesto> entrada,
         };
         r.guardarEnAlimentos = [f = acciones.guardarEnAlimentos, e] { if (f) f(e); };
         receta_ = new RecetaConcentradoEnLista(e, forma_.oscuro, std::move(r), this);
-        columna->addWidget(receta_);
     }
+    boton_ = eliminar_->sizeHint();
+    figura_ = cantidad_->sizeHint().expandedTo(cantidad_->minimumSize());
+    if (tira_) altoTira_ = std::max(tira_->minimumHeight(), tira_->sizeHint().height());
     refrescar(forma_.baseSeca, forma_.hayConcentrados);
 }
 
 void FilaAlimentoDieta::refrescar(bool baseSeca, bool hayConcentrados) {
     forma_.baseSeca = baseSeca;
     const AlimentoCompuesto& e = *entrada_;
-    nombre_->setText(qtextoFila(e.alimento.nombre));
-    nombre_->setToolTip(qtextoFila(e.alimento.nombre));
+    const QString nombre = qtextoFila(e.alimento.nombre);
+    if (nombre != nombre_) {
+        nombre_ = nombre;
+        update(rectNombre_);
+    }
     const double ms = ProviderDietaNuevo::obtenerValorNutriente(e.alimento, idNutriente::kMS);
-    cantidad_->setText(qtextoFila(textoDecimalesFijos(cantidadMostrada(e.ingrediente->kgBH, baseSeca, ms), 2) + " kg"));
-    costo_->setText(qtextoFila(textoMoneda(e.ingrediente->costoKg)));
-    total_->setText(qtextoFila(textoMoneda(e.ingrediente->kgBH * e.ingrediente->costoKg)));
+    cantidad_->fijarValor(qtextoFila(textoDecimalesFijos(cantidadMostrada(e.ingrediente->kgBH, baseSeca, ms), 2) + " kg"));
+    costo_->fijarValor(qtextoFila(textoMoneda(e.ingrediente->costoKg)));
+    total_->fijarValor(qtextoFila(textoMoneda(e.ingrediente->kgBH * e.ingrediente->costoKg)));
     const bool conRestriccion = e.restriccionIngrediente.has_value();
-    const QString resumen = resumen_ ? qtextoFila(resumen_(entrada_)) : QStringLiteral("Sin restricción");
-    if (restriccionTexto_) restriccionTexto_->setText(resumen);
-    if (auto* b = dynamic_cast<QToolButton*>(restriccion_)) {
-        b->setToolTip(conRestriccion ? QStringLiteral("Editar restricción") : QStringLiteral("Agregar restricción"));
-        b->setIcon(iconoDe(conRestriccion ? QStringLiteral("tune") : QStringLiteral("add"), 22,
-                           colorTextoSuave(forma_.oscuro)));
+    if (tira_) tira_->fijarTexto(resumen_ ? qtextoFila(resumen_(entrada_)) : QStringLiteral("Sin restricción"));
+    const QString ayuda = conRestriccion ? QStringLiteral("Editar restricción") : QStringLiteral("Agregar restricción");
+    if (!tira_ && restriccion_->toolTip() != ayuda) {
+        restriccion_->setToolTip(ayuda);
+        restriccion_->setAccessibleName(ayuda);
+        restriccion_->setIcon(iconoDe(conRestriccion ? QStringLiteral("tune") : QStringLiteral("add"), 22,
+                                      colorTextoSuave(forma_.oscuro)));
     }
     if (mover_)
         mover_->setToolTip(hayConcentrados ? QStringLiteral("Agregar a un concentrado")
@@ -197,11 +150,146 @@ void FilaAlimentoDieta::refrescar(bool baseSeca, bool hayConcentrados) {
     if (receta_) receta_->refrescar();
 }
 
-QString FilaAlimentoDieta::cantidad() const { return cantidad_->text(); }
-QString FilaAlimentoDieta::costo() const { return costo_->text(); }
-QString FilaAlimentoDieta::total() const { return total_->text(); }
-QString FilaAlimentoDieta::textoRestriccion() const {
-    return restriccionTexto_ ? restriccionTexto_->text() : restriccion_->toolTip();
+QAbstractButton* FilaAlimentoDieta::botonCantidad() const { return cantidad_; }
+QAbstractButton* FilaAlimentoDieta::botonPrecio() const { return costo_; }
+QString FilaAlimentoDieta::cantidad() const { return cantidad_->valor(); }
+QString FilaAlimentoDieta::costo() const { return costo_->valor(); }
+QString FilaAlimentoDieta::total() const { return total_->valor(); }
+QString FilaAlimentoDieta::textoRestriccion() const { return tira_ ? tira_->texto() : restriccion_->toolTip(); }
+
+QStringList FilaAlimentoDieta::textosPintados() const {
+    QStringList t{nombre_};
+    for (const BotonDatoFila* d : {cantidad_, costo_, total_}) t << d->etiqueta() << d->valor();
+    if (tira_) t << tira_->texto();
+    t.removeAll(QString());
+    return t;
+}
+
+// ---------------------------------------------------------------- geometry
+
+std::vector<QWidget*> FilaAlimentoDieta::controlesCabeza() const {
+    std::vector<QWidget*> c;
+    if (forma_.compacta) c = {cantidad_, costo_, total_, restriccion_};
+    for (QWidget* b : {static_cast<QWidget*>(mover_), static_cast<QWidget*>(compartir_), static_cast<QWidget*>(eliminar_)})
+        if (b) c.push_back(b);
+    return c;
+}
+
+int FilaAlimentoDieta::altoCabeza() const {
+    int alto = std::max({kInsignia, QFontMetrics(fuenteFila(font(), 14, 700)).height(), boton_.height()});
+    if (entrada_->esConcentrado) alto = std::max(alto, kIcono);
+    if (forma_.compacta) alto = std::max(alto, figura_.height());
+    return alto;
+}
+
+int FilaAlimentoDieta::altoPara(int ancho) const {
+    int alto = kMargenY + altoCabeza() + kMargenY;
+    if (!forma_.compacta) alto += kEntreLineas + figura_.height() + kEntreLineas + altoTira_;
+    if (receta_) {
+        const bool segunAncho = ancho > 0 && receta_->hasHeightForWidth();
+        alto += kEntreLineas + (segunAncho ? receta_->heightForWidth(ancho - 2 * kMargenX) : receta_->sizeHint().height());
+    }
+    return forma_.compacta ? std::max(alto, kAltoCompacta) : alto;
+}
+
+QSize FilaAlimentoDieta::minimumSizeHint() const {
+    int cabeza = kInsignia + kEntreCabeza + kNombreMinimo + (entrada_->esConcentrado ? kIcono + kEntreCabeza : 0);
+    for (const QWidget* c : controlesCabeza()) cabeza += kEntreCabeza + (c == eliminar_ || c == mover_ || c == compartir_ || c == restriccion_ ? boton_.width() : figura_.width());
+    const int figuras = forma_.compacta ? 0 : 3 * figura_.width() + 2 * kEntreFiguras;
+    return {2 * kMargenX + std::max(cabeza, figuras), altoPara(-1)};
+}
+
+QSize FilaAlimentoDieta::sizeHint() const { return minimumSizeHint(); }
+
+bool FilaAlimentoDieta::hasHeightForWidth() const { return receta_ && receta_->hasHeightForWidth(); }
+
+int FilaAlimentoDieta::heightForWidth(int ancho) const { return altoPara(ancho); }
+
+void FilaAlimentoDieta::disponer() {
+    const int izquierda = kMargenX;
+    const int derecha = width() - kMargenX;
+    int y = kMargenY;
+    // Without a recipe card the compact head takes the whole height.
+    const int cabeza = forma_.compacta && !receta_ ? height() - 2 * kMargenY : altoCabeza();
+    const auto centrada = [&](int alto) { return y + (cabeza - alto) / 2; };
+    int x = izquierda;
+    rectInsignia_ = QRect(x, centrada(kInsignia), kInsignia, kInsignia);
+    x += kInsignia + kEntreCabeza;
+    if (entrada_->esConcentrado) {
+        rectIcono_ = QRect(x, centrada(kIcono), kIcono, kIcono);
+        x += kIcono + kEntreCabeza;
+    }
+    const std::vector<QWidget*> controles = controlesCabeza();
+    int xDerecha = derecha;
+    for (auto it = controles.rbegin(); it != controles.rend(); ++it) {
+        const bool icono = *it == eliminar_ || *it == mover_ || *it == compartir_ || *it == restriccion_;
+        const QSize s = icono ? boton_ : figura_;
+        xDerecha -= s.width();
+        (*it)->setGeometry(xDerecha, centrada(s.height()), s.width(), s.height());
+        xDerecha -= kEntreCabeza;
+    }
+    rectNombre_ = QRect(x, y, std::max(kNombreMinimo, xDerecha - x), cabeza);
+    y += cabeza;
+    if (!forma_.compacta) {
+        y += kEntreLineas;
+        const std::vector<int> anchos = partesIguales(derecha - izquierda - 2 * kEntreFiguras, 3);
+        int xFigura = izquierda;
+        BotonDatoFila* figuras[] = {cantidad_, costo_, total_};
+        for (std::size_t i = 0; i < 3; ++i) {
+            figuras[i]->setGeometry(xFigura, y, anchos[i], figura_.height());
+            xFigura += anchos[i] + kEntreFiguras;
+        }
+        y += figura_.height() + kEntreLineas;
+        tira_->setGeometry(izquierda, y, derecha - izquierda, altoTira_);
+        y += altoTira_;
+    }
+    if (receta_) {
+        y += kEntreLineas;
+        receta_->setGeometry(izquierda, y, derecha - izquierda, height() - kMargenY - y);
+    }
+}
+
+void FilaAlimentoDieta::resizeEvent(QResizeEvent* evento) {
+    TarjetaPintada::resizeEvent(evento);
+    disponer();
+}
+
+bool FilaAlimentoDieta::event(QEvent* evento) {
+    switch (evento->type()) {
+        case QEvent::LayoutRequest:  // the recipe card opened or closed
+            updateGeometry();
+            disponer();
+            return true;
+        case QEvent::ToolTip: {
+            const auto* ayuda = static_cast<QHelpEvent*>(evento);
+            if (rectNombre_.contains(ayuda->pos()))
+                QToolTip::showText(ayuda->globalPos(), nombre_, this, rectNombre_);
+            else
+                QToolTip::hideText();
+            return true;
+        }
+        default:
+            return TarjetaPintada::event(evento);
+    }
+}
+
+void FilaAlimentoDieta::paintEvent(QPaintEvent* evento) {
+    TarjetaPintada::paintEvent(evento);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x00, 0x87, 0x5E));
+    p.drawEllipse(rectInsignia_);
+    p.setPen(Qt::white);
+    p.setFont(fuenteFila(font(), 12, 700));
+    p.drawText(rectInsignia_, Qt::AlignCenter, numero_);
+    if (entrada_->esConcentrado)
+        p.drawPixmap(rectIcono_.topLeft(),
+                     pixmapIcono(QStringLiteral("inventory_2"), kIcono, colorArgb(kVerdeMarca), devicePixelRatioF()));
+    p.setFont(fuenteFila(font(), 14, 700));
+    p.setPen(palette().color(QPalette::WindowText));
+    p.setClipRect(rectNombre_);
+    p.drawText(rectNombre_, Qt::AlignLeft | Qt::AlignVCenter, nombre_);
 }
 
 }  // namespace ralvenix::editorDieta

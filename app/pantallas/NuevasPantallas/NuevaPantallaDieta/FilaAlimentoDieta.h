@@ -3,19 +3,27 @@
 // compact (one 62-high line), with the recipe card under a concentrate line. Every control
 // acts on this row's own entry. refrescar() rewrites its texts from the entry; the screen
 // builds its rows (both forms at once) only when the lines change.
+//
+// A diet shows dozens of rows and a change of width resizes all of them, so a row is cheap
+// to lay out: its height depends on its form only (and on the recipe card under a
+// concentrate), it places its few controls itself instead of through nested layouts, and it
+// paints its number, icon and name; the figures and the strip draw their own texts.
 
-#include "pantallas/NuevasPantallas/NuevaPantallaDieta/TarjetaPintada.h"
+#include <QStringList>
 #include <functional>
 #include <memory>
 
 #include "NuevoSystemaApp/Calculo/AlimentoCompuesto.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/RecetaConcentradoEnLista.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/TarjetaPintada.h"
 
 class QAbstractButton;
-class QLabel;
 class QToolButton;
 
 namespace ralvenix::editorDieta {
+
+class BotonDatoFila;
+class BotonTiraFila;
 
 struct AccionesFilaAlimento {
     using Entrada = std::shared_ptr<AlimentoCompuesto>;
@@ -48,37 +56,62 @@ public:
     bool compacta() const { return forma_.compacta; }
 
     // For tests and the screen: the figures shown and the controls.
+    QString nombre() const { return nombre_; }
     QString cantidad() const;
     QString costo() const;
     QString total() const;
     QString textoRestriccion() const;
-    QAbstractButton* botonCantidad() const { return botonCantidad_; }
-    QAbstractButton* botonPrecio() const { return botonPrecio_; }
+    // Every text the row draws itself (name, captions and figures, restriction summary).
+    QStringList textosPintados() const;
+    QAbstractButton* botonCantidad() const;
+    QAbstractButton* botonPrecio() const;
     QToolButton* botonEliminar() const { return eliminar_; }
     QToolButton* botonMover() const { return mover_; }
     QToolButton* botonCompartir() const { return compartir_; }
     QAbstractButton* botonRestriccion() const { return restriccion_; }
     RecetaConcentradoEnLista* receta() const { return receta_; }
+    // Where the name is drawn, in the row's coordinates (its tooltip is the whole name).
+    QRect rectNombre() const { return rectNombre_; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int ancho) const override;
+
+protected:
+    bool event(QEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+    void paintEvent(QPaintEvent* evento) override;
 
 private:
     QToolButton* botonIconoFila(const QString& icono, const QColor& color, const QString& ayuda);
-    QAbstractButton* dato(const QString& etiqueta, QLabel*& valor, std::function<void()> alTocar, bool destacado);
+    BotonDatoFila* dato(const QString& etiqueta, std::function<void()> alTocar, bool destacado);
+    // The controls of the head line after the name, left to right.
+    std::vector<QWidget*> controlesCabeza() const;
+    int altoCabeza() const;
+    int altoPara(int ancho) const;
+    void disponer();
 
     std::shared_ptr<AlimentoCompuesto> entrada_;
     FormaFila forma_;
-    QLabel* nombre_ = nullptr;
-    QLabel* cantidad_ = nullptr;
-    QLabel* costo_ = nullptr;
-    QLabel* total_ = nullptr;
-    QLabel* restriccionTexto_ = nullptr;
-    QAbstractButton* botonCantidad_ = nullptr;
-    QAbstractButton* botonPrecio_ = nullptr;
+    QString numero_;
+    QString nombre_;
+    BotonDatoFila* cantidad_ = nullptr;
+    BotonDatoFila* costo_ = nullptr;
+    BotonDatoFila* total_ = nullptr;
+    BotonTiraFila* tira_ = nullptr;
     QAbstractButton* restriccion_ = nullptr;
     QToolButton* eliminar_ = nullptr;
     QToolButton* mover_ = nullptr;
     QToolButton* compartir_ = nullptr;
     RecetaConcentradoEnLista* receta_ = nullptr;
     std::function<std::string(std::shared_ptr<AlimentoCompuesto>)> resumen_;
+    QSize boton_;  // every icon button and every figure of the form share one size
+    QSize figura_;
+    int altoTira_ = 0;
+    QRect rectInsignia_;
+    QRect rectIcono_;
+    QRect rectNombre_;
 };
 
 }  // namespace ralvenix::editorDieta

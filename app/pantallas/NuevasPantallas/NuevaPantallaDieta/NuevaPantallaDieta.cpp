@@ -1,5 +1,6 @@
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/NuevaPantallaDieta.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -115,8 +116,9 @@ NuevaPantallaDieta::NuevaPantallaDieta(Proveedor proveedor, QWidget* padre)
     cuerpo_ = new QWidget(this);
     deposito_ = new QWidget(this);
     deposito_->hide();
-    auto* capaCuerpo = new QVBoxLayout(cuerpo_);
-    capaCuerpo->setContentsMargins(0, 0, 0, 0);
+    // No layout: the body's content follows its size by hand (eventFilter), so that a width
+    // crossing a breakpoint builds the new arrangement before anything lays the old one out.
+    cuerpo_->installEventFilter(this);
     columna->addWidget(cuerpo_, 1);
     capaCargando_ = new PantallaCargando(cuerpo_);
     mensaje_ = new CapaMensajeDieta(cuerpo_, [this] { cerrarMensaje(); });
@@ -186,12 +188,15 @@ void NuevaPantallaDieta::redibujarAhora() {
     refrescarTextos();
 }
 
-void NuevaPantallaDieta::resizeEvent(QResizeEvent* evento) {
-    QWidget::resizeEvent(evento);
-    const MedidasDieta m = medidasPara(width());
-    if (m.disposicion != medidas_.disposicion || m.parteAlimentos != medidas_.parteAlimentos ||
-        m.tituloAlimentosCompleto != medidas_.tituloAlimentosCompleto)
-        redibujarAhora();
+bool NuevaPantallaDieta::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == cuerpo_ && evento->type() == QEvent::Resize) {
+        const MedidasDieta m = medidasPara(width());
+        if (m.disposicion != medidas_.disposicion || m.parteAlimentos != medidas_.parteAlimentos ||
+            m.tituloAlimentosCompleto != medidas_.tituloAlimentosCompleto)
+            redibujarAhora();
+        if (contenido_) contenido_->setGeometry(cuerpo_->rect());
+    }
+    return QWidget::eventFilter(objeto, evento);
 }
 
 void NuevaPantallaDieta::fijarCargando(bool si) {
@@ -238,6 +243,9 @@ void NuevaPantallaDieta::olvidarPanel(QWidget*& panel) {
         economia_ = nullptr;
     } else if (&panel == &columnaAlimentos_) {
         cabeceraAlimentos_ = sinAlimentos_ = nullptr;
+        cabeceraCompleta_ = cabeceraCorta_ = divisorCabecera_ = nullptr;
+        basesCabecera_.clear();
+        formasCabecera_.clear();
         grupoFilas_ = grupoOtraForma_ = nullptr;
         filas_.clear();
         filasOtraForma_.clear();
@@ -253,7 +261,15 @@ void NuevaPantallaDieta::construir() {
     // again. Panels the new arrangement has no place for are dropped at the end.
     const bool conservar = estructura_ && estructura_->oscuro == nueva.oscuro && estructura_->tipo == nueva.tipo &&
                            estructura_->lineas == nueva.lineas && estructura_->restricciones == nueva.restricciones;
+    // Between the middle and the wide arrangement only a few controls of the summary, the
+    // shares of the two columns and the feed title line differ: both are built to serve either.
+    const bool entreAnchas = conservar && contenido_ && estructura_->medidas.disposicion != Disposicion::compacta &&
+                             nueva.medidas.disposicion != Disposicion::compacta;
     estructura_ = nueva;
+    if (entreAnchas) {
+        reacomodarEntreAnchas();
+        return;
+    }
     const bool oscuro = estructura_->oscuro;
     for (QWidget** panel : panelesConservables()) {
         if (!*panel) continue;
@@ -267,12 +283,17 @@ void NuevaPantallaDieta::construir() {
     bases_.clear();
     selectores_.clear();
     formasFilas_.clear();
+    bloquesOpcionales_.clear();
     if (!contenido_) {
         contenido_ = new QWidget(cuerpo_);
-        cuerpo_->layout()->addWidget(contenido_);
-    } else {
-        vaciarContenido();
     }
+    // The body is filled hidden and shown once complete, so that the new arrangement is laid
+    // out once with all of its widgets; filled while shown, each new widget would show (and
+    // relay the feed rows out) on a later turn. The focus stays where it was if it still can.
+    QPointer<QWidget> foco = QApplication::focusWidget();
+    if (foco && !contenido_->isAncestorOf(foco)) foco = nullptr;
+    contenido_->hide();
+    vaciarContenido();
 
     const BloquesResumen b = bloquesResumen(medidas_.disposicion, currentPage_, panelAlimentos_);
     const bool compacta = medidas_.disposicion == Disposicion::compacta;
@@ -310,7 +331,9 @@ void NuevaPantallaDieta::construir() {
         if (*panel && (*panel)->parentWidget() == deposito_) olvidarPanel(*panel);
     // The compact summary pages have no place for the feed column: it waits hidden.
     if (columnaAlimentos_ && contenido_->layout()->indexOf(columnaAlimentos_) < 0) columnaAlimentos_->hide();
+    contenido_->setGeometry(cuerpo_->rect());
     contenido_->show();
+    if (foco && foco->isVisible()) foco->setFocus();
     capaCargando_->fijarVisible(cargando_);
     if (mensaje_->isVisible()) mensaje_->raise();
     mensaje_->aplicarTema(oscuro);
@@ -325,8 +348,16 @@ void NuevaPantallaDieta::vaciarContenido() {
     }
 }
 
-QWidget* NuevaPantallaDieta::construirResumen(const BloquesResumen& b, bool tarjeta) {
+QWidget* NuevaPantallaDieta::construirResumen(const BloquesResumen& bloques, bool tarjeta) {
     const bool oscuro = estructura_->oscuro;
+    // Beside a feed column, the controls that only one of the two arrangements shows are all
+    // built and shown or hidden by reacomodarEntreAnchas().
+    BloquesResumen b = bloques;
+    const bool conOpcionales = medidas_.disposicion != Disposicion::compacta;
+    if (conOpcionales) b.agregarYBuscar = b.nuevoConcentrado = b.basesYForma = b.selectorSegmentos = b.pestanas = true;
+    const auto opcional = [&](QWidget* w, bool BloquesResumen::*bloque) {
+        if (conOpcionales) bloquesOpcionales_.emplace_back(w, bloque);
+    };
     auto* desplazable = new QScrollArea;
     desplazable->setFrameShape(QFrame::NoFrame);
     desplazable->setWidgetResizable(true);
@@ -336,7 +367,9 @@ QWidget* NuevaPantallaDieta::construirResumen(const BloquesResumen& b, bool tarj
     c->setContentsMargins(12, 8, 12, 16);
     c->setSpacing(8);
     const auto boton = [&](const QString& texto, bool lleno, std::function<void()> f) {
-        c->addWidget(new BotonSimple(std::move(f), texto, opcionesBotonDieta(lleno, oscuro)));
+        auto* w = new BotonSimple(std::move(f), texto, opcionesBotonDieta(lleno, oscuro));
+        c->addWidget(w);
+        return w;
     };
     if (b.datosYRacion) {
         if (!bloqueDatos_) bloqueDatos_ = construirDatos();
@@ -348,28 +381,46 @@ QWidget* NuevaPantallaDieta::construirResumen(const BloquesResumen& b, bool tarj
         boton(QStringLiteral("Editar Requerimiento"), false, [this] { iniciarSinEsperar(editarRequerimiento()); });
     }
     if (b.agregarYBuscar) {
-        boton(QStringLiteral(" Agregar alimento "), true, [this] {
-            if (enlacesEditorDieta().agregarAlimento) enlacesEditorDieta().agregarAlimento(this, proveedor_);
-        });
-        boton(QStringLiteral(" Buscar por nutriente "), false, [this] {
-            if (enlacesEditorDieta().buscarPorNutriente) enlacesEditorDieta().buscarPorNutriente(this, proveedor_);
-        });
+        opcional(boton(QStringLiteral(" Agregar alimento "), true,
+                       [this] {
+                           if (enlacesEditorDieta().agregarAlimento) enlacesEditorDieta().agregarAlimento(this, proveedor_);
+                       }),
+                 &BloquesResumen::agregarYBuscar);
+        opcional(boton(QStringLiteral(" Buscar por nutriente "), false,
+                       [this] {
+                           if (enlacesEditorDieta().buscarPorNutriente)
+                               enlacesEditorDieta().buscarPorNutriente(this, proveedor_);
+                       }),
+                 &BloquesResumen::agregarYBuscar);
     }
     if (b.nuevoConcentrado)
-        boton(QStringLiteral(" Nuevo concentrado "), false, [this] { iniciarSinEsperar(crearConcentradoEnLista()); });
+        opcional(boton(QStringLiteral(" Nuevo concentrado "), false, [this] { iniciarSinEsperar(crearConcentradoEnLista()); }),
+                 &BloquesResumen::nuevoConcentrado);
     if (b.basesYForma) {
-        auto* fila = new QHBoxLayout;
-        QWidget* bases = botonesBase();
+        auto* w = new QWidget;
+        auto* fila = new QHBoxLayout(w);
+        fila->setContentsMargins(0, 0, 0, 0);
+        fila->setSpacing(c->spacing());
+        QWidget* bases = botonesBase(bases_);
         fila->addWidget(bases, 1);
-        fila->addWidget(botonFormaFilas());
-        c->addLayout(fila);
+        fila->addWidget(botonFormaFilas(formasFilas_));
+        c->addWidget(w);
+        opcional(w, &BloquesResumen::basesYForma);
     }
     if (b.cabeceraAlimentos) {
         c->addWidget(construirHerramientas(true));
         c->addWidget(construirSelector(false, true));
     }
-    if (b.selectorSegmentos) c->addWidget(construirSelector(false, false));
-    if (b.pestanas) c->addWidget(construirSelector(true, false));
+    if (b.selectorSegmentos) {
+        QWidget* w = construirSelector(false, false);
+        c->addWidget(w);
+        opcional(w, &BloquesResumen::selectorSegmentos);
+    }
+    if (b.pestanas) {
+        QWidget* w = construirSelector(true, false);
+        c->addWidget(w);
+        opcional(w, &BloquesResumen::pestanas);
+    }
     const auto tocarBalance = [this](const FilaBalance& f) {
         if (f.indiceRestriccion)
             iniciarSinEsperar(editarRestriccionEn(*f.indiceRestriccion));
@@ -402,6 +453,7 @@ QWidget* NuevaPantallaDieta::construirResumen(const BloquesResumen& b, bool tarj
         c->addWidget(bloqueEconomia_);
     }
     c->addStretch(1);
+    for (const auto& [w, bloque] : bloquesOpcionales_) w->setVisible(bloques.*bloque);
     desplazable->setWidget(hoja);
     if (!tarjeta) return desplazable;
     auto* marco = new TarjetaPintada(oscuro, 16);
@@ -494,25 +546,25 @@ QHBoxLayout* NuevaPantallaDieta::cajasTotales(const char* seca, const char* hume
     return fila;
 }
 
-QWidget* NuevaPantallaDieta::botonesBase() {
+QWidget* NuevaPantallaDieta::botonesBase(std::vector<std::pair<QAbstractButton*, bool>>& destino) {
     auto* w = new QWidget;
     auto* fila = new QHBoxLayout(w);
     fila->setContentsMargins(0, 0, 0, 0);
     for (const auto& [texto, seca] : {std::pair{"Ajuste BS", true}, std::pair{"Ajuste BH", false}}) {
         auto* caja = new QCheckBox(QString::fromUtf8(texto));
         connect(caja, &QCheckBox::clicked, this, [this] { fijarAjusteBS(!proveedor_->ajusteBS); });
-        bases_.emplace_back(caja, seca);
+        destino.emplace_back(caja, seca);
         fila->addWidget(caja);
     }
     return w;
 }
 
-QAbstractButton* NuevaPantallaDieta::botonFormaFilas() {
+QAbstractButton* NuevaPantallaDieta::botonFormaFilas(std::vector<QAbstractButton*>& destino) {
     auto* b = new QToolButton;
     b->setAutoRaise(true);
     b->setIconSize(QSize(22, 22));
     connect(b, &QToolButton::clicked, this, [this] { alternarVistaCompacta(); });
-    formasFilas_.push_back(b);
+    destino.push_back(b);
     return b;
 }
 
@@ -594,10 +646,7 @@ QWidget* NuevaPantallaDieta::construirSelector(bool pestanas, bool panelCompacto
 QWidget* NuevaPantallaDieta::construirColumnaAlimentos() {
     if (columnaAlimentos_) {
         // Kept from the previous arrangement: only the title line follows the width.
-        auto* c = static_cast<QVBoxLayout*>(columnaAlimentos_->layout());
-        delete cabeceraAlimentos_;
-        cabeceraAlimentos_ = construirCabeceraAlimentos();
-        c->insertWidget(0, cabeceraAlimentos_);
+        ajustarCabeceraAlimentos();
         if (grupoFilas_ && filasCompactas_ != vistaCompacta_) cambiarFormaFilas();
         columnaAlimentos_->show();
         return columnaAlimentos_;
@@ -608,6 +657,7 @@ QWidget* NuevaPantallaDieta::construirColumnaAlimentos() {
     c->setContentsMargins(12, 8, 12, 0);
     c->setSpacing(6);
     cabeceraAlimentos_ = construirCabeceraAlimentos();
+    ajustarCabeceraAlimentos();
     c->addWidget(cabeceraAlimentos_);
 
     const auto& alimentos = proveedor_->alimentos;
@@ -637,10 +687,13 @@ QWidget* NuevaPantallaDieta::construirColumnaAlimentos() {
     return w;
 }
 
-// The feed column's title line, with the basis and add controls when the width allows, and
-// the divider under it outside the compact arrangement.
+// The feed column's title line: the basis and add controls when the width allows (else only
+// the row-form switch), and the divider under it outside the compact arrangement. Both forms
+// are built; ajustarCabeceraAlimentos() shows the one the width asks for.
 QWidget* NuevaPantallaDieta::construirCabeceraAlimentos() {
     const bool oscuro = estructura_->oscuro;
+    basesCabecera_.clear();
+    formasCabecera_.clear();
     auto* w = new QWidget;
     auto* c = new QVBoxLayout(w);
     c->setContentsMargins(0, 0, 0, 0);
@@ -660,34 +713,57 @@ QWidget* NuevaPantallaDieta::construirCabeceraAlimentos() {
     });
     titulo->addWidget(texto);
     titulo->addStretch(1);
-    if (medidas_.tituloAlimentosCompleto) {
-        titulo->addWidget(lineaDivisoria(true, oscuro));
-        titulo->addWidget(botonesBase());
-        titulo->addWidget(botonFormaFilas());
-        auto* agregar = new QToolButton;
-        agregar->setIcon(iconoDe(QStringLiteral("add_circle"), 30, colorArgb(kVerdeMarca)));
-        agregar->setIconSize(QSize(30, 30));
-        agregar->setAutoRaise(true);
-        agregar->setToolTip(QStringLiteral("Agregar alimento"));
-        connect(agregar, &QToolButton::clicked, this, [this] {
-            if (enlacesEditorDieta().agregarAlimento) enlacesEditorDieta().agregarAlimento(this, proveedor_);
-        });
-        auto* buscar = new QToolButton;
-        buscar->setIcon(iconoDe(QStringLiteral("manage_search"), 26, colorArgb(kVerdeMarca)));
-        buscar->setIconSize(QSize(26, 26));
-        buscar->setToolTip(QStringLiteral("Buscar por nutriente"));
-        connect(buscar, &QToolButton::clicked, this, [this] {
-            if (enlacesEditorDieta().buscarPorNutriente) enlacesEditorDieta().buscarPorNutriente(this, proveedor_);
-        });
-        titulo->addWidget(agregar);
-        titulo->addWidget(buscar);
-    } else {
-        titulo->addWidget(botonFormaFilas());
-    }
+    auto* completo = new QWidget;
+    auto* controles = new QHBoxLayout(completo);
+    controles->setContentsMargins(0, 0, 0, 0);
+    controles->setSpacing(6);
+    controles->addWidget(lineaDivisoria(true, oscuro));
+    controles->addWidget(botonesBase(basesCabecera_));
+    controles->addWidget(botonFormaFilas(formasCabecera_));
+    auto* agregar = new QToolButton;
+    agregar->setIcon(iconoDe(QStringLiteral("add_circle"), 30, colorArgb(kVerdeMarca)));
+    agregar->setIconSize(QSize(30, 30));
+    agregar->setAutoRaise(true);
+    agregar->setToolTip(QStringLiteral("Agregar alimento"));
+    connect(agregar, &QToolButton::clicked, this, [this] {
+        if (enlacesEditorDieta().agregarAlimento) enlacesEditorDieta().agregarAlimento(this, proveedor_);
+    });
+    auto* buscar = new QToolButton;
+    buscar->setIcon(iconoDe(QStringLiteral("manage_search"), 26, colorArgb(kVerdeMarca)));
+    buscar->setIconSize(QSize(26, 26));
+    buscar->setToolTip(QStringLiteral("Buscar por nutriente"));
+    connect(buscar, &QToolButton::clicked, this, [this] {
+        if (enlacesEditorDieta().buscarPorNutriente) enlacesEditorDieta().buscarPorNutriente(this, proveedor_);
+    });
+    controles->addWidget(agregar);
+    controles->addWidget(buscar);
+    titulo->addWidget(completo);
+    cabeceraCompleta_ = completo;
+    cabeceraCorta_ = botonFormaFilas(formasCabecera_);
+    titulo->addWidget(cabeceraCorta_);
     c->addLayout(titulo);
-    if (medidas_.disposicion != Disposicion::compacta) c->addWidget(lineaDivisoria(false, oscuro));
-
+    divisorCabecera_ = lineaDivisoria(false, oscuro);
+    c->addWidget(divisorCabecera_);
     return w;
+}
+
+void NuevaPantallaDieta::ajustarCabeceraAlimentos() {
+    cabeceraCompleta_->setVisible(medidas_.tituloAlimentosCompleto);
+    cabeceraCorta_->setVisible(!medidas_.tituloAlimentosCompleto);
+    divisorCabecera_->setVisible(medidas_.disposicion != Disposicion::compacta);
+}
+
+// The middle and the wide arrangement hold the same panels: the columns take their shares, the
+// summary shows its controls of the new arrangement, the feed title line its form. The body
+// takes its new size first: showing a widget lays its ancestors out at once, and done at the
+// old size that would lay the feed rows out twice.
+void NuevaPantallaDieta::reacomodarEntreAnchas() {
+    auto* fila = static_cast<QBoxLayout*>(contenido_->layout());
+    fila->setStretchFactor(columnaAlimentos_, medidas_.parteAlimentos);
+    contenido_->setGeometry(cuerpo_->rect());
+    const BloquesResumen b = bloquesResumen(medidas_.disposicion, currentPage_, panelAlimentos_);
+    for (const auto& [w, bloque] : bloquesOpcionales_) w->setVisible(b.*bloque);
+    ajustarCabeceraAlimentos();
 }
 
 AccionesFilaAlimento NuevaPantallaDieta::accionesFilas() {
@@ -781,8 +857,11 @@ void NuevaPantallaDieta::refrescarTextos() {
     for (const auto* lista : {&totales_, &totalesRacion_})
         for (const auto& [etiqueta, seca] : *lista)
             etiqueta->setText(qPantallaDieta(textoKg(seca ? p.kgMSTotales : p.kgBHTotales)));
-    for (auto& [boton, seca] : bases_) boton->setChecked(seca == p.ajusteBS);
-    for (QAbstractButton* b : formasFilas_) {
+    for (const auto* lista : {&bases_, &basesCabecera_})
+        for (auto& [boton, seca] : *lista) boton->setChecked(seca == p.ajusteBS);
+    std::vector<QAbstractButton*> formas = formasFilas_;
+    formas.insert(formas.end(), formasCabecera_.begin(), formasCabecera_.end());
+    for (QAbstractButton* b : formas) {
         b->setToolTip(vistaCompacta_ ? QStringLiteral("Vista detallada") : QStringLiteral("Vista compacta"));
         b->setIcon(iconoDe(vistaCompacta_ ? QStringLiteral("view_agenda") : QStringLiteral("view_list"), 22,
                            colorTextoSuave(estructura_->oscuro)));
@@ -828,6 +907,7 @@ QStringList NuevaPantallaDieta::textosVisibles() const {
         if (!w->isVisibleTo(contenido_)) continue;
         if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty()) t << l->text();
         if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty()) t << b->text();
+        if (auto* f = dynamic_cast<FilaAlimentoDieta*>(w)) t << f->textosPintados();
     }
     return t;
 }

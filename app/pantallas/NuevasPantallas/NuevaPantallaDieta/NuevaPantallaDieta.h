@@ -113,7 +113,8 @@ public:
     int construcciones() const { return construcciones_; }
 
 protected:
-    void resizeEvent(QResizeEvent* evento) override;
+    // The body's size: a new arrangement first when the width crosses a breakpoint.
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
 
 private:
@@ -134,9 +135,11 @@ private:
     std::vector<QWidget**> panelesConservables();
     void olvidarPanel(QWidget*& panel);
     void refrescarTextos();
-    QWidget* construirResumen(const editorDieta::BloquesResumen& b, bool tarjeta);
+    QWidget* construirResumen(const editorDieta::BloquesResumen& bloques, bool tarjeta);
     QWidget* construirColumnaAlimentos();
     QWidget* construirCabeceraAlimentos();
+    void ajustarCabeceraAlimentos();
+    void reacomodarEntreAnchas();
     void vaciarContenido();
     // The rows of every line in one form, in a box of their own.
     QWidget* construirFilas(bool compactas, std::vector<editorDieta::FilaAlimentoDieta*>& filas);
@@ -149,8 +152,8 @@ private:
     QWidget* construirSelector(bool pestanas, bool panelCompacto);
     // `_resumenMateria` twice: dry matter and as fed; their values follow the totals.
     QHBoxLayout* cajasTotales(const char* seca, const char* humeda, std::vector<std::pair<QLabel*, bool>>& destino);
-    QWidget* botonesBase();
-    QAbstractButton* botonFormaFilas();
+    QWidget* botonesBase(std::vector<std::pair<QAbstractButton*, bool>>& destino);
+    QAbstractButton* botonFormaFilas(std::vector<QAbstractButton*>& destino);
     void fijarCargando(bool si);
     void tocarFilaDato(const editorDieta::FilaDato& fila);
     void ofrecerConcentrados(std::shared_ptr<AlimentoCompuesto> entrada, QToolButton* boton);
@@ -191,6 +194,11 @@ private:
     // Its title line (cabeceraAlimentos_) follows the width and is built again each time.
     QWidget* columnaAlimentos_ = nullptr;  // holds cabeceraAlimentos_, sinAlimentos_ or the rows
     QWidget* cabeceraAlimentos_ = nullptr;
+    QWidget* cabeceraCompleta_ = nullptr;  // the basis and add controls of the title line
+    QWidget* cabeceraCorta_ = nullptr;     // the row-form switch alone
+    QWidget* divisorCabecera_ = nullptr;
+    std::vector<std::pair<QAbstractButton*, bool>> basesCabecera_;
+    std::vector<QAbstractButton*> formasCabecera_;
     bool filasCompactas_ = false;
     QWidget* bloqueDatos_ = nullptr;   // holds titulo_, descripcion_, etapa_, datosAnimal_
     QWidget* bloqueRacion_ = nullptr;  // holds totalesRacion_, racion_
@@ -207,6 +215,8 @@ private:
     std::vector<std::pair<QLabel*, bool>> totalesRacion_;
     std::vector<std::pair<QAbstractButton*, bool>> bases_;  // (box or chip, dry matter)
     std::vector<QAbstractButton*> formasFilas_;
+    // The summary's controls of one arrangement beside a feed column, each with its block.
+    std::vector<std::pair<QWidget*, bool editorDieta::BloquesResumen::*>> bloquesOpcionales_;
     struct Selector {
         QAbstractButton* boton;
         int valor;

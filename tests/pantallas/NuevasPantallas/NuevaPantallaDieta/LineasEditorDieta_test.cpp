@@ -2,7 +2,11 @@
 // two lines and deleting one line; results read back from the store and the cloud area.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QHelpEvent>
+#include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 
 #include "UI/Marco/ColaAlertas.h"
 #include "apoyo/EsperarTarea.h"
@@ -121,6 +125,43 @@ TEST_F(LineasDietaPrueba, LaFilaSeRefrescaSinReconstruirse) {
     EXPECT_EQ(pantalla->filas().front(), fila);
     EXPECT_EQ(fila->cantidad(), QStringLiteral("12.00 kg"));
     EXPECT_EQ(fila->textoRestriccion(), QStringLiteral("Sin restricción"));
+}
+
+// The row draws its name and figures itself: what is drawn still counts as shown, the drawn
+// name answers with its tooltip, a click on the amount opens its editor, and Tab walks the
+// row's controls in reading order.
+TEST_F(LineasDietaPrueba, LaFilaDibujadaSeLeeSeTocaYSeRecorreConTab) {
+    sembrarAlimento("silo", 35, true);
+    abrir(dieta({{"silo", 10}}));
+    editorDieta::FilaAlimentoDieta* fila = pantalla->filas().front();
+    ASSERT_FALSE(fila->nombre().isEmpty());
+    const QStringList textos = pantalla->textosVisibles();
+    for (const QString& t : {fila->nombre(), QStringLiteral("CANTIDAD"), QStringLiteral("10.00 kg"),
+                             QStringLiteral("COSTO / KG"), QStringLiteral("Sin restricción")})
+        EXPECT_TRUE(textos.contains(t)) << t.toStdString();
+
+    const QPoint centro = fila->rectNombre().center();
+    QHelpEvent ayuda(QEvent::ToolTip, centro, fila->mapToGlobal(centro));
+    QApplication::sendEvent(fila, &ayuda);
+    EXPECT_EQ(QToolTip::text(), fila->nombre());
+    QToolTip::hideText();
+
+    std::vector<QWidget*> orden{fila->botonCantidad()};
+    QWidget* w = fila->botonCantidad();
+    for (int i = 0; i < 100 && orden.size() < 6; ++i) {
+        w = w->nextInFocusChain();
+        if (fila->isAncestorOf(w) && w->isVisibleTo(fila) && (w->focusPolicy() & Qt::TabFocus)) orden.push_back(w);
+    }
+    const std::vector<QWidget*> esperado{fila->botonCantidad(), fila->botonPrecio(),   fila->botonMover(),
+                                         fila->botonCompartir(), fila->botonEliminar(), fila->botonRestriccion()};
+    EXPECT_EQ(orden, esperado);
+
+    QTest::mouseClick(fila->botonCantidad(), Qt::LeftButton);
+    responder(QStringLiteral("12"));
+    ASSERT_TRUE(sinDialogo());
+    VentanaPrueba::procesar();
+    EXPECT_EQ(fila->cantidad(), QStringLiteral("12.00 kg"));
+    EXPECT_DOUBLE_EQ(pantalla->proveedor()->dietaActual().ingredientes.front()->kgBH, 12);
 }
 
 }  // namespace
