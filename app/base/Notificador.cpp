@@ -11,15 +11,25 @@ Notificador::IdOyente Notificador::agregarOyente(Oyente oyente) {
 }
 
 void Notificador::quitarOyente(IdOyente id) {
-    for (auto& e : oyentes_)
-        if (e.id == id) e.activo = false;
-    // While notifying, entries are only marked: erasing would move the ones being called.
-    if (notificando_ == 0) std::erase_if(oyentes_, [](const Entrada& e) { return !e.activo; });
+    auto e = std::lower_bound(oyentes_.begin(), oyentes_.end(), id,
+                              [](const Entrada& entrada, IdOyente buscado) { return entrada.id < buscado; });
+    if (e == oyentes_.end() || e->id != id || !e->activo) return;
+    e->activo = false;
+    e->oyente = nullptr;  // frees what the listener captured now, not at the next compaction
+    ++inactivos_;
+    compactarSiConviene();
 }
 
-std::size_t Notificador::cantidadOyentes() const {
-    return static_cast<std::size_t>(std::count_if(oyentes_.begin(), oyentes_.end(), [](const Entrada& e) { return e.activo; }));
+// Entries are only marked while notifying (erasing would move the ones being called), and
+// erased in one pass once they are half of the list: a screen closing thousands of widgets,
+// each removing its listener, costs linear time instead of one erase per widget.
+void Notificador::compactarSiConviene() {
+    if (notificando_ != 0 || inactivos_ * 2 < oyentes_.size()) return;
+    std::erase_if(oyentes_, [](const Entrada& e) { return !e.activo; });
+    inactivos_ = 0;
 }
+
+std::size_t Notificador::cantidadOyentes() const { return oyentes_.size() - inactivos_; }
 
 void Notificador::notificar() {
     // Keeps the count right even when a listener throws.
@@ -27,7 +37,8 @@ void Notificador::notificar() {
         Notificador& n;
         explicit Tramo(Notificador& n) : n(n) { ++n.notificando_; }
         ~Tramo() {
-            if (--n.notificando_ == 0) std::erase_if(n.oyentes_, [](const Entrada& e) { return !e.activo; });
+            --n.notificando_;
+            n.compactarSiConviene();
         }
     } tramo(*this);
     std::size_t cuantos = oyentes_.size();

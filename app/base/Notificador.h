@@ -33,7 +33,10 @@ private:
         Oyente oyente;
         bool activo = true;
     };
-    std::vector<Entrada> oyentes_;
+    void compactarSiConviene();
+
+    std::vector<Entrada> oyentes_;  // in ascending id order: ids only grow
+    std::size_t inactivos_ = 0;     // removed entries not yet erased
     IdOyente siguiente_ = 1;
     int notificando_ = 0;
 };

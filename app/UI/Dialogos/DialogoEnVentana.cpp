@@ -1,6 +1,7 @@
 #include "UI/Dialogos/DialogoEnVentana.h"
 
 #include <QAbstractButton>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,6 +9,7 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
+#include "UI/Botones/BotonSimple.h"
 #include "UI/Marco/Marco.h"
 #include "UI/Tema/SeguidorTema.h"
 
@@ -148,6 +150,24 @@ QFuture<std::any> mostrarEnVentana(QWidget* contexto, std::unique_ptr<DialogoEnV
     marco->colocarCapa(barrera);
     barrera->dialogo()->show();
     return futuro;
+}
+
+
+BotonSimple* DialogoEnVentana::agregarFilaAcciones(QBoxLayout* destino, const QString& cerrar, const QString& principal,
+                                                   std::uint32_t colorPrincipal, std::function<void()> alPrincipal) {
+    OpcionesBotonSimple simple;
+    simple.altura = 42;
+    OpcionesBotonSimple lleno = simple;
+    lleno.colorFondo = colorPrincipal;
+    lleno.colorText = 0xFFFFFFFF;
+    auto* fila = new QHBoxLayout;
+    fila->addStretch(1);
+    fila->addWidget(new BotonSimple([this] { cerrarSinValor(); }, cerrar, simple, this));
+    auto* boton = new BotonSimple(std::move(alPrincipal), principal, lleno, this);
+    fila->addWidget(boton);
+    destino->addLayout(fila);
+    fijarBotonPrincipal(boton);
+    return boton;
 }
 
 }  // namespace ralvenix

@@ -16,17 +16,21 @@
 #include <QPromise>
 #include <QPushButton>
 #include <any>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include <qcoro/qcorofuture.h>
 #include <qcoro/qcorotask.h>
 
+class QBoxLayout;
 class QVBoxLayout;
 class QHBoxLayout;
 
 namespace ralvenix {
 
+class BotonSimple;
 class SeguidorTema;
 
 class DialogoEnVentana : public QFrame {
@@ -50,6 +54,10 @@ protected:
     void fijarBotonPrincipal(QAbstractButton* boton) { principal_ = boton; }
     // The title row, the content and the actions row, in this order, top to bottom.
     QVBoxLayout* disposicion() const { return disposicion_; }
+    // The compact actions row, right-aligned, 42 px high: a plain button that closes with no
+    // value, then the main one, filled with `colorPrincipal`, which Enter presses. Returns it.
+    BotonSimple* agregarFilaAcciones(QBoxLayout* destino, const QString& cerrar, const QString& principal,
+                                     std::uint32_t colorPrincipal, std::function<void()> alPrincipal);
     // Called after each theme change and once when shown (colours of labels, tiles).
     virtual void aplicarTema(bool oscuro) { (void)oscuro; }
 

@@ -1,6 +1,5 @@
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/DialogoEliminarAlimento.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -18,18 +17,8 @@ DialogoEliminarAlimento::DialogoEliminarAlimento(std::function<QCoro::Task<>()> 
     titulo_ = etiquetaPlana(QStringLiteral("¿Estas seguro de eliminar este alimento?"), 18, 600, this);
     static_cast<QLabel*>(titulo_)->setWordWrap(true);
     disposicion()->addWidget(titulo_);
-    OpcionesBotonSimple no;
-    no.altura = 42;
-    OpcionesBotonSimple si = no;
-    si.colorFondo = 0xFFF44336;
-    si.colorText = 0xFFFFFFFF;
-    auto* fila = new QHBoxLayout;
-    fila->addStretch(1);
-    fila->addWidget(new BotonSimple([this] { cerrarSinValor(); }, QStringLiteral("No"), no, this));
-    si_ = new BotonSimple([this] { iniciarSinEsperar(confirmar()); }, QStringLiteral("Si"), si, this);
-    fila->addWidget(si_);
-    disposicion()->addLayout(fila);
-    fijarBotonPrincipal(si_);
+    si_ = agregarFilaAcciones(disposicion(), QStringLiteral("No"), QStringLiteral("Si"), 0xFFF44336,
+                              [this] { iniciarSinEsperar(confirmar()); });
     setMinimumWidth(340);
 }
 

@@ -46,20 +46,9 @@ DialogoPrecioConcentrado::DialogoPrecioConcentrado(bool usarManual, const QStrin
     fila->addWidget(campo_, 1);
     disposicion()->addWidget(filaCampo_);
 
-    OpcionesBotonSimple o;
-    o.altura = 42;
-    OpcionesBotonSimple g = o;
-    g.colorFondo = 0xFF00875E;
-    g.colorText = 0xFFFFFFFF;
-    auto* acciones = new QHBoxLayout;
-    acciones->addStretch(1);
-    acciones->addWidget(new BotonSimple([this] { cerrarSinValor(); }, QStringLiteral("Cancelar"), o, this));
-    guardar_ = new BotonSimple(
-        [this] { cerrarCon(EleccionPrecioConcentrado{interruptor_->isChecked(), precio_->texto()}); },
-        QStringLiteral("Guardar"), g, this);
-    acciones->addWidget(guardar_);
-    disposicion()->addLayout(acciones);
-    fijarBotonPrincipal(guardar_);
+    guardar_ = agregarFilaAcciones(
+        disposicion(), QStringLiteral("Cancelar"), QStringLiteral("Guardar"), 0xFF00875E,
+        [this] { cerrarCon(EleccionPrecioConcentrado{interruptor_->isChecked(), precio_->texto()}); });
     connect(interruptor_, &QAbstractButton::toggled, this, [this] { mostrarEstado(); });
     setMinimumWidth(360);
     mostrarEstado();

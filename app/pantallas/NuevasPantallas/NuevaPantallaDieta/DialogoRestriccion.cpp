@@ -47,22 +47,10 @@ DialogoRestriccion::DialogoRestriccion(const QString& icono, const QString& titu
 }
 
 void DialogoRestriccion::agregarCancelarGuardar(std::function<void()> guardar) {
-    OpcionesBotonSimple o;
-    o.altura = 42;
-    OpcionesBotonSimple g = o;
-    g.colorFondo = 0xFF00875E;
-    g.colorText = 0xFFFFFFFF;
-    auto* acciones = new QHBoxLayout;
-    acciones->addStretch(1);
-    acciones->addWidget(new BotonSimple([this] { cerrarSinValor(); }, QStringLiteral("Cancelar"), o, this));
-    auto* boton = new BotonSimple(
-        [this, guardar = std::move(guardar)] {
-            if (camposLegibles()) guardar();
-        },
-        QStringLiteral("Guardar"), g, this);
-    acciones->addWidget(boton);
-    fijarBotonPrincipal(boton);
-    pie_->addLayout(acciones);
+    agregarFilaAcciones(pie_, QStringLiteral("Cancelar"), QStringLiteral("Guardar"), 0xFF00875E,
+                        [this, guardar = std::move(guardar)] {
+                            if (camposLegibles()) guardar();
+                        });
 }
 
 bool DialogoRestriccion::camposLegibles() {

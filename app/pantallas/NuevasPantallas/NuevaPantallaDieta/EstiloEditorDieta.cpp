@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "UI/Tema/Iconos.h"
+#include "UI/Textos/EtiquetaPlana.h"
 #include "UI/Tema/TemaVisual.h"
 
 namespace ralvenix::editorDieta {
@@ -17,9 +18,7 @@ QColor colorVerde() { return QColor(0x2E, 0x7D, 0x32); }
 QColor colorRojo() { return QColor(0xC6, 0x28, 0x28); }
 
 QLabel* etiquetaPlana(const QString& texto, int pixeles, int peso, QWidget* padre) {
-    auto* l = new QLabel(padre);
-    l->setTextFormat(Qt::PlainText);
-    l->setText(texto);
+    QLabel* l = nuevaEtiquetaPlana(texto, padre);
     QFont f = l->font();
     f.setPixelSize(pixeles);
     f.setWeight(static_cast<QFont::Weight>(peso));

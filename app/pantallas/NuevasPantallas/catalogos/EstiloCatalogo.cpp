@@ -1,6 +1,9 @@
 #include "pantallas/NuevasPantallas/catalogos/EstiloCatalogo.h"
 
 #include <QGraphicsDropShadowEffect>
+#include <QLabel>
+
+#include "UI/Textos/EtiquetaPlana.h"
 
 namespace ralvenix {
 
@@ -10,9 +13,7 @@ QColor textoCatalogo(bool oscuro) { return oscuro ? QColor(0xEC, 0xEF, 0xF1) : Q
 QColor textoSecundarioCatalogo(bool oscuro) { return oscuro ? QColor(0xB0, 0xBE, 0xC5) : QColor(0x61, 0x61, 0x61); }
 
 QLabel* etiquetaPlana(const QString& texto, const QString& estilo, QWidget* padre) {
-    auto* l = new QLabel(padre);
-    l->setTextFormat(Qt::PlainText);
-    l->setText(texto);
+    QLabel* l = nuevaEtiquetaPlana(texto, padre);
     l->setStyleSheet(estilo);
     return l;
 }
