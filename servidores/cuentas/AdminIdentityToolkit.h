@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "base/Valor.h"
 #include "cuentas/AdminCuentas.h"
 #include "cuentas/CredencialAdmin.h"
 

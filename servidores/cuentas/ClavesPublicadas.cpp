@@ -30,7 +30,9 @@ void ClavesPublicadas::traer(std::chrono::steady_clock::time_point ahora) {
     intentado_ = true;
     ultimoIntento_ = ahora;
     try {
-        const RespuestaSaliente r = enviarSaliente(PeticionSaliente{.url = url_});
+        PeticionSaliente peticion;
+        peticion.url = url_;
+        const RespuestaSaliente r = enviarSaliente(peticion);
         if (r.estado != 200) throw std::runtime_error("estado " + std::to_string(r.estado));
         const Valor v = leerJson(r.cuerpo);
         std::map<std::string, std::string> nuevas;

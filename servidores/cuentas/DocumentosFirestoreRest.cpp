@@ -17,7 +17,7 @@ namespace codigo = plugins::codigoNube;
 
 std::string textoMarca(const MarcaTiempo& m) {
     std::string base = textoFechaIso(FechaHora::desdeMicrosegundos(m.segundos * 1'000'000, true));
-    if (!base.empty() && base.back() == 'Z') base.pop_back();
+    base = base.substr(0, base.find_first_of(".Z"));  // whole seconds: the nanoseconds follow
     char nanos[16];
     std::snprintf(nanos, sizeof nanos, ".%09d", static_cast<int>(m.nanosegundos));
     return base + nanos + "Z";
@@ -65,7 +65,20 @@ Valor aValorRest(const Valor& v) {
     throw ErrorNube(codigo::kArgumentoInvalido, "valor sin forma en la base de documentos");
 }
 
+Valor desdeValorRestSinComprobar(const Valor& v);
+
+// A malformed number or date is an error with a code like any other unreadable value.
 Valor desdeValorRest(const Valor& v) {
+    try {
+        return desdeValorRestSinComprobar(v);
+    } catch (const ErrorNube&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw ErrorNube(codigo::kInterno, std::string("valor ilegible de la base de documentos: ") + e.what());
+    }
+}
+
+Valor desdeValorRestSinComprobar(const Valor& v) {
     if (!v.esMapa() || v.comoMapa().size() != 1)
         throw ErrorNube(codigo::kInterno, "valor ilegible de la base de documentos");
     const auto& [tipo, dato] = *v.comoMapa().begin();

@@ -74,8 +74,12 @@ TEST_F(VerificadorTokensTest, SoloLosTokensValidosNombranAlLlamante) {
         const auto dentro = verificador(true).verificar(c.token);
         EXPECT_EQ(fuera.has_value(), c.valido);
         EXPECT_EQ(dentro.has_value(), c.validoEnEmulador);
-        if (fuera) EXPECT_EQ(fuera->uid, "uid-ana");
-        if (dentro) EXPECT_EQ(dentro->uid, "uid-ana");
+        if (fuera) {
+            EXPECT_EQ(fuera->uid, "uid-ana");
+        }
+        if (dentro) {
+            EXPECT_EQ(dentro->uid, "uid-ana");
+        }
     }
 }
 

@@ -238,8 +238,10 @@ TEST_F(AutenticacionAlojadaTest, CorreoDeRestablecimientoSinDelatarDirecciones) 
 TEST_F(AutenticacionAlojadaTest, LosErroresNoDicenLaClaveNiLosTokens) {
     anaDentro();
     auto c = crearCliente(false, 300ms);
-    peer.encolar({.retrasoMs = 3000});  // the renewal at restore, which is let go
-    peer.encolar({.retrasoMs = 3000});
+    RespuestaGuionada lenta;
+    lenta.retrasoMs = 3000;
+    peer.encolar(lenta);  // the renewal at restore, which is let go
+    peer.encolar(lenta);
     try {
         esperar(c->restaurarSesion());
         esperar(c->tokenIdentidad());
