@@ -53,6 +53,13 @@ public:
         return nullptr;
     }
 
+    // An emulator is spoken to in clear: one off this machine is refused (and forgotten).
+    void exigirEmuladorLocal(const std::string& clave, std::string& direccion) {
+        if (direccion.empty() || AjustesDespliegue::esEmuladorLocal(direccion)) return;
+        fallo(clave, "se esperaba \"127.0.0.1:puerto\" (un emulador solo en este equipo)");
+        direccion.clear();
+    }
+
     void desconocidas(const std::set<std::string>& conocidas, std::vector<std::string>* avisos) const {
         if (!avisos) return;
         for (const auto& [clave, valor] : mapa_)
@@ -102,6 +109,8 @@ AjustesDespliegue AjustesDespliegue::desdeJson(const std::string& json, std::vec
                                               pm.texto("storageBucket"), pm.texto("measurementId"),
                                               pm.texto("emuladorDocumentos"), pm.texto("emuladorAutenticacion")};
         pm.desconocidas(kClavesProyecto, avisos);
+        pm.exigirEmuladorLocal("emuladorDocumentos", a.proyectoNube->emuladorDocumentos);
+        pm.exigirEmuladorLocal("emuladorAutenticacion", a.proyectoNube->emuladorAutenticacion);
     }
     a.urlServicioOptimizacion = m.texto("urlServicioOptimizacion");
     a.urlFuncionesCuenta = m.texto("urlFuncionesCuenta");
@@ -120,6 +129,30 @@ AjustesDespliegue AjustesDespliegue::desdeJson(const std::string& json, std::vec
     m.desconocidas(kClaves, avisos);
     if (!errores.empty()) throw ErrorFormato(unirLineas(errores));
     return a;
+}
+
+bool AjustesDespliegue::esEmuladorLocal(const std::string& direccion) {
+    const auto dosPuntos = direccion.rfind(':');
+    if (dosPuntos == std::string::npos) return false;
+    const std::string anfitrion = direccion.substr(0, dosPuntos);
+    const std::string puerto = direccion.substr(dosPuntos + 1);
+    if (anfitrion != "127.0.0.1" && anfitrion != "localhost" && anfitrion != "[::1]") return false;
+    if (puerto.empty() || puerto.size() > 5 || puerto.find_first_not_of("0123456789") != std::string::npos) return false;
+    const int numero = std::stoi(puerto);
+    return numero >= 1 && numero <= 65535;
+}
+
+std::string AjustesDespliegue::faltaParaArrancar() const {
+    if (!proyectoNube) return {};
+    std::vector<std::string> faltan;
+    if (proyectoNube->projectId.empty()) faltan.push_back("\"proyectoNube.projectId\"");
+    if (proyectoNube->apiKey.empty()) faltan.push_back("\"proyectoNube.apiKey\"");
+    // Accounts are created and changed only by the account service.
+    if (urlFuncionesCuenta.empty()) faltan.push_back("\"urlFuncionesCuenta\"");
+    if (faltan.empty()) return {};
+    std::string lista;
+    for (const auto& f : faltan) lista += (lista.empty() ? "" : ", ") + f;
+    return "el proyecto de nube alojado necesita " + lista;
 }
 
 LecturaAjustes AjustesDespliegue::leer() {
@@ -159,6 +192,7 @@ LecturaAjustes AjustesDespliegue::leerArchivo(const std::string& ruta, bool exig
             r.errores.push_back(ruta + ": " + linea);
     }
     for (const auto& aviso : avisos) r.avisos.push_back(ruta + ": " + aviso);
+    if (const std::string falta = r.ajustes->faltaParaArrancar(); !falta.empty()) r.ilegible = ruta + ": " + falta;
     std::string& backend = r.ajustes->archivoBackendEmbebido;
     if (!backend.empty() && std::filesystem::path(backend).is_relative())
         backend = (std::filesystem::absolute(ruta, e).parent_path() / backend).lexically_normal().string();

@@ -36,6 +36,14 @@ struct AjustesDespliegue {
     // Reads the settings file at its usual place.
     static LecturaAjustes leer();
 
+    // "127.0.0.1:9099", "localhost:9099" or "[::1]:9099": an emulator is spoken to in
+    // clear, so only one on this machine is taken.
+    static bool esEmuladorLocal(const std::string& direccion);
+
+    // Why start-up cannot go on with these settings ("" when it can): a hosted project
+    // without its project id, API key or account service.
+    std::string faltaParaArrancar() const;
+
     // Reads `ruta`. A missing file gives the defaults (with a warning when `exigido`, the
     // user named it); a UTF-8 byte-order mark is skipped; a relative
     // `archivoBackendEmbebido` is taken from the settings file's folder.

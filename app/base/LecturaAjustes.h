@@ -14,7 +14,9 @@ struct LecturaAjustes {
     std::optional<AjustesDespliegue> ajustes;  // absent only when the file cannot be read
     std::vector<std::string> errores;  // every bad key; then the defaults are used instead of the file
     std::vector<std::string> avisos;   // unknown keys, a named file that does not exist
-    std::string ilegible;              // why an existing file cannot be read (start-up stops)
+    // Why start-up stops: an existing file cannot be read, or it names a hosted project
+    // that lacks what it needs (AjustesDespliegue::faltaParaArrancar).
+    std::string ilegible;
 };
 
 }  // namespace ralvenix

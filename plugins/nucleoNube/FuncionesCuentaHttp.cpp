@@ -1,12 +1,7 @@
 #include "nucleoNube/FuncionesCuentaHttp.h"
 
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QUrl>
-
-#include <qcoro/qcoronetworkreply.h>
-
 #include "base/Json.h"
+#include "nucleoNube/PeticionHttpNube.h"
 
 namespace ralvenix::plugins {
 
@@ -18,29 +13,15 @@ FuncionesCuentaHttp::FuncionesCuentaHttp(std::string urlBase, std::chrono::milli
 QCoro::Task<RespuestaFuncion> FuncionesCuentaHttp::llamar(std::string funcion, std::optional<Mapa> cuerpo,
                                                           std::string tokenIdentidad) {
     if (!red_) red_ = std::make_unique<QNetworkAccessManager>();
-    QNetworkRequest peticion(QUrl(QString::fromStdString(urlBase_ + "/" + funcion)));
-    peticion.setTransferTimeout(static_cast<int>(espera_.count()));
-    if (!tokenIdentidad.empty())
-        peticion.setRawHeader("Authorization", QByteArray::fromStdString("Bearer " + tokenIdentidad));
-    QNetworkReply* respuesta = nullptr;
+    PeticionHttpNube p;
+    p.url = urlBase_ + "/" + funcion;
+    p.espera = espera_;
+    if (!tokenIdentidad.empty()) p.cabeceras.emplace_back("Authorization", "Bearer " + tokenIdentidad);
     if (cuerpo) {
-        peticion.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
-        respuesta = red_->post(peticion, QByteArray::fromStdString(escribirJson(Valor(*cuerpo))));
-    } else {
-        respuesta = red_->get(peticion);
+        p.cabeceras.emplace_back("Content-Type", "application/json");
+        p.cuerpo = escribirJson(Valor(*cuerpo));
     }
-    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> dueno(respuesta, [](QNetworkReply* r) { r->deleteLater(); });
-    co_await respuesta;
-    const QVariant estado = respuesta->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!estado.isValid()) {
-        const bool vencido = respuesta->error() == QNetworkReply::OperationCanceledError ||
-                             respuesta->error() == QNetworkReply::TimeoutError;
-        throw ErrorNube(vencido ? codigoNube::kPlazoVencido : codigoNube::kNoDisponible,
-                        respuesta->errorString().toStdString());
-    }
-    RespuestaFuncion r;
-    r.estado = estado.toInt();
-    r.cuerpo = respuesta->readAll().toStdString();
+    auto r = co_await enviarHttpNube(*red_, std::move(p));
     co_return r;
 }
 

@@ -7,10 +7,6 @@
 
 namespace ralvenix::optimizacion {
 
-bool ConfiguracionServidor::esLocal() const {
-    return direccion == "127.0.0.1" || direccion == "::1" || direccion == "localhost";
-}
-
 ConfiguracionServidor ConfiguracionServidor::desdeArgumentos(const std::vector<std::string>& argumentos) {
     ConfiguracionServidor c;
     for (std::size_t i = 0; i < argumentos.size(); ++i) {

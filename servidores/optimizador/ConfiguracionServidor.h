@@ -6,17 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "http/ServidorHttp.h"
+
 namespace ralvenix::optimizacion {
 
-struct ConfiguracionServidor {
-    std::string direccion = "127.0.0.1";
-    int puerto = 8080;  // 0: any free port
-    std::string certificado;  // PEM files; both given: HTTPS
-    std::string clave;
+// Where it listens (port 8080 unless told), and the solver's limit.
+struct ConfiguracionServidor : servidores::EscuchaHttp {
+    ConfiguracionServidor() { puerto = 8080; }
     std::chrono::duration<double> limite = std::chrono::seconds(120);  // per request
-
-    bool usaTls() const { return !certificado.empty() || !clave.empty(); }
-    bool esLocal() const;
 
     // Reads --direccion, --puerto, --certificado, --clave, --segundos-limite. Raises
     // std::invalid_argument with the text for the user on anything else or a bad value,

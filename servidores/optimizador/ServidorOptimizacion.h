@@ -7,14 +7,8 @@
 // thread, before or while atender() runs (atender() then returns, once the requests in
 // progress are answered).
 
-#include <atomic>
-#include <memory>
-
+#include "http/ServidorHttp.h"
 #include "optimizador/ConfiguracionServidor.h"
-
-namespace httplib {
-class Server;
-}
 
 namespace ralvenix::optimizacion {
 
@@ -35,9 +29,7 @@ public:
 
 private:
     ConfiguracionServidor configuracion_;
-    std::unique_ptr<httplib::Server> servidor_;
-    std::atomic<bool> atendiendo_{false};
-    std::atomic<bool> detenido_{false};
+    servidores::ServidorHttp servidor_;
 };
 
 }  // namespace ralvenix::optimizacion

@@ -4,11 +4,8 @@
 // Another address than the loopback only over HTTPS. Prints the address it serves on,
 // then serves until SIGTERM or SIGINT, answers the requests in progress and exits 0.
 
-#include <pthread.h>
-#include <signal.h>
-
 #include <string>
-#include <thread>
+#include <memory>
 #include <vector>
 
 #include "base/Consola.h"
@@ -26,27 +23,18 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    // The signals are taken by one waiting thread, not by a handler: stopping the server
-    // is not something a handler may do. Blocked before any other thread starts, so that
-    // every thread inherits the mask.
-    sigset_t senales;
-    sigemptyset(&senales);
-    sigaddset(&senales, SIGTERM);
-    sigaddset(&senales, SIGINT);
-    pthread_sigmask(SIG_BLOCK, &senales, nullptr);
-
     try {
-        ServidorOptimizacion servidor(configuracion);
-        int puerto = servidor.escuchar();
-        escribirEnConsola("ralvenix-optimizador: escuchando en " +
-                          std::string(configuracion.usaTls() ? "https://" : "http://") + configuracion.direccion + ":" +
-                          std::to_string(puerto));
-        std::thread([&servidor, senales] {
-            int senal = 0;
-            sigwait(&senales, &senal);
-            servidor.detener();
-        }).detach();
-        servidor.atender();
+        servidores::atenderHastaSenal([&] {
+            auto servidor = std::make_shared<ServidorOptimizacion>(configuracion);
+            const int puerto = servidor->escuchar();
+            escribirEnConsola("ralvenix-optimizador: escuchando en " +
+                              std::string(configuracion.usaTls() ? "https://" : "http://") + configuracion.direccion +
+                              ":" + std::to_string(puerto));
+            return servidores::ServicioEnMarcha{[servidor] { servidor->atender(); },
+                                                [w = std::weak_ptr(servidor)] {
+                                                    if (auto s = w.lock()) s->detener();
+                                                }};
+        });
     } catch (const std::exception& e) {
         escribirEnConsola(std::string("ralvenix-optimizador: ") + e.what(), NivelConsola::aviso);
         return 1;

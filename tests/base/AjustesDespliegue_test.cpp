@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "",
                     ""},
         CasoArchivo{"ClavesDesconocidas",
-                    R"({"urlFuncionesCuenta":"https://f","urlFuncionCuenta":"x","proyectoNube":{"projectID":"p"}})",
+                    R"({"urlFuncionesCuenta":"https://f","urlFuncionCuenta":"x","proyectoNube":{"projectID":"p","projectId":"p","apiKey":"k"}})",
                     {},
                     {"ajuste \"proyectoNube.projectID\" desconocido", "ajuste \"urlFuncionCuenta\" desconocido"},
                     "",
@@ -85,6 +85,17 @@ INSTANTIATE_TEST_SUITE_P(
         CasoArchivo{"BackendRelativoAlArchivo", R"({"archivoBackendEmbebido":"datos/../nube.sqlite"})", {}, {},
                     "<carpeta>/nube.sqlite", ""},
         CasoArchivo{"BackendAbsoluto", R"({"archivoBackendEmbebido":"/srv/nube.sqlite"})", {}, {}, "/srv/nube.sqlite",
+                    ""},
+        // An emulator is spoken to in clear: only one on this machine is taken.
+        CasoArchivo{"EmuladoresEnEsteEquipo",
+                    R"({"proyectoNube":{"projectId":"p","apiKey":"k","emuladorDocumentos":"127.0.0.1:8080","emuladorAutenticacion":"[::1]:9099"},"urlFuncionesCuenta":"https://f"})",
+                    {}, {}, "", "https://f"},
+        CasoArchivo{"EmuladoresFueraDeEsteEquipo",
+                    R"({"proyectoNube":{"projectId":"p","apiKey":"k","emuladorDocumentos":"10.0.0.5:8080","emuladorAutenticacion":"127.0.0.1"},"urlFuncionesCuenta":"https://f"})",
+                    {"\"proyectoNube.emuladorDocumentos\": se esperaba \"127.0.0.1:puerto\"",
+                     "\"proyectoNube.emuladorAutenticacion\": se esperaba"},
+                    {},
+                    "",
                     ""},
         CasoArchivo{"JsonRoto", "{\"urlFuncionesCuenta\":", {"JSON"}, {}, "", ""}),
     [](const auto& info) { return std::string(info.param.nombre); });
@@ -118,4 +129,48 @@ TEST(AjustesDespliegue, LaRutaLaNombraRalvenixAjustes) {
     unsetenv("RALVENIX_AJUSTES");
     EXPECT_NE(AjustesDespliegue::rutaArchivo(&nombrada).find("/ralvenix/ajustes.json"), std::string::npos);
     EXPECT_FALSE(nombrada);
+}
+
+TEST(AjustesDespliegue, EmuladoresSoloEnEsteEquipo) {
+    const struct {
+        const char* direccion;
+        bool aceptada;
+    } casos[] = {
+        {"127.0.0.1:9099", true},  {"localhost:1", true},       {"[::1]:65535", true},
+        {"127.0.0.1:0", false},    {"127.0.0.1:65536", false},  {"127.0.0.1:", false},
+        {"127.0.0.1", false},      {"127.0.0.2:9099", false},   {"192.168.1.4:9099", false},
+        {"ejemplo.com:9099", false}, {"http://127.0.0.1:9099", false}, {"127.0.0.1:90a9", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.direccion);
+        const std::string json = std::string(R"({"proyectoNube":{"emuladorAutenticacion":")") + c.direccion + "\"}}";
+        if (c.aceptada)
+            EXPECT_EQ(AjustesDespliegue::desdeJson(json).proyectoNube->emuladorAutenticacion, c.direccion);
+        else
+            EXPECT_THROW(AjustesDespliegue::desdeJson(json), ErrorFormato);
+    }
+}
+
+TEST(AjustesDespliegue, UnProyectoAlojadoIncompletoDetieneElArranque) {
+    const struct {
+        const char* json;
+        const char* falta;  // "" when start-up goes on
+    } casos[] = {
+        {R"({})", ""},
+        {R"({"proyectoNube":{"projectId":"p","apiKey":"k"},"urlFuncionesCuenta":"https://f"})", ""},
+        {R"({"proyectoNube":{"projectId":"p","apiKey":"k"}})",
+         "el proyecto de nube alojado necesita \"urlFuncionesCuenta\""},
+        {R"({"proyectoNube":{}})",
+         "el proyecto de nube alojado necesita \"proyectoNube.projectId\", \"proyectoNube.apiKey\", "
+         "\"urlFuncionesCuenta\""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.json);
+        CarpetaTemporal carpeta;
+        const std::string ruta = carpeta.archivo("ajustes.json");
+        std::ofstream(ruta, std::ios::binary) << c.json;
+        const auto lectura = AjustesDespliegue::leerArchivo(ruta, true);
+        EXPECT_TRUE(lectura.errores.empty());
+        EXPECT_EQ(lectura.ilegible, *c.falta ? ruta + ": " + c.falta : "");
+    }
 }

@@ -1,5 +1,6 @@
 // The embedded backend's sign-in: passwords checked off the backend thread, sessions,
 // password reset by e-mailed code, password change and account deletion.
+#include "comunNube/ReglasFuncionesCuenta.h"
 #include "nucleoNube/embebido/BackendEmbebido.h"
 #include "nucleoNube/embebido/CorreoSaliente.h"
 #include "nucleoNube/embebido/EscuchasEmbebidas.h"
@@ -8,7 +9,7 @@ namespace ralvenix::plugins::embebido {
 
 QCoro::Task<CuentaGuardada> BackendEmbebido::verificarCredencial(std::string correo, std::string contrasena) {
     auto yo = shared_from_this();
-    const std::string normal = CuentasEmbebidas::normalizarCorreo(correo);
+    const std::string normal = funcionesCuenta::normalizarCorreo(correo);
     struct Intento {
         std::int64_t id;
         std::optional<CuentaGuardada> cuenta;
@@ -68,7 +69,7 @@ QCoro::Task<> BackendEmbebido::cerrarSesion(std::string tokenRefresco) {
 
 QCoro::Task<> BackendEmbebido::enviarCorreoRestablecimiento(std::string correo) {
     auto yo = shared_from_this();
-    const std::string normal = CuentasEmbebidas::normalizarCorreo(correo);
+    const std::string normal = funcionesCuenta::normalizarCorreo(correo);
     auto escribirCorreoConCodigo = [this, normal] {
         const auto cuenta = cuentas_->porCorreo(normal);
         if (!cuenta) return;  // not told apart from a known address
@@ -83,7 +84,7 @@ QCoro::Task<> BackendEmbebido::enviarCorreoRestablecimiento(std::string correo) 
 
 QCoro::Task<> BackendEmbebido::restablecerContrasena(std::string codigo, std::string nueva) {
     auto yo = shared_from_this();
-    CuentasEmbebidas::exigirContrasenaValida(nueva);
+    funcionesCuenta::exigirContrasenaValida(nueva);
     auto hashDeLaNueva = [nueva, coste = opciones_.costeHash] { return hashContrasena(nueva, coste); };
     const std::string hash =
         co_await hiloHash_.ejecutar(std::move(hashDeLaNueva));
@@ -100,7 +101,7 @@ QCoro::Task<> BackendEmbebido::restablecerContrasena(std::string codigo, std::st
 
 QCoro::Task<SesionEmitida> BackendEmbebido::cambiarContrasena(std::string tokenId, std::string nueva) {
     auto yo = shared_from_this();
-    CuentasEmbebidas::exigirContrasenaValida(nueva);
+    funcionesCuenta::exigirContrasenaValida(nueva);
     auto identificarAlLlamante = [this, tokenId] { return cuentas_->verificarToken(tokenId); };
     const auto identidad = co_await hilo_.ejecutar(std::move(identificarAlLlamante));
     if (!identidad) throw ErrorNube(codigoNube::kNoAutenticado, "inicia sesión de nuevo");

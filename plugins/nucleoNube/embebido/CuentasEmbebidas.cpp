@@ -97,25 +97,6 @@ CuentasEmbebidas::CuentasEmbebidas(ConexionSqlite& db, std::function<std::int64_
     });
 }
 
-std::string CuentasEmbebidas::normalizarCorreo(const std::string& correo) {
-    std::string c = correo;
-    const auto blanco = [](unsigned char x) { return std::isspace(x) != 0; };
-    c.erase(c.begin(), std::find_if_not(c.begin(), c.end(), blanco));
-    c.erase(std::find_if_not(c.rbegin(), c.rend(), blanco).base(), c.end());
-    std::transform(c.begin(), c.end(), c.begin(), [](unsigned char x) { return static_cast<char>(std::tolower(x)); });
-    const auto arroba = c.find('@');
-    const bool valido = arroba != std::string::npos && arroba > 0 && c.find('@', arroba + 1) == std::string::npos &&
-                        c.find('.', arroba) != std::string::npos && c.back() != '.' &&
-                        std::none_of(c.begin(), c.end(), blanco) && c.size() <= 254;
-    if (!valido) throw ErrorNube(codigoNube::kCorreoInvalido, "el correo no es válido");
-    return c;
-}
-
-void CuentasEmbebidas::exigirContrasenaValida(const std::string& contrasena) {
-    if (contrasena.size() < 6) throw ErrorNube(codigoNube::kContrasenaDebil, "la contraseña necesita al menos 6 caracteres");
-    if (contrasena.size() > 4096) throw ErrorNube(codigoNube::kArgumentoInvalido, "contraseña demasiado larga");
-}
-
 std::optional<CuentaGuardada> CuentasEmbebidas::porCorreo(const std::string& correo) {
     auto s = db_.preparar("SELECT uid, correo, hash FROM cuentas WHERE correo = ?1");
     s.enlazar(1, correo);

@@ -54,10 +54,7 @@ public:
 
     CuentasEmbebidas(ConexionSqlite& db, std::function<std::int64_t()> relojMicros);
 
-    // E-mails are compared trimmed and lower-cased; raises invalid-email when malformed.
-    static std::string normalizarCorreo(const std::string& correo);
-    static void exigirContrasenaValida(const std::string& contrasena);  // weak-password
-
+    // E-mails are kept as funcionesCuenta::normalizarCorreo gives them.
     std::optional<CuentaGuardada> porCorreo(const std::string& correo);
     std::optional<CuentaGuardada> porUid(const std::string& uid);
 

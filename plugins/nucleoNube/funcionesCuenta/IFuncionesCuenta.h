@@ -17,13 +17,9 @@
 #include "autenticacion/IAutenticacion.h"
 #include "base/Valor.h"
 #include "comunNube/ErrorNube.h"
+#include "comunNube/RespuestaFuncion.h"
 
 namespace ralvenix::plugins {
-
-struct RespuestaFuncion {
-    int estado = 0;
-    std::string cuerpo;
-};
 
 // The port both implementations (HTTP, embedded) offer. `cuerpo` nullopt is a GET
 // without body; otherwise a POST of that JSON object. `tokenIdentidad` empty sends no

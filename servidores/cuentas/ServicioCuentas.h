@@ -1,0 +1,54 @@
+#pragma once
+// The six account functions as the account service answers them, with the checks and
+// texts the embedded backend uses (comunNube/ReglasFuncionesCuenta.h). Each function but
+// getVersion and createUser acts only on the account of the caller's verified token.
+//
+// A profile is two documents: `user/{uid}` holds what other users may read (nombre,
+// correo-electronico), `perfilesPrivados/{uid}` the rest (telefono, especie,
+// dietasRecibidas, tipoUsuario), readable by its owner only.
+//
+// Thread-safe as its parts are: the server calls it from several threads at once.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "comunNube/ReglasFuncionesCuenta.h"
+#include "cuentas/AdminCuentas.h"
+#include "cuentas/DocumentosAdmin.h"
+#include "cuentas/VerificadorTokens.h"
+
+namespace ralvenix::cuentas {
+
+struct ConfiguracionServicio {
+    plugins::funcionesCuenta::VersionPrograma version;  // what getVersion answers
+    std::string correoSuperAdministrador;               // its account is made "superAdmin"
+};
+
+class ServicioCuentas {
+public:
+    static constexpr std::size_t kMaximoCopiasPorUsuario = 7;
+
+    ServicioCuentas(ConfiguracionServicio configuracion, std::shared_ptr<AdminCuentas> cuentas,
+                    std::shared_ptr<DocumentosAdmin> documentos, std::shared_ptr<const VerificadorTokens> verificador);
+
+    // `cuerpo` nullopt: a request without body (getVersion); `tokenId` the caller's
+    // bearer token, "" when none came.
+    plugins::RespuestaFuncion atender(const std::string& funcion, const std::string& tokenId,
+                                      const std::optional<std::string>& cuerpo);
+
+    // Removes the user's backups beyond the seventh (the latest to arrive): the access
+    // rules cannot count them.
+    void podarCopias(const std::string& uid);
+
+private:
+    plugins::RespuestaFuncion crearUsuario(const Mapa* cuerpo);
+    plugins::RespuestaFuncion cambiar(const std::string& funcion, const std::string& uid, const Mapa* cuerpo);
+
+    ConfiguracionServicio configuracion_;
+    std::shared_ptr<AdminCuentas> cuentas_;
+    std::shared_ptr<DocumentosAdmin> documentos_;
+    std::shared_ptr<const VerificadorTokens> verificador_;
+};
+
+}  // namespace ralvenix::cuentas
