@@ -1,5 +1,8 @@
 # Compiler settings shared by every target.
 add_compile_options(-Wall -Wextra)
+# Pipes between the compiler's stages instead of temporary files: a sanitizer build's unity
+# sources make assembler files of hundreds of megabytes, which filled a small /tmp.
+add_compile_options(-pipe)
 if(RALVENIX_WERROR)
   add_compile_options(-Werror)
 endif()
