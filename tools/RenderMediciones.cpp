@@ -12,10 +12,10 @@
 
 #include "apoyo/EscenasRender.h"
 #include "apoyo/EsperarTarea.h"
+#include "modelos/Productores/Mediciones/CalculoRumia.h"
 #include "pantallas/Productores/AnalisisDeDigestion/pantalla_analisisDeDigestion.h"
 #include "pantallas/Productores/CondicionCorporal/pantalla_CondicionCorporal.h"
-#include "pantallas/Productores/GraficaPuntaje.h"
-#include "modelos/Productores/Mediciones/CalculoRumia.h"
+#include "pantallas/Productores/Mediciones/GraficaPuntaje.h"
 #include "pantallas/Productores/Rumia/pantalla_rumia.h"
 #include "pantallas/Productores/ScoreDeHeces/pantalla_ScoreDeHeces.h"
 #include "pantallas/Productores/SeparadorDeParticulas3/pantalla_separadorDeParticulas3.h"

@@ -5,10 +5,10 @@
 #include "SystemaAlerta/MostrarAlerta.h"
 #include "UI/Dialogos/ZilQ_Dialog_AceptCancel.h"
 #include "UI/Marco/GuardiaPantalla.h"
-#include "pantallas/Productores/PaginaDeMedicion.h"
 #include "UI/Marco/Marco.h"
 #include "pantallas/Productores/DialogoOpcionesProductor.h"
 #include "pantallas/Productores/ListaFilasProductor.h"
+#include "pantallas/Productores/Mediciones/PaginaDeMedicion.h"
 #include "servicios/herraminetas/Asincronia.h"
 
 namespace ralvenix {

@@ -5,10 +5,10 @@
 
 #include "UI/Puertos/PuertosPantallas.h"
 #include "pantallas/Productores/DialogosAddRegistroDeCampo.h"
+#include "pantallas/Productores/Mediciones/TextosRegistroDeCampo.h"
 #include "pantallas/Productores/ModulosProductor.h"
 #include "pantallas/Productores/PantallasRegistrosDeCampo.h"
 #include "pantallas/Productores/RegistrosDeCampoNuevos.h"
-#include "pantallas/Productores/TextosRegistroDeCampo.h"
 
 namespace ralvenix {
 namespace {

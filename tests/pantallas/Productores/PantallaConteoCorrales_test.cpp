@@ -21,7 +21,7 @@
 #include "UI/Marco/ColaAlertas.h"
 #include "modelos/Productores/Mediciones/EscalaDePuntaje.h"
 #include "pantallas/Productores/CondicionCorporal/pantalla_CondicionCorporal.h"
-#include "pantallas/Productores/GraficaPuntaje.h"
+#include "pantallas/Productores/Mediciones/GraficaPuntaje.h"
 #include "pantallas/Productores/ScoreDeHeces/pantalla_ScoreDeHeces.h"
 #include "pantallas/Productores/apoyo/PruebaMedicion.h"
 #include "servicios/sincronizacion/EspejoNube.h"

@@ -17,7 +17,7 @@
 #include "UI/Dialogos/ZilQ_Dialog_1Int.h"
 #include "UI/Dialogos/Zilq_Dialog_1String1Int.h"
 #include "UI/Marco/ColaAlertas.h"
-#include "pantallas/Productores/GraficaColumnas.h"
+#include "pantallas/Productores/Mediciones/GraficaColumnas.h"
 #include "pantallas/Productores/Rumia/pantalla_rumia.h"
 #include "pantallas/Productores/apoyo/PruebaMedicion.h"
 

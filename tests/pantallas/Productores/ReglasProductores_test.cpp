@@ -5,10 +5,10 @@
 
 #include "base/FormasTexto.h"
 #include "pantallas/Productores/DisposicionHubProductor.h"
+#include "pantallas/Productores/Mediciones/TextosRegistroDeCampo.h"
 #include "pantallas/Productores/RegistrosDeCampoNuevos.h"
 #include "pantallas/Productores/ReglasListaProductores.h"
 #include "pantallas/Productores/SuperAdministrador.h"
-#include "pantallas/Productores/TextosRegistroDeCampo.h"
 
 using namespace ralvenix;
 

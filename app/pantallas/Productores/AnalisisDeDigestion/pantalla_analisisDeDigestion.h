@@ -2,7 +2,7 @@
 // The digestion analysis: upper, middle and bottom sieve against fixed targets, no sample type.
 
 #include "modelos/Productores/AnalisisDeDigestion/AnalisisDeDigestion.h"
-#include "pantallas/Productores/PantallaMallas.h"
+#include "pantallas/Productores/Mediciones/PantallaMallas.h"
 
 namespace ralvenix {
 

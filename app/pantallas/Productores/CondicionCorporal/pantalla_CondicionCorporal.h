@@ -3,7 +3,7 @@
 // stages "Parto", "Servicio", "Terminación de lactancia", "Secas".
 
 #include "modelos/Productores/CondicionCorporal/CondicionCorporal.h"
-#include "pantallas/Productores/PantallaConteoCorrales.h"
+#include "pantallas/Productores/Mediciones/PantallaConteoCorrales.h"
 
 namespace ralvenix {
 

@@ -19,10 +19,10 @@
 #include "base/FormasTexto.h"
 #include "modelos/Productores/Mediciones/CalculoRumia.h"
 #include "modelos/Productores/Mediciones/CambioDeCuenta.h"
-#include "pantallas/Productores/EstiloGrafica.h"
-#include "pantallas/Productores/GraficaColumnas.h"
-#include "pantallas/Productores/GuardarMedicion.h"
-#include "pantallas/Productores/PiezasMedicion.h"
+#include "pantallas/Productores/Mediciones/EstiloGrafica.h"
+#include "pantallas/Productores/Mediciones/GraficaColumnas.h"
+#include "pantallas/Productores/Mediciones/GuardarMedicion.h"
+#include "pantallas/Productores/Mediciones/PiezasMedicion.h"
 #include "servicios/herraminetas/Asincronia.h"
 
 namespace ralvenix {

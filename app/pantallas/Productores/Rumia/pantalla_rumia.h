@@ -17,8 +17,8 @@
 #include <qcoro/qcorotask.h>
 
 #include "modelos/Productores/Rumia/Rumia.h"
-#include "pantallas/Productores/GuardadoCoalescente.h"
-#include "pantallas/Productores/PaginaPorCorrales.h"
+#include "pantallas/Productores/Mediciones/GuardadoCoalescente.h"
+#include "pantallas/Productores/Mediciones/PaginaPorCorrales.h"
 
 namespace ralvenix {
 

@@ -3,7 +3,7 @@
 // lactation stages, each with all three targets.
 
 #include "modelos/Productores/ScoreHeces/ScoreHeces.h"
-#include "pantallas/Productores/PantallaConteoCorrales.h"
+#include "pantallas/Productores/Mediciones/PantallaConteoCorrales.h"
 
 namespace ralvenix {
 

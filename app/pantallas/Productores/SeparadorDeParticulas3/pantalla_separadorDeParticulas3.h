@@ -2,7 +2,7 @@
 // The particle separator with three sieves: upper, middle and the pan, by sample type.
 
 #include "modelos/Productores/SeparadorDeParticulas3/SeparadorDeParticulas3.h"
-#include "pantallas/Productores/PantallaMallas.h"
+#include "pantallas/Productores/Mediciones/PantallaMallas.h"
 
 namespace ralvenix {
 

@@ -2,7 +2,7 @@
 // The particle separator with four sieves: upper, middle, lower and the pan, by sample type.
 
 #include "modelos/Productores/SeparadorDeParticulas4/SeparadorDeParticulas4.h"
-#include "pantallas/Productores/PantallaMallas.h"
+#include "pantallas/Productores/Mediciones/PantallaMallas.h"
 
 namespace ralvenix {
 

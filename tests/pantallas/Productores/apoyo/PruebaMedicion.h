@@ -10,7 +10,7 @@
 #include <string>
 
 #include "pantallas/Productores/ListaRegistrosDeCampo.h"
-#include "pantallas/Productores/PaginaDeMedicion.h"
+#include "pantallas/Productores/Mediciones/PaginaDeMedicion.h"
 #include "pantallas/Productores/apoyo/EntornoProductores.h"
 #include "pantallas/Productores/pantalla_productores.h"
 #include "servicios/herraminetas/Asincronia.h"

@@ -1,4 +1,4 @@
-#include "pantallas/Productores/PantallaConteoCorrales.h"
+#include "pantallas/Productores/Mediciones/PantallaConteoCorrales.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -12,8 +12,8 @@
 #include "UI/Dialogos/DialogoCorralConEtapa.h"
 #include "UI/Dialogos/RespuestaCorral.h"
 #include "UI/Entradas/ControladorTexto.h"
-#include "pantallas/Productores/GraficaPuntaje.h"
-#include "pantallas/Productores/PiezasMedicion.h"
+#include "pantallas/Productores/Mediciones/GraficaPuntaje.h"
+#include "pantallas/Productores/Mediciones/PiezasMedicion.h"
 #include "servicios/herraminetas/Asincronia.h"
 
 namespace ralvenix {

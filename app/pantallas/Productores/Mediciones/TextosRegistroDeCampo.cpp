@@ -1,4 +1,4 @@
-#include "pantallas/Productores/TextosRegistroDeCampo.h"
+#include "pantallas/Productores/Mediciones/TextosRegistroDeCampo.h"
 
 #include "base/FormasTexto.h"
 

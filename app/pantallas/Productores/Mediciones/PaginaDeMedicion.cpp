@@ -1,4 +1,4 @@
-#include "pantallas/Productores/PaginaDeMedicion.h"
+#include "pantallas/Productores/Mediciones/PaginaDeMedicion.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

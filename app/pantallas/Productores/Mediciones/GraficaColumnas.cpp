@@ -1,4 +1,4 @@
-#include "pantallas/Productores/GraficaColumnas.h"
+#include "pantallas/Productores/Mediciones/GraficaColumnas.h"
 
 #include <QGraphicsLineItem>
 #include <QGraphicsSimpleTextItem>
@@ -8,7 +8,7 @@
 #include <QtCharts/QLegend>
 #include <QtCharts/QValueAxis>
 
-#include "pantallas/Productores/EstiloGrafica.h"
+#include "pantallas/Productores/Mediciones/EstiloGrafica.h"
 
 namespace ralvenix {
 namespace {

@@ -1,4 +1,4 @@
-#include "pantallas/Productores/EstiloGrafica.h"
+#include "pantallas/Productores/Mediciones/EstiloGrafica.h"
 
 #include <QCoreApplication>
 #include <QGraphicsScene>

@@ -1,4 +1,4 @@
-#include "pantallas/Productores/GraficaPuntaje.h"
+#include "pantallas/Productores/Mediciones/GraficaPuntaje.h"
 
 #include <QGraphicsLineItem>
 #include <QMouseEvent>
@@ -15,7 +15,7 @@
 #include <optional>
 
 #include "base/FormasTexto.h"
-#include "pantallas/Productores/EstiloGrafica.h"
+#include "pantallas/Productores/Mediciones/EstiloGrafica.h"
 
 namespace ralvenix {
 namespace {

@@ -17,8 +17,8 @@
 #include <qcoro/qcorotask.h>
 
 #include "base/FechaHora.h"
-#include "pantallas/Productores/GuardadoCoalescente.h"
-#include "pantallas/Productores/GuardarMedicion.h"
+#include "pantallas/Productores/Mediciones/GuardadoCoalescente.h"
+#include "pantallas/Productores/Mediciones/GuardarMedicion.h"
 
 namespace ralvenix {
 

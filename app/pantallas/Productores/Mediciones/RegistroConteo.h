@@ -15,8 +15,8 @@
 #include "base/FechaHora.h"
 #include "modelos/Productores/Mediciones/CambioDeCuenta.h"
 #include "modelos/Productores/RegistroDeCampo/CorralConMeta.h"
-#include "pantallas/Productores/GuardadoCoalescente.h"
-#include "pantallas/Productores/GuardarMedicion.h"
+#include "pantallas/Productores/Mediciones/GuardadoCoalescente.h"
+#include "pantallas/Productores/Mediciones/GuardarMedicion.h"
 
 namespace ralvenix {
 

@@ -19,8 +19,8 @@
 #include <qcoro/qcorotask.h>
 
 #include "modelos/Productores/Mediciones/TablaDeMallas.h"
-#include "pantallas/Productores/PaginaDeMedicion.h"
-#include "pantallas/Productores/RegistroMallas.h"
+#include "pantallas/Productores/Mediciones/PaginaDeMedicion.h"
+#include "pantallas/Productores/Mediciones/RegistroMallas.h"
 
 namespace ralvenix {
 

@@ -14,8 +14,8 @@
 #include <memory>
 #include <vector>
 
-#include "modelos/Productores/Mediciones/CalculoPuntaje.h"
 #include "UI/Tema/SeguidorTema.h"
+#include "modelos/Productores/Mediciones/CalculoPuntaje.h"
 
 class QGraphicsLineItem;
 QT_BEGIN_NAMESPACE

@@ -1,4 +1,4 @@
-#include "pantallas/Productores/PantallaMallas.h"
+#include "pantallas/Productores/Mediciones/PantallaMallas.h"
 
 #include <QGridLayout>
 #include <QPointer>
@@ -14,11 +14,11 @@
 #include "UI/Tema/TemaVisual.h"
 #include "base/FormasTexto.h"
 #include "modelos/Productores/Mediciones/CalculoMallas.h"
-#include "pantallas/Productores/CeldaMedicion.h"
-#include "pantallas/Productores/DialogoValorMedicion.h"
-#include "pantallas/Productores/GraficaColumnas.h"
-#include "pantallas/Productores/PiezasMedicion.h"
-#include "pantallas/Productores/TextosRegistroDeCampo.h"
+#include "pantallas/Productores/Mediciones/CeldaMedicion.h"
+#include "pantallas/Productores/Mediciones/DialogoValorMedicion.h"
+#include "pantallas/Productores/Mediciones/GraficaColumnas.h"
+#include "pantallas/Productores/Mediciones/PiezasMedicion.h"
+#include "pantallas/Productores/Mediciones/TextosRegistroDeCampo.h"
 #include "servicios/herraminetas/Asincronia.h"
 
 namespace ralvenix {

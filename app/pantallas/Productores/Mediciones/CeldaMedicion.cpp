@@ -1,4 +1,4 @@
-#include "pantallas/Productores/CeldaMedicion.h"
+#include "pantallas/Productores/Mediciones/CeldaMedicion.h"
 
 #include <QMouseEvent>
 

@@ -1,4 +1,4 @@
-#include "pantallas/Productores/PiezasMedicion.h"
+#include "pantallas/Productores/Mediciones/PiezasMedicion.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

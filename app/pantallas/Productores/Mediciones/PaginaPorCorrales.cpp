@@ -1,4 +1,4 @@
-#include "pantallas/Productores/PaginaPorCorrales.h"
+#include "pantallas/Productores/Mediciones/PaginaPorCorrales.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -7,9 +7,9 @@
 #include "UI/Dialogos/DialogoEnVentana.h"
 #include "UI/Entradas/ControladorTexto.h"
 #include "UI/Marco/GuardiaPantalla.h"
-#include "pantallas/Productores/PanelesDiferidos.h"
-#include "pantallas/Productores/PiezasMedicion.h"
-#include "pantallas/Productores/TextosRegistroDeCampo.h"
+#include "pantallas/Productores/Mediciones/PanelesDiferidos.h"
+#include "pantallas/Productores/Mediciones/PiezasMedicion.h"
+#include "pantallas/Productores/Mediciones/TextosRegistroDeCampo.h"
 #include "servicios/herraminetas/Asincronia.h"
 
 namespace ralvenix {

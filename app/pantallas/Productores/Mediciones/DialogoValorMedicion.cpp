@@ -1,4 +1,4 @@
-#include "pantallas/Productores/DialogoValorMedicion.h"
+#include "pantallas/Productores/Mediciones/DialogoValorMedicion.h"
 
 #include <QPointer>
 

@@ -16,7 +16,7 @@
 
 #include "UI/Dialogos/RespuestaCorral.h"
 #include "base/FechaHora.h"
-#include "pantallas/Productores/PaginaDeMedicion.h"
+#include "pantallas/Productores/Mediciones/PaginaDeMedicion.h"
 
 class QAbstractButton;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "pantallas/Productores/PanelesDiferidos.h"
+#include "pantallas/Productores/Mediciones/PanelesDiferidos.h"
 
 #include <QEvent>
 #include <QScrollArea>

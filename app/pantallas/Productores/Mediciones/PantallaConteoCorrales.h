@@ -20,8 +20,8 @@
 #include <qcoro/qcorotask.h>
 
 #include "modelos/Productores/Mediciones/CalculoPuntaje.h"
-#include "pantallas/Productores/PaginaPorCorrales.h"
-#include "pantallas/Productores/RegistroConteo.h"
+#include "pantallas/Productores/Mediciones/PaginaPorCorrales.h"
+#include "pantallas/Productores/Mediciones/RegistroConteo.h"
 
 namespace ralvenix {
 
