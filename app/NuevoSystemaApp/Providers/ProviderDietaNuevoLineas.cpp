@@ -126,7 +126,8 @@ QCoro::Task<std::optional<std::string>> ProviderDietaNuevo::almacenarDieta() {
     auto vida = weak_from_this().lock();
     if (auto nombre = lineaConCantidadInvalida(*dieta_, alimentos))
         co_return "No se guardó la dieta: la cantidad de " + *nombre + " debe ser un número mayor o igual a cero.";
-    co_return co_await almacen_->guardarModeloDieta(*dieta_);
+    std::optional<std::string> error = co_await almacen_->guardarModeloDieta(*dieta_);
+    co_return error;
 }
 
 QCoro::Task<> ProviderDietaNuevo::guardarDieta() {

@@ -43,7 +43,8 @@ void AperturaCompartida::abrir() { actual_ = compartida(abrirUnaVez()); }
 QCoro::Task<BaseDatos> AperturaCompartida::baseDatos() const {
     if (!actual_) throw plugins::ErrorBaseDatos("The local database has not been opened");
     QFuture<BaseDatos> futuro = *actual_;
-    co_return co_await futuro;
+    BaseDatos bd = co_await futuro;
+    co_return bd;
 }
 
 QCoro::Task<BaseDatos> AperturaCompartida::abrirUnaVez() {

@@ -16,13 +16,16 @@ public:
     QCoro::Task<RespuestaHttp> post(std::string url, Cabeceras cabeceras, std::string cuerpo,
                                     std::chrono::milliseconds tiempoEspera) override {
         QNetworkRequest peticion = preparar(url, cabeceras);
-        co_return co_await esperar(red_.post(peticion, QByteArray::fromStdString(cuerpo)), tiempoEspera);
+        QNetworkReply* enviada = red_.post(peticion, QByteArray::fromStdString(cuerpo));
+        RespuestaHttp respuesta = co_await esperar(enviada, tiempoEspera);
+        co_return respuesta;
     }
 
     QCoro::Task<RespuestaHttp> get(std::string url, Cabeceras cabeceras,
                                    std::chrono::milliseconds tiempoEspera) override {
         QNetworkRequest peticion = preparar(url, cabeceras);
-        co_return co_await esperar(red_.get(peticion), tiempoEspera);
+        RespuestaHttp respuesta = co_await esperar(red_.get(peticion), tiempoEspera);
+        co_return respuesta;
     }
 
 private:
