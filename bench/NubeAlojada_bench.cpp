@@ -2,13 +2,12 @@
 // scripts/emuladores.sh): one commit, how soon a listener on a 1,000-document collection
 // hears of a commit, and a query that brings 1,000 documents. The emulator runs on this
 // machine: the figures say what the client and the protocol cost, not the network.
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
 #include <optional>
 
 #include "apoyo/AplicacionBench.h"
+#include "apoyo/AvisoAUnaEscucha.h"
 #include "apoyo/EsperarTarea.h"
 #include "nucleoNube/alojado/DocumentosAlojados.h"
 #include "plugins/nube/EmuladorDocumentos.h"
@@ -72,28 +71,7 @@ void BM_AvisoAUnaEscuchaDeMilDocumentos(benchmark::State& estado) {
     BancoAlojado banco;
     if (!banco.abrir(estado)) return;
     banco.cargarMil();
-    int eventos = 0;
-    std::size_t tamano = 0;
-    Suscripcion s = banco.db->coleccion(banco.coleccion).escuchar([&](const InstantaneaConsulta& i) {
-        ++eventos;
-        tamano = i.documentos.size();
-    });
-    while (eventos == 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    int n = 0;
-    double peor = 0;
-    for (auto _ : estado) {
-        const int antes = eventos;
-        QElapsedTimer reloj;
-        reloj.start();
-        auto escritura = banco.db->documento(banco.coleccion + "/d" + std::to_string(n++ % 1'000)).actualizar({{"kg", -n}});
-        while (eventos == antes) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        const double segundos = static_cast<double>(reloj.nsecsElapsed()) / 1e9;
-        estado.SetIterationTime(segundos);
-        peor = std::max(peor, segundos);
-        ralvenix::pruebas::esperarTarea(std::move(escritura));
-    }
-    estado.counters["peor_ms"] = peor * 1000;
-    estado.counters["documentos"] = static_cast<double>(tamano);
+    bench::medirAvisoAUnaEscucha(estado, *banco.db, banco.coleccion, 1'000);
 }
 BENCHMARK(BM_AvisoAUnaEscuchaDeMilDocumentos)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
 

@@ -3,15 +3,15 @@
 // must not grow with a 50,000-document collection: a write while one listener follows the
 // collection, and a limit-10 ordered query (targets: under 5 ms each); and one edit of a
 // full shared feed among 5,000, which writes every order key the feed carries.
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include "almacenSeguro/AlmacenSeguroMemoria.h"
 #include "nucleoNube/ClienteEmbebido.h"
 #include "apoyo/AplicacionBench.h"
+#include "apoyo/AvisoAUnaEscucha.h"
 #include "apoyo/CatalogoAlimentosBench.h"
+#include "apoyo/EscuchaContada.h"
 #include "apoyo/EsperarTarea.h"
 
 using namespace ralvenix;
@@ -83,30 +83,7 @@ void BM_AvisoAUnaEscuchaDeMilDocumentos(benchmark::State& estado) {
     LoteEscritura carga = db.lote();
     for (int i = 0; i < 1'000; ++i) carga.establecer(db.documento(banco.coleccion + "/d" + std::to_string(i)), banco.documento(i));
     esperarTarea(carga.confirmar());
-
-    int eventos = 0;
-    std::size_t ultimoTamano = 0;
-    Suscripcion s = db.coleccion(banco.coleccion).escuchar([&](const InstantaneaConsulta& i) {
-        ++eventos;
-        ultimoTamano = i.documentos.size();
-    });
-    while (eventos == 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-
-    int n = 0;
-    double peor = 0;
-    for (auto _ : estado) {
-        const int antes = eventos;
-        QElapsedTimer reloj;
-        reloj.start();
-        auto escritura = db.documento(banco.coleccion + "/d" + std::to_string(n++ % 1'000)).actualizar({{"kg", n}});
-        while (eventos == antes) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        const double segundos = static_cast<double>(reloj.nsecsElapsed()) / 1e9;
-        estado.SetIterationTime(segundos);
-        peor = std::max(peor, segundos);
-        esperarTarea(std::move(escritura));
-    }
-    estado.counters["peor_ms"] = peor * 1000;
-    estado.counters["documentos"] = static_cast<double>(ultimoTamano);
+    bench::medirAvisoAUnaEscucha(estado, db, banco.coleccion, 1'000);
 }
 BENCHMARK(BM_AvisoAUnaEscuchaDeMilDocumentos)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 
@@ -125,10 +102,7 @@ void BM_EscrituraConEscuchaEnCincuentaMil(benchmark::State& estado) {
     Banco banco;
     const BaseDatosNube db = banco.cliente.baseDatos();
     cargarCincuentaMil(banco, db);
-    int eventos = 0;
-    Suscripcion s = db.coleccion(banco.coleccion).escuchar([&](const InstantaneaConsulta&) { ++eventos; });
-    while (eventos == 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-
+    const bench::EscuchaContada escucha(db.coleccion(banco.coleccion));
     int n = 0;
     for (auto _ : estado) esperarTarea(db.documento(banco.coleccion + "/d" + std::to_string(n++ * 7 % 50'000)).actualizar({{"kg", n}}));
 }
