@@ -58,6 +58,8 @@ DietaEditv3Legacy::DietaEditv3Legacy(std::shared_ptr<ProviderDieta> estado, QWid
     botonMenu_->setAutoRaise(true);
     botonMenu_->setIconSize(QSize(26, 26));
     botonMenu_->setPopupMode(QToolButton::InstantPopup);
+    // The dots say it opens a menu: no arrow beside them.
+    botonMenu_->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
     menu_ = new MenuIconosTema(botonMenu_);
     botonMenu_->setMenu(menu_);
     barra->agregarAccion(botonMenu_);
