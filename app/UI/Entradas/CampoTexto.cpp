@@ -119,6 +119,13 @@ bool CampoTexto::validar() {
 
 QString CampoTexto::mensaje() const { return mensaje_->isVisible() ? mensaje_->text() : QString(); }
 
+void CampoTexto::fijarEtiqueta(const QString& etiqueta) {
+    aspecto_.etiqueta = etiqueta;
+    if (flotante_) flotante_->setText(etiqueta);
+    else edicion_->setPlaceholderText(etiqueta);
+    actualizarEtiqueta();
+}
+
 void CampoTexto::alternarOculto() {
     edicion_->setEchoMode(textoOculto() ? QLineEdit::Normal : QLineEdit::Password);
     aplicarTema(oscuro_);
@@ -137,9 +144,9 @@ bool CampoTexto::eventFilter(QObject* objeto, QEvent* evento) {
 
 void CampoTexto::actualizarEtiqueta() {
     if (!flotante_) return;
-    const bool arriba = edicion_->hasFocus() || !edicion_->text().isEmpty();
+    const bool arriba = !aspecto_.pista.isEmpty() || edicion_->hasFocus() || !edicion_->text().isEmpty();
     flotante_->setVisible(arriba);
-    edicion_->setPlaceholderText(arriba ? QString() : aspecto_.etiqueta);
+    edicion_->setPlaceholderText(arriba ? aspecto_.pista : aspecto_.etiqueta);
 }
 
 void CampoTexto::aplicarTema(bool oscuro) {

@@ -24,6 +24,7 @@ namespace ralvenix {
 struct AspectoCampo {
     QString etiqueta;               // shown inside the empty field
     bool etiquetaFlotante = false;  // moves above the text while focused or filled
+    QString pista;                  // with a floating label: the empty field's hint, the label staying above
     bool relleno = true;            // filled without outline; otherwise outlined
     std::uint32_t rellenoOscuro = 0xFFB6B7B8;
     std::uint32_t rellenoClaro = 0xFFB3B2B2;
@@ -62,6 +63,11 @@ public:
     QString mensaje() const;
     QLineEdit* edicion() const { return edicion_; }
     ControladorTexto& controlador() const { return controlador_; }
+    // A new label (a form whose field changes meaning).
+    void fijarEtiqueta(const QString& etiqueta);
+    QString etiqueta() const { return aspecto_.etiqueta; }
+    // The floating label (none for the other looks).
+    QLabel* etiquetaFlotante() const { return flotante_; }
     bool textoOculto() const { return edicion_->echoMode() == QLineEdit::Password; }
     void alternarOculto();
 

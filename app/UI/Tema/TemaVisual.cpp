@@ -39,6 +39,13 @@ QPalette paletaBarrasDesplazamiento(const TemaApp& tema) {
     return p;
 }
 
+QPalette paletaDesplegables(const TemaApp& tema) {
+    QPalette p = paletaDe(tema);
+    p.setColor(QPalette::Button, p.color(QPalette::Base));
+    p.setColor(QPalette::ButtonText, p.color(QPalette::Text));
+    return p;
+}
+
 void aplicarTemaAplicacion(bool oscuro) {
     const ProviderSystem* s = puertosPantallas().sistema;
     TemaApp tema = oscuro ? TemaApp::oscuroDelPrograma() : TemaApp::claro();
@@ -51,6 +58,7 @@ void aplicarTemaAplicacion(bool oscuro) {
     }
     QApplication::setPalette(paletaDe(tema));
     QApplication::setPalette(paletaBarrasDesplazamiento(tema), "QScrollBar");
+    QApplication::setPalette(paletaDesplegables(tema), "QComboBox");
 }
 
 }  // namespace ralvenix

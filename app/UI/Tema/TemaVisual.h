@@ -16,6 +16,9 @@ QPalette paletaDe(const TemaApp& tema);
 // The scroll bars' palette: the style draws their handle in the button colour, which the
 // dark theme keeps white for its raised buttons; here the handle is a grey of the page.
 QPalette paletaBarrasDesplazamiento(const TemaApp& tema);
+// The drop-downs' palette: the style draws a closed drop-down as a button, which the dark
+// theme keeps white; a drop-down is an input, so it takes the text fields' colours.
+QPalette paletaDesplegables(const TemaApp& tema);
 // The palette of the session's current theme (the light one while there is no session).
 void aplicarTemaAplicacion(bool oscuro);
 

@@ -42,6 +42,16 @@ QWidget* pasoImportar(const QString& numero, QLabel*& titulo, const QString& tex
     return w;
 }
 
+// An outlined field of the whole column's width: its label always above it, the hint inside.
+AspectoCampo aspectoCampoImportar(const QString& etiqueta, const QString& pista, const QString& icono,
+                                  Qt::InputMethodHints teclado) {
+    AspectoCampo a = aspectoContornoInicioSesion(etiqueta, false, teclado);
+    a.pista = pista;
+    a.iconoInicial = icono;
+    a.anchoMaximo = 0;
+    return a;
+}
+
 OpcionesBotonSimple opcionesBotonImportar(const QString& icono) {
     OpcionesBotonSimple o;
     o.ajustarAlPadre = true;
@@ -94,11 +104,10 @@ PantallaImportarDieta::PantallaImportarDieta(QWidget* padre) : QWidget(padre) {
 
     QLabel* tituloPaso1 = nullptr;
     columna->addWidget(pasoImportar(QStringLiteral("1"), tituloPaso1, QStringLiteral("Busca la dieta compartida"), columnaW));
-    AspectoCampo aspectoCodigo = aspectoContornoInicioSesion(QStringLiteral("Código de la dieta"), false, Qt::ImhUppercaseOnly);
-    aspectoCodigo.iconoInicial = QStringLiteral("vpn_key");
-    aspectoCodigo.anchoMaximo = 0;
-    codigo_ = new CampoTexto(textoCodigo_, {}, aspectoCodigo, columnaW);
-    codigo_->edicion()->setPlaceholderText(QStringLiteral("Ej. AB12-CD34"));
+    codigo_ = new CampoTexto(textoCodigo_, {},
+                             aspectoCampoImportar(QStringLiteral("Código de la dieta"), QStringLiteral("Ej. AB12-CD34"),
+                                                  QStringLiteral("vpn_key"), Qt::ImhUppercaseOnly),
+                             columnaW);
     connect(codigo_->edicion(), &QLineEdit::returnPressed, this, [this] {
         if (!ocupado_) iniciarSinEsperar(buscar());
     });
@@ -126,13 +135,11 @@ PantallaImportarDieta::PantallaImportarDieta(QWidget* padre) : QWidget(padre) {
     filaHallado->addLayout(textosHallado, 1);
     filaHallado->addWidget(new EtiquetaIcono(QStringLiteral("check_circle"), 26, colorArgb(estiloChat::kVerde), hallado));
     columna2->addWidget(hallado);
-    etiquetaNombre_ = textoPlanoChat(QString(), 13, 500, paso2_);
-    columna2->addWidget(etiquetaNombre_);
-    AspectoCampo aspectoNombre = aspectoContornoInicioSesion(QString(), false, Qt::ImhNone);
-    aspectoNombre.iconoInicial = QStringLiteral("edit");
-    aspectoNombre.anchoMaximo = 0;
-    nombre_ = new CampoTexto(textoNombre_, {}, aspectoNombre, paso2_);
-    nombre_->edicion()->setPlaceholderText(QStringLiteral("Usar nombre original"));
+    // The label follows the kind found (dibujar).
+    nombre_ = new CampoTexto(textoNombre_, {},
+                             aspectoCampoImportar(QString(), QStringLiteral("Usar nombre original"), QStringLiteral("edit"),
+                                                  Qt::ImhNone),
+                             paso2_);
     columna2->addWidget(nombre_);
     productores_ = new QComboBox(paso2_);
     productores_->setPlaceholderText(QStringLiteral("Productor destino"));
@@ -182,9 +189,9 @@ void PantallaImportarDieta::dibujar() {
     const Valor* contenido = encontrado_->buscar(dieta ? "dieta" : "alimento");
     const std::string nombre = contenido && contenido->esMapa() ? textoDeCompartido(contenido->comoMapa(), "nombre") : std::string();
     nombreEncontrado_->setText(nombre.empty() ? QStringLiteral("Sin nombre") : QString::fromStdString(nombre));
-    etiquetaNombre_->setText(dieta ? QStringLiteral("Nombre para la copia (opcional)")
-                                   : QStringLiteral("Nombre para el ingrediente (opcional)"));
-    nombre_->edicion()->setAccessibleName(etiquetaNombre_->text());
+    nombre_->fijarEtiqueta(dieta ? QStringLiteral("Nombre para la copia (opcional)")
+                                 : QStringLiteral("Nombre para el ingrediente (opcional)"));
+    nombre_->edicion()->setAccessibleName(nombre_->etiqueta());
     nombre_->setEnabled(!ocupado_);
     productores_->setVisible(dieta);
     productores_->setEnabled(!ocupado_);

@@ -58,7 +58,6 @@ private:
     QLabel* tituloPaso2_;
     QLabel* tipoEncontrado_;
     QLabel* nombreEncontrado_;
-    QLabel* etiquetaNombre_;
     QComboBox* productores_;
     QProgressBar* progreso_;
     std::vector<Productor> destinos_;

@@ -12,7 +12,8 @@ namespace ralvenix {
 
 class DelegadoMensaje : public QStyledItemDelegate {
 public:
-    // `vista`: the list whose width the bubbles wrap to.
+    // `vista`: the list's viewport, whose width the rows take and the bubbles wrap to (the
+    // list's own width counts its scroll bar: rows that wide would scroll sideways).
     DelegadoMensaje(QWidget* vista, bool oscuro);
 
     void fijarOscuro(bool oscuro) { oscuro_ = oscuro; }

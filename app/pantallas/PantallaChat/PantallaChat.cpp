@@ -25,6 +25,7 @@
 #include "pantallas/PantallaChat/AccionesMensajeDieta.h"
 #include "pantallas/PantallaChat/DelegadoMensaje.h"
 #include "pantallas/PantallaChat/EstiloChat.h"
+#include "pantallas/PantallaChat/ListaDesdeAbajo.h"
 #include "pantallas/PantallaChat/ModeloMensajes.h"
 #include "pantallas/PantallaChat/PantallaAddDieta.h"
 #include "pantallas/PantallaChat/PantallaConTitulo.h"
@@ -81,7 +82,7 @@ PantallaChat::PantallaChat(std::string idChat, std::string nombre, std::string c
     QVBoxLayout* columna =
         disponerConTitulo(this, cabeceraChat(QString::fromStdString(nombre_), QString::fromStdString(correo_))).columna;
 
-    lista_ = new QListView(this);
+    lista_ = new ListaDesdeAbajo(this);
     lista_->setFrameShape(QFrame::NoFrame);
     lista_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     lista_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -89,7 +90,8 @@ PantallaChat::PantallaChat(std::string idChat, std::string nombre, std::string c
     lista_->setFocusPolicy(Qt::NoFocus);
     lista_->setModel(modelo_.get());
     lista_->viewport()->setAutoFillBackground(false);
-    delegado_ = new DelegadoMensaje(lista_, temaOscuroActual());
+    lista_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    delegado_ = new DelegadoMensaje(lista_->viewport(), temaOscuroActual());
     lista_->setItemDelegate(delegado_);
     connect(lista_, &QListView::clicked, this, [this](const QModelIndex& i) { tocarFila(i.row()); });
     // The oldest end is the top: reaching it asks for the older page.

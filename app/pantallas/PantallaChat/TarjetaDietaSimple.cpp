@@ -7,7 +7,7 @@
 
 #include "UI/Marco/GuardiaPantalla.h"
 #include "UI/Puertos/PuertosPantallas.h"
-#include "UI/Recursos/Recursos.h"
+#include "UI/Tema/ImagenTema.h"
 #include "pantallas/PantallaChat/PantallaConTitulo.h"
 #include "servicios/herraminetas/Asincronia.h"
 
@@ -19,9 +19,7 @@ TarjetaDietaSimple::TarjetaDietaSimple(const UserDieta& dieta, std::function<voi
     setStyleSheet(QStringLiteral("#tarjetaDietaSimple { border: 1px solid #BDBDBD; border-radius: 12px; }"));
     auto* fila = new QHBoxLayout(this);
     fila->setContentsMargins(12, 10, 12, 10);
-    auto* icono = new QLabel(this);
-    icono->setPixmap(imagenRecurso(QStringLiteral("images/icons/icon-trigo.svg"), QSize(36, 36)));
-    fila->addWidget(icono);
+    fila->addWidget(new ImagenTema(QStringLiteral("images/icons/icon-trigo.svg"), QSize(36, 36), this));
     auto* textos = new QVBoxLayout;
     textos->setSpacing(2);
     textos->addWidget(textoPlanoChat(QStringLiteral("Nombre: ") + QString::fromStdString(dieta.nombre.value_or("")), 14, 400, this));

@@ -3,6 +3,7 @@
 // by its text, a wait for a condition or for a dialog to close.
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QStringList>
@@ -44,6 +45,20 @@ inline QAbstractButton* botonCon(const QWidget* w, const QString& texto) {
     for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
         if (b->text() == texto) return b;
     return nullptr;
+}
+
+// The mean lightness (0 black to 255 white) of a picture's opaque pixels: whether what a
+// control painted reads dark or light.
+inline int claridadMedia(const QImage& imagen) {
+    const QImage i = imagen.convertToFormat(QImage::Format_ARGB32);
+    long long suma = 0, pixeles = 0;
+    for (int y = 0; y < i.height(); ++y)
+        for (int x = 0; x < i.width(); ++x)
+            if (const QColor c = i.pixelColor(x, y); c.alpha() > 200) {
+                suma += c.lightness();
+                ++pixeles;
+            }
+    return pixeles ? static_cast<int>(suma / pixeles) : -1;
 }
 
 }  // namespace ralvenix::pruebas

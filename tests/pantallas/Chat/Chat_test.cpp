@@ -19,6 +19,7 @@
 #include "pantallas/PantallaChat/ModeloMensajes.h"
 #include "pantallas/PantallaChat/PantallaAddDieta.h"
 #include "pantallas/PantallaChat/PantallaChat.h"
+#include "pantallas/PantallaChat/TarjetaDietaSimple.h"
 #include "pantallas/PantallaChats/BusquedaUsuarios.h"
 #include "pantallas/PantallaChats/PantallaBuscarUsuario.h"
 #include "pantallas/PantallaChats/Pantallachats.h"
@@ -86,6 +87,19 @@ protected:
     }
     std::vector<plugins::InstantaneaDocumento> mensajesGuardados(const std::string& idChat) {
         return esperarTarea(beto.baseDatos().coleccion(chat::rutaMensajes(idChat)).obtener()).documentos;
+    }
+
+    // A row's rectangle in the conversation screen's coordinates.
+    static QRect filaEnPantalla(PantallaChat* c, int fila) {
+        const QRect r = c->lista()->visualRect(c->modelo()->index(fila));
+        return {c->lista()->viewport()->mapTo(c, r.topLeft()), r.size()};
+    }
+    static int arribaDeLaEntrada(PantallaChat* c) { return c->campo()->mapTo(c, QPoint(0, 0)).y(); }
+    // Once the conversation shows `filas` rows (the oldest end's among them), laid out.
+    static bool esperarFilas(PantallaChat* c, int filas) {
+        const bool si = esperarQue([&] { return c->modelo()->rowCount() == filas; });
+        VentanaPrueba::procesar();
+        return si;
     }
 
     DialogoEnVentana* arriba() {
@@ -203,6 +217,72 @@ TEST_F(ChatPantallasTest, CuarentaYCincoMensajesEnTresPaginas) {
     EXPECT_EQ(m->data(m->index(0), Qt::DisplayRole).toString(), QStringLiteral("No hay más mensajes"));
     EXPECT_EQ(m->data(m->index(1), Qt::DisplayRole).toString(), QStringLiteral("m0"));
     EXPECT_EQ(m->data(m->index(46), Qt::DisplayRole).toString(), QStringLiteral("m0"));
+}
+
+TEST_F(ChatPantallasTest, UnaConversacionCortaQuedaAbajoJuntoALaEntrada) {
+    const std::string idChat = chatConBeto();
+    textosDeBeto(idChat, 3);
+    auto* c = abrir(std::make_unique<PantallaChat>(idChat, "Beto", "beto@ejemplo.com", betoUid));
+    ASSERT_TRUE(esperarFilas(c, 4));
+    // The newest right above the text field, "Cargar más" right above the oldest, the
+    // empty part of the list above them all.
+    const int entrada = arribaDeLaEntrada(c);
+    EXPECT_NEAR(filaEnPantalla(c, 3).bottom(), entrada, 20);
+    for (int fila = 1; fila < 4; ++fila) EXPECT_EQ(filaEnPantalla(c, fila).top(), filaEnPantalla(c, fila - 1).bottom() + 1);
+    EXPECT_GT(filaEnPantalla(c, 0).top() - c->lista()->mapTo(c, QPoint(0, 0)).y(), 200);
+    // A new message takes the bottom and pushes the others up.
+    const QRect ultima = filaEnPantalla(c, 3);
+    textosDeBeto(idChat, 1);
+    ASSERT_TRUE(esperarFilas(c, 5));
+    EXPECT_NEAR(filaEnPantalla(c, 4).bottom(), entrada, 20);
+    EXPECT_EQ(filaEnPantalla(c, 3), ultima.translated(0, -filaEnPantalla(c, 4).height()));
+}
+
+TEST_F(ChatPantallasTest, UnaPaginaAnteriorDejaEnSuSitioLoQueSeVe) {
+    const std::string idChat = chatConBeto();
+    textosDeBeto(idChat, 25);
+    auto* c = abrir(std::make_unique<PantallaChat>(idChat, "Beto", "beto@ejemplo.com", betoUid));
+    ASSERT_TRUE(esperarFilas(c, 21));
+    // A full list opens at its newest end.
+    QScrollBar* barra = c->lista()->verticalScrollBar();
+    ASSERT_GT(barra->maximum(), 0);
+    EXPECT_EQ(barra->value(), barra->maximum());
+    const int entrada = arribaDeLaEntrada(c);
+    EXPECT_NEAR(filaEnPantalla(c, 20).bottom(), entrada, 20);
+    const QRect m24 = filaEnPantalla(c, 20), m19 = filaEnPantalla(c, 15);
+    esperarTarea(c->cargarMasMensajes());
+    ASSERT_TRUE(esperarFilas(c, 26));
+    EXPECT_EQ(filaEnPantalla(c, 25), m24);
+    EXPECT_EQ(filaEnPantalla(c, 20), m19);
+    // At the newest end, a new message is followed.
+    textosDeBeto(idChat, 1);
+    ASSERT_TRUE(esperarFilas(c, 27));
+    EXPECT_EQ(barra->value(), barra->maximum());
+    EXPECT_NEAR(filaEnPantalla(c, 26).bottom(), entrada, 20);
+}
+
+TEST_F(ChatPantallasTest, ElTrigoDelSelectorSigueAlTema) {
+    Productor p;
+    p.nombre = "Rancho";
+    p = esperarTarea(puertosPantallas().isar().createProductor(p));
+    UserDietaResult d = dietaClasicaDeMuestra("Vacas");
+    d.dieta.idProductor = p.id;
+    esperarTarea(puertosPantallas().isar().crearDietaCompleta(d));
+    auto* picker = abrir(std::make_unique<PantallaAddDieta>([](std::optional<std::int64_t>) {}));
+    picker->elegirProductor(p);
+    ASSERT_TRUE(esperarQue([&] { return !picker->cargando() && picker->mostrados().size() == 1; }));
+    // The card's picture (the screens' classes have no meta-object of their own: dynamic_cast).
+    const auto trigo = [&] {
+        for (auto* l : picker->findChildren<QLabel*>())
+            if (dynamic_cast<TarjetaDietaSimple*>(l->parentWidget()) && !l->pixmap().isNull())
+                return claridadMedia(l->pixmap().toImage());
+        return -1;
+    };
+    ASSERT_NE(trigo(), -1);
+    EXPECT_LT(trigo(), 55);
+    e.sistema().set_theme_bool(true);
+    VentanaPrueba::procesar();
+    EXPECT_GT(trigo(), 200);
 }
 
 TEST_F(ChatPantallasTest, EnviarTextos) {

@@ -95,6 +95,35 @@ TEST_F(PantallaImportarDietaTest, UnaDietaEncontradaSeImportaEnElProductorElegid
     EXPECT_EQ(copias[0].nombre, "Engorda (importada)");
 }
 
+TEST_F(PantallaImportarDietaTest, EtiquetasJuntoASusCamposYTemaOscuro) {
+    const std::string codigo = publicar(true);
+    PantallaImportarDieta* p = abrir();
+    const auto hueco = [p](CampoTexto* campo) {
+        QLabel* etiqueta = campo->etiquetaFlotante();
+        if (!etiqueta || !etiqueta->isVisible()) return -1;
+        return campo->edicion()->mapTo(p, QPoint(0, 0)).y() - etiqueta->mapTo(p, QPoint(0, etiqueta->height())).y();
+    };
+    // Label above, hint inside, typed or not.
+    EXPECT_EQ(p->campoCodigo()->edicion()->placeholderText(), QStringLiteral("Ej. AB12-CD34"));
+    teclear(p, QString::fromStdString(codigo));
+    esperarTarea(p->buscar());
+    ASSERT_TRUE(p->encontrado());
+    p->productores()->setCurrentIndex(0);
+    VentanaPrueba::procesar();
+    for (CampoTexto* campo : {p->campoCodigo(), p->campoNombre()}) {
+        SCOPED_TRACE(campo->etiqueta().toStdString());
+        EXPECT_GE(hueco(campo), 0);
+        EXPECT_LE(hueco(campo), 8);
+    }
+    EXPECT_EQ(p->campoNombre()->etiquetaFlotante()->text(), QStringLiteral("Nombre para la copia (opcional)"));
+    EXPECT_EQ(p->campoNombre()->edicion()->placeholderText(), QStringLiteral("Usar nombre original"));
+    // The producer drop-down darkens with the theme like the fields.
+    EXPECT_GT(claridadMedia(p->productores()->grab().toImage()), 180);
+    e.sistema().set_theme_bool(true);
+    VentanaPrueba::procesar();
+    EXPECT_LT(claridadMedia(p->productores()->grab().toImage()), 110);
+}
+
 TEST_F(PantallaImportarDietaTest, UnCodigoConGuionNoExiste) {
     PantallaImportarDieta* p = abrir();
     teclear(p, QStringLiteral("AB12-CD34"));
