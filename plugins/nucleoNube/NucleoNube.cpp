@@ -2,6 +2,7 @@
 
 #include "autenticacion/AutenticacionPredeterminada.h"
 #include "documentosNube/DocumentosPredeterminados.h"
+#include "nucleoNube/ClienteAlojado.h"
 #include "nucleoNube/ClienteEmbebido.h"
 #include "nucleoNube/FuncionesCuentaHttp.h"
 
@@ -12,18 +13,28 @@ std::shared_ptr<FuncionesCuentaPredeterminadas> funcionesCuentaPredeterminadas()
     return instancia;
 }
 
-QCoro::Task<> NucleoNube::inicializar(AjustesDespliegue ajustes) {
-    if (ajustes.proyectoNube)
-        throw ErrorNube(codigoNube::kNoImplementado,
-                        "esta versión no trae cliente para un proyecto de nube alojado; quita \"proyectoNube\" "
-                        "de los ajustes para usar la nube embebida en este equipo");
+namespace {
+
+QCoro::Task<ClienteNube> clienteEmbebido(AjustesDespliegue ajustes, std::shared_ptr<IAlmacenSeguro> almacen) {
     embebido::OpcionesBackend opciones;
     opciones.archivo = ajustes.archivoBackendEmbebido;
     auto backend = embebido::BackendEmbebido::abrir(std::move(opciones));
-    ClienteNube cliente = co_await crearClienteEmbebido(backend, almacen_);
+    ClienteNube cliente = co_await crearClienteEmbebido(backend, std::move(almacen));
     if (!ajustes.urlFuncionesCuenta.empty())
         cliente.funciones = std::make_shared<FuncionesCuentaHttp>(
             ajustes.urlFuncionesCuenta, std::chrono::seconds(ajustes.segundosEsperaRed));
+    co_return cliente;
+}
+
+}  // namespace
+
+QCoro::Task<> NucleoNube::inicializar(AjustesDespliegue ajustes) {
+    ClienteNube cliente;
+    if (ajustes.proyectoNube) {
+        cliente = co_await crearClienteAlojado(ajustes, almacen_);
+    } else {
+        cliente = co_await clienteEmbebido(ajustes, almacen_);
+    }
     autenticacionPredeterminada()->vincular(cliente.autenticacion);
     documentosPredeterminados()->vincular(cliente.documentos);
     funcionesCuentaPredeterminadas()->vincular(cliente.funciones);

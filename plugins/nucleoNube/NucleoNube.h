@@ -1,7 +1,8 @@
 #pragma once
-// INucleoNube as the program uses it: opens the embedded backend (or, with
-// "urlFuncionesCuenta" set, uses the hosted account functions over HTTP) and binds the
-// default client behind the published interfaces.
+// INucleoNube as the program uses it: binds the default client behind the published
+// interfaces. With "proyectoNube" in the settings, the hosted project's client
+// (ClienteAlojado.h: its sign-in session in the secure storage given here); otherwise the
+// embedded backend, whose account functions are those of "urlFuncionesCuenta" when set.
 
 #include <memory>
 

@@ -8,6 +8,7 @@
 #include "nucleoNube/alojado/EscriturasGrpc.h"
 #include "nucleoNube/alojado/EscuchaGrpc.h"
 #include "nucleoNube/alojado/GrpcEstado.h"
+#include "nucleoNube/alojado/PerfilAlojado.h"
 #include "nucleoNube/embebido/Aleatorio.h"
 
 namespace ralvenix::plugins::alojado {
@@ -27,18 +28,29 @@ struct Lote {
 
 std::int64_t microsegundos(const google::protobuf::Timestamp& t) { return t.seconds() * 1'000'000 + t.nanos() / 1000; }
 
-// The versions the documents read stand at now (0: absent).
-grpc::Status versionesActuales(CanalGrpc& canal, const std::string& token, const std::vector<VersionLeida>& lecturas,
-                               std::map<std::string, std::int64_t>& versiones) {
+// The documents of `rutas` that exist, read at one moment, by the service's name.
+grpc::Status leerVarios(CanalGrpc& canal, const std::string& token, const std::vector<std::string>& rutas,
+                        std::map<std::string, v1::Document>& hallados) {
     v1::BatchGetDocumentsRequest peticion;
     peticion.set_database(canal.baseDatos());
-    for (const auto& l : lecturas) peticion.add_documents(canal.raizDocumentos() + "/" + l.ruta);
+    for (const auto& r : rutas) peticion.add_documents(canal.raizDocumentos() + "/" + r);
     auto contexto = canal.contexto(token, CanalGrpc::kPlazoLlamada);
     auto lector = canal.stub().BatchGetDocuments(contexto.get(), peticion);
     v1::BatchGetDocumentsResponse respuesta;
     while (lector->Read(&respuesta))
-        if (respuesta.has_found()) versiones[respuesta.found().name()] = microsegundos(respuesta.found().update_time());
+        if (respuesta.has_found()) hallados[respuesta.found().name()] = std::move(*respuesta.mutable_found());
     return lector->Finish();
+}
+
+// The versions the documents read stand at now (0: absent).
+grpc::Status versionesActuales(CanalGrpc& canal, const std::string& token, const std::vector<VersionLeida>& lecturas,
+                               std::map<std::string, std::int64_t>& versiones) {
+    std::vector<std::string> rutas;
+    for (const auto& l : lecturas) rutas.push_back(l.ruta);
+    std::map<std::string, v1::Document> hallados;
+    grpc::Status estado = leerVarios(canal, token, rutas, hallados);
+    for (const auto& [nombre, d] : hallados) versiones[nombre] = microsegundos(d.update_time());
+    return estado;
 }
 
 bool algunaCambio(const CanalGrpc& canal, const std::vector<VersionLeida>& lecturas,
@@ -118,8 +130,24 @@ std::string DocumentosAlojados::idAutomatico() { return embebido::idAlfanumerico
 QCoro::Task<InstantaneaDocumento> DocumentosAlojados::leer(std::string ruta) {
     rutaNube::exigirRuta(ruta, true);
     auto canal = canal_;
+    const std::string privada = partePrivadaDePerfil(ruta, autenticacion_->usuarioActual());
     std::string token = co_await autenticacion_->tokenIdentidad();
     CanalGrpc* c = canal.get();
+    if (!privada.empty()) {
+        // One's own profile: both parts, read at one moment.
+        auto ambas = [c, token, rutas = std::vector<std::string>{ruta, privada}] {
+            Respuesta<std::map<std::string, v1::Document>> r;
+            r.estado = leerVarios(*c, token, rutas, r.valor);
+            return r;
+        };
+        auto r = co_await canal->fuera(std::move(ambas));
+        exigirEstadoOk(r.estado);
+        const auto parte = [&](const std::string& p) {
+            const auto it = r.valor.find(c->raizDocumentos() + "/" + p);
+            return it == r.valor.end() ? instantaneaAusente(p) : instantaneaDeDocumento(it->second, c->raizDocumentos());
+        };
+        co_return unirPerfil(parte(ruta), parte(privada));
+    }
     // Named: GCC 12 mishandles a lambda temporary inside a co_await expression.
     auto llamada = [c, token, ruta] {
         v1::GetDocumentRequest peticion;
@@ -179,7 +207,9 @@ QCoro::Task<> DocumentosAlojados::escribir(std::vector<Escritura> escrituras, st
 Suscripcion DocumentosAlojados::escucharDocumento(std::string ruta, AlCambiarDocumento alCambiar,
                                                   AlFallarEscucha alFallar) {
     rutaNube::exigirRuta(ruta, true);
-    return EscuchaGrpc::deDocumento(canal_, autenticacion_, std::move(ruta), std::move(alCambiar), std::move(alFallar));
+    std::string privada = partePrivadaDePerfil(ruta, autenticacion_->usuarioActual());
+    return EscuchaGrpc::deDocumento(canal_, autenticacion_, std::move(ruta), std::move(privada), std::move(alCambiar),
+                                    std::move(alFallar));
 }
 
 Suscripcion DocumentosAlojados::escucharConsulta(Consulta consulta, AlCambiarConsulta alCambiar,

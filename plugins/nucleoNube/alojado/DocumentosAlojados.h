@@ -1,8 +1,9 @@
 #pragma once
 // The document client of a hosted cloud project, over the service's gRPC API: reads,
 // queries, commits (transactions with what they read), and live listeners (EscuchaGrpc).
-// Every call goes with the identity token of its sign-in client. Used on one thread (the
-// one with the event loop that made it).
+// Every call goes with the identity token of its sign-in client. The signed-in account's
+// own profile reads and listens as one document with its private part (PerfilAlojado.h).
+// Used on one thread (the one with the event loop that made it).
 
 #include <memory>
 

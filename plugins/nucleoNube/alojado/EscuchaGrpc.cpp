@@ -14,6 +14,7 @@
 #include "nucleoNube/alojado/ConsultaGrpc.h"
 #include "nucleoNube/alojado/DocumentoGrpc.h"
 #include "nucleoNube/alojado/GrpcEstado.h"
+#include "nucleoNube/alojado/PerfilAlojado.h"
 
 namespace ralvenix::plugins::alojado {
 namespace {
@@ -61,8 +62,8 @@ public:
         contexto_.release()->deleteLater();
     }
 
-    // A document target or a query target.
-    std::string ruta;
+    // A document target (with the private part of one's own profile) or a query target.
+    std::string ruta, partePrivada;
     std::optional<Consulta> consulta;
     AlCambiarDocumento alDocumento;
     AlCambiarConsulta alConsulta;
@@ -106,6 +107,8 @@ private:
             *q->mutable_structured_query() = aConsultaGrpc(*consulta, canal_->raizDocumentos());
         } else {
             objetivo->mutable_documents()->add_documents(canal_->raizDocumentos() + "/" + ruta);
+            if (!partePrivada.empty())
+                objetivo->mutable_documents()->add_documents(canal_->raizDocumentos() + "/" + partePrivada);
         }
         hilo_ = std::thread(&Escucha::leerFlujo, canal_, std::move(token), std::move(alta), flujo_, contexto_.get(),
                             weak_from_this());
@@ -244,11 +247,19 @@ private:
 
     void avisar() {
         if (!consulta) {
-            const auto it = documentos_.find(canal_->raizDocumentos() + "/" + ruta);
-            InstantaneaDocumento d = it == documentos_.end() ? instantaneaAusente(ruta) : it->second;
-            if (avisado_ && d.existe == ultimoDocumento_.existe && d.version == ultimoDocumento_.version) return;
+            InstantaneaDocumento d = escuchado(ruta);
+            std::int64_t versionPrivada = 0;
+            if (!partePrivada.empty()) {
+                const InstantaneaDocumento privado = escuchado(partePrivada);
+                versionPrivada = privado.version;
+                d = unirPerfil(std::move(d), privado);
+            }
+            if (avisado_ && d.existe == ultimoDocumento_.existe && d.version == ultimoDocumento_.version &&
+                versionPrivada == ultimaVersionPrivada_)
+                return;
             avisado_ = true;
             ultimoDocumento_ = d;
+            ultimaVersionPrivada_ = versionPrivada;
             if (alDocumento) alDocumento(d);
             return;
         }
@@ -281,6 +292,12 @@ private:
         if (alConsulta) alConsulta(evento);
     }
 
+    // A document of a document target as the stream left it.
+    InstantaneaDocumento escuchado(const std::string& r) const {
+        const auto it = documentos_.find(canal_->raizDocumentos() + "/" + r);
+        return it == documentos_.end() ? instantaneaAusente(r) : it->second;
+    }
+
     std::shared_ptr<CanalGrpc> canal_;
     std::shared_ptr<IAutenticacion> autenticacion_;
     AlFallarEscucha alFallar_;
@@ -294,6 +311,7 @@ private:
     std::map<std::string, InstantaneaDocumento> documentos_;  // by the service's name
     std::vector<InstantaneaDocumento> emitidos_;
     InstantaneaDocumento ultimoDocumento_;
+    std::int64_t ultimaVersionPrivada_ = 0;
 };
 
 Suscripcion suscribir(std::shared_ptr<Escucha> e) {
@@ -304,9 +322,11 @@ Suscripcion suscribir(std::shared_ptr<Escucha> e) {
 }  // namespace
 
 Suscripcion EscuchaGrpc::deDocumento(std::shared_ptr<CanalGrpc> canal, std::shared_ptr<IAutenticacion> autenticacion,
-                                     std::string ruta, AlCambiarDocumento alCambiar, AlFallarEscucha alFallar) {
+                                     std::string ruta, std::string partePrivada, AlCambiarDocumento alCambiar,
+                                     AlFallarEscucha alFallar) {
     auto e = std::make_shared<Escucha>(std::move(canal), std::move(autenticacion), std::move(alFallar));
     e->ruta = std::move(ruta);
+    e->partePrivada = std::move(partePrivada);
     e->alDocumento = std::move(alCambiar);
     return suscribir(std::move(e));
 }

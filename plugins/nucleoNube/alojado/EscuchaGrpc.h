@@ -21,8 +21,11 @@ namespace ralvenix::plugins::alojado {
 
 class EscuchaGrpc {
 public:
+    // `partePrivada` (not empty): the private part of one's own profile, listened to on
+    // the same stream and merged into each event (PerfilAlojado.h).
     static Suscripcion deDocumento(std::shared_ptr<CanalGrpc> canal, std::shared_ptr<IAutenticacion> autenticacion,
-                                   std::string ruta, AlCambiarDocumento alCambiar, AlFallarEscucha alFallar);
+                                   std::string ruta, std::string partePrivada, AlCambiarDocumento alCambiar,
+                                   AlFallarEscucha alFallar);
     // `soloCambios`: events carry the changes only (IDocumentosNube::escucharCambios).
     static Suscripcion deConsulta(std::shared_ptr<CanalGrpc> canal, std::shared_ptr<IAutenticacion> autenticacion,
                                   Consulta consulta, AlCambiarConsulta alCambiar, AlFallarEscucha alFallar,

@@ -1,139 +1,20 @@
-// Start-up on the plug-ins the host registers: the embedded cloud backend in a temporary
-// file, a scripted account service on loopback answering getVersion, and the local
-// database in a temporary documents folder. Each start is a new process's: a new plug-in
-// table and a new local database opening over the same files, and the cloud session kept
-// in the machine's secure storage.
-#include <QCoreApplication>
-#include <QDeadlineTimer>
+// Start-up on the plug-ins the host registers, with the embedded cloud backend
+// (main/arranque/ArranqueConPlugins.h).
+#include "main/arranque/ArranqueConPlugins.h"
+
 #include <QTcpServer>
-#include <gtest/gtest.h>
 
-
-#include "almacenSeguro/AlmacenSeguroMemoria.h"
-#include "apoyo/CarpetaTemporal.h"
 #include "apoyo/EsperarTarea.h"
-#include "apoyo/PeerHttp.h"
-#include "apoyo/TerminarPendientes.h"
-#include "autenticacion/RegistroAutenticacion.h"
-#include "base/Consola.h"
-#include "baseDatosLocal/RegistroBaseDatosLocal.h"
-#include "documentosNube/RegistroDocumentosNube.h"
-#include "main/arranque/ColocacionSesion.h"
-#include "main/arranque/PuertosDelProceso.h"
 #include "nucleoNube/ClienteEmbebido.h"
-#include "nucleoNube/NucleoNube.h"
-#include "nucleoNube/RegistroNucleoNube.h"
 #include "servicios/baseDeDatos/IsarService.h"
 
 using namespace ralvenix;
 using namespace ralvenix::plugins;
+using ralvenix::pruebas::ArranqueConPlugins;
 
 namespace {
 
 FechaHora dia(int d) { return FechaHora::utc(2024, 5, d); }
-
-std::string respuestaVersion(const std::string& minima) {
-    return R"({"minAppVersion":")" + minima +
-           R"(","appVersion":"2.10.0","appStoreLink":"ios","playStoreLink":"android","databaseVersion":1})";
-}
-
-UserConfig sesionGuardada(bool iniciada, std::int64_t contador) {
-    UserConfig c;
-    c.id = UserConfig::kIdSesion;
-    c.isLogin = iniciada;
-    c.status = iniciada ? kEstadoUserLogin : kEstadoUserNotLogin;
-    c.rotacionAutomatica = true;
-    c.contadorVersionesRev = contador;
-    return c;
-}
-
-QCoro::Task<> listo() { co_return; }
-
-QCoro::Task<std::shared_ptr<IBaseDatos>> abrirEn(AperturaCompartida* apertura) {
-    IsarService servicio(*apertura);
-    auto bd = co_await servicio.openDB();
-    co_return bd;
-}
-
-class ArranqueConPlugins : public ::testing::Test {
-protected:
-    CarpetaTemporal carpeta;
-    pruebas::PeerHttp servicioCuenta;
-    // The machine's secure storage: the cloud session outlives a start in it.
-    std::shared_ptr<AlmacenSeguroMemoria> almacen = std::make_shared<AlmacenSeguroMemoria>();
-    AjustesDespliegue ajustes;
-    std::string versionInstalada = "2.9.0";
-
-    // What the last start left.
-    std::unique_ptr<AperturaCompartida> apertura = std::make_unique<AperturaCompartida>();
-    std::unique_ptr<ProviderSystem> sesion;
-    PantallaInicial primeraPantalla = PantallaInicial::pantalla_inicarSesion;
-    std::vector<std::string> espejos;  // the user ids the cloud mirror was started for
-    CapturaConsola consola;
-
-    ArranqueConPlugins() {
-        ajustes.archivoBackendEmbebido = carpeta.archivo("nube.sqlite");
-        ajustes.urlFuncionesCuenta = servicioCuenta.url("/funciones").toString().toStdString();
-    }
-    ~ArranqueConPlugins() override { cerrarProceso(); }
-
-    // The plug-ins start-up reaches, as the host registers them; the cloud core keeps its
-    // session in this test's secure storage instead of the user's.
-    static TablaPlugins tablaPlugins(std::shared_ptr<IAlmacenSeguro> almacen) {
-        TablaPlugins tabla;
-        RegistradorPlugin documentos(tabla, kIdPluginDocumentosNube), autenticacion(tabla, kIdPluginAutenticacion),
-            nucleo(tabla, kIdPluginNucleoNube), local(tabla, kIdPluginBaseDatosLocal);
-        registrarPluginDocumentosNube(documentos);
-        registrarPluginAutenticacion(autenticacion);
-        nucleo.publicar<INucleoNube>(std::make_shared<NucleoNube>(std::move(almacen)));
-        nucleo.publicar<IFuncionesCuenta>(funcionesCuentaPredeterminadas());
-        registrarPluginBaseDatosLocal(local);
-        return tabla;
-    }
-
-    PuertosArranque puertos() {
-        return puertosDelProceso(tablaPlugins(almacen), ajustes,
-                                 {apertura.get(), [this] { return carpeta.archivo("Documentos"); }});
-    }
-
-    void cerrarProceso() {
-        sesion.reset();
-        pruebas::terminarPendientes();
-    }
-
-    // One start of the program, up to the session state placed at the root.
-    void arrancarProceso() {
-        cerrarProceso();
-        espejos.clear();
-        apertura = std::make_unique<AperturaCompartida>();
-        QCoreApplication::setApplicationVersion(QString::fromStdString(versionInstalada));
-        PuertosArranque p = puertos();
-        PuertosSesion puertosSesion = PuertosSesion::delProceso();  // the cloud start-up bound
-        puertosSesion.baseDatos = [a = apertura.get()] { return abrirEn(a); };
-        puertosSesion.guardarSesion = p.saveUserConfiguration;
-        puertosSesion.iniciarEspejo = [this](std::shared_ptr<IBaseDatos>, std::string uid) {
-            espejos.push_back(std::move(uid));
-            return listo();
-        };
-        ResultadoArranque r = esperarTarea(arrancar(std::move(p)));
-        QCoreApplication::setApplicationVersion({});
-        primeraPantalla = r.primeraPantalla;
-        sesion = colocarSesion(std::move(r), std::move(puertosSesion));
-    }
-
-    std::optional<UserConfig> guardada() { return esperarTarea(puertos().getUserConfig()); }
-    void guardar(UserConfig c) { esperarTarea(puertos().createUserConfig(std::move(c))); }
-
-    // Runs events until `listo` holds; the guard only keeps a broken run from hanging.
-    static bool esperarHasta(const std::function<bool()>& listo) {
-        QDeadlineTimer guarda(std::chrono::seconds(20));
-        while (!listo() && !guarda.hasExpired()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        return listo();
-    }
-
-    std::size_t pedidosVersion() const { return servicioCuenta.peticiones().size(); }
-    void responderVersion(const std::string& minima) { servicioCuenta.encolar({200, respuestaVersion(minima)}); }
-};
 
 TEST_F(ArranqueConPlugins, PrimerArranqueCreaLaSesionYVaAIniciarSesionSinPreguntarVersion) {
     arrancarProceso();
@@ -265,11 +146,11 @@ TEST_F(ArranqueConPlugins, LaActualizacionRequeridaPreguntaEnCadaArranque) {
 TEST_F(ArranqueConPlugins, SinRedLlegaALaPrimeraPantallaSinGuardarNadaAMedias) {
     struct Caso {
         const char* nombre;
-        std::optional<pruebas::RespuestaGuionada> respuesta;  // none: nobody listens at the address
+        std::optional<ralvenix::pruebas::RespuestaGuionada> respuesta;  // none: nobody listens at the address
     };
-    pruebas::RespuestaGuionada callado{200, respuestaVersion("2.0.0")};
+    ralvenix::pruebas::RespuestaGuionada callado{200, respuestaVersion("2.0.0")};
     callado.retrasoMs = 5000;
-    pruebas::RespuestaGuionada cortado;
+    ralvenix::pruebas::RespuestaGuionada cortado;
     cortado.cortarConexion = true;
     cortado.persistente = true;
     for (const Caso& caso : {Caso{"no contesta", callado}, Caso{"corta la conexión", cortado}, Caso{"puerto cerrado", {}}}) {

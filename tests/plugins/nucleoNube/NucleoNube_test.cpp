@@ -1,12 +1,18 @@
 // Start-up's view: the published interfaces refuse until the cloud is initialised, then
-// reach the embedded backend named in the settings.
+// reach the embedded backend named in the settings, or the hosted project's services.
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "almacenSeguro/AlmacenSeguroMemoria.h"
 #include "almacenSeguro/RegistroAlmacenSeguro.h"
+#include "apoyo/PeerHttp.h"
+#include "autenticacion/AutenticacionPredeterminada.h"
 #include "autenticacion/RegistroAutenticacion.h"
+#include "base/Json.h"
 #include "documentosNube/BaseDatosNube.h"
+#include "documentosNube/DocumentosPredeterminados.h"
 #include "documentosNube/RegistroDocumentosNube.h"
 #include "nucleoNube/NucleoNube.h"
 #include "nucleoNube/RegistroNucleoNube.h"
@@ -28,11 +34,6 @@ TEST(NucleoNube, InicializaLaNubeEmbebidaDeLosAjustes) {
     ASSERT_TRUE(autenticacion && documentos && funciones && tabla.obtener<INucleoNube>(kIdPluginNucleoNube));
     EXPECT_EQ(codigoDe(autenticacion->iniciarSesion("a@b.com", "123456")), "failed-precondition");
 
-    NucleoNube conProyecto(std::make_shared<AlmacenSeguroMemoria>());
-    AjustesDespliegue alojado;
-    alojado.proyectoNube = OpcionesProyectoNube{};
-    EXPECT_EQ(codigoDe(conProyecto.inicializar(alojado)), "unimplemented");
-
     QTemporaryDir carpeta;
     AjustesDespliegue ajustes;
     ajustes.archivoBackendEmbebido = carpeta.filePath("nube.sqlite").toStdString();
@@ -46,6 +47,90 @@ TEST(NucleoNube, InicializaLaNubeEmbebidaDeLosAjustes) {
     const BaseDatosNube db(documentos);
     EXPECT_EQ(esperar(db.documento("user/" + ana.uid).obtener()).datos.buscar("nombre")->comoTexto(), "Ana");
     esperar(autenticacion->cerrarSesion());
+}
+
+
+AjustesDespliegue ajustesAlojados(const std::string& servicios) {
+    AjustesDespliegue a;
+    a.proyectoNube = OpcionesProyectoNube{};
+    a.proyectoNube->projectId = "demo-alojado";
+    a.proyectoNube->apiKey = "clave-api";
+    a.proyectoNube->emuladorDocumentos = "127.0.0.1:9";
+    a.proyectoNube->emuladorAutenticacion = servicios;
+    a.urlFuncionesCuenta = "http://" + servicios + "/funciones";
+    a.segundosEsperaRed = 3;
+    return a;
+}
+
+// A hosted project that lacks what it needs stops start-up, saying what; nothing is bound.
+TEST(NucleoNubeAlojado, SinLoQueNecesitaNoArranca) {
+    const struct {
+        const char* caso;
+        std::function<void(AjustesDespliegue&)> cambio;
+        const char* codigo;
+        const char* dice;
+    } casos[] = {
+        {"sin servicio de cuentas", [](AjustesDespliegue& a) { a.urlFuncionesCuenta.clear(); }, "failed-precondition",
+         "\"urlFuncionesCuenta\""},
+        {"sin proyecto", [](AjustesDespliegue& a) { a.proyectoNube->projectId.clear(); }, "failed-precondition",
+         "\"proyectoNube.projectId\""},
+        {"sin clave de API", [](AjustesDespliegue& a) { a.proyectoNube->apiKey.clear(); }, "failed-precondition",
+         "\"proyectoNube.apiKey\""},
+        {"emulador ajeno", [](AjustesDespliegue& a) { a.proyectoNube->emuladorDocumentos = "10.0.0.5:8080"; },
+         "invalid-argument", "10.0.0.5:8080"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        AjustesDespliegue a = ajustesAlojados("127.0.0.1:9");
+        c.cambio(a);
+        NucleoNube nube(std::make_shared<AlmacenSeguroMemoria>());
+        try {
+            esperar(nube.inicializar(a));
+            ADD_FAILURE() << "arrancó";
+        } catch (const ErrorNube& e) {
+            EXPECT_EQ(e.codigo(), c.codigo);
+            EXPECT_NE(std::string(e.what()).find(c.dice), std::string::npos) << e.what();
+        }
+        EXPECT_FALSE(nube.inicializado());
+    }
+}
+
+// The published sign-in and account functions reach the hosted services of the settings;
+// the session goes to the secure storage the plug-in was given.
+TEST(NucleoNubeAlojado, VinculaLosServiciosDelProyecto) {
+    ralvenix::pruebas::PeerHttp servicios;
+    const std::string direccion = "127.0.0.1:" + std::to_string(servicios.url().port());
+    auto almacen = std::make_shared<AlmacenSeguroMemoria>();
+    NucleoNube nube(almacen);
+    esperar(nube.inicializar(ajustesAlojados(direccion)));
+    ASSERT_TRUE(nube.inicializado());
+    EXPECT_TRUE(servicios.peticiones().empty());  // no session kept: nothing to renew
+
+    TablaPlugins tabla;
+    RegistradorPlugin nucleo(tabla, kIdPluginNucleoNube), auth(tabla, kIdPluginAutenticacion);
+    registrarPluginNucleoNube(nucleo);
+    registrarPluginAutenticacion(auth);
+    auto autenticacion = tabla.obtener<IAutenticacion>(kIdPluginAutenticacion);
+    servicios.encolar({200, escribirJson(Valor(Mapa{{"localId", "uid-ana"}, {"email", "ana@ejemplo.com"},
+                                                    {"idToken", "token-ana"}, {"refreshToken", "refresco-ana"},
+                                                    {"expiresIn", "3600"}}))});
+    EXPECT_EQ(esperar(autenticacion->iniciarSesion("ana@ejemplo.com", "clave-ana")).uid, "uid-ana");
+    EXPECT_EQ(servicios.peticiones().back().ruta,
+              "/identitytoolkit.googleapis.com/v1/accounts:signInWithPassword?key=clave-api");
+    EXPECT_NE(esperar(almacen->leer("sesionNubeAlojada:demo-alojado")).value_or("").find("refresco-ana"),
+              std::string::npos);
+
+    servicios.encolar({200, ""});
+    const FuncionesCuenta f(tabla.obtener<IFuncionesCuenta>(kIdPluginNucleoNube), autenticacion);
+    EXPECT_EQ(esperar(f.changeUsername("Ana María", "uid-ana")).estado, 200);
+    EXPECT_EQ(servicios.peticiones().back().ruta, "/funciones/changeUsername");
+    EXPECT_EQ(servicios.peticiones().back().cabeceras.at("authorization"), "Bearer token-ana");
+    esperar(autenticacion->cerrarSesion());
+    EXPECT_FALSE(esperar(almacen->leer("sesionNubeAlojada:demo-alojado")));
+    // The program's clients go with the test, while the application still runs.
+    autenticacionPredeterminada()->vincular(nullptr);
+    documentosPredeterminados()->vincular(nullptr);
+    funcionesCuentaPredeterminadas()->vincular(nullptr);
 }
 
 }  // namespace

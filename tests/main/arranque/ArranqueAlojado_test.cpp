@@ -1,0 +1,115 @@
+// Start-up on a hosted cloud project served by the local emulators (scripts/emuladores.sh):
+// the cloud core binds the hosted document and sign-in clients, the account service runs
+// in this process over both emulators. Skipped where the emulators do not run, unless CI
+// is set.
+#include "main/arranque/ArranqueConPlugins.h"
+
+#include "apoyo/EsperarTarea.h"
+#include "autenticacion/AutenticacionPredeterminada.h"
+#include "documentosNube/DocumentosPredeterminados.h"
+#include "main/arranque/ServicioCuentasEnEmuladores.h"
+#include "nucleoNube/ClienteAlojado.h"
+#include "nucleoNube/NucleoNube.h"
+#include "plugins/nube/EmuladorDocumentos.h"
+#include "servicios/baseDeDatos/IsarService.h"
+#include "servicios/sincronizacion/EspejoNube.h"
+
+using namespace ralvenix;
+using namespace ralvenix::plugins;
+
+namespace {
+
+class ArranqueAlojado : public ralvenix::pruebas::ArranqueConPlugins {
+protected:
+    void SetUp() override {
+        const auto documentos = plugins::pruebas::emuladorDocumentos();
+        const auto autenticacion = documentos ? ralvenix::pruebas::direccionEmuladorAutenticacion() : std::nullopt;
+        if (!autenticacion)
+            GTEST_SKIP() << "sin los emuladores de documentos y de inicio de sesión (scripts/emuladores.sh los arranca)";
+        emulador = *documentos;
+        proyecto = plugins::pruebas::proyectoDePrueba();
+        cuentas = std::make_unique<ralvenix::pruebas::ServicioCuentasEnEmuladores>(emulador, proyecto, *autenticacion);
+        OpcionesProyectoNube p;
+        p.projectId = proyecto;
+        p.apiKey = "clave-de-prueba";
+        p.emuladorDocumentos = emulador;
+        p.emuladorAutenticacion = *autenticacion;
+        ajustes.proyectoNube = p;
+        ajustes.urlFuncionesCuenta = cuentas->url();
+        conEspejo = true;
+        correo = "ana-" + proyecto + "@ejemplo.com";  // the sign-in emulator's accounts are shared
+    }
+
+    void TearDown() override {
+        if (!cuentas) return;
+        cerrarProceso();
+        // The program's clients go with the test, while the application still runs.
+        autenticacionPredeterminada()->vincular(nullptr);
+        documentosPredeterminados()->vincular(nullptr);
+        funcionesCuentaPredeterminadas()->vincular(nullptr);
+        // The account goes with what the service keeps of it; then the project's documents.
+        ClienteNube c = otraMaquina();
+        try {
+            esperarTarea(c.autenticacion->iniciarSesion(correo, kClave));
+            const std::string uid = c.autenticacion->usuarioActual()->uid;
+            const std::string prueba = esperarTarea(c.autenticacion->eliminarUsuario());
+            esperarTarea(FuncionesCuenta(c.funciones, c.autenticacion).deleteUser(uid, prueba));
+        } catch (const ErrorNube&) {
+        }
+        plugins::pruebas::vaciarProyecto(emulador, proyecto);
+    }
+
+    // The hosted client of another machine: a secure storage of its own.
+    ClienteNube otraMaquina() {
+        return esperarTarea(crearClienteAlojado(ajustes, std::make_shared<AlmacenSeguroMemoria>()));
+    }
+
+    static constexpr const char* kClave = "clave-ana";
+    std::string emulador, proyecto, correo;
+    std::unique_ptr<ralvenix::pruebas::ServicioCuentasEnEmuladores> cuentas;
+};
+
+TEST_F(ArranqueAlojado, ConSesionVaAlMenuConSuPerfilYElEspejoSubeSusDietas) {
+    // Ana signs up and in on this machine; her session stays in its secure storage.
+    std::string uid;
+    {
+        ClienteNube aqui = esperarTarea(crearClienteAlojado(ajustes, almacen));
+        const RespuestaFuncion alta =
+            esperarTarea(aqui.funcionesCuenta().createUser(correo, kClave, "Ana", "555-0100", "Bovino"));
+        ASSERT_EQ(alta.estado, 200) << alta.cuerpo;
+        uid = esperarTarea(aqui.autenticacion->iniciarSesion(correo, kClave)).uid;
+    }
+    UserConfig c = sesionGuardada(true, 5);
+    c.idFirebase = uid;
+    guardar(c);
+
+    arrancarProceso();
+    EXPECT_EQ(primeraPantalla, PantallaInicial::menuScreen);
+    EXPECT_EQ(sesion->userConfig.status, "userLogin");
+    // Her profile as one: the public part and the private one.
+    EXPECT_TRUE(esperarHasta([&] {
+        const UserConfig& u = sesion->userConfig;
+        return u.name == "Ana" && u.mail == correo && u.phone == "555-0100" && u.espInteres == "Bovino";
+    }));
+    ASSERT_TRUE(esperarHasta([&] { return espejos == std::vector<std::string>{uid}; }));
+
+    // A diet saved on this machine goes up through the mirror and reaches another machine
+    // signed in as Ana.
+    ClienteNube otra = otraMaquina();
+    esperarTarea(otra.autenticacion->iniciarSesion(correo, kClave));
+    std::optional<InstantaneaDocumento> vista;
+    Suscripcion escucha = otra.baseDatos()
+                              .documento(EspejoNube::coleccion(uid, "dietas") + "/dieta-ana")
+                              .escuchar([&](const InstantaneaDocumento& d) {
+                                  if (d.existe) vista = d;
+                              });
+    ModeloDieta dieta;
+    dieta.uid = "dieta-ana";
+    dieta.nombre = "Lactancia temprana";
+    dieta.fechaActualizacion = FechaHora::ahoraUtc();
+    ASSERT_EQ(esperarTarea(IsarService(*apertura).guardarModeloDieta(dieta)), std::nullopt);
+    ASSERT_TRUE(esperarHasta([&] { return vista.has_value(); }));
+    EXPECT_EQ(vista->datos.buscar("nombre")->comoTexto(), "Lactancia temprana");
+}
+
+}  // namespace

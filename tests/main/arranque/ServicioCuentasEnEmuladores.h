@@ -1,0 +1,38 @@
+#pragma once
+// The account service as a deployment on the local emulators runs it, in this process:
+// its admin calls go as "owner" to the sign-in emulator (the accounts of the one project
+// that emulator serves) and to the document emulator (the project given), and it takes
+// the sign-in emulator's unsigned tokens. It serves on the loopback until it goes.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "cuentas/ServidorCuentas.h"
+
+namespace ralvenix::pruebas {
+
+class ServicioCuentasEnEmuladores {
+public:
+    ServicioCuentasEnEmuladores(const std::string& emuladorDocumentos, const std::string& proyectoDocumentos,
+                                const std::string& emuladorAutenticacion);
+    ~ServicioCuentasEnEmuladores();
+
+    // The base address of the account functions ("urlFuncionesCuenta").
+    const std::string& url() const { return url_; }
+
+private:
+    std::unique_ptr<cuentas::ServidorCuentas> servidor_;
+    std::thread hilo_;
+    std::string url_;
+};
+
+// RALVENIX_EMULADOR_AUTENTICACION (scripts/emuladores.sh), or nullopt where none runs (a
+// failure under CI).
+std::optional<std::string> direccionEmuladorAutenticacion();
+// The project whose accounts the sign-in emulator keeps: clients that sign in with an API
+// key reach that project's accounts, whatever project their documents are in.
+std::string proyectoEmuladorAutenticacion();
+
+}  // namespace ralvenix::pruebas

@@ -1,0 +1,45 @@
+#include "main/arranque/ServicioCuentasEnEmuladores.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "cuentas/AdminIdentityToolkit.h"
+#include "cuentas/DocumentosFirestoreRest.h"
+
+namespace ralvenix::pruebas {
+
+ServicioCuentasEnEmuladores::ServicioCuentasEnEmuladores(const std::string& emuladorDocumentos,
+                                                         const std::string& proyectoDocumentos,
+                                                         const std::string& emuladorAutenticacion) {
+    auto credencial = cuentas::CredencialAdmin::deEmulador();
+    cuentas::ConfiguracionServicio configuracion;
+    configuracion.version = {"1.0.0", "1.0.0", "", "", 1};
+    const std::string proyectoCuentas = proyectoEmuladorAutenticacion();
+    auto servicio = std::make_shared<cuentas::ServicioCuentas>(
+        configuracion, std::make_shared<cuentas::AdminIdentityToolkit>(proyectoCuentas, emuladorAutenticacion, credencial),
+        std::make_shared<cuentas::DocumentosFirestoreRest>(proyectoDocumentos, emuladorDocumentos, credencial),
+        std::make_shared<cuentas::VerificadorTokens>(proyectoCuentas, nullptr, true));
+    servidor_ = std::make_unique<cuentas::ServidorCuentas>(servidores::EscuchaHttp{"127.0.0.1", 0, "", ""}, servicio);
+    url_ = "http://127.0.0.1:" + std::to_string(servidor_->escuchar()) + "/cuentas";
+    hilo_ = std::thread([s = servidor_.get()] { s->atender(); });
+}
+
+ServicioCuentasEnEmuladores::~ServicioCuentasEnEmuladores() {
+    servidor_->detener();
+    hilo_.join();
+}
+
+std::optional<std::string> direccionEmuladorAutenticacion() {
+    const char* emulador = std::getenv("RALVENIX_EMULADOR_AUTENTICACION");
+    if (emulador && *emulador) return std::string(emulador);
+    if (std::getenv("CI")) ADD_FAILURE() << "CI necesita el emulador de inicio de sesión (scripts/emuladores.sh)";
+    return std::nullopt;
+}
+
+std::string proyectoEmuladorAutenticacion() {
+    const char* proyecto = std::getenv("RALVENIX_PROYECTO_AUTENTICACION");
+    return proyecto && *proyecto ? proyecto : "demo-ralvenix";
+}
+
+}  // namespace ralvenix::pruebas
