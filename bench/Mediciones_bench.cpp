@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "UI/Decoraciones/ZilQ_CajaCuentaMasMenos.h"
+#include "apoyo/AplicacionBench.h"
 #include "apoyo/EsperarTarea.h"
 #include "modelos/Productores/Mediciones/CalculoRumia.h"
 #include "modelos/Productores/Mediciones/EscalaDePuntaje.h"
@@ -22,15 +23,6 @@ using namespace ralvenix;
 using namespace ralvenix::pruebas;
 
 namespace {
-
-QApplication& aplicacionMediciones() {
-    static int argc = 1;
-    static char nombre[] = "Mediciones_bench";
-    static char* argv[] = {nombre, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
 
 CondicionCorporal condicionDe200Corrales() {
     CondicionCorporal r;
@@ -54,7 +46,7 @@ void soltarBorrados() { QApplication::sendPostedEvents(nullptr, QEvent::Deferred
 // runs.
 template <class Pantalla, class R>
 void primerCuadro(benchmark::State& estado, R (*crear)()) {
-    aplicacionMediciones();
+    bench::aplicacionGrafica();
     EntornoPantallas e;
     const R registro = crear();
     for (auto _ : estado) {
@@ -73,7 +65,7 @@ void BM_CondicionCorporal200CorralesPrimerCuadro(benchmark::State& estado) { pri
 BENCHMARK(BM_CondicionCorporal200CorralesPrimerCuadro)->Unit(benchmark::kMillisecond);
 
 void BM_CondicionCorporal200CorralesPulsacion(benchmark::State& estado) {
-    aplicacionMediciones();
+    bench::aplicacionGrafica();
     EntornoPantallas e;
     auto p = std::make_unique<pantalla_CondicionCorporal>(condicionDe200Corrales());
     pantalla_CondicionCorporal* pantalla = p.get();
@@ -121,7 +113,7 @@ void BM_Rumia200CorralesPrimerCuadro(benchmark::State& estado) { primerCuadro<pa
 BENCHMARK(BM_Rumia200CorralesPrimerCuadro)->Unit(benchmark::kMillisecond);
 
 void BM_Rumia200CorralesPulsacion(benchmark::State& estado) {
-    aplicacionMediciones();
+    bench::aplicacionGrafica();
     EntornoPantallas e;
     auto p = std::make_unique<pantalla_rumia>(rumiaDe200Corrales());
     pantalla_rumia* pantalla = p.get();
@@ -141,7 +133,7 @@ void BM_SeparadorPrimerCuadro(benchmark::State& estado) { primerCuadro<pantalla_
 BENCHMARK(BM_SeparadorPrimerCuadro)->Unit(benchmark::kMillisecond);
 
 void BM_SeparadorEdicionDePeso(benchmark::State& estado) {
-    aplicacionMediciones();
+    bench::aplicacionGrafica();
     EntornoPantallas e;
     using Registro = RegistroMallasDe<SeparadorDeParticulas3, 3>;
     auto registro = std::make_unique<Registro>(

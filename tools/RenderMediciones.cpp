@@ -3,6 +3,7 @@
 // temporary store: each screen empty and with data, the latter also scrolled down to its
 // chart. Run by tools/render_mediciones.sh under Xvfb.
 #include <QApplication>
+#include <QChartView>
 #include <QDir>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -143,7 +144,10 @@ int main(int argc, char** argv) {
                                          .arg(salida, escena.nombre, conDatos ? "datos" : "vacio", oscuro ? "oscuro" : "claro");
                 guardarCapturaRender(e.ventana->ventana.get(), base + QStringLiteral(".png"));
                 if (!conDatos) continue;
-                if (auto* g = pagina->findChild<GraficaPuntaje*>()) g->seguir(0);
+                // The charts have no meta-object of their own, so findChild<GraficaPuntaje*> would
+                // take any chart view: the sieve screens' column charts too.
+                for (auto* vista : pagina->findChildren<QChartView*>())
+                    if (auto* g = dynamic_cast<GraficaPuntaje*>(vista)) g->seguir(0);
                 pagina->area()->verticalScrollBar()->setValue(pagina->area()->verticalScrollBar()->maximum());
                 guardarCapturaRender(e.ventana->ventana.get(), base + QStringLiteral("_grafica.png"));
             }

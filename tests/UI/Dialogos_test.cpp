@@ -186,6 +186,22 @@ TEST_F(DialogosTest, UnTextoLlamaConElNombreYSigueAbiertoHastaQueLoCierran) {
     EXPECT_FALSE(esperarTarea(std::move(t)).has_value());
 }
 
+TEST_F(DialogosTest, UnaNotaCortaOLargaSeVeEntera) {
+    for (const QString& nota : {QStringLiteral("¿Crear análisis de rumia?"),
+                                QStringLiteral("Una nota larga que no cabe en una línea del diálogo y tiene que partirse "
+                                               "en varias líneas sin que ninguna quede cortada.")}) {
+        auto t = abrirDialogo<std::monostate>(
+            v.marco, std::make_unique<Zilq_Dialog1String>([](const QString&) {}, QStringLiteral("Crear"), nota));
+        QLabel* etiqueta = nullptr;
+        for (auto* l : superior()->findChildren<QLabel*>())
+            if (l->text() == nota) etiqueta = l;
+        ASSERT_NE(etiqueta, nullptr);
+        EXPECT_GE(etiqueta->height(), etiqueta->heightForWidth(etiqueta->width())) << nota.toStdString();
+        cerrarDialogoSuperior(v.marco);
+        esperarTarea(std::move(t));
+    }
+}
+
 TEST_F(DialogosTest, ListaConCancelarTieneElRojoAlFinal) {
     QString elegido;
     auto d = std::make_unique<ZilQ_Dialog_ListSimpleBotonCancel>(

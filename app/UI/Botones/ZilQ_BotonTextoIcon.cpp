@@ -33,7 +33,7 @@ void ZilQ_BotonTextoIcon::paintEvent(QPaintEvent*) {
     p.fillPath(forma, colorArgb(oscuro ? colores::azulBajo : colores::grisBajo));
     p.setPen(colorArgb(colores::grisObscuro));
     p.drawPath(forma);
-    const QPixmap dibujo = imagenRecurso(imagen_, QSize(24, 24));
+    const QPixmap dibujo = imagenRecurso(imagen_, QSize(24, 24), colorTextoTema(oscuro));
     const int anchoTexto = fontMetrics().horizontalAdvance(text());
     int x = (width() - (24 + 8 + anchoTexto)) / 2;
     p.drawPixmap(x, (height() - 24) / 2, dibujo);

@@ -4,6 +4,8 @@
 #include <QVBoxLayout>
 
 #include "UI/Recursos/Recursos.h"
+#include "UI/Tema/SeguidorTema.h"
+#include "UI/Tema/TemaVisual.h"
 
 namespace ralvenix {
 
@@ -12,13 +14,17 @@ ZilQ_CajaIcono::ZilQ_CajaIcono(Margenes margenes, const QString& imagen, QWidget
     caja->setFixedSize(66, 49);
     caja->fijarFondo(false);
     caja->fijarBorde(true);
-    auto* dibujo = new QLabel(caja);
-    dibujo->setPixmap(imagenRecurso(imagen, QSize(30, 30)));
-    dibujo->setAlignment(Qt::AlignCenter);
-    dibujo->setGeometry(0, 0, 66, 49);
+    dibujo_ = new QLabel(caja);
+    dibujo_->setAlignment(Qt::AlignCenter);
+    dibujo_->setGeometry(0, 0, 66, 49);
+    tema_ = std::make_unique<SeguidorTema>([this, imagen](bool oscuro) {
+        dibujo_->setPixmap(imagenRecurso(imagen, QSize(30, 30), colorTextoTema(oscuro)));
+    });
     auto* c = new QVBoxLayout(this);
     c->setContentsMargins(margenes.izquierda, margenes.arriba, margenes.derecha, margenes.abajo);
     c->addWidget(caja);
 }
+
+ZilQ_CajaIcono::~ZilQ_CajaIcono() = default;
 
 }  // namespace ralvenix

@@ -1,5 +1,7 @@
 #include "UI/Dialogos/DialogoFormulario.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -60,6 +62,13 @@ void DialogoFormulario::agregarNota(const QString& nota) {
     QFont f = l->font();
     f.setPixelSize(15);
     l->setFont(f);
+    // The column is centred at its natural width, where a wrapping label would take a
+    // guessed narrow width and too little height: a short note keeps one line, a long one
+    // wraps at the column's width with the height it needs.
+    const int anchoColumna = columna_->maximumWidth() < QWIDGETSIZE_MAX ? columna_->maximumWidth() : minimumWidth() - 48;
+    const int ancho = std::min(l->fontMetrics().horizontalAdvance(nota) + 1, anchoColumna);
+    l->setMinimumWidth(ancho);
+    l->setMinimumHeight(l->heightForWidth(ancho));
     columna_->layout()->addWidget(l);
     textos_.push_back(l);
 }

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 
 namespace ralvenix {
@@ -22,8 +23,18 @@ QString rutaRecurso(const QString& relativa) { return carpeta() + QLatin1Char('/
 
 QPixmap imagenRecurso(const QString& relativa, QSize tamano, std::optional<QColor> tinte, qreal escala) {
     const QString ruta = rutaRecurso(relativa);
+    // A screen draws one picture many times (an icon per pen and per row): parse and draw
+    // the file once per size, colour and scale.
+    const QString clave = QStringLiteral("%1|%2x%3|%4|%5")
+                              .arg(ruta)
+                              .arg(tamano.width())
+                              .arg(tamano.height())
+                              .arg(tinte ? tinte->name(QColor::HexArgb) : QString())
+                              .arg(escala);
+    QPixmap p;
+    if (QPixmapCache::find(clave, &p)) return p;
     if (!QFile::exists(ruta)) return {};
-    QPixmap p(tamano * escala);
+    p = QPixmap(tamano * escala);
     p.setDevicePixelRatio(escala);
     p.fill(Qt::transparent);
     QPainter pintor(&p);
@@ -40,6 +51,8 @@ QPixmap imagenRecurso(const QString& relativa, QSize tamano, std::optional<QColo
         pintor.setCompositionMode(QPainter::CompositionMode_SourceIn);
         pintor.fillRect(destino, *tinte);
     }
+    pintor.end();
+    QPixmapCache::insert(clave, p);
     return p;
 }
 

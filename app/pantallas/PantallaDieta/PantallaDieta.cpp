@@ -17,6 +17,7 @@
 #include "UI/Decoraciones/BandaConImagen.h"
 #include "UI/Recursos/Recursos.h"
 #include "UI/Tema/Iconos.h"
+#include "UI/Tema/MenuIconosTema.h"
 #include "UI/Tema/SeguidorTema.h"
 #include "UI/Tema/TemaVisual.h"
 #include "pantallas/PantallaDieta/AccionesPantallaDieta.h"
@@ -73,7 +74,7 @@ PantallaDieta::PantallaDieta(std::shared_ptr<ProviderDieta> estado, QWidget* pad
     botonMenu_->setPopupMode(QToolButton::InstantPopup);
     botonMenu_->setStyleSheet(QStringLiteral("QToolButton { background: rgba(0, 0, 0, 89); border: none; border-radius: 20px; }"
                                              "QToolButton::menu-indicator { image: none; }"));
-    menu_ = new QMenu(botonMenu_);
+    menu_ = new MenuIconosTema(botonMenu_);
     botonMenu_->setMenu(menu_);
     banda_->agregarAccion(botonMenu_);
     raiz->addWidget(banda_);
@@ -231,10 +232,8 @@ void PantallaDieta::llenarMenu() {
     menu_->clear();
     const std::pair<QString, const char*> entradas[] = {
         {kMenuGenerarPdf, "print"}, {kMenuCarroMezclador, "print"}, {kMenuFabricar, "eco"}, {kMenuCompartir, "share"}};
-    const QColor texto = colorTextoTema(false);
     for (const auto& [entrada, icono] : entradas)
-        menu_->addAction(iconoDe(QString::fromUtf8(icono), 20, texto), entrada, this,
-                         [this, e = entrada] { elegirEntradaMenu(e); });
+        menu_->agregarEntrada(QString::fromUtf8(icono), entrada, [this, e = entrada] { elegirEntradaMenu(e); });
 }
 
 QStringList PantallaDieta::entradasMenu() const {

@@ -18,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+#include "UI/Tema/MenuIconosTema.h"
 #include "base/Notificador.h"
 #include "pantallas/PantallaDieta/DisposicionPantallaDieta.h"
 #include "pantallas/PantallaDieta/ReqTest.h"
@@ -117,7 +118,7 @@ private:
 
     BandaConImagen* banda_;
     QToolButton* botonMenu_;
-    QMenu* menu_;
+    MenuIconosTema* menu_;
     QHBoxLayout* cuerpo_;
     QScrollArea* izquierda_;
     QWidget* contenidoIzquierda_;

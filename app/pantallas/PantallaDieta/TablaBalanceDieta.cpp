@@ -68,6 +68,8 @@ TablaBalanceDieta::TablaBalanceDieta(std::function<void(int)> alTocarObjetivo, Q
         QLabel* l = celdaBalanceDieta(this, alineaciones[c]);
         l->setText(QString::fromUtf8(titulos[c]));
         l->setObjectName(QStringLiteral("encabezadoBalance"));
+        // A heading keeps its whole width: the columns share what is left, never cut a title.
+        l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         rejilla->addWidget(l, 0, c);
         encabezados_.push_back(l);
     }

@@ -11,6 +11,7 @@
 #include "SystemaAlerta/MostrarAlerta.h"
 #include "UI/Decoraciones/BarraSuperior.h"
 #include "UI/Tema/Iconos.h"
+#include "UI/Tema/MenuIconosTema.h"
 #include "UI/Tema/SeguidorTema.h"
 #include "UI/Tema/TemaVisual.h"
 #include "pantallas/dietaEditv3/CarroMezcladorClasico.h"
@@ -57,7 +58,9 @@ DietaEditv3Legacy::DietaEditv3Legacy(std::shared_ptr<ProviderDieta> estado, QWid
     botonMenu_->setAutoRaise(true);
     botonMenu_->setIconSize(QSize(26, 26));
     botonMenu_->setPopupMode(QToolButton::InstantPopup);
-    menu_ = new QMenu(botonMenu_);
+    // The dots say it opens a menu: no arrow beside them.
+    botonMenu_->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+    menu_ = new MenuIconosTema(botonMenu_);
     botonMenu_->setMenu(menu_);
     barra->agregarAccion(botonMenu_);
     columna->addWidget(barra);
@@ -112,11 +115,10 @@ void DietaEditv3Legacy::refrescar() {
 
 void DietaEditv3Legacy::llenarMenu() {
     menu_->clear();
-    const QColor texto = colorTextoTema(false);
     QStringList entradas = estado_->modoMensaje ? QStringList{kReenviar} : QStringList{kGenerarPdf, kCarroMezclador};
     for (const QString& e : entradas) {
         const QString icono = e == kReenviar ? QStringLiteral("share") : QStringLiteral("print");
-        menu_->addAction(iconoDe(icono, 20, texto), e, this, [this, e] { elegirEntradaMenu(e); });
+        menu_->agregarEntrada(icono, e, [this, e] { elegirEntradaMenu(e); });
     }
 }
 

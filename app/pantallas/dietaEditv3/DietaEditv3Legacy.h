@@ -13,6 +13,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "UI/Tema/MenuIconosTema.h"
 #include "base/Notificador.h"
 
 class QMenu;
@@ -72,7 +73,7 @@ private:
     QPushButton* anterior_;
     QPushButton* siguiente_;
     QToolButton* botonMenu_;
-    QMenu* menu_;
+    MenuIconosTema* menu_;
     bool angosto_ = false;
     int pagina_ = 0;
     int repintados_ = 0;
