@@ -2,7 +2,9 @@
 # Runs a command with the local cloud emulators started on free loopback ports, their
 # addresses in RALVENIX_EMULADOR_DOCUMENTOS (the Cloud Firestore emulator, enforcing
 # plugins/documentosNube/reglas/firestore.rules) and RALVENIX_EMULADOR_AUTENTICACION (the
-# sign-in emulator of the pinned cloud tools, where setup.sh installed them). Tests empty
+# sign-in emulator of the pinned cloud tools, where setup.sh installed them; its accounts
+# belong to the project RALVENIX_PROYECTO_AUTENTICACION, tests keep theirs apart in tenants
+# of their own). Tests empty
 # their own project between cases through the emulator's reset endpoint. The emulators are
 # stopped, by the ids of the process groups started here, when the command ends.
 #
@@ -71,8 +73,9 @@ if [ -x "$firebase_cli" ]; then
   cat >"$registros/firebase.json" <<JSON
 {"emulators": {"auth": {"host": "127.0.0.1", "port": $puerto}, "ui": {"enabled": false}}}
 JSON
+  export RALVENIX_PROYECTO_AUTENTICACION=demo-ralvenix
   NO_UPDATE_NOTIFIER=1 setsid env -C "$registros" "$firebase_cli" emulators:start --only auth \
-    --project demo-ralvenix >"$registros/autenticacion.log" 2>&1 &
+    --project "$RALVENIX_PROYECTO_AUTENTICACION" >"$registros/autenticacion.log" 2>&1 &
   grupos+=("$!")
   esperar "http://127.0.0.1:$puerto/" "$!" autenticacion
   export RALVENIX_EMULADOR_AUTENTICACION=127.0.0.1:$puerto

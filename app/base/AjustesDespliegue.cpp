@@ -20,7 +20,7 @@ const std::set<std::string> kClaves = {
     "archivoBackendEmbebido", "paginasWeb", "segundosEsperaOptimizacion", "segundosEsperaRed"};
 const std::set<std::string> kClavesProyecto = {"apiKey",     "appId",      "messagingSenderId", "projectId",
                                                "authDomain", "databaseURL", "storageBucket",    "measurementId",
-                                               "emuladorDocumentos", "emuladorAutenticacion"};
+                                               "emuladorDocumentos", "emuladorAutenticacion", "tenantId"};
 constexpr std::string_view kMarcaOrden = "\xEF\xBB\xBF";  // UTF-8 byte-order mark
 
 // Reads one map's keys, noting every bad one instead of stopping at the first.
@@ -107,7 +107,8 @@ AjustesDespliegue AjustesDespliegue::desdeJson(const std::string& json, std::vec
                                               pm.texto("messagingSenderId"), pm.texto("projectId"),
                                               pm.texto("authDomain"),    pm.texto("databaseURL"),
                                               pm.texto("storageBucket"), pm.texto("measurementId"),
-                                              pm.texto("emuladorDocumentos"), pm.texto("emuladorAutenticacion")};
+                                              pm.texto("emuladorDocumentos"), pm.texto("emuladorAutenticacion"),
+                                              pm.texto("tenantId")};
         pm.desconocidas(kClavesProyecto, avisos);
         pm.exigirEmuladorLocal("emuladorDocumentos", a.proyectoNube->emuladorDocumentos);
         pm.exigirEmuladorLocal("emuladorAutenticacion", a.proyectoNube->emuladorAutenticacion);

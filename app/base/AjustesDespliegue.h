@@ -18,6 +18,8 @@ struct OpcionesProyectoNube {
     // "127.0.0.1:puerto" of local emulators standing in for the hosted services (loopback
     // only); empty: the hosted services themselves.
     std::string emuladorDocumentos, emuladorAutenticacion;
+    // The tenant whose accounts sign in, on a project with several; empty: the project's own.
+    std::string tenantId;
 };
 
 struct AjustesDespliegue {

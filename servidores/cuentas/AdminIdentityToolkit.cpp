@@ -7,9 +7,10 @@
 namespace ralvenix::cuentas {
 
 AdminIdentityToolkit::AdminIdentityToolkit(std::string projectId, std::string emulador,
-                                           std::shared_ptr<CredencialAdmin> credencial)
+                                           std::shared_ptr<CredencialAdmin> credencial, const std::string& inquilino)
     : urlCuentas_((emulador.empty() ? std::string("https://") : "http://" + emulador + "/") +
-                  "identitytoolkit.googleapis.com/v1/projects/" + projectId + "/accounts"),
+                  "identitytoolkit.googleapis.com/v1/projects/" + projectId +
+                  (inquilino.empty() ? "" : "/tenants/" + inquilino) + "/accounts"),
       credencial_(std::move(credencial)) {}
 
 Mapa AdminIdentityToolkit::llamar(const std::string& operacion, const Mapa& cuerpo) {

@@ -27,6 +27,7 @@ ConfiguracionCuentas ConfiguracionCuentas::desdeJson(const std::string& texto) {
     const Mapa& m = raiz.comoMapa();
     ConfiguracionCuentas c;
     c.projectId = textoDe(m, "projectId");
+    c.inquilino = textoDe(m, "tenantId");
     c.servicio.correoSuperAdministrador = textoDe(m, "correoSuperAdministrador");
     c.archivoCuentaServicio = textoDe(m, "archivoCuentaServicio");
     c.emuladorAutenticacion = textoDe(m, "emuladorAutenticacion");

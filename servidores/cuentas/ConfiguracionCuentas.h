@@ -11,6 +11,7 @@ namespace ralvenix::cuentas {
 
 struct ConfiguracionCuentas {
     std::string projectId;
+    std::string inquilino;  // "tenantId": the project's tenant whose accounts these are; empty: none
     ConfiguracionServicio servicio;
     std::string archivoCuentaServicio;  // the admin credential; not used on emulators
     std::string emuladorAutenticacion;  // "127.0.0.1:9099": emulator mode (unsigned tokens, "Bearer owner")

@@ -25,8 +25,12 @@ std::optional<std::int64_t> segundosReclamo(const Mapa& m, const char* clave) {
 }  // namespace
 
 VerificadorTokens::VerificadorTokens(std::string projectId, std::shared_ptr<FuenteClaves> claves, bool modoEmulador,
-                                     std::function<std::int64_t()> reloj)
-    : projectId_(std::move(projectId)), claves_(std::move(claves)), modoEmulador_(modoEmulador), reloj_(std::move(reloj)) {
+                                     std::function<std::int64_t()> reloj, std::string inquilino)
+    : projectId_(std::move(projectId)),
+      inquilino_(std::move(inquilino)),
+      claves_(std::move(claves)),
+      modoEmulador_(modoEmulador),
+      reloj_(std::move(reloj)) {
     if (!reloj_)
         reloj_ = [] {
             using namespace std::chrono;
@@ -55,6 +59,10 @@ std::optional<IdentidadVerificada> VerificadorTokens::verificar(const std::strin
     if (!vence || *vence <= ahora || !emitido || *emitido > ahora + kHolguraSegundos) return std::nullopt;
     if (!autenticado || *autenticado > ahora + kHolguraSegundos) return std::nullopt;
     if (uid.empty() || uid.size() > 128) return std::nullopt;
+    // A tenant's uids are its own: the same uid elsewhere in the project is another account.
+    const Valor* firebase = c.buscar("firebase");
+    const std::string inquilino = firebase && firebase->esMapa() ? textoReclamo(firebase->comoMapa(), "tenant") : "";
+    if (inquilino != inquilino_) return std::nullopt;
     return IdentidadVerificada{uid, *autenticado};
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Checks a caller's identity token as the sign-in service issues them: signed RS256 by
 // one of the service's published keys (by `kid`), for this project (audience and issuer),
-// not expired, not issued in the future, with a subject (the user id). Unsigned tokens
+// not expired, not issued in the future, with a subject (the user id), of the service's
+// tenant (none: the project's own accounts, without a tenant). Unsigned tokens
 // ("alg":"none", what the sign-in emulator issues) pass only in emulator mode.
 
 #include <cstdint>
@@ -29,13 +30,13 @@ class VerificadorTokens {
 public:
     // `reloj` gives seconds since 1970 UTC (empty: the system clock).
     VerificadorTokens(std::string projectId, std::shared_ptr<FuenteClaves> claves, bool modoEmulador,
-                      std::function<std::int64_t()> reloj = {});
+                      std::function<std::int64_t()> reloj = {}, std::string inquilino = {});
 
     // nullopt for anything but a valid token of this project.
     std::optional<IdentidadVerificada> verificar(const std::string& token) const;
 
 private:
-    std::string projectId_;
+    std::string projectId_, inquilino_;
     std::shared_ptr<FuenteClaves> claves_;
     bool modoEmulador_;
     std::function<std::int64_t()> reloj_;

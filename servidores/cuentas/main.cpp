@@ -14,6 +14,7 @@
 #include "cuentas/ConfiguracionCuentas.h"
 #include "cuentas/DocumentosFirestoreRest.h"
 #include "cuentas/ServidorCuentas.h"
+#include "cuentas/VigiaCopias.h"
 
 using namespace ralvenix;
 using namespace ralvenix::cuentas;
@@ -50,14 +51,22 @@ int main(int argc, char** argv) {
             // On the emulators the tokens are unsigned and there are no keys to fetch.
             auto claves = c.modoEmulador() ? nullptr : std::make_shared<ClavesPublicadas>();
             auto servicio = std::make_shared<ServicioCuentas>(
-                c.servicio, std::make_shared<AdminIdentityToolkit>(c.projectId, c.emuladorAutenticacion, credencial),
+                c.servicio, std::make_shared<AdminIdentityToolkit>(c.projectId, c.emuladorAutenticacion, credencial, c.inquilino),
                 std::make_shared<DocumentosFirestoreRest>(c.projectId, c.emuladorDocumentos, credencial),
-                std::make_shared<VerificadorTokens>(c.projectId, claves, c.modoEmulador()));
+                std::make_shared<VerificadorTokens>(c.projectId, claves, c.modoEmulador(), nullptr, c.inquilino));
             auto servidor = std::make_shared<ServidorCuentas>(c.escucha, servicio);
+            // Backups beyond a user's seventh go as they appear.
+            OpcionesVigiaCopias copias;
+            copias.projectId = c.projectId;
+            copias.emulador = c.emuladorDocumentos;
+            copias.credencial = credencial;
+            auto vigia = std::make_shared<VigiaCopias>(std::move(copias),
+                                                       [servicio](const std::string& uid) { servicio->podarCopias(uid); });
             const int puerto = servidor->escuchar();
             escribirEnConsola("ralvenix-cuentas: escuchando en " + std::string(c.escucha.usaTls() ? "https://" : "http://") +
                               c.escucha.direccion + ":" + std::to_string(puerto));
-            return servidores::ServicioEnMarcha{[servidor] { servidor->atender(); },
+            // The watch lives as long as the service serves.
+            return servidores::ServicioEnMarcha{[servidor, vigia] { servidor->atender(); },
                                                 [w = std::weak_ptr(servidor)] {
                                                     if (auto s = w.lock()) s->detener();
                                                 }};

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "base/Json.h"
+#include "comunNube/ReglasFuncionesCuenta.h"
 
 namespace ralvenix::plugins::alojado {
 namespace {
@@ -79,7 +80,9 @@ QCoro::Task<> AutenticacionAlojada::olvidar() {
 }
 
 QCoro::Task<UsuarioNube> AutenticacionAlojada::iniciarSesion(std::string correo, std::string contrasena) {
-    TokensEmitidos nuevos = co_await servicio_.iniciarSesion(std::move(correo), std::move(contrasena));
+    // As the embedded backend takes an address: the service neither trims nor checks it first.
+    std::string normal = funcionesCuenta::normalizarCorreo(correo);
+    TokensEmitidos nuevos = co_await servicio_.iniciarSesion(std::move(normal), std::move(contrasena));
     const UsuarioNube usuario = nuevos.usuario;
     sesion_.reset();  // another account's e-mail must not be carried over
     co_await tomar(std::move(nuevos));
@@ -88,7 +91,8 @@ QCoro::Task<UsuarioNube> AutenticacionAlojada::iniciarSesion(std::string correo,
 
 QCoro::Task<UsuarioNube> AutenticacionAlojada::reautenticar(std::string correo, std::string contrasena) {
     const std::string uid = exigirSesion().usuario.uid;
-    TokensEmitidos nuevos = co_await servicio_.iniciarSesion(std::move(correo), std::move(contrasena));
+    std::string normal = funcionesCuenta::normalizarCorreo(correo);
+    TokensEmitidos nuevos = co_await servicio_.iniciarSesion(std::move(normal), std::move(contrasena));
     // Another account's credentials are refused, never switched to; the session opened
     // for them is dropped.
     if (nuevos.usuario.uid != uid) throw ErrorNube("user-mismatch", "las credenciales son de otra cuenta");
@@ -130,7 +134,8 @@ QCoro::Task<std::string> AutenticacionAlojada::tokenIdentidad() {
 }
 
 QCoro::Task<> AutenticacionAlojada::enviarCorreoRestablecimiento(std::string correo) {
-    co_await servicio_.enviarCorreoRestablecimiento(std::move(correo));
+    std::string normal = funcionesCuenta::normalizarCorreo(correo);
+    co_await servicio_.enviarCorreoRestablecimiento(std::move(normal));
 }
 
 QCoro::Task<> AutenticacionAlojada::cambiarContrasena(std::string nueva) {
@@ -164,6 +169,7 @@ QCoro::Task<std::shared_ptr<AutenticacionAlojada>> crearAutenticacionAlojada(Aju
     o.projectId = ajustes.proyectoNube->projectId;
     o.servicio.apiKey = ajustes.proyectoNube->apiKey;
     o.servicio.emulador = ajustes.proyectoNube->emuladorAutenticacion;
+    o.servicio.inquilino = ajustes.proyectoNube->tenantId;
     o.servicio.espera = std::chrono::seconds(ajustes.segundosEsperaRed);
     auto autenticacion = std::make_shared<AutenticacionAlojada>(std::move(o), std::move(almacen));
     co_await autenticacion->restaurarSesion();

@@ -1,23 +1,11 @@
 #include "nucleoNube/alojado/GrpcCanal.h"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
+#include "comunNube/ConexionFirestore.h"
 #include "comunNube/ErrorNube.h"
 
 namespace ralvenix::plugins::alojado {
-namespace {
-
-// The system's certificate authorities (Debian's bundle); empty lets gRPC use its own.
-std::string raicesDelSistema() {
-    std::ifstream f("/etc/ssl/certs/ca-certificates.crt");
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-}  // namespace
 
 bool direccionDeBucleLocal(const std::string& direccion) {
     std::string host = direccion;
@@ -51,7 +39,7 @@ CanalGrpc::CanalGrpc(OpcionesCanal opciones) {
         destino = opciones.emulador;
     } else {
         grpc::SslCredentialsOptions tls;
-        tls.pem_root_certs = raicesDelSistema();
+        tls.pem_root_certs = raicesDelSistemaPem();
         credenciales = grpc::SslCredentials(tls);
         destino = opciones.servicio;
     }
@@ -75,16 +63,7 @@ std::unique_ptr<grpc::ClientContext> CanalGrpc::contexto(const std::string& toke
                                                          std::optional<std::chrono::milliseconds> plazo) const {
     auto c = std::make_unique<grpc::ClientContext>();
     if (!token.empty()) c->AddMetadata("authorization", "Bearer " + token);
-    c->AddMetadata("google-cloud-resource-prefix", baseDatos_);
-    // The database as a routing parameter, URL-encoded.
-    std::string codificada;
-    for (char ch : baseDatos_) {
-        if (ch == '/') codificada += "%2F";
-        else if (ch == '(') codificada += "%28";
-        else if (ch == ')') codificada += "%29";
-        else codificada += ch;
-    }
-    c->AddMetadata("x-goog-request-params", "database=" + codificada);
+    for (const auto& [nombre, valor] : cabecerasRutaFirestore(baseDatos_)) c->AddMetadata(nombre, valor);
     if (plazo) c->set_deadline(std::chrono::system_clock::now() + *plazo);
     return c;
 }

@@ -73,6 +73,7 @@ QCoro::Task<Mapa> IdentityToolkit::enviar(std::string url, const char* tipo, std
 }
 
 QCoro::Task<Mapa> IdentityToolkit::cuentas(const char* operacion, Mapa cuerpo) {
+    if (!opciones_.inquilino.empty()) cuerpo.poner("tenantId", opciones_.inquilino);
     std::string url = urlCuentas_ + operacion;
     std::string json = escribirJson(Valor(std::move(cuerpo)));
     auto m = co_await enviar(std::move(url), "application/json", std::move(json));

@@ -23,6 +23,9 @@ namespace ralvenix::plugins::alojado {
 struct OpcionesIdentityToolkit {
     std::string apiKey;
     std::string emulador;  // "127.0.0.1:9099": the emulator, in clear on the loopback; empty: the service
+    // The project's tenant whose accounts sign in (multi-tenant projects); empty: the
+    // project's own accounts.
+    std::string inquilino;
     std::chrono::milliseconds espera{15000};
 };
 

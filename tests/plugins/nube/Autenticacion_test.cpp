@@ -55,6 +55,8 @@ TEST_P(Autenticacion, RechazosConSuCodigo) {
 }
 
 TEST_P(Autenticacion, DemasiadosIntentosFrenanAunConLaClaveBuena) {
+    RALVENIX_EXIGIR_O_SALTAR(Requisito::frenoDeIntentos);
+    RALVENIX_EXIGIR_O_SALTAR(Requisito::moverReloj);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(entrar(ana.correo, "mala"), "invalid-credential");
     EXPECT_EQ(entrar(ana.correo, ana.contrasena), "too-many-requests");
     EXPECT_EQ(crearCuenta("beto").correo, "beto@ejemplo.com");  // other accounts are not held up
@@ -63,6 +65,7 @@ TEST_P(Autenticacion, DemasiadosIntentosFrenanAunConLaClaveBuena) {
 }
 
 TEST_P(Autenticacion, IntentosALaVezFrenanComoIntentosSeguidos) {
+    RALVENIX_EXIGIR_O_SALTAR(Requisito::frenoDeIntentos);
     // Forty wrong passwords sent at once, then the right one: the slow password check must
     // not let them all through before the first failure counts.
     std::vector<ClienteNube> clientes;
@@ -99,6 +102,7 @@ TEST_P(Autenticacion, CambioDeContrasena) {
 }
 
 TEST_P(Autenticacion, LoDelicadoPideHaberEntradoHacePoco) {
+    RALVENIX_EXIGIR_O_SALTAR(Requisito::moverReloj);
     ASSERT_EQ(entrar(ana.correo, ana.contrasena), "");
     fabrica->adelantarReloj(6 * kMinuto);
     EXPECT_EQ(codigoDe(auth().cambiarContrasena("nueva-clave")), "requires-recent-login");
@@ -124,6 +128,7 @@ TEST_P(Autenticacion, EliminarLaCuenta) {
 }
 
 TEST_P(Autenticacion, ElTokenDeUnaCuentaEliminadaNoSirveParaNada) {
+    RALVENIX_EXIGIR_O_SALTAR(Requisito::tokenRevocadoAlBorrar);
     ClienteNube otro = fabrica->cliente();
     ASSERT_EQ(entrar(ana.correo, ana.contrasena), "");
     esperar(otro.autenticacion->iniciarSesion(ana.correo, ana.contrasena));
@@ -170,6 +175,7 @@ TEST_P(Autenticacion, LaSesionSeGuardaHastaCerrarla) {
 }
 
 TEST_P(Autenticacion, ElTokenSeRenuevaSolo) {
+    RALVENIX_EXIGIR_O_SALTAR(Requisito::moverReloj);
     ASSERT_EQ(entrar(ana.correo, ana.contrasena), "");
     const RefDocumento propio = cliente.baseDatos().documento("user/" + ana.uid);
     fabrica->adelantarReloj(3 * 60 * kMinuto);  // past the identity token's life
@@ -177,6 +183,7 @@ TEST_P(Autenticacion, ElTokenSeRenuevaSolo) {
 }
 
 TEST_P(Autenticacion, UnCambioDeContrasenaCierraLasOtrasSesiones) {
+    RALVENIX_EXIGIR_O_SALTAR(Requisito::cierreDeOtrasSesiones);
     auto almacen = std::make_shared<AlmacenSeguroMemoria>();
     esperar(fabrica->clienteCon(almacen).autenticacion->iniciarSesion(ana.correo, ana.contrasena));
     ASSERT_EQ(entrar(ana.correo, ana.contrasena), "");
@@ -184,7 +191,7 @@ TEST_P(Autenticacion, UnCambioDeContrasenaCierraLasOtrasSesiones) {
     EXPECT_FALSE(fabrica->clienteCon(almacen).autenticacion->usuarioActual());
 }
 
-INSTANTIATE_TEST_SUITE_P(Nube, Autenticacion, ::testing::ValuesIn(fabricasConCuentas()), nombreFabrica);
+INSTANTIATE_TEST_SUITE_P(Nube, Autenticacion, ::testing::ValuesIn(fabricasNube()), nombreFabrica);
 
 }  // namespace
 }  // namespace ralvenix::plugins::pruebas

@@ -75,8 +75,6 @@ std::unique_ptr<FabricaNube> fabricaEmbebida() { return std::make_unique<Fabrica
 
 std::vector<HacerFabrica> fabricasNube() { return {{"Embebido", fabricaEmbebida}, {"Alojado", fabricaAlojada}}; }
 
-std::vector<HacerFabrica> fabricasConCuentas() { return {{"Embebido", fabricaEmbebida}}; }
-
 std::string nombreFabrica(const ::testing::TestParamInfo<HacerFabrica>& info) { return info.param.nombre; }
 
 Cuenta ContratoNube::crearCuenta(const std::string& nombre) {

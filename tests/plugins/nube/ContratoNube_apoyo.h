@@ -1,6 +1,6 @@
 #pragma once
 // The cloud contract suite runs against a backend made by a FabricaNube: the embedded
-// backend, and a hosted project on the local emulator (FabricaAlojada_apoyo.cpp).
+// backend, and a hosted project on the local emulators (FabricaAlojada_apoyo.cpp).
 
 #include "apoyo/EsperarTarea.h"
 #include <QCoreApplication>
@@ -28,6 +28,10 @@ enum class Requisito {
     busquedaDePerfilesConFiltro,  // a profile search without a filter is refused
     unChatPorPar,         // a second chat of a pair is aborted
     topeDeSieteCopias,    // an eighth backup is refused
+    frenoDeIntentos,      // failed sign-ins hold an account up for a while
+    tokenRevocadoAlBorrar,  // a deleted account's unexpired token reads and writes nothing
+    perfilPropioCompleto,   // the owner reads every key of its profile at user/{uid}
+    cierreDeOtrasSesiones,  // a password change ends the account's sessions elsewhere
 };
 
 class FabricaNube {
@@ -63,9 +67,6 @@ std::unique_ptr<FabricaNube> fabricaEmbebida();
 std::unique_ptr<FabricaNube> fabricaAlojada();
 // The backends the contract suite runs on.
 std::vector<HacerFabrica> fabricasNube();
-// Those whose sign-in and account functions the suite can drive whole (moving the clock,
-// reading the e-mails sent).
-std::vector<HacerFabrica> fabricasConCuentas();
 
 // Runs a task to its end in a local event loop; what it raises is raised here.
 template <class T>
@@ -102,8 +103,8 @@ protected:
     // at once (`if (IsSkipped()) return;`).
     void SetUp() override {
         fabrica = GetParam().hacer();
-        if (!fabrica) GTEST_SKIP() << GetParam().nombre << ": sin emulador de documentos (RALVENIX_EMULADOR_DOCUMENTOS; "
-                                                           "scripts/emuladores.sh lo arranca)";
+        if (!fabrica) GTEST_SKIP() << GetParam().nombre << ": sin emuladores (RALVENIX_EMULADOR_DOCUMENTOS, "
+                                                           "RALVENIX_EMULADOR_AUTENTICACION; scripts/emuladores.sh los arranca)";
     }
 
     // Creates an account through the account functions and signs `c` in with it.

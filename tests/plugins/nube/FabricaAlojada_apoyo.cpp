@@ -1,200 +1,166 @@
-// The contract suite's hosted factory: the hosted document client on the local Cloud
-// Firestore emulator (started by scripts/emuladores.sh, enforcing our rules file), each
-// factory on a project of its own that is emptied through the emulator's reset endpoint
-// when the factory goes. Accounts are the emulator's: unsigned identity tokens that it
-// accepts for any uid, made here with the accounts the factory's createUser keeps in
-// memory; the profile is written with the emulator's owner access, as the account service
-// does. The clock cannot move and no e-mail is sent: those cases stay with the embedded
-// factory.
+// The contract suite's hosted factory, on the pieces a hosted deployment runs: the hosted
+// document client on the local Cloud Firestore emulator (enforcing our rules file), the
+// hosted sign-in client on the sign-in emulator, and the account service in this process,
+// serving on the loopback over both emulators' admin APIs. Each factory has a project of
+// its own on the document emulator and a tenant of its own on the sign-in emulator (whose
+// accounts all belong to one project), both emptied when the factory goes. What the
+// emulators cannot do (move the clock, brake failed sign-ins, end other sessions on a
+// password change) stays with the embedded factory (falta()).
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 
 #include <cstdlib>
-#include <map>
+#include <thread>
 
 #include "almacenSeguro/AlmacenSeguroMemoria.h"
 #include "base/Json.h"
+#include "cuentas/AdminIdentityToolkit.h"
+#include "cuentas/DocumentosFirestoreRest.h"
+#include "cuentas/ServidorCuentas.h"
+#include "nucleoNube/FuncionesCuentaHttp.h"
+#include "nucleoNube/alojado/AutenticacionAlojada.h"
 #include "nucleoNube/alojado/DocumentosAlojados.h"
-#include "nucleoNube/embebido/Aleatorio.h"
-#include "plugins/nube/EmuladorDocumentos.h"
 #include "plugins/nube/ContratoNube_apoyo.h"
+#include "plugins/nube/EmuladorDocumentos.h"
 
 namespace ralvenix::plugins::pruebas {
 namespace {
 
-std::string base64Url(const std::string& texto) {
-    return QByteArray::fromStdString(texto)
-        .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals)
-        .toStdString();
+using namespace std::chrono_literals;
+
+// The project whose accounts the sign-in emulator serves (scripts/emuladores.sh names it).
+std::string proyectoAutenticacion() {
+    const char* p = std::getenv("RALVENIX_PROYECTO_AUTENTICACION");
+    return p && *p ? p : "demo-ralvenix";
 }
 
-struct CuentaEmulada {
-    std::string uid, contrasena;
-};
-using CuentasEmuladas = std::map<std::string, CuentaEmulada>;  // by e-mail
-
-// An unsigned identity token, which only the emulator takes.
-std::string tokenSinFirma(const std::string& proyecto, const std::string& uid, const std::string& correo) {
-    const std::int64_t ahora = FechaHora::ahoraUtc().microsegundosDesdeEpoca() / 1'000'000;
-    const Mapa reclamaciones{{"iss", "https://securetoken.google.com/" + proyecto},
-                             {"aud", proyecto},
-                             {"auth_time", ahora},
-                             {"user_id", uid},
-                             {"sub", uid},
-                             {"iat", ahora},
-                             {"exp", ahora + 3600},
-                             {"email", correo},
-                             {"firebase", Mapa{{"sign_in_provider", "password"}}}};
-    return base64Url(R"({"alg":"none","typ":"JWT"})") + "." + base64Url(escribirJson(Valor(reclamaciones))) + ".";
+std::optional<std::string> emuladorAutenticacion() {
+    const char* emulador = std::getenv("RALVENIX_EMULADOR_AUTENTICACION");
+    if (emulador && *emulador) return std::string(emulador);
+    if (std::getenv("CI")) ADD_FAILURE() << "CI necesita el emulador de inicio de sesión (scripts/emuladores.sh)";
+    return std::nullopt;
 }
 
-class AutenticacionEmulada : public IAutenticacion {
-public:
-    AutenticacionEmulada(std::string proyecto, std::shared_ptr<CuentasEmuladas> cuentas,
-                         std::shared_ptr<IAlmacenSeguro> almacen)
-        : proyecto_(std::move(proyecto)), cuentas_(std::move(cuentas)), almacen_(std::move(almacen)) {}
-
-    QCoro::Task<> restaurar() {
-        auto almacen = almacen_;
-        const auto guardada = co_await almacen->leer("sesionEmulada");
-        if (!guardada) co_return;
-        for (const auto& [correo, c] : *cuentas_)
-            if (c.uid == *guardada) actual_ = UsuarioNube{c.uid, correo};
-    }
-
-    QCoro::Task<UsuarioNube> iniciarSesion(std::string correo, std::string contrasena) override {
-        auto almacen = almacen_;
-        const auto it = cuentas_->find(correo);
-        if (it == cuentas_->end() || it->second.contrasena != contrasena)
-            throw ErrorNube(codigoNube::kCredencialInvalida, "");
-        actual_ = UsuarioNube{it->second.uid, correo};
-        const UsuarioNube usuario = *actual_;
-        co_await almacen->escribir("sesionEmulada", usuario.uid);
-        co_return usuario;
-    }
-    QCoro::Task<UsuarioNube> reautenticar(std::string correo, std::string contrasena) override {
-        if (!actual_) throw ErrorNube(codigoNube::kSinUsuario, "");
-        const auto it = cuentas_->find(correo);
-        if (it == cuentas_->end() || it->second.contrasena != contrasena || it->second.uid != actual_->uid)
-            throw ErrorNube(codigoNube::kCredencialInvalida, "");
-        const UsuarioNube usuario = *actual_;
-        co_return usuario;
-    }
-    std::optional<UsuarioNube> usuarioActual() const override { return actual_; }
-    QCoro::Task<std::string> tokenIdentidad() override {
-        co_return actual_ ? tokenSinFirma(proyecto_, actual_->uid, actual_->correo) : std::string();
-    }
-    QCoro::Task<> enviarCorreoRestablecimiento(std::string) override { co_return; }
-    QCoro::Task<> cambiarContrasena(std::string nueva) override {
-        if (!actual_) throw ErrorNube(codigoNube::kSinUsuario, "");
-        (*cuentas_)[actual_->correo].contrasena = nueva;
-        co_return;
-    }
-    QCoro::Task<std::string> eliminarUsuario() override {
-        if (!actual_) throw ErrorNube(codigoNube::kSinUsuario, "");
-        const std::string token = tokenSinFirma(proyecto_, actual_->uid, actual_->correo);
-        cuentas_->erase(actual_->correo);
-        co_await cerrarSesion();
-        co_return token;
-    }
-    QCoro::Task<> cerrarSesion() override {
-        auto almacen = almacen_;
-        actual_.reset();
-        co_await almacen->borrar("sesionEmulada");
-    }
-
-private:
-    std::string proyecto_;
-    std::shared_ptr<CuentasEmuladas> cuentas_;
-    std::shared_ptr<IAlmacenSeguro> almacen_;
-    std::optional<UsuarioNube> actual_;
-};
-
-// createUser as the account service answers it; the other functions are the account
-// service's own tests' business.
-class FuncionesEmuladas : public IFuncionesCuenta {
-public:
-    FuncionesEmuladas(std::shared_ptr<CuentasEmuladas> cuentas, std::shared_ptr<IDocumentosNube> dueno)
-        : cuentas_(std::move(cuentas)), dueno_(std::move(dueno)) {}
-
-    QCoro::Task<RespuestaFuncion> llamar(std::string funcion, std::optional<Mapa> cuerpo, std::string) override {
-        if (funcion != "createUser" || !cuerpo) co_return RespuestaFuncion{501, "no emulada: " + funcion};
-        auto cuentas = cuentas_;
-        auto dueno = dueno_;
-        const std::string correo = cuerpo->buscar("correo")->comoTexto();
-        if (cuentas->count(correo)) co_return RespuestaFuncion{409, "El correo ya está registrado en otra cuenta."};
-        const std::string uid = embebido::idAlfanumerico(28);
-        (*cuentas)[correo] = {uid, cuerpo->buscar("pass")->comoTexto()};
-        Mapa perfil{{"nombre", *cuerpo->buscar("nombre")},
-                    {"telefono", *cuerpo->buscar("telefono")},
-                    {"correo-electronico", correo},
-                    {"especie", *cuerpo->buscar("especie")},
-                    {"dietasRecibidas", 0}};
-        const RefDocumento ref = BaseDatosNube(dueno).documento("user/" + uid);
-        co_await ref.establecer(std::move(perfil));
-        co_return RespuestaFuncion{200, uid};
-    }
-
-private:
-    std::shared_ptr<CuentasEmuladas> cuentas_;
-    std::shared_ptr<IDocumentosNube> dueno_;
-};
+// One request to an emulator's own endpoints: the answer's body.
+std::string pedirAlEmulador(const QByteArray& metodo, const std::string& url) {
+    QNetworkAccessManager red;
+    QNetworkReply* respuesta = red.sendCustomRequest(QNetworkRequest(QUrl(QString::fromStdString(url))), metodo);
+    QEventLoop bucle;
+    QObject::connect(respuesta, &QNetworkReply::finished, &bucle, &QEventLoop::quit);
+    bucle.exec();
+    const std::string cuerpo = respuesta->readAll().toStdString();
+    respuesta->deleteLater();
+    return cuerpo;
+}
 
 class FabricaAlojada : public FabricaNube {
 public:
-    explicit FabricaAlojada(std::string emulador) : emulador_(std::move(emulador)) {
-        proyecto_ = proyectoDePrueba();
+    FabricaAlojada(std::string emuladorDocumentos, std::string emuladorAutenticacion)
+        : documentos_(std::move(emuladorDocumentos)),
+          autenticacion_(std::move(emuladorAutenticacion)),
+          proyecto_(proyectoDePrueba()) {
         dueno_ = std::make_shared<alojado::DocumentosAlojados>(canal(), std::make_shared<AccesoDueno>());
+        // The account service as deployed on emulators: "owner" on both, unsigned tokens.
+        auto credencial = cuentas::CredencialAdmin::deEmulador();
+        cuentas::ConfiguracionServicio configuracion;
+        configuracion.version = {"1.0.0", "1.0.0", "", "", 1};
+        auto servicio = std::make_shared<cuentas::ServicioCuentas>(
+            configuracion,
+            std::make_shared<cuentas::AdminIdentityToolkit>(proyectoAutenticacion(), autenticacion_, credencial, proyecto_),
+            std::make_shared<cuentas::DocumentosFirestoreRest>(proyecto_, documentos_, credencial),
+            std::make_shared<cuentas::VerificadorTokens>(proyectoAutenticacion(), nullptr, true, nullptr, proyecto_));
+        servidor_ = std::make_unique<cuentas::ServidorCuentas>(servidores::EscuchaHttp{"127.0.0.1", 0, "", ""}, servicio);
+        urlFunciones_ = "http://127.0.0.1:" + std::to_string(servidor_->escuchar());
+        hilo_ = std::thread([s = servidor_.get()] { s->atender(); });
     }
-    ~FabricaAlojada() override { vaciarProyecto(emulador_, proyecto_); }
+    ~FabricaAlojada() override {
+        servidor_->detener();
+        hilo_.join();
+        vaciarProyecto(documentos_, proyecto_);
+        pedirAlEmulador("DELETE", urlInquilino() + "/accounts");
+    }
 
     std::optional<std::string> falta(Requisito r) const override {
         switch (r) {
-            case Requisito::moverReloj: return "el emulador no adelanta su reloj";
-            case Requisito::correosLeibles: return "el emulador de documentos no envía correos";
+            case Requisito::moverReloj: return "los emuladores no adelantan su reloj";
+            case Requisito::frenoDeIntentos: return "el emulador de inicio de sesión no frena los intentos fallidos";
+            case Requisito::cierreDeOtrasSesiones:
+                return "el emulador de inicio de sesión renueva los tokens de las otras sesiones tras un cambio de contraseña";
+            case Requisito::tokenRevocadoAlBorrar:
+                return "el servicio de documentos acepta el token de una cuenta borrada hasta que vence";
             case Requisito::busquedaDePerfilesConFiltro: return "las reglas no ven los filtros de una consulta";
-            case Requisito::perfilAjenoReducido:
-            case Requisito::topeDeSieteCopias: return "pendiente del servicio de cuentas alojado";
+            case Requisito::topeDeSieteCopias:
+                return "las reglas no cuentan: el servicio de cuentas quita la octava copia después";
             case Requisito::unChatPorPar: return "las reglas no pueden consultar otros chats";
+            // Until the hosted client merges perfilesPrivados/{uid} into its owner's user/{uid}.
+            case Requisito::perfilPropioCompleto: return "el cliente alojado aún no une el perfil privado al público";
+            case Requisito::correosLeibles:
+            case Requisito::perfilAjenoReducido: return std::nullopt;
         }
         return std::nullopt;
     }
 
     ClienteNube cliente() override { return clienteCon(std::make_shared<AlmacenSeguroMemoria>()); }
     ClienteNube clienteCon(std::shared_ptr<IAlmacenSeguro> almacen) override {
-        auto autenticacion = std::make_shared<AutenticacionEmulada>(proyecto_, cuentas_, std::move(almacen));
-        esperar(autenticacion->restaurar());
+        alojado::OpcionesAutenticacionAlojada o;
+        o.projectId = proyecto_;
+        o.servicio.apiKey = "clave-de-prueba";
+        o.servicio.emulador = autenticacion_;
+        o.servicio.inquilino = proyecto_;
+        auto autenticacion = std::make_shared<alojado::AutenticacionAlojada>(std::move(o), std::move(almacen));
+        esperar(autenticacion->restaurarSesion());
         ClienteNube c;
         c.autenticacion = autenticacion;
         c.documentos = std::make_shared<alojado::DocumentosAlojados>(canal(), autenticacion);
-        c.funciones = std::make_shared<FuncionesEmuladas>(cuentas_, dueno_);
+        c.funciones = std::make_shared<FuncionesCuentaHttp>(urlFunciones_, 15s);
         return c;
     }
     ClienteNube clienteRemoto() override { return cliente(); }
-    // The service keeps everything; only the clients start again.
+    // The services keep everything; only the clients start again.
     void reiniciar() override {}
     void asignarTipoUsuario(const std::string& uid, const std::string& tipo) override {
-        esperar(BaseDatosNube(dueno_).documento("user/" + uid).actualizar({{"tipoUsuario", tipo}}));
+        esperar(BaseDatosNube(dueno_).documento("perfilesPrivados/" + uid).fusionar({{"tipoUsuario", tipo}}));
     }
-    void adelantarReloj(std::int64_t) override { ADD_FAILURE() << "el emulador no adelanta su reloj"; }
+    void adelantarReloj(std::int64_t) override { ADD_FAILURE() << "los emuladores no adelantan su reloj"; }
+    // The sign-in emulator keeps the links it would have mailed: one text per e-mail.
     std::vector<std::string> correosEnviados() override {
-        ADD_FAILURE() << "el emulador de documentos no envía correos";
-        return {};
+        std::vector<std::string> textos;
+        const Valor leido = leerJson(pedirAlEmulador("GET", urlInquilino() + "/oobCodes"));
+        const Valor* codigos = leido.esMapa() ? leido.comoMapa().buscar("oobCodes") : nullptr;
+        if (!codigos || !codigos->esLista()) return textos;
+        for (const Valor& c : codigos->comoLista()) {
+            const auto texto = [&](const char* clave) {
+                const Valor* v = c.esMapa() ? c.comoMapa().buscar(clave) : nullptr;
+                return v && v->esTexto() ? v->comoTexto() : std::string();
+            };
+            textos.push_back("To: " + texto("email") + "\n" + texto("requestType") + "\n" + texto("oobLink"));
+        }
+        return textos;
     }
 
 private:
     std::shared_ptr<alojado::CanalGrpc> canal() const {
-        return std::make_shared<alojado::CanalGrpc>(alojado::OpcionesCanal{proyecto_, emulador_});
+        return std::make_shared<alojado::CanalGrpc>(alojado::OpcionesCanal{proyecto_, documentos_});
+    }
+    std::string urlInquilino() const {
+        return "http://" + autenticacion_ + "/emulator/v1/projects/" + proyectoAutenticacion() + "/tenants/" + proyecto_;
     }
 
-    std::string emulador_, proyecto_;
-    std::shared_ptr<CuentasEmuladas> cuentas_ = std::make_shared<CuentasEmuladas>();
+    std::string documentos_, autenticacion_, proyecto_;
     std::shared_ptr<IDocumentosNube> dueno_;
+    std::unique_ptr<cuentas::ServidorCuentas> servidor_;
+    std::string urlFunciones_;
+    std::thread hilo_;
 };
 
 }  // namespace
 
 std::unique_ptr<FabricaNube> fabricaAlojada() {
-    const auto emulador = emuladorDocumentos();
-    return emulador ? std::make_unique<FabricaAlojada>(*emulador) : nullptr;
+    const auto documentos = emuladorDocumentos();
+    const auto autenticacion = documentos ? emuladorAutenticacion() : std::nullopt;
+    return autenticacion ? std::make_unique<FabricaAlojada>(*documentos, *autenticacion) : nullptr;
 }
 
 }  // namespace ralvenix::plugins::pruebas

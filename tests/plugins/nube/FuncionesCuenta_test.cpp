@@ -44,8 +44,9 @@ TEST_P(FuncionesCuentaNube, GetVersionDiceLaVersion) {
 TEST_P(FuncionesCuentaNube, CreateUserDejaElPerfil) {
     const Mapa p = perfil(ana);
     EXPECT_EQ(p.buscar("nombre")->comoTexto(), "ana");
-    EXPECT_EQ(p.buscar("telefono")->comoTexto(), "555-0100");
     EXPECT_EQ(p.buscar("correo-electronico")->comoTexto(), "ana@ejemplo.com");
+    RALVENIX_EXIGIR_O_SALTAR(Requisito::perfilPropioCompleto);
+    EXPECT_EQ(p.buscar("telefono")->comoTexto(), "555-0100");
     EXPECT_EQ(p.buscar("especie")->comoTexto(), "Bovino");
 }
 
@@ -78,9 +79,10 @@ TEST_P(FuncionesCuentaNube, CambiosDelPropioPerfil) {
     nueva.correo = "ana.maria@ejemplo.com";
     const Mapa p = perfil(nueva);  // signs in with the new address
     EXPECT_EQ(p.buscar("nombre")->comoTexto(), "Ana María");
-    EXPECT_EQ(p.buscar("telefono")->comoTexto(), "555-0199");
     EXPECT_EQ(p.buscar("correo-electronico")->comoTexto(), "ana.maria@ejemplo.com");
     EXPECT_EQ(codigoDe(fabrica->cliente().autenticacion->iniciarSesion(ana.correo, ana.contrasena)), "invalid-credential");
+    RALVENIX_EXIGIR_O_SALTAR(Requisito::perfilPropioCompleto);
+    EXPECT_EQ(p.buscar("telefono")->comoTexto(), "555-0199");
 }
 
 TEST_P(FuncionesCuentaNube, NadieCambiaLaCuentaDeOtro) {
@@ -124,7 +126,7 @@ TEST_P(FuncionesCuentaNube, DeleteUserQuitaLoQueQuedaDeLaCuenta) {
     EXPECT_TRUE(esperar(admin.baseDatos().coleccion(raiz).obtener()).documentos.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Nube, FuncionesCuentaNube, ::testing::ValuesIn(fabricasConCuentas()), nombreFabrica);
+INSTANTIATE_TEST_SUITE_P(Nube, FuncionesCuentaNube, ::testing::ValuesIn(fabricasNube()), nombreFabrica);
 
 }  // namespace
 }  // namespace ralvenix::plugins::pruebas

@@ -95,6 +95,10 @@ TEST_P(ReglasAcceso, IntentosDesdeLaCuentaEquivocada) {
         {"ni el superadmin escribe en el área de otra", [&] { return db(jefaC).documento(dietaAna).eliminar(); }},
         {"escribir el perfil de otra", [&] { return b.documento("user/" + ana.uid).fusionar({{"nombre", "x"}}); }},
         {"darse el tipo de usuario", [&] { return a.documento("user/" + ana.uid).fusionar({{"tipoUsuario", "superAdmin"}}); }},
+        {"darse el tipo de usuario en el perfil privado",
+         [&] { return a.documento("perfilesPrivados/" + ana.uid).fusionar({{"tipoUsuario", "superAdmin"}}); }},
+        {"leer el perfil privado de otra", [&] { return leer(b.documento("perfilesPrivados/" + ana.uid)); }},
+        {"listar los perfiles privados", [&] { return listar(b.coleccion("perfilesPrivados").limitar(5)); }},
         {"buscar perfiles por un campo oculto",
          [&] { return listar(b.coleccion("user").donde("tipoUsuario", Operador::igual, "superAdmin")); }},
         {"escribir el catálogo sin ser administradora", [&] { return b.documento("databaseAlimentos/a1").eliminar(); }},
@@ -199,6 +203,7 @@ TEST_P(ReglasAcceso, DeUnPerfilAjenoSoloNombreYCorreo) {
     ASSERT_EQ(hallados.documentos.size(), 1u);
     EXPECT_EQ(hallados.documentos[0].id, ana.uid);
     EXPECT_EQ(hallados.documentos[0].datos, soloPublico);
+    RALVENIX_EXIGIR_O_SALTAR(Requisito::perfilPropioCompleto);
     EXPECT_GT(esperar(db(anaC).documento("user/" + ana.uid).obtener()).datos.size(), 2u);  // the owner sees it all
 }
 

@@ -40,6 +40,10 @@ TEST(ConfiguracionCuentas, LoQueNecesitaYLoQueRechaza) {
     EXPECT_TRUE(conf.modoEmulador());
     EXPECT_EQ(conf.escucha.direccion, "127.0.0.1");
     EXPECT_EQ(conf.escucha.puerto, 8090);
+    EXPECT_EQ(conf.inquilino, "");
+    EXPECT_EQ(cuentas::ConfiguracionCuentas::desdeJson("{" + base + R"(,"emuladorAutenticacion":"127.0.0.1:9099","tenantId":"t1"})")
+                  .inquilino,
+              "t1");
 }
 
 }  // namespace

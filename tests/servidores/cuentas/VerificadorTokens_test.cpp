@@ -83,6 +83,27 @@ TEST_F(VerificadorTokensTest, SoloLosTokensValidosNombranAlLlamante) {
     }
 }
 
+TEST_F(VerificadorTokensTest, UnInquilinoSoloAceptaSusCuentas) {
+    const Mapa buena = cargaToken("demo", "uid-ana", kAhora);
+    const cuentas::VerificadorTokens deT1("demo", claves, false, [] { return kAhora; }, "t1");
+    const struct {
+        const char* caso;
+        Mapa carga;
+        bool delProyecto;  // valid for a service without a tenant
+        bool deT1;
+    } casos[] = {
+        {"sin inquilino", buena, true, false},
+        {"de t1", con(buena, "firebase", Mapa{{"sign_in_provider", "password"}, {"tenant", "t1"}}), false, true},
+        {"de otro inquilino", con(buena, "firebase", Mapa{{"tenant", "t2"}}), false, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const std::string token = tokenFirmado(*buenas, "k1", c.carga);
+        EXPECT_EQ(verificador(false).verificar(token).has_value(), c.delProyecto);
+        EXPECT_EQ(deT1.verificar(token).has_value(), c.deT1);
+    }
+}
+
 TEST_F(VerificadorTokensTest, LasClavesSeTraenUnaVezYLosIdsFalsosNoInsisten) {
     const auto v = verificador(false);
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(v.verificar(tokenFirmado(*buenas, "k1", cargaToken("demo", "u", kAhora))));
