@@ -10,6 +10,7 @@
 
 #include "apoyo/AplicacionBench.h"
 #include "apoyo/EsperarTarea.h"
+#include "documentosNube/BaseDatosNube.h"
 #include "nucleoNube/alojado/DocumentosAlojados.h"
 #include "plugins/nube/EmuladorDocumentos.h"
 
@@ -31,14 +32,14 @@ struct BancoAlojado {
             return false;
         }
         emulador = e;
-        proyecto = pruebas::proyectoDePrueba();
+        proyecto = plugins::pruebas::proyectoDePrueba();
         db.emplace(std::make_shared<alojado::DocumentosAlojados>(
             std::make_shared<alojado::CanalGrpc>(alojado::OpcionesCanal{proyecto, emulador}),
-            std::make_shared<pruebas::AccesoDueno>()));
+            std::make_shared<plugins::pruebas::AccesoDueno>()));
         return true;
     }
     ~BancoAlojado() {
-        if (db) pruebas::vaciarProyecto(emulador, proyecto);
+        if (db) plugins::pruebas::vaciarProyecto(emulador, proyecto);
     }
 
     static Mapa documento(int i) {
