@@ -9,6 +9,7 @@
 #include "apoyo/AplicacionBench.h"
 #include "apoyo/AvisoAUnaEscucha.h"
 #include "apoyo/EsperarTarea.h"
+#include "documentosNube/BaseDatosNube.h"
 #include "nucleoNube/alojado/DocumentosAlojados.h"
 #include "plugins/nube/EmuladorDocumentos.h"
 
@@ -30,14 +31,14 @@ struct BancoAlojado {
             return false;
         }
         emulador = e;
-        proyecto = pruebas::proyectoDePrueba();
+        proyecto = plugins::pruebas::proyectoDePrueba();
         db.emplace(std::make_shared<alojado::DocumentosAlojados>(
             std::make_shared<alojado::CanalGrpc>(alojado::OpcionesCanal{proyecto, emulador}),
-            std::make_shared<pruebas::AccesoDueno>()));
+            std::make_shared<plugins::pruebas::AccesoDueno>()));
         return true;
     }
     ~BancoAlojado() {
-        if (db) pruebas::vaciarProyecto(emulador, proyecto);
+        if (db) plugins::pruebas::vaciarProyecto(emulador, proyecto);
     }
 
     static Mapa documento(int i) {

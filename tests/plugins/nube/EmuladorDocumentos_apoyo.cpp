@@ -14,7 +14,9 @@ std::optional<std::string> emuladorDocumentos() {
     const char* emulador = std::getenv("RALVENIX_EMULADOR_DOCUMENTOS");
     if (emulador && *emulador) return std::string(emulador);
     // CI runs the suite through scripts/emuladores.sh: a missing emulator there is a fault.
+#ifdef ADD_FAILURE  // the benchmarks share this file without the test framework
     if (std::getenv("CI")) ADD_FAILURE() << "CI necesita el emulador de documentos (scripts/emuladores.sh)";
+#endif
     return std::nullopt;
 }
 
