@@ -2,24 +2,13 @@
 // A bordered box 66 × 49 with a picture (a file of the program's pictures) centred, drawn in
 // the theme's text colour so that it stays visible on the dark theme's boxes.
 
-#include <memory>
-
 #include "UI/Decoraciones/CajaTema.h"
 
-class QLabel;
-
 namespace ralvenix {
-
-class SeguidorTema;
 
 class ZilQ_CajaIcono : public QWidget {
 public:
     ZilQ_CajaIcono(Margenes margenes, const QString& imagen, QWidget* padre = nullptr);
-    ~ZilQ_CajaIcono() override;
-
-private:
-    QLabel* dibujo_;
-    std::unique_ptr<SeguidorTema> tema_;
 };
 
 }  // namespace ralvenix

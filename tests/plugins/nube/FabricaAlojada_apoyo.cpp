@@ -94,8 +94,7 @@ public:
             case Requisito::topeDeSieteCopias:
                 return "las reglas no cuentan: el servicio de cuentas quita la octava copia después";
             case Requisito::unChatPorPar: return "las reglas no pueden consultar otros chats";
-            // Until the hosted client merges perfilesPrivados/{uid} into its owner's user/{uid}.
-            case Requisito::perfilPropioCompleto: return "el cliente alojado aún no une el perfil privado al público";
+            case Requisito::perfilPropioCompleto:
             case Requisito::correosLeibles:
             case Requisito::perfilAjenoReducido: return std::nullopt;
         }
