@@ -30,14 +30,14 @@ struct BancoAlojado {
             return false;
         }
         emulador = e;
-        proyecto = pruebas::proyectoDePrueba();
+        proyecto = plugins::pruebas::proyectoDePrueba();
         db.emplace(std::make_shared<alojado::DocumentosAlojados>(
             std::make_shared<alojado::CanalGrpc>(alojado::OpcionesCanal{proyecto, emulador}),
-            std::make_shared<pruebas::AccesoDueno>()));
+            std::make_shared<plugins::pruebas::AccesoDueno>()));
         return true;
     }
     ~BancoAlojado() {
-        if (db) pruebas::vaciarProyecto(emulador, proyecto);
+        if (db) plugins::pruebas::vaciarProyecto(emulador, proyecto);
     }
 
     static Mapa documento(int i) {
