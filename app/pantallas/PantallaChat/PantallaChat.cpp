@@ -38,6 +38,9 @@
 namespace ralvenix {
 namespace {
 
+// The round send button's side, which a one-line message field matches.
+constexpr int kLadoEnviar = 44;
+
 QWidget* cabeceraChat(const QString& nombre, const QString& correo) {
     auto* w = new QWidget;
     auto* fila = new QHBoxLayout(w);
@@ -126,14 +129,22 @@ PantallaChat::PantallaChat(std::string idChat, std::string nombre, std::string c
     campo_->setPlaceholderText(QStringLiteral("Escribe un mensaje..."));
     campo_->setTabChangesFocus(true);
     campo_->installEventFilter(this);
+    // One line stands as high as the send button beside it, its text centred; the field
+    // grows a line at a time up to four.
     const int linea = campo_->fontMetrics().lineSpacing();
-    campo_->setMinimumHeight(linea + 16);
-    campo_->setMaximumHeight(4 * linea + 16);
-    campo_->setFixedHeight(linea + 16);
-    connect(campo_, &QPlainTextEdit::textChanged, this, [this, linea] {
+    const int marco = 2 * campo_->frameWidth();
+    const int margen = std::max(4, (kLadoEnviar - linea - marco) / 2);
+    campo_->document()->setDocumentMargin(margen);
+    const auto altoPara = [linea, marco, margen](int lineas) { return lineas * linea + 2 * margen + marco; };
+    const auto ajustarAlto = [this, altoPara] {
         const int lineas = std::clamp(static_cast<int>(campo_->document()->size().height()), 1, 4);
-        campo_->setFixedHeight(lineas * linea + 16);
-    });
+        campo_->setFixedHeight(altoPara(lineas));
+        // Up to four lines the field shows all: a scroll bar only past them.
+        campo_->setVerticalScrollBarPolicy(campo_->document()->size().height() > 4 ? Qt::ScrollBarAsNeeded
+                                                                                   : Qt::ScrollBarAlwaysOff);
+    };
+    ajustarAlto();
+    connect(campo_, &QPlainTextEdit::textChanged, this, ajustarAlto);
     entrada->addWidget(campo_, 1);
     auto* adjuntar = botonIconoChat(QStringLiteral("attach_file"), QStringLiteral("Adjuntar"), this);
     connect(adjuntar, &QToolButton::clicked, this, [this] { toggleMenu(); });
@@ -141,7 +152,7 @@ PantallaChat::PantallaChat(std::string idChat, std::string nombre, std::string c
     enviar_ = new QToolButton(this);
     enviar_->setIcon(iconoDe(QStringLiteral("send"), 22, Qt::white));
     enviar_->setIconSize(QSize(22, 22));
-    enviar_->setFixedSize(44, 44);
+    enviar_->setFixedSize(kLadoEnviar, kLadoEnviar);
     enviar_->setCursor(Qt::PointingHandCursor);
     enviar_->setAccessibleName(QStringLiteral("Enviar"));
     enviar_->setStyleSheet(QStringLiteral("QToolButton { background: #00875E; border-radius: 22px; }"));
