@@ -13,6 +13,7 @@
 #include "plugins/nube/EmuladorDocumentos.h"
 #include "servicios/baseDeDatos/IsarService.h"
 #include "servicios/sincronizacion/EspejoNube.h"
+#include "servidores/cuentas/Emuladores_apoyo.h"
 
 using namespace ralvenix;
 using namespace ralvenix::plugins;
@@ -23,7 +24,7 @@ class ArranqueAlojado : public ralvenix::pruebas::ArranqueConPlugins {
 protected:
     void SetUp() override {
         const auto documentos = plugins::pruebas::emuladorDocumentos();
-        const auto autenticacion = documentos ? ralvenix::pruebas::direccionEmuladorAutenticacion() : std::nullopt;
+        const auto autenticacion = documentos ? ralvenix::pruebas::emuladorDe("RALVENIX_EMULADOR_AUTENTICACION") : std::nullopt;
         if (!autenticacion)
             GTEST_SKIP() << "sin los emuladores de documentos y de inicio de sesión (scripts/emuladores.sh los arranca)";
         emulador = *documentos;

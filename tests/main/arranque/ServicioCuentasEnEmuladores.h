@@ -28,11 +28,4 @@ private:
     std::string url_;
 };
 
-// RALVENIX_EMULADOR_AUTENTICACION (scripts/emuladores.sh), or nullopt where none runs (a
-// failure under CI).
-std::optional<std::string> direccionEmuladorAutenticacion();
-// The project whose accounts the sign-in emulator keeps: clients that sign in with an API
-// key reach that project's accounts, whatever project their documents are in.
-std::string proyectoEmuladorAutenticacion();
-
 }  // namespace ralvenix::pruebas

@@ -6,6 +6,7 @@
 
 #include "cuentas/AdminIdentityToolkit.h"
 #include "cuentas/DocumentosFirestoreRest.h"
+#include "servidores/cuentas/Emuladores_apoyo.h"
 
 namespace ralvenix::pruebas {
 
@@ -15,7 +16,7 @@ ServicioCuentasEnEmuladores::ServicioCuentasEnEmuladores(const std::string& emul
     auto credencial = cuentas::CredencialAdmin::deEmulador();
     cuentas::ConfiguracionServicio configuracion;
     configuracion.version = {"1.0.0", "1.0.0", "", "", 1};
-    const std::string proyectoCuentas = proyectoEmuladorAutenticacion();
+    const std::string proyectoCuentas = proyectoAutenticacion();
     auto servicio = std::make_shared<cuentas::ServicioCuentas>(
         configuracion, std::make_shared<cuentas::AdminIdentityToolkit>(proyectoCuentas, emuladorAutenticacion, credencial),
         std::make_shared<cuentas::DocumentosFirestoreRest>(proyectoDocumentos, emuladorDocumentos, credencial),
@@ -28,18 +29,6 @@ ServicioCuentasEnEmuladores::ServicioCuentasEnEmuladores(const std::string& emul
 ServicioCuentasEnEmuladores::~ServicioCuentasEnEmuladores() {
     servidor_->detener();
     hilo_.join();
-}
-
-std::optional<std::string> direccionEmuladorAutenticacion() {
-    const char* emulador = std::getenv("RALVENIX_EMULADOR_AUTENTICACION");
-    if (emulador && *emulador) return std::string(emulador);
-    if (std::getenv("CI")) ADD_FAILURE() << "CI necesita el emulador de inicio de sesión (scripts/emuladores.sh)";
-    return std::nullopt;
-}
-
-std::string proyectoEmuladorAutenticacion() {
-    const char* proyecto = std::getenv("RALVENIX_PROYECTO_AUTENTICACION");
-    return proyecto && *proyecto ? proyecto : "demo-ralvenix";
 }
 
 }  // namespace ralvenix::pruebas

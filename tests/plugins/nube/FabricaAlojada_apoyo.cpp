@@ -23,6 +23,7 @@
 #include "nucleoNube/alojado/AutenticacionAlojada.h"
 #include "nucleoNube/alojado/DocumentosAlojados.h"
 #include "plugins/nube/ContratoNube_apoyo.h"
+#include "servidores/cuentas/Emuladores_apoyo.h"
 #include "plugins/nube/EmuladorDocumentos.h"
 
 namespace ralvenix::plugins::pruebas {
@@ -30,18 +31,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The project whose accounts the sign-in emulator serves (scripts/emuladores.sh names it).
-std::string proyectoAutenticacion() {
-    const char* p = std::getenv("RALVENIX_PROYECTO_AUTENTICACION");
-    return p && *p ? p : "demo-ralvenix";
-}
-
-std::optional<std::string> emuladorAutenticacion() {
-    const char* emulador = std::getenv("RALVENIX_EMULADOR_AUTENTICACION");
-    if (emulador && *emulador) return std::string(emulador);
-    if (std::getenv("CI")) ADD_FAILURE() << "CI necesita el emulador de inicio de sesión (scripts/emuladores.sh)";
-    return std::nullopt;
-}
+using ralvenix::pruebas::proyectoAutenticacion;
 
 // One request to an emulator's own endpoints: the answer's body.
 std::string pedirAlEmulador(const QByteArray& metodo, const std::string& url) {
@@ -158,7 +148,7 @@ private:
 
 std::unique_ptr<FabricaNube> fabricaAlojada() {
     const auto documentos = emuladorDocumentos();
-    const auto autenticacion = documentos ? emuladorAutenticacion() : std::nullopt;
+    const auto autenticacion = documentos ? ralvenix::pruebas::emuladorDe("RALVENIX_EMULADOR_AUTENTICACION") : std::nullopt;
     return autenticacion ? std::make_unique<FabricaAlojada>(*documentos, *autenticacion) : nullptr;
 }
 

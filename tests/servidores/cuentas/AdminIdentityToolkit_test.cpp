@@ -14,11 +14,6 @@
 namespace ralvenix::pruebas {
 namespace {
 
-std::string proyectoAutenticacion() {
-    const char* p = std::getenv("RALVENIX_PROYECTO_AUTENTICACION");
-    return p && *p ? p : "demo-ralvenix";
-}
-
 class AdminIdentityToolkitTest : public ::testing::Test {
 protected:
     void SetUp() override {

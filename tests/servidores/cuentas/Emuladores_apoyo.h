@@ -19,6 +19,14 @@ inline std::optional<std::string> emuladorDe(const char* variable) {
     return std::nullopt;
 }
 
+// The project whose accounts the sign-in emulator keeps (scripts/emuladores.sh names it):
+// clients that sign in with an API key reach that project's accounts, whatever project
+// their documents are in.
+inline std::string proyectoAutenticacion() {
+    const char* p = std::getenv("RALVENIX_PROYECTO_AUTENTICACION");
+    return p && *p ? p : "demo-ralvenix";
+}
+
 inline std::string nombreDePrueba(const std::string& prefijo) {
     static int siguiente = 0;
     return prefijo + "-" + std::to_string(::getpid()) + "-" + std::to_string(siguiente++);
