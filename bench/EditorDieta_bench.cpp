@@ -160,10 +160,11 @@ void sembrarCincoMilAlimentos(EntornoPantallas& e) {
 
 // The editor on the 40-line diet with 5,000 more local feeds, and the picker links filled.
 struct EditorConSelectores {
+    // First: the environment waits on the event loop while it is built.
+    QApplication& app = bench::aplicacionGrafica();
     EntornoPantallas e;
     NuevaPantallaDieta* p = nullptr;
     EditorConSelectores() {
-        bench::aplicacionGrafica();
         enlazarOptimizacionYAlimentos(enlacesEditorDieta());
         sembrarCincoMilAlimentos(e);
         p = abrirEditor(e, sembrarDietaGrande(e));

@@ -29,6 +29,33 @@ QCoro::Task<> iniciarEspejoTrasAbrir(PuertosSesion puertos, std::string idFireba
     co_await puertos.iniciarEspejo(bd, idFirebase);
 }
 
+}  // namespace
+
+// The account switches asked for and not yet done. They run one at a time, in the order
+// asked: opening the store waits on another thread, so two switches started together
+// (a logout, then a sign-in) could otherwise finish in either order and leave the store
+// working for one account while the mirror works for another, stamping the new
+// account's records with the old one.
+struct ProviderSystem::CambiosDeCuenta {
+    bool enCurso = false;
+    std::optional<std::string> siguiente;  // only the latest waits: it replaces the others
+};
+
+QCoro::Task<> ProviderSystem::cambiarCuentasEnOrden(PuertosSesion puertos, std::shared_ptr<CambiosDeCuenta> cambios) {
+    while (cambios->siguiente) {
+        const std::string idFirebase = std::move(*cambios->siguiente);
+        cambios->siguiente.reset();
+        try {
+            co_await iniciarEspejoTrasAbrir(puertos, idFirebase);
+        } catch (const std::exception& e) {
+            registrarFalloEnConsola(e.what());  // the next switch still runs
+        }
+    }
+    cambios->enCurso = false;
+}
+
+namespace {
+
 // A store nobody waits for works on its own copy of the record.
 QCoro::Task<> guardarCopia(std::function<QCoro::Task<>(UserConfig&)> guardar, UserConfig copia) {
     co_await guardar(copia);
@@ -40,13 +67,20 @@ PuertosSesion PuertosSesion::delProceso() {
     return {baseDatosDelProceso, iniciarEspejoInstalado, guardarSesionLocal, sinControlDeOrientacion, baseDatosNube};
 }
 
-ProviderSystem::ProviderSystem(PuertosSesion puertos) : puertos_(std::move(puertos)) {}
+ProviderSystem::ProviderSystem(PuertosSesion puertos)
+    : puertos_(std::move(puertos)), cambiosDeCuenta_(std::make_shared<CambiosDeCuenta>()) {}
+
+ProviderSystem::~ProviderSystem() = default;
 
 void ProviderSystem::set_User(UserConfig record) {
     userConfig = std::move(record);
     temaActual_ = userConfig.themeSelect ? &temaOscuro_ : &temaClaro_;
     suscripcionPerfil_.cancelar();
-    iniciarSinEsperar(iniciarEspejoTrasAbrir(puertos_, userConfig.idFirebase.value_or("")));
+    cambiosDeCuenta_->siguiente = userConfig.idFirebase.value_or("");
+    if (!cambiosDeCuenta_->enCurso) {
+        cambiosDeCuenta_->enCurso = true;
+        iniciarSinEsperar(cambiarCuentasEnOrden(puertos_, cambiosDeCuenta_));
+    }
     notificar();
 }
 

@@ -49,13 +49,15 @@ struct PuertosSesion {
 class ProviderSystem : public Notificador, public TitularDeCopias {
 public:
     explicit ProviderSystem(PuertosSesion puertos = PuertosSesion::delProceso());
+    ~ProviderSystem() override;
 
     std::vector<ModeloAlimentoBase> alimentosPendientes;
     std::vector<ModeloRequerimiento> requerimientosPendientes;
     UserConfig userConfig;
 
     // Makes `record` the session record: picks its theme, cancels the profile listener and
-    // starts the cloud mirror for its user without waiting; notifies at once.
+    // starts the cloud mirror for its user without waiting; notifies at once. The store and
+    // the mirror turn to the accounts of successive records in the order given.
     void set_User(UserConfig record);
     // Dark (true) or light theme; notifies, then stores the record without waiting.
     void set_theme_bool(bool oscuro);
@@ -93,6 +95,12 @@ private:
     TemaApp temaOscuro_ = TemaApp::oscuroDelPrograma();
     TemaApp temaClaro_ = TemaApp::claro();
     plugins::Suscripcion suscripcionPerfil_;
+
+    struct CambiosDeCuenta;
+    // Does the waiting switches one after another; owns its share of `cambios`, so it
+    // may outlive the session state.
+    static QCoro::Task<> cambiarCuentasEnOrden(PuertosSesion puertos, std::shared_ptr<CambiosDeCuenta> cambios);
+    std::shared_ptr<CambiosDeCuenta> cambiosDeCuenta_;
 };
 
 }  // namespace ralvenix

@@ -94,7 +94,11 @@ void ArranqueConPlugins::arrancarProceso() {
     PuertosArranque p = puertos();
     PuertosSesion puertosSesion = PuertosSesion::delProceso();  // the cloud start-up bound
     puertosSesion.baseDatos = [a = apertura.get()] { return abrirEn(a); };
-    puertosSesion.guardarSesion = p.saveUserConfiguration;
+    // As the program's own: the catalogue's download dates stay as stored.
+    puertosSesion.guardarSesion = [a = apertura.get()](UserConfig& r) -> QCoro::Task<> {
+        IsarService servicio(*a);
+        co_await servicio.guardarSesionConservandoFechasCatalogo(r);
+    };
     auto iniciarEspejo = puertosSesion.iniciarEspejo;
     puertosSesion.iniciarEspejo = [this, iniciarEspejo](std::shared_ptr<plugins::IBaseDatos> bd, std::string uid) {
         espejos.push_back(uid);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QThread>
 
 #include "apoyo/EsperarTarea.h"
 #include "servicios/NubeEmbebida.h"
@@ -22,11 +23,17 @@ struct Registro {
     std::vector<UserConfig> guardados;    // records stored
     std::vector<std::string> sucesos;     // order of stores and notifications
     bool fallarGuardado = false;
+    int aperturasRetenidas = 0;           // store openings that wait until released
+    bool soltar = false;
 };
 
 PuertosSesion puertosDePrueba(std::shared_ptr<Registro> r) {
     PuertosSesion p;
-    p.baseDatos = []() -> QCoro::Task<std::shared_ptr<plugins::IBaseDatos>> {
+    p.baseDatos = [r]() -> QCoro::Task<std::shared_ptr<plugins::IBaseDatos>> {
+        if (r->aperturasRetenidas > 0) {
+            --r->aperturasRetenidas;
+            while (!r->soltar) co_await esperarDurante(std::chrono::milliseconds(1));
+        }
         co_return std::shared_ptr<plugins::IBaseDatos>();
     };
     p.iniciarEspejo = [r](std::shared_ptr<plugins::IBaseDatos>, std::string id) -> QCoro::Task<> {
@@ -90,6 +97,26 @@ TEST_F(ProviderSystemTest, SetUserEligeElTemaArrancaElEspejoYAvisa) {
     procesarEventos();
     EXPECT_FALSE(estado.currentTheme().oscuro);
     EXPECT_EQ(registro->espejo, (std::vector<std::string>{"u1", ""}));
+}
+
+// A logout whose store opening is slow, then a sign-in at once: the sign-in's switch must
+// not overtake it, or the store would end up working for nobody under a running mirror.
+// Switches asked while one runs collapse into the latest.
+TEST_F(ProviderSystemTest, LosCambiosDeCuentaTerminanEnElOrdenPedido) {
+    registro->aperturasRetenidas = 1;
+    estado.set_User(sesionDe(""));
+    procesarEventos();
+    estado.set_User(sesionDe("ana"));
+    estado.set_User(sesionDe("beto"));
+    procesarEventos();
+    EXPECT_TRUE(registro->espejo.empty());
+    registro->soltar = true;
+    for (int i = 0; i < 500 && registro->espejo.size() < 2; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
+    procesarEventos();
+    EXPECT_EQ(registro->espejo, (std::vector<std::string>{"", "beto"}));
 }
 
 TEST_F(ProviderSystemTest, ElCambioDeTemaAvisaAntesDeGuardar) {
