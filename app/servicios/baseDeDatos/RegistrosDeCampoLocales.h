@@ -28,14 +28,14 @@ namespace ralvenix {
 template <class R>
 struct RegistroDeCampoLocal;
 
-#define RALVENIX_REGISTRO_DE_CAMPO(R, TIPO)                              \
-    template <>                                                                 \
-    struct RegistroDeCampoLocal<R> {                                            \
-        static const ColeccionLocal<R>& coleccion() { return esquemas::coleccion##R(); } \
+#define RALVENIX_REGISTRO_DE_CAMPO(R, TIPO)                                                                  \
+    template <>                                                                                              \
+    struct RegistroDeCampoLocal<R> {                                                                         \
+        static const ColeccionLocal<R>& coleccion() { return esquemas::coleccion##R(); }                     \
         static QCoro::Task<> subir(std::string cuenta, const R& r, OrigenSubida o = OrigenSubida::edicion) { \
-            return anunciarGuardado(std::move(cuenta), r, o);                                 \
-        }                                                                                     \
-        static constexpr const char* tipoNube = TIPO;                           \
+            return anunciarGuardado(std::move(cuenta), r, o);                                                \
+        }                                                                                                    \
+        static constexpr const char* tipoNube = TIPO;                                                        \
     };
 
 RALVENIX_REGISTRO_DE_CAMPO(CondicionCorporal, "mediciones_condicion_corporal")
