@@ -70,7 +70,9 @@ PuertosSesion PuertosSesion::delProceso() {
 ProviderSystem::ProviderSystem(PuertosSesion puertos)
     : puertos_(std::move(puertos)), cambiosDeCuenta_(std::make_shared<CambiosDeCuenta>()) {}
 
-ProviderSystem::~ProviderSystem() = default;
+// A switch asked for and not yet begun is dropped with the session state: nobody is left to
+// work for that account. The one under way ends as it would have.
+ProviderSystem::~ProviderSystem() { cambiosDeCuenta_->siguiente.reset(); }
 
 void ProviderSystem::set_User(UserConfig record) {
     userConfig = std::move(record);

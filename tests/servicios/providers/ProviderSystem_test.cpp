@@ -119,6 +119,24 @@ TEST_F(ProviderSystemTest, LosCambiosDeCuentaTerminanEnElOrdenPedido) {
     EXPECT_EQ(registro->espejo, (std::vector<std::string>{"", "beto"}));
 }
 
+// The switch under way ends; the one still waiting goes with the session state, so
+// nothing it would open outlives the program's (or a test's) store.
+TEST_F(ProviderSystemTest, UnCambioQueEsperaSeVaConElEstadoDeSesion) {
+    registro->aperturasRetenidas = 1;
+    {
+        ProviderSystem otro{puertosDePrueba(registro)};
+        otro.set_User(sesionDe("ana"));
+        procesarEventos();
+        otro.set_User(sesionDe("beto"));
+    }
+    registro->soltar = true;
+    for (int i = 0; i < 100; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    EXPECT_EQ(registro->espejo, (std::vector<std::string>{"ana"}));
+}
+
 TEST_F(ProviderSystemTest, ElCambioDeTemaAvisaAntesDeGuardar) {
     estado.set_User(sesionDe("u1"));
     registro->sucesos.clear();
