@@ -187,7 +187,7 @@ int main(int argc, char** argv) {
              abrirMenu(e);
              e.marco()->abrirEncima(std::make_unique<PantallaAdministraraCuenta>());
          },
-         {951, 950}},
+         {951, 950, 600}},
         {QStringLiteral("usuario"),
          [](EntornoPantallas& e) {
              entrar(e);

@@ -1,5 +1,6 @@
 #include "pantallas/PantallaAdministraraCuenta.h"
 
+#include <QEvent>
 #include <QVBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -33,6 +34,9 @@ PantallaAdministraraCuenta::PantallaAdministraraCuenta(QWidget* padre) : QWidget
     const PaginaDesplazable pagina = crearPaginaDesplazable(this, QMargins(16, BarraSuperior::kAlto, 16, 24), 20);
     desplazable_ = pagina.area;
     desplazable_->viewport()->setAutoFillBackground(false);
+    // The card follows the room the scroll bar leaves, which changes without the screen
+    // changing size.
+    desplazable_->viewport()->installEventFilter(this);
     QWidget* contenido = pagina.contenido;
     QVBoxLayout* columna = pagina.columna;
 
@@ -102,9 +106,10 @@ void PantallaAdministraraCuenta::redibujar() {
 }
 
 void PantallaAdministraraCuenta::colocarPerfil() {
-    // As wide as two cards, or the screen less its margins.
+    // As wide as two cards, or the visible page less its margins (never wider: it would
+    // make the page scroll sideways).
     const bool fila = cuenta::perfilEnFila(width());
-    perfil_->colocar(width(), 2, fila);
+    perfil_->colocar(desplazable_->viewport()->width(), 2, fila);
     nombre_->setAlignment(fila ? Qt::AlignLeft : Qt::AlignHCenter);
 }
 
@@ -114,6 +119,11 @@ void PantallaAdministraraCuenta::resizeEvent(QResizeEvent* evento) {
     barra_->setGeometry(0, 0, width(), BarraSuperior::kAlto);
     barra_->raise();
     colocarPerfil();
+}
+
+bool PantallaAdministraraCuenta::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == desplazable_->viewport() && evento->type() == QEvent::Resize) colocarPerfil();
+    return QWidget::eventFilter(objeto, evento);
 }
 
 void PantallaAdministraraCuenta::paintEvent(QPaintEvent*) {

@@ -33,6 +33,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* evento) override;
     void paintEvent(QPaintEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void redibujar();

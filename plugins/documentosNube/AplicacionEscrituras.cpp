@@ -35,10 +35,12 @@ Valor resolver(const Valor& v, const MarcaTiempo& ahora) {
 
 Mapa resolverMapa(const Mapa& datos, const MarcaTiempo& ahora) { return resolver(Valor(datos), ahora).comoMapa(); }
 
+// Maps merge key by key; an empty map is a value and replaces what was there, as the
+// hosted service does with a merge mask (it names the empty map's own path).
 void fusionarEn(Mapa& destino, const Mapa& cambios) {
     for (const auto& [k, v] : cambios) {
         Valor* actual = destino.buscar(k);
-        if (v.esMapa() && actual && actual->esMapa())
+        if (v.esMapa() && !v.comoMapa().empty() && actual && actual->esMapa())
             fusionarEn(actual->comoMapa(), v.comoMapa());
         else
             destino.poner(k, v);

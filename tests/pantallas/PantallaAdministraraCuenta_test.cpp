@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "UI/Decoraciones/TarjetaAccion.h"
 #include "UI/Entradas/CampoTexto.h"
@@ -187,6 +189,21 @@ TEST_F(CuentaTest, CadaAccionAbreElDialogoConSuTexto) {
     ASSERT_NE(dialogo(), nullptr);
     EXPECT_TRUE(textosDe(dialogo()).contains(
         QStringLiteral("Para poder cambiar el Teléfono del usuario se requiere iniciar sesión nuevamente.")));
+}
+
+// Narrow enough for the cards to stack and the page to scroll: the room the scroll bar
+// takes comes off the profile card, and the page never scrolls sideways.
+TEST_F(CuentaTest, EstrechaSoloSeDesplazaHaciaAbajo) {
+    PantallaAdministraraCuenta* p = abrirAdministracion();
+    ASSERT_NE(p, nullptr);
+    for (int ancho : {600, 700, 951}) {
+        SCOPED_TRACE(ancho);
+        e.ventana->ventana->resize(ancho, 720);
+        VentanaPrueba::procesar();
+        auto* area = hijosDeTipo<QScrollArea>(p).front();
+        EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
+        EXPECT_LE(p->perfil()->geometry().right(), area->viewport()->width());
+    }
 }
 
 TEST_F(CuentaTest, ContrasenaEquivocadaDejaElDialogoAbierto) {

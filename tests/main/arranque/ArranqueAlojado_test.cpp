@@ -7,7 +7,7 @@
 #include "apoyo/EsperarTarea.h"
 #include "autenticacion/AutenticacionPredeterminada.h"
 #include "documentosNube/DocumentosPredeterminados.h"
-#include "main/arranque/ServicioCuentasEnEmuladores.h"
+#include "plugins/nube/ServicioCuentasEnEmuladores.h"
 #include "nucleoNube/ClienteAlojado.h"
 #include "nucleoNube/NucleoNube.h"
 #include "plugins/nube/EmuladorDocumentos.h"

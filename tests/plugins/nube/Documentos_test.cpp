@@ -37,6 +37,11 @@ TEST_P(Documentos, EscriturasDeCadaTipo) {
         {"fusionar cambia solo lo dado, también dentro de mapas",
          [](const RefDocumento& r) { return r.fusionar({{"kg", 7}, {"detalle", Mapa{{"b", 3}, {"c", 4}}}}); },
          Mapa{{"nombre", "Dieta"}, {"kg", 7}, {"precio", 5.0}, {"detalle", Mapa{{"a", 1}, {"b", 3}, {"c", 4}}}}},
+        // An empty map is a value like any other: it replaces, it does not merge.
+        {"fusionar un mapa vacío lo deja vacío",
+         [](const RefDocumento& r) { return r.fusionar({{"detalle", Mapa{}}}); },
+         Mapa{{"nombre", "Dieta"}, {"kg", 5}, {"precio", 5.0}, {"detalle", Mapa{}}}},
+        {"fusionar nada no cambia nada", [](const RefDocumento& r) { return r.fusionar(Mapa{}); }, inicial},
         {"actualizar sigue rutas de campo",
          [](const RefDocumento& r) { return r.actualizar({{"detalle.a", 9}, {"nuevo.x", "y"}}); },
          Mapa{{"nombre", "Dieta"}, {"kg", 5}, {"precio", 5.0}, {"detalle", Mapa{{"a", 9}, {"b", 2}}},

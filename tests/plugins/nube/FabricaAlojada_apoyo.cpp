@@ -11,18 +11,14 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
-#include <cstdlib>
-#include <thread>
 
 #include "almacenSeguro/AlmacenSeguroMemoria.h"
 #include "base/Json.h"
-#include "cuentas/AdminIdentityToolkit.h"
-#include "cuentas/DocumentosFirestoreRest.h"
-#include "cuentas/ServidorCuentas.h"
 #include "nucleoNube/FuncionesCuentaHttp.h"
 #include "nucleoNube/alojado/AutenticacionAlojada.h"
 #include "nucleoNube/alojado/DocumentosAlojados.h"
 #include "plugins/nube/ContratoNube_apoyo.h"
+#include "plugins/nube/ServicioCuentasEnEmuladores.h"
 #include "servidores/cuentas/Emuladores_apoyo.h"
 #include "plugins/nube/EmuladorDocumentos.h"
 
@@ -52,22 +48,9 @@ public:
           autenticacion_(std::move(emuladorAutenticacion)),
           proyecto_(proyectoDePrueba()) {
         dueno_ = std::make_shared<alojado::DocumentosAlojados>(canal(), std::make_shared<AccesoDueno>());
-        // The account service as deployed on emulators: "owner" on both, unsigned tokens.
-        auto credencial = cuentas::CredencialAdmin::deEmulador();
-        cuentas::ConfiguracionServicio configuracion;
-        configuracion.version = {"1.0.0", "1.0.0", "", "", 1};
-        auto servicio = std::make_shared<cuentas::ServicioCuentas>(
-            configuracion,
-            std::make_shared<cuentas::AdminIdentityToolkit>(proyectoAutenticacion(), autenticacion_, credencial, proyecto_),
-            std::make_shared<cuentas::DocumentosFirestoreRest>(proyecto_, documentos_, credencial),
-            std::make_shared<cuentas::VerificadorTokens>(proyectoAutenticacion(), nullptr, true, nullptr, proyecto_));
-        servidor_ = std::make_unique<cuentas::ServidorCuentas>(servidores::EscuchaHttp{"127.0.0.1", 0, "", ""}, servicio);
-        urlFunciones_ = "http://127.0.0.1:" + std::to_string(servidor_->escuchar());
-        hilo_ = std::thread([s = servidor_.get()] { s->atender(); });
     }
     ~FabricaAlojada() override {
-        servidor_->detener();
-        hilo_.join();
+        cuentas_.reset();
         vaciarProyecto(documentos_, proyecto_);
         pedirAlEmulador("DELETE", urlInquilino() + "/accounts");
     }
@@ -103,7 +86,7 @@ public:
         ClienteNube c;
         c.autenticacion = autenticacion;
         c.documentos = std::make_shared<alojado::DocumentosAlojados>(canal(), autenticacion);
-        c.funciones = std::make_shared<FuncionesCuentaHttp>(urlFunciones_, 15s);
+        c.funciones = std::make_shared<FuncionesCuentaHttp>(cuentas_->url(), 15s);
         return c;
     }
     ClienteNube clienteRemoto() override { return cliente(); }
@@ -139,9 +122,9 @@ private:
 
     std::string documentos_, autenticacion_, proyecto_;
     std::shared_ptr<IDocumentosNube> dueno_;
-    std::unique_ptr<cuentas::ServidorCuentas> servidor_;
-    std::string urlFunciones_;
-    std::thread hilo_;
+    // The account service as deployed on emulators, on this factory's project and tenant.
+    std::unique_ptr<ralvenix::pruebas::ServicioCuentasEnEmuladores> cuentas_ =
+        std::make_unique<ralvenix::pruebas::ServicioCuentasEnEmuladores>(documentos_, proyecto_, autenticacion_, proyecto_);
 };
 
 }  // namespace

@@ -1,11 +1,11 @@
 #pragma once
 // The account service as a deployment on the local emulators runs it, in this process:
 // its admin calls go as "owner" to the sign-in emulator (the accounts of the one project
-// that emulator serves) and to the document emulator (the project given), and it takes
-// the sign-in emulator's unsigned tokens. It serves on the loopback until it goes.
+// that emulator serves, or of one tenant of it) and to the document emulator (the project
+// given), and it takes the sign-in emulator's unsigned tokens. It serves on the loopback
+// until it goes.
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <thread>
 
@@ -15,8 +15,9 @@ namespace ralvenix::pruebas {
 
 class ServicioCuentasEnEmuladores {
 public:
+    // `inquilino` empty: the sign-in project's own accounts; otherwise only that tenant's.
     ServicioCuentasEnEmuladores(const std::string& emuladorDocumentos, const std::string& proyectoDocumentos,
-                                const std::string& emuladorAutenticacion);
+                                const std::string& emuladorAutenticacion, const std::string& inquilino = {});
     ~ServicioCuentasEnEmuladores();
 
     // The base address of the account functions ("urlFuncionesCuenta").

@@ -1,8 +1,4 @@
-#include "main/arranque/ServicioCuentasEnEmuladores.h"
-
-#include <gtest/gtest.h>
-
-#include <cstdlib>
+#include "plugins/nube/ServicioCuentasEnEmuladores.h"
 
 #include "cuentas/AdminIdentityToolkit.h"
 #include "cuentas/DocumentosFirestoreRest.h"
@@ -12,15 +8,17 @@ namespace ralvenix::pruebas {
 
 ServicioCuentasEnEmuladores::ServicioCuentasEnEmuladores(const std::string& emuladorDocumentos,
                                                          const std::string& proyectoDocumentos,
-                                                         const std::string& emuladorAutenticacion) {
+                                                         const std::string& emuladorAutenticacion,
+                                                         const std::string& inquilino) {
     auto credencial = cuentas::CredencialAdmin::deEmulador();
     cuentas::ConfiguracionServicio configuracion;
     configuracion.version = {"1.0.0", "1.0.0", "", "", 1};
     const std::string proyectoCuentas = proyectoAutenticacion();
     auto servicio = std::make_shared<cuentas::ServicioCuentas>(
-        configuracion, std::make_shared<cuentas::AdminIdentityToolkit>(proyectoCuentas, emuladorAutenticacion, credencial),
+        configuracion,
+        std::make_shared<cuentas::AdminIdentityToolkit>(proyectoCuentas, emuladorAutenticacion, credencial, inquilino),
         std::make_shared<cuentas::DocumentosFirestoreRest>(proyectoDocumentos, emuladorDocumentos, credencial),
-        std::make_shared<cuentas::VerificadorTokens>(proyectoCuentas, nullptr, true));
+        std::make_shared<cuentas::VerificadorTokens>(proyectoCuentas, nullptr, true, nullptr, inquilino));
     servidor_ = std::make_unique<cuentas::ServidorCuentas>(servidores::EscuchaHttp{"127.0.0.1", 0, "", ""}, servicio);
     url_ = "http://127.0.0.1:" + std::to_string(servidor_->escuchar()) + "/cuentas";
     hilo_ = std::thread([s = servidor_.get()] { s->atender(); });
