@@ -12,11 +12,15 @@ namespace {
 
 constexpr int kAnchoFlecha = 40;
 constexpr int kIconoFlecha = 24;
+constexpr int kLetrasMinimas = 12;
 
 }  // namespace
 
 DesplegableCampo::DesplegableCampo(QWidget* padre) : QComboBox(padre) {
     setMinimumHeight(kAltoCampoContorno);
+    // As wide as its layout gives it, like a text field, not as wide as its longest entry.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(kLetrasMinimas);
     setCursor(Qt::PointingHandCursor);
     tema_ = std::make_unique<SeguidorTema>([this](bool oscuro) { aplicarTema(oscuro); });
 }

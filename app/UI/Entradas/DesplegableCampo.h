@@ -1,6 +1,7 @@
 #pragma once
 // A drop-down that looks like the outlined text fields beside it (same height, corners,
-// font and colours in both themes, following the theme), its arrow drawn from the icon font.
+// font and colours in both themes, following the theme), its arrow drawn from the icon font,
+// as wide as its layout gives it.
 
 #include <QComboBox>
 #include <memory>
