@@ -101,7 +101,7 @@ void BM_ConvergenciaDeRegistrosNuevos(benchmark::State& estado) {
                 LoteLocal lote;
                 lote.de<ModeloDieta>().guardar.push_back(dieta(i));
                 esperarTarea(a.local->escribir(std::move(lote)));
-                esperarTarea(a.espejo->subir(dieta(i)));
+                esperarTarea(a.espejo->subir(cuenta.uid, dieta(i)));
             }
             QElapsedTimer desdeUltimaCuenta;
             desdeUltimaCuenta.start();

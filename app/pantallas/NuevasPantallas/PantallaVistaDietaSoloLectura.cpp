@@ -213,13 +213,16 @@ QCoro::Task<> PantallaVistaDietaSoloLectura::_descargarDieta() {
     std::string nombreCopia;
     try {
         IsarService isar = puertosPantallas().isar();
+        // The account whose producer was picked: the pushes go to its area only.
+        const auto bd = co_await isar.openDB();
+        const std::string cuenta = bd->cuenta();
         if (!productor->uid || recortarBlancosUnicode(*productor->uid).empty()) {
             // Only the id is drawn; nothing is written in that collection.
             const PuertosPantallas& p = puertosPantallas();
             productor->uid = (p.nube ? p.nube() : baseDatosNube()).coleccion("productores").documento().id();
             co_await isar.editProductor(*productor);
         }
-        co_await SincronizadorDatosUsuario::subir(*productor);
+        co_await SincronizadorDatosUsuario::subir(cuenta, *productor);
         for (const std::string& uid : _uidsAlimentosParaGuardar()) {
             const auto it = alimentos_.find(uid);
             if (it == alimentos_.end()) continue;
@@ -230,10 +233,10 @@ QCoro::Task<> PantallaVistaDietaSoloLectura::_descargarDieta() {
             copia.eliminado = false;
             if (!co_await isar.guardarAlimentoBase(copia))
                 throw std::runtime_error("No se pudo guardar el alimento " + original.nombre + ".");
-            if (propio) co_await SincronizadorDatosUsuario::subir(copia);
+            if (propio) co_await SincronizadorDatosUsuario::subir(cuenta, copia);
         }
         ModeloDieta copiaDieta = co_await isar.duplicarModeloDieta(dieta_, productor->uid);
-        co_await SincronizadorDatosUsuario::subir(copiaDieta);
+        co_await SincronizadorDatosUsuario::subir(cuenta, copiaDieta);
         nombreCopia = copiaDieta.nombre;
     } catch (const std::exception& e) {
         error = e.what();

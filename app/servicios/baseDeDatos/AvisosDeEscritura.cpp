@@ -5,8 +5,8 @@ namespace {
 
 class SinAvisos : public AvisosDeEscritura {
 public:
-    QCoro::Task<> guardado(RegistroEspejado, OrigenSubida) override { co_return; }
-    QCoro::Task<> eliminado(std::string, std::string) override { co_return; }
+    QCoro::Task<> guardado(std::string, RegistroEspejado, OrigenSubida) override { co_return; }
+    QCoro::Task<> eliminado(std::string, std::string, std::string) override { co_return; }
     void sesionCerrada() override {}
 };
 

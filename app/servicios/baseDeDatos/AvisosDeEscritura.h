@@ -1,6 +1,9 @@
 #pragma once
 // The port through which the local store announces what the cloud mirror follows: a
-// mirrored record saved (or restored), one deleted, the session closed. The store knows
+// mirrored record saved (or restored), one deleted, the session closed. A save or delete
+// names the account whose record it is: the store's account when the write was queued
+// (or the record read), whatever account is signed in by the time the announcement is
+// heard; the empty text for a record of no account. The store knows
 // nothing of the mirror; the mirror's side registers itself at start-up
 // (SincronizadorDatosUsuario::atenderAlAlmacen). Until one is registered, and in programs
 // that never register one, the announcements go nowhere.
@@ -21,9 +24,9 @@ class AvisosDeEscritura {
 public:
     virtual ~AvisosDeEscritura() = default;
 
-    virtual QCoro::Task<> guardado(RegistroEspejado registro, OrigenSubida origen) = 0;
+    virtual QCoro::Task<> guardado(std::string cuenta, RegistroEspejado registro, OrigenSubida origen) = 0;
     // The record of the cloud kind `tipo` ("dietas", …) whose cloud id is `uid`.
-    virtual QCoro::Task<> eliminado(std::string tipo, std::string uid) = 0;
+    virtual QCoro::Task<> eliminado(std::string cuenta, std::string tipo, std::string uid) = 0;
     virtual void sesionCerrada() = 0;
 
     // Replaces the registered port (nullptr: none).
@@ -33,11 +36,11 @@ public:
 };
 
 template <Espejado R>
-QCoro::Task<> anunciarGuardado(const R& registro, OrigenSubida origen = OrigenSubida::edicion) {
-    return AvisosDeEscritura::delProceso()->guardado(RegistroEspejado(registro), origen);
+QCoro::Task<> anunciarGuardado(std::string cuenta, const R& registro, OrigenSubida origen = OrigenSubida::edicion) {
+    return AvisosDeEscritura::delProceso()->guardado(std::move(cuenta), RegistroEspejado(registro), origen);
 }
-inline QCoro::Task<> anunciarEliminado(std::string tipo, std::string uid) {
-    return AvisosDeEscritura::delProceso()->eliminado(std::move(tipo), std::move(uid));
+inline QCoro::Task<> anunciarEliminado(std::string cuenta, std::string tipo, std::string uid) {
+    return AvisosDeEscritura::delProceso()->eliminado(std::move(cuenta), std::move(tipo), std::move(uid));
 }
 inline void anunciarCierreDeSesion() { AvisosDeEscritura::delProceso()->sesionCerrada(); }
 

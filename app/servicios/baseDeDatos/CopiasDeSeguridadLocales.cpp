@@ -149,15 +149,16 @@ CopiaLeida guardarCopia(plugins::IEscritura& e, CopiaLeida copia, bool vaciarAnt
 // waited for. The restore stands when a push fails; the mirror's reconciliation sends the
 // record later. These pushes bring back a cloud document marked deleted since the backup:
 // the user asked for the record, and an edit's push would remove it locally instead.
-QCoro::Task<> subirRestaurados(const CopiaLeida& copia) {
+QCoro::Task<> subirRestaurados(std::string cuenta, const CopiaLeida& copia) {
     std::vector<std::function<QCoro::Task<>()>> subidas;
     for (const CopiaProductor::Leida& p : copia.productores) {
-        iniciarSinEsperar(anunciarGuardado(p.productor, OrigenSubida::restauracion));
+        iniciarSinEsperar(anunciarGuardado(cuenta, p.productor, OrigenSubida::restauracion));
         paraCadaTipo(
             [&](const auto& registros) {
                 for (const auto& r : registros)
-                    subidas.push_back([r] {
-                        return RegistroDeCampoLocal<RegistroDe<decltype(registros)>>::subir(r, OrigenSubida::restauracion);
+                    subidas.push_back([cuenta, r] {
+                        return RegistroDeCampoLocal<RegistroDe<decltype(registros)>>::subir(cuenta, r,
+                                                                                             OrigenSubida::restauracion);
                     });
             },
             p.registros);
@@ -184,8 +185,9 @@ QCoro::Task<bool> restaurarCopia(const AperturaCompartida& apertura, Mapa docume
         auto guardar = [copia = std::move(copia), vaciarAntes](plugins::IEscritura& e) {
             return guardarCopia(e, copia, vaciarAntes);
         };
+        const std::string cuenta = bd->cuenta();
         const CopiaLeida guardada = co_await escribirAsincrono(*bd, std::move(guardar));
-        co_await subirRestaurados(guardada);
+        co_await subirRestaurados(cuenta, guardada);
         co_return true;
     } catch (const std::exception& e) {
         escribirEnConsola(std::string("Error al restaurar copia de seguridad: ") + e.what());

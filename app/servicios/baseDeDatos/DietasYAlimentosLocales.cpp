@@ -16,16 +16,18 @@ using BaseDatos = std::shared_ptr<plugins::IBaseDatos>;
 
 // A push that nobody waits for works on its own copy: the caller's record may be gone or
 // changed by the time it runs.
-QCoro::Task<> subirCopiaDieta(ModeloDieta dieta) { co_await anunciarGuardado(dieta); }
+QCoro::Task<> subirCopiaDieta(std::string cuenta, ModeloDieta dieta) { co_await anunciarGuardado(cuenta, dieta); }
 
 enum class IdDeLaDieta { delGuardadoConSuUid, propio };
 
 // Stamps, stores and starts the upload of a diet. None, or the error text.
 QCoro::Task<std::optional<std::string>> guardarDieta(QCoro::Task<BaseDatos> pendiente, ModeloDieta& dieta,
                                                      IdDeLaDieta id) {
+    std::string cuenta;
     try {
         dieta.fechaActualizacion = FechaHora::ahoraUtc();
         BaseDatos bd = co_await std::move(pendiente);
+        cuenta = bd->cuenta();
         auto guardar = [copia = dieta.copia(), id](plugins::IEscritura& e) mutable {
             const auto& coleccion = coleccionModeloDieta();
             if (id == IdDeLaDieta::delGuardadoConSuUid) {
@@ -38,7 +40,7 @@ QCoro::Task<std::optional<std::string>> guardarDieta(QCoro::Task<BaseDatos> pend
     } catch (const std::exception& e) {
         co_return "Error al actualizar la dieta: " + std::string(e.what());
     }
-    iniciarSinEsperar(subirCopiaDieta(dieta.copia()));
+    iniciarSinEsperar(subirCopiaDieta(cuenta, dieta.copia()));
     co_return std::nullopt;
 }
 
@@ -72,10 +74,11 @@ QCoro::Task<bool> DietasYAlimentosLocales::guardarAlimentoBase(ModeloAlimentoBas
             if (const auto guardado = coleccion.obtenerPorUid(e, copia.uid)) copia.id = guardado->id;
             return coleccion.poner(e, copia);
         };
+        const std::string cuenta = bd->cuenta();
         alimento.id = co_await escribirAsincrono(*bd, std::move(guardar));
         if (alimento.creacionUsuario) {
             const ModeloAlimentoBase subido = alimento;
-            co_await anunciarGuardado(subido);
+            co_await anunciarGuardado(cuenta, subido);
         }
         co_return true;
     } catch (const std::exception& e) {
@@ -89,19 +92,20 @@ QCoro::Task<bool> DietasYAlimentosLocales::eliminarAlimentoBase(ModeloAlimentoBa
     std::string fallo;
     try {
         BaseDatos bd = co_await apertura_->baseDatos();
+        // The stored record, not the argument, says whether the feed is the user's own.
         auto marcar = [uid = alimento.uid](plugins::IEscritura& e) {
             const auto& coleccion = coleccionModeloAlimentoBase();
             std::optional<ModeloAlimentoBase> guardado = coleccion.obtenerPorUid(e, uid);
-            if (!guardado) return;
+            if (!guardado) return guardado;
             guardado->eliminado = true;
             guardado->fechaActualizacion = FechaHora::ahoraUtc();
             coleccion.poner(e, *guardado);
+            return guardado;
         };
-        co_await escribirAsincrono(*bd, std::move(marcar));
-        // The stored record, not the argument, says whether the feed is the user's own.
-        const std::optional<ModeloAlimentoBase> marcado = coleccionModeloAlimentoBase().obtenerPorUid(*bd, alimento.uid);
+        const std::string cuenta = bd->cuenta();
+        const std::optional<ModeloAlimentoBase> marcado = co_await escribirAsincrono(*bd, std::move(marcar));
         if (marcado && marcado->creacionUsuario)
-            iniciarSinEsperar(anunciarEliminado("alimentos", marcado->uid));
+            iniciarSinEsperar(anunciarEliminado(cuenta, "alimentos", marcado->uid));
         co_return true;
     } catch (const std::exception& e) {
         fallo = e.what();
@@ -125,8 +129,9 @@ QCoro::Task<> DietasYAlimentosLocales::eliminarModeloDieta(ModeloDieta dieta) {
     auto quitar = [id = dieta.id](plugins::IEscritura& e) {
         if (id != kIdAutomatico) coleccionModeloDieta().eliminar(e, id);
     };
+    const std::string cuenta = bd->cuenta();
     co_await escribirAsincrono(*bd, std::move(quitar));
-    iniciarSinEsperar(anunciarEliminado("dietas", dieta.uid));
+    iniciarSinEsperar(anunciarEliminado(cuenta, "dietas", dieta.uid));
 }
 
 QCoro::Task<ModeloDieta> DietasYAlimentosLocales::duplicarModeloDieta(ModeloDieta dieta,
@@ -158,9 +163,10 @@ QCoro::Task<DietasYAlimentosLocales::Importacion> DietasYAlimentosLocales::guard
         if (copia.dieta) copia.dieta->id = coleccionModeloDieta().poner(e, *copia.dieta);
         return copia;
     };
+    const std::string cuenta = bd->cuenta();
     Importacion guardada = co_await escribirAsincrono(*bd, std::move(guardar));
-    for (const auto& a : guardada.alimentos) iniciarSinEsperar(anunciarGuardado(a));
-    if (guardada.dieta) iniciarSinEsperar(subirCopiaDieta(guardada.dieta->copia()));
+    for (const auto& a : guardada.alimentos) iniciarSinEsperar(anunciarGuardado(cuenta, a));
+    if (guardada.dieta) iniciarSinEsperar(subirCopiaDieta(cuenta, guardada.dieta->copia()));
     co_return guardada;
 }
 

@@ -13,6 +13,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "servicios/baseDeDatos/AperturaCompartida.h"
+#include "servicios/baseDeDatos/DeCuenta.h"
 #include "servicios/baseDeDatos/EscrituraAsincrona.h"
 #include "servicios/baseDeDatos/esquemas/ColeccionLocal.h"
 
@@ -32,16 +33,33 @@ QCoro::Task<std::optional<T>> obtenerLocal(const AperturaCompartida& apertura, c
     co_return coleccion.obtener(*bd, id);
 }
 
-// Inserts or replaces by local id; gives the record with its local id.
+// The one record `id` and the account it was read for.
 template <class T>
-QCoro::Task<T> guardarLocal(const AperturaCompartida& apertura, const ColeccionLocal<T>& coleccion, T registro) {
+QCoro::Task<DeCuenta<std::optional<T>>> obtenerLocalDeCuenta(const AperturaCompartida& apertura,
+                                                              const ColeccionLocal<T>& coleccion, std::int64_t id) {
     auto bd = co_await apertura.baseDatos();
+    co_return DeCuenta<std::optional<T>>{coleccion.obtener(*bd, id), bd->cuenta()};
+}
+
+// Inserts or replaces by local id; gives the record with its local id, and the account
+// the write was queued for.
+template <class T>
+QCoro::Task<DeCuenta<T>> guardarLocalDeCuenta(const AperturaCompartida& apertura, const ColeccionLocal<T>& coleccion,
+                                              T registro) {
+    auto bd = co_await apertura.baseDatos();
+    std::string cuenta = bd->cuenta();
     auto poner = [&coleccion, registro](plugins::IEscritura& e) mutable {
         coleccion.poner(e, registro);
         return registro;
     };
     T guardado = co_await escribirAsincrono(*bd, std::move(poner));
-    co_return guardado;
+    co_return DeCuenta<T>{std::move(guardado), std::move(cuenta)};
+}
+
+template <class T>
+QCoro::Task<T> guardarLocal(const AperturaCompartida& apertura, const ColeccionLocal<T>& coleccion, T registro) {
+    DeCuenta<T> guardado = co_await guardarLocalDeCuenta(apertura, coleccion, std::move(registro));
+    co_return std::move(guardado.valor);
 }
 
 template <class T>

@@ -20,10 +20,11 @@ namespace {
 template <class R>
 QCoro::Task<> eliminarRegistrosDelProductor(const AperturaCompartida& apertura, std::int64_t idProductor) {
     using K = RegistroDeCampoLocal<R>;
-    const std::vector<R> registros = co_await registrosDeCampoDelProductor<R>(apertura, idProductor);
-    for (const R& r : registros)
-        if (!r.uid.empty()) iniciarSinEsperar(anunciarEliminado(K::tipoNube, r.uid));
     auto bd = co_await apertura.baseDatos();
+    const std::string cuenta = bd->cuenta();
+    const std::vector<R> registros = K::coleccion().buscar(*bd, igualA("idProductor", Valor(idProductor)));
+    for (const R& r : registros)
+        if (!r.uid.empty()) iniciarSinEsperar(anunciarEliminado(cuenta, K::tipoNube, r.uid));
     auto eliminar = [registros](plugins::IEscritura& e) {
         for (const R& r : registros) K::coleccion().eliminar(e, r.id);
     };
@@ -47,8 +48,8 @@ void ponerRegistrosRestaurados(plugins::IEscritura& e, std::vector<R>& registros
 }
 
 template <class R>
-QCoro::Task<> subirRegistros(const std::vector<R>& registros) {
-    for (const R& r : registros) co_await RegistroDeCampoLocal<R>::subir(r);
+QCoro::Task<> subirRegistros(const std::string& cuenta, const std::vector<R>& registros) {
+    for (const R& r : registros) co_await RegistroDeCampoLocal<R>::subir(cuenta, r);
 }
 
 }  // namespace
@@ -61,9 +62,9 @@ QCoro::Task<std::optional<Productor>> ProductoresLocales::getProductorByID(std::
 
 QCoro::Task<Productor> ProductoresLocales::createProductor(Productor productor) {
     productor.fechaActualizacion = FechaHora::ahoraUtc();
-    Productor guardado = co_await guardarLocal(*apertura_, coleccionProductor(), std::move(productor));
-    iniciarSinEsperar(anunciarGuardado(guardado));
-    co_return guardado;
+    DeCuenta<Productor> guardado = co_await guardarLocalDeCuenta(*apertura_, coleccionProductor(), std::move(productor));
+    iniciarSinEsperar(anunciarGuardado(guardado.cuenta, guardado.valor));
+    co_return std::move(guardado.valor);
 }
 
 QCoro::Task<> ProductoresLocales::editProductor(Productor productor) {
@@ -72,13 +73,14 @@ QCoro::Task<> ProductoresLocales::editProductor(Productor productor) {
         if (guardado) productor.uid = guardado->uid;
     }
     productor.fechaActualizacion = FechaHora::ahoraUtc();
-    Productor guardado = co_await guardarLocal(*apertura_, coleccionProductor(), std::move(productor));
-    iniciarSinEsperar(anunciarGuardado(guardado));
+    DeCuenta<Productor> guardado = co_await guardarLocalDeCuenta(*apertura_, coleccionProductor(), std::move(productor));
+    iniciarSinEsperar(anunciarGuardado(guardado.cuenta, guardado.valor));
 }
 
 QCoro::Task<> ProductoresLocales::deleteProductor(std::int64_t idProductor) {
-    const std::optional<Productor> productor = co_await getProductorByID(idProductor);
-    if (productor && productor->uid) iniciarSinEsperar(anunciarEliminado("productores", *productor->uid));
+    const DeCuenta<std::optional<Productor>> leido = co_await obtenerLocalDeCuenta(*apertura_, coleccionProductor(), idProductor);
+    const std::optional<Productor>& productor = leido.valor;
+    if (productor && productor->uid) iniciarSinEsperar(anunciarEliminado(leido.cuenta, "productores", *productor->uid));
 
     auto bd = co_await apertura_->baseDatos();
     auto dietas = [idProductor](plugins::IEscritura& e) { eliminarDietasDelProductor(e, idProductor); };
@@ -103,6 +105,7 @@ QCoro::Task<bool> ProductoresLocales::fromFirestore(Mapa copia) {
     CopiaProductor::Leida leida = CopiaProductor::leer(copia);
     leida.productor.fechaActualizacion = FechaHora::ahoraUtc();
     auto bd = co_await apertura_->baseDatos();
+    const std::string cuenta = bd->cuenta();
     auto poner = [leida = std::move(leida)](plugins::IEscritura& e) mutable {
         coleccionProductor().poner(e, leida.productor);
         for (UserDietaResult& dieta : leida.dietas) {
@@ -120,14 +123,14 @@ QCoro::Task<bool> ProductoresLocales::fromFirestore(Mapa copia) {
     };
     const CopiaProductor::Leida guardada = co_await escribirAsincrono(*bd, std::move(poner));
 
-    iniciarSinEsperar(anunciarGuardado(guardada.productor));
+    iniciarSinEsperar(anunciarGuardado(cuenta, guardada.productor));
     const RegistrosDeCampo& r = guardada.registros;
-    co_await subirRegistros(r.separadorP3);
-    co_await subirRegistros(r.separadorP4);
-    co_await subirRegistros(r.rumia);
-    co_await subirRegistros(r.scoreDeHeces);
-    co_await subirRegistros(r.digestion);
-    co_await subirRegistros(r.condicionCorporal);
+    co_await subirRegistros(cuenta, r.separadorP3);
+    co_await subirRegistros(cuenta, r.separadorP4);
+    co_await subirRegistros(cuenta, r.rumia);
+    co_await subirRegistros(cuenta, r.scoreDeHeces);
+    co_await subirRegistros(cuenta, r.digestion);
+    co_await subirRegistros(cuenta, r.condicionCorporal);
     co_return true;
 }
 

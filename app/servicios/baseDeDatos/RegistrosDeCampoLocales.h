@@ -28,14 +28,14 @@ namespace ralvenix {
 template <class R>
 struct RegistroDeCampoLocal;
 
-#define RALVENIX_REGISTRO_DE_CAMPO(R, TIPO)                              \
-    template <>                                                                 \
-    struct RegistroDeCampoLocal<R> {                                            \
-        static const ColeccionLocal<R>& coleccion() { return esquemas::coleccion##R(); } \
-        static QCoro::Task<> subir(const R& r, OrigenSubida o = OrigenSubida::edicion) {       \
-            return anunciarGuardado(r, o);                                                    \
-        }                                                                                     \
-        static constexpr const char* tipoNube = TIPO;                           \
+#define RALVENIX_REGISTRO_DE_CAMPO(R, TIPO)                                                                  \
+    template <>                                                                                              \
+    struct RegistroDeCampoLocal<R> {                                                                         \
+        static const ColeccionLocal<R>& coleccion() { return esquemas::coleccion##R(); }                     \
+        static QCoro::Task<> subir(std::string cuenta, const R& r, OrigenSubida o = OrigenSubida::edicion) { \
+            return anunciarGuardado(std::move(cuenta), r, o);                                                \
+        }                                                                                                    \
+        static constexpr const char* tipoNube = TIPO;                                                        \
     };
 
 RALVENIX_REGISTRO_DE_CAMPO(CondicionCorporal, "mediciones_condicion_corporal")
@@ -63,9 +63,9 @@ QCoro::Task<R> guardarRegistroDeCampo(const AperturaCompartida& apertura, R regi
     using K = RegistroDeCampoLocal<R>;
     if (registro.idProductor)
         vincularAlProductor(registro, co_await obtenerLocal(apertura, esquemas::coleccionProductor(), *registro.idProductor));
-    R guardado = co_await guardarLocal(apertura, K::coleccion(), std::move(registro));
-    co_await K::subir(guardado);
-    co_return guardado;
+    DeCuenta<R> guardado = co_await guardarLocalDeCuenta(apertura, K::coleccion(), std::move(registro));
+    co_await K::subir(guardado.cuenta, guardado.valor);
+    co_return std::move(guardado.valor);
 }
 
 // Links and stores as above, but completes once the local write is done: the push is
@@ -75,9 +75,9 @@ QCoro::Task<R> guardarRegistroDeCampoSinEsperarSubida(const AperturaCompartida& 
     using K = RegistroDeCampoLocal<R>;
     if (registro.idProductor)
         vincularAlProductor(registro, co_await obtenerLocal(apertura, esquemas::coleccionProductor(), *registro.idProductor));
-    R guardado = co_await guardarLocal(apertura, K::coleccion(), std::move(registro));
-    iniciarSinEsperar(K::subir(guardado));
-    co_return guardado;
+    DeCuenta<R> guardado = co_await guardarLocalDeCuenta(apertura, K::coleccion(), std::move(registro));
+    iniciarSinEsperar(K::subir(guardado.cuenta, guardado.valor));
+    co_return std::move(guardado.valor);
 }
 
 template <class R>
@@ -89,8 +89,9 @@ QCoro::Task<std::vector<R>> registrosDeCampoDelProductor(const AperturaCompartid
 template <class R>
 QCoro::Task<> eliminarRegistroDeCampo(const AperturaCompartida& apertura, std::int64_t id) {
     using K = RegistroDeCampoLocal<R>;
-    const std::optional<R> registro = co_await obtenerLocal(apertura, K::coleccion(), id);
-    if (registro && !registro->uid.empty()) co_await anunciarEliminado(K::tipoNube, registro->uid);
+    const DeCuenta<std::optional<R>> leido = co_await obtenerLocalDeCuenta(apertura, K::coleccion(), id);
+    const std::optional<R>& registro = leido.valor;
+    if (registro && !registro->uid.empty()) co_await anunciarEliminado(leido.cuenta, K::tipoNube, registro->uid);
     co_await eliminarLocal(apertura, K::coleccion(), id);
 }
 

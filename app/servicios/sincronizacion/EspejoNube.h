@@ -2,6 +2,8 @@
 // The two-way mirror of one machine's local records with the signed-in user's area of the
 // cloud (user/{uid}/datosSincronizados/{tipo}/registros): pushes after local writes,
 // the reconciliation that starts it, and the live listeners that bring remote changes in.
+// It runs for one account at a time, the one of its latest start; a push names the account
+// whose record it carries and never reaches another account's area.
 // The program holds one (SincronizadorDatosUsuario); tests make one per simulated machine.
 //
 // Threads: made, called and destroyed on the UI thread; its coroutines resume there and the
@@ -45,16 +47,21 @@ public:
     void detener();
     std::size_t suscripciones() const { return suscripciones_.size(); }
 
-    // The pushes: nothing without a signed-in user or for a record that is not mirrored.
-    // An edit's push never revives a document marked deleted: the local record is removed
-    // instead. A restore's push does (OrigenSubida.h).
+    // The pushes of the account `cuenta`'s records, into its area only: nothing for no
+    // account (its records wait for the account that adopts them) nor for a record that is
+    // not mirrored. While the mirror runs for another account, or for none, a record's push
+    // sends nothing: the reconciliation of its own account's next start uploads it, newer
+    // than its document. An edit's push never revives a document marked deleted: the local
+    // record is removed instead. A restore's push does (OrigenSubida.h).
     template <Espejado R>
-    QCoro::Task<> subir(R registro, OrigenSubida origen = OrigenSubida::edicion) {
-        return subir(RegistroEspejado(std::move(registro)), origen);
+    QCoro::Task<> subir(std::string cuenta, R registro, OrigenSubida origen = OrigenSubida::edicion) {
+        return subir(std::move(cuenta), RegistroEspejado(std::move(registro)), origen);
     }
-    QCoro::Task<> subir(RegistroEspejado registro, OrigenSubida origen);
-    // Merges {eliminado: true, fechaActualizacion: now} into the document.
-    QCoro::Task<> subirEliminacion(std::string tipo, std::string uid);
+    QCoro::Task<> subir(std::string cuenta, RegistroEspejado registro, OrigenSubida origen);
+    // Merges {eliminado: true, fechaActualizacion: now} into the account's document. While
+    // the mirror runs for another account, or for none, the mark waits in the tray for its
+    // account's next start (the record is gone here: no reconciliation could carry it).
+    QCoro::Task<> subirEliminacion(std::string cuenta, std::string tipo, std::string uid);
 
     // Sends the signed-in account's writes that waited for the cloud, in order; stops at
     // the first that still cannot reach it. A write the cloud refuses for good is set
@@ -77,9 +84,9 @@ private:
     void programarReintento();
     QCoro::Task<> reintentarConEspera();
 
-    // Into the area of `cuenta`, or without it of the signed-in account read at the push.
+    // Into the area of `cuenta`, when the mirror runs for it.
     template <class R>
-    QCoro::Task<> subirRegistro(R registro, OrigenSubida origen, std::optional<std::string> cuenta);
+    QCoro::Task<> subirRegistro(R registro, OrigenSubida origen, std::string cuenta);
     // A reconciliation's upload: into the area of the account being reconciled.
     QCoro::Task<> subirA(std::string cuenta, RegistroEspejado registro);
     // One start's reconciliation: the account it works for and the start it belongs to.

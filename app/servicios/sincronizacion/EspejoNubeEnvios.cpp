@@ -165,41 +165,46 @@ QCoro::Task<> EspejoNube::quitarLocal(std::string uid) {
 }
 
 template <class R>
-QCoro::Task<> EspejoNube::subirRegistro(R registro, OrigenSubida origen, std::optional<std::string> cuenta) {
+QCoro::Task<> EspejoNube::subirRegistro(R registro, OrigenSubida origen, std::string cuenta) {
     auto yo = shared_from_this();
-    std::optional<std::string> usuario = cuenta;
-    if (!usuario) usuario = co_await uidUsuario();
-    if (!usuario) co_return;
+    // Decided at once: a stop or another start after this only changes what the cloud
+    // takes (escribir), never which area the record goes to.
+    if (cuenta_ != cuenta) co_return;
     const std::string uid = uidDe(registro);
     if (!plugins::rutaNube::idValido(uid)) co_return;
     auto datos = contenido(registro);
     if (!datos) co_return;
     EscrituraPendiente e;
-    e.ruta = coleccion(*usuario, TipoEspejo<R>::tipo) + "/" + uid;
+    e.ruta = coleccion(cuenta, TipoEspejo<R>::tipo) + "/" + uid;
     e.datos = std::move(*datos);
     e.revivir = origen == OrigenSubida::restauracion;
     auto resultado = co_await escribir(std::move(e));
     if (resultado == Resultado::eliminadoEnNube) co_await quitarLocal<R>(uid);
 }
 
-QCoro::Task<> EspejoNube::subir(RegistroEspejado registro, OrigenSubida origen) {
-    return std::visit([&](auto& r) { return subirRegistro(std::move(r), origen, std::nullopt); }, registro);
+QCoro::Task<> EspejoNube::subir(std::string cuenta, RegistroEspejado registro, OrigenSubida origen) {
+    return std::visit([&](auto& r) { return subirRegistro(std::move(r), origen, std::move(cuenta)); }, registro);
 }
 
 QCoro::Task<> EspejoNube::subirA(std::string cuenta, RegistroEspejado registro) {
     return std::visit([&](auto& r) { return subirRegistro(std::move(r), OrigenSubida::edicion, cuenta); }, registro);
 }
 
-QCoro::Task<> EspejoNube::subirEliminacion(std::string tipo, std::string uid) {
+QCoro::Task<> EspejoNube::subirEliminacion(std::string cuenta, std::string tipo, std::string uid) {
     auto yo = shared_from_this();
-    auto usuario = co_await uidUsuario();
-    if (!usuario || !plugins::rutaNube::idValido(uid) || !plugins::rutaNube::idValido(tipo)) co_return;
+    // The account becomes a path segment: one that is not a plain id reaches no path.
+    for (const std::string* id : {&cuenta, &tipo, &uid})
+        if (!plugins::rutaNube::idValido(*id)) co_return;
     // Built key by key: GCC 12 frees an initializer list's array across a suspension.
     EscrituraPendiente e;
-    e.ruta = coleccion(*usuario, tipo) + "/" + uid;
+    e.ruta = coleccion(cuenta, tipo) + "/" + uid;
     e.fusionar = true;
     e.datos.poner("eliminado", true);
     e.datos.poner("fechaActualizacion", espejo::marcaNube(FechaHora::ahoraUtc()));
+    if (cuenta_ != cuenta) {
+        bandeja_.poner(std::move(e));  // sent by its account's next start (iniciar)
+        co_return;
+    }
     co_await escribir(std::move(e));
 }
 

@@ -21,19 +21,19 @@ void anotar(SincronizadorDatosUsuario::Subida subida) {
     registro.push_back(std::move(subida));
 }
 
-QCoro::Task<> subirAlEspejo(RegistroEspejado registro, OrigenSubida origen) {
+QCoro::Task<> subirAlEspejo(std::string cuenta, RegistroEspejado registro, OrigenSubida origen) {
     auto espejo = instalado();
-    if (espejo) co_await espejo->subir(std::move(registro), origen);
+    if (espejo) co_await espejo->subir(std::move(cuenta), std::move(registro), origen);
 }
 
 // What the local store announces, handed to the static operations below.
 class AvisosAlEspejo : public AvisosDeEscritura {
 public:
-    QCoro::Task<> guardado(RegistroEspejado registro, OrigenSubida origen) override {
-        return SincronizadorDatosUsuario::subir(std::move(registro), origen);
+    QCoro::Task<> guardado(std::string cuenta, RegistroEspejado registro, OrigenSubida origen) override {
+        return SincronizadorDatosUsuario::subir(std::move(cuenta), std::move(registro), origen);
     }
-    QCoro::Task<> eliminado(std::string tipo, std::string uid) override {
-        return SincronizadorDatosUsuario::subirEliminacion(std::move(tipo), std::move(uid));
+    QCoro::Task<> eliminado(std::string cuenta, std::string tipo, std::string uid) override {
+        return SincronizadorDatosUsuario::subirEliminacion(std::move(cuenta), std::move(tipo), std::move(uid));
     }
     void sesionCerrada() override { SincronizadorDatosUsuario::detener(); }
 };
@@ -65,20 +65,20 @@ void SincronizadorDatosUsuario::detener() {
     if (auto espejo = instalado()) espejo->detener();
 }
 
-QCoro::Task<> SincronizadorDatosUsuario::subir(RegistroEspejado registro, OrigenSubida origen) {
+QCoro::Task<> SincronizadorDatosUsuario::subir(std::string cuenta, RegistroEspejado registro, OrigenSubida origen) {
     std::visit(
         [](const auto& r) {
             using R = std::decay_t<decltype(r)>;
             anotar({std::string(espejo::TipoEspejo<R>::subida), espejo::uidDe(r)});
         },
         registro);
-    return subirAlEspejo(std::move(registro), origen);
+    return subirAlEspejo(std::move(cuenta), std::move(registro), origen);
 }
 
-QCoro::Task<> SincronizadorDatosUsuario::subirEliminacion(std::string tipo, std::string uid) {
+QCoro::Task<> SincronizadorDatosUsuario::subirEliminacion(std::string cuenta, std::string tipo, std::string uid) {
     anotar({"subirEliminacion:" + tipo, uid});
     auto espejo = instalado();
-    if (espejo) co_await espejo->subirEliminacion(std::move(tipo), std::move(uid));
+    if (espejo) co_await espejo->subirEliminacion(std::move(cuenta), std::move(tipo), std::move(uid));
 }
 
 }  // namespace ralvenix

@@ -41,16 +41,18 @@ public:
     static QCoro::Task<> iniciar(std::optional<std::string> uidUsuario);
     static void detener();
 
-    // The push of a record of any mirrored kind, noted in the journal under its kind's
-    // push name ("subirDieta", "subirRumia", …).
+    // The push of the account `cuenta`'s record of any mirrored kind, noted in the journal
+    // under its kind's push name ("subirDieta", "subirRumia", …). It reaches that account's
+    // area only (EspejoNube::subir).
     template <Espejado R>
-    static QCoro::Task<> subir(const R& registro, OrigenSubida origen = OrigenSubida::edicion) {
-        return subir(RegistroEspejado(registro), origen);
+    static QCoro::Task<> subir(std::string cuenta, const R& registro, OrigenSubida origen = OrigenSubida::edicion) {
+        return subir(std::move(cuenta), RegistroEspejado(registro), origen);
     }
-    static QCoro::Task<> subir(RegistroEspejado registro, OrigenSubida origen);
+    static QCoro::Task<> subir(std::string cuenta, RegistroEspejado registro, OrigenSubida origen);
 
-    // Merges the delete mark into the document `uid` of the kind `tipo` ("dietas", …).
-    static QCoro::Task<> subirEliminacion(std::string tipo, std::string uid);
+    // Merges the delete mark into the account `cuenta`'s document `uid` of the kind `tipo`
+    // ("dietas", …).
+    static QCoro::Task<> subirEliminacion(std::string cuenta, std::string tipo, std::string uid);
 
     // The latest pushes called, in order (a hook for the local store's tests).
     static std::vector<Subida>& registroDeSubidas();

@@ -11,6 +11,8 @@
 #include "apoyo/EsperarTarea.h"
 #include "apoyo/TerminarPendientes.h"
 #include "baseDatosLocal/FabricaBaseDatosSqlite.h"
+#include "servicios/baseDeDatos/AvisosDeEscritura.h"
+#include "servicios/baseDeDatos/CuentaLocal.h"
 #include "servicios/baseDeDatos/IsarService.h"
 #include "servicios/baseDeDatos/esquemas/ColeccionesLocales.h"
 #include "servicios/providers/ProviderSystem.h"
@@ -39,11 +41,13 @@ struct BaseLocal {
         esperarTarea(servicio().openDB());
     }
     IsarService servicio() { return IsarService(apertura); }
+    // The session stored, and the store turned to the account's records, as a sign-in does.
     void iniciarSesion(const std::string& uid) {
         UserConfig sesion;
         sesion.id = UserConfig::kIdSesion;
         sesion.idFirebase = uid;
         esperarTarea(servicio().saveUserConfiguration(sesion));
+        esperarTarea(usarCuentaLocal(esperarTarea(servicio().openDB()), uid));
     }
 
     CarpetaTemporal documentos;
@@ -244,12 +248,32 @@ QCoro::Task<> eliminarConElServicio(IsarService& s, R r) {
     }
 }
 
-// One machine: its local store, its connection to the one cloud and its mirror, which
-// listens. The store service pushes through the one mirror installed behind
-// SincronizadorDatosUsuario, and installing one stops the one before; so that both
-// machines can save through their store services in one process, each has a second
-// mirror on the same store and connection that only pushes, installed while the machine
-// acts, whose stop then ends no listener.
+// What one machine's store service announces, handed to that machine's mirror as the
+// process's port (SincronizadorDatosUsuario) hands it to the one mirror it installs; it
+// counts what it hears.
+class AvisosALaMaquina : public AvisosDeEscritura {
+public:
+    explicit AvisosALaMaquina(const std::shared_ptr<EspejoNube>& espejo) : espejo_(espejo) {}
+    int oidos = 0;
+
+    QCoro::Task<> guardado(std::string cuenta, RegistroEspejado registro, OrigenSubida origen) override {
+        ++oidos;
+        return espejo_->subir(std::move(cuenta), std::move(registro), origen);
+    }
+    QCoro::Task<> eliminado(std::string cuenta, std::string tipo, std::string uid) override {
+        ++oidos;
+        return espejo_->subirEliminacion(std::move(cuenta), std::move(tipo), std::move(uid));
+    }
+    void sesionCerrada() override { espejo_->detener(); }
+
+private:
+    const std::shared_ptr<EspejoNube>& espejo_;  // the machine's, whichever it holds
+};
+
+// One machine: its local store, its connection to the one cloud and its mirror. The store
+// service announces through the one port registered in the process; so that both machines
+// can save through their store services in one process, each registers a port of its own
+// while it acts, which hands its announcements to its own mirror.
 struct MaquinaConvergencia {
     MaquinaConvergencia(AperturaCompartida& apertura, const pruebas::CuentaNubeDePrueba& cuenta)
         : base(apertura), cliente(cuenta.cliente()) {
@@ -270,7 +294,7 @@ struct MaquinaConvergencia {
     void apagar() {
         red->caida = false;
         espejo->detener();
-        esperarQue([&] { return espejo.use_count() == 1 && envios.use_count() == 1; });
+        esperarQue([&] { return espejo.use_count() == 1; });
     }
 
     plugins::BaseDatosNube nube() const { return plugins::BaseDatosNube(red); }
@@ -279,12 +303,12 @@ struct MaquinaConvergencia {
     plugins::ClienteNube cliente;
     std::shared_ptr<pruebas::NubeIntermitente> red = std::make_shared<pruebas::NubeIntermitente>(cliente.documentos);
     std::shared_ptr<EspejoNube> espejo = std::make_shared<EspejoNube>(base.local, nube(), opcionesDePrueba());
-    std::shared_ptr<EspejoNube> envios = std::make_shared<EspejoNube>(base.local, nube(), opcionesDePrueba());
+    std::shared_ptr<AvisosALaMaquina> avisos = std::make_shared<AvisosALaMaquina>(espejo);
 
 private:
     template <class F, class R>
     void actuar(F operacion, const R& r) {
-        SincronizadorDatosUsuario::instalar(envios);
+        AvisosDeEscritura::registrar(avisos);
         IsarService servicio = base.servicio();
         esperarTarea(operacion(servicio, r));
     }
@@ -356,12 +380,12 @@ protected:
     ::testing::AssertionResult creadoLlegaSinEco(MaquinaConvergencia& origen, MaquinaConvergencia& destino, const R& nuevo) {
         const int escriturasDestino = destino.red->escrituras;
         origen.guardar(nuevo);
-        const auto subidas = SincronizadorDatosUsuario::registroDeSubidas();
+        const int oidos = origen.avisos->oidos + destino.avisos->oidos;
         if (!esperarQue([&] { return llego(destino, uidDe(nuevo), nuevo); }))
             return ::testing::AssertionFailure() << "it never arrived";
         if (destino.red->escrituras != escriturasDestino)
             return ::testing::AssertionFailure() << "the stored record went back to the cloud";
-        if (SincronizadorDatosUsuario::registroDeSubidas() != subidas)
+        if (origen.avisos->oidos + destino.avisos->oidos != oidos)
             return ::testing::AssertionFailure() << "the stored record was pushed";
         return ::testing::AssertionSuccess();
     }
@@ -400,11 +424,11 @@ TYPED_TEST(DosMaquinasConvergenTest, AlCrearEditarYBorrarEnAmbosSentidos) {
     M::editar(sinRed, 3);
     a.red->caida = true;
     a.guardar(sinRed);
-    EXPECT_TRUE(esperarQue([&] { return !a.envios->bandeja().vacia(); }));
+    EXPECT_TRUE(esperarQue([&] { return !a.espejo->bandeja().vacia(); }));
     EXPECT_TRUE(this->llego(a, id, sinRed)) << "stored locally all the same";
     a.red->caida = false;
     ASSERT_TRUE(esperarQue([&] { return this->llego(b, id, sinRed); }));
-    EXPECT_TRUE(esperarQue([&] { return a.envios->bandeja().vacia(); }));
+    EXPECT_TRUE(esperarQue([&] { return a.espejo->bandeja().vacia(); }));
 
     // Deleted on B: gone on both.
     b.eliminar(*this->en(b, id));
@@ -443,7 +467,7 @@ TEST_F(ProgramaEnATest, CerrarSesionParaElEspejoYLasSubidasSinUsuarioNoLleganALa
     EXPECT_EQ(a->espejo->suscripciones(), 0u);
     ModeloDieta d = Muestra<ModeloDieta>::nuevo(1, {});
     EXPECT_EQ(esperarTarea(IsarService().guardarModeloDieta(d)), std::nullopt);
-    esperarTarea(SincronizadorDatosUsuario::subir(d));  // as the save's own push does
+    esperarTarea(SincronizadorDatosUsuario::subir(cuenta.uid, d));  // a push of the account's after it left
     EXPECT_EQ(a->red->escrituras, 0);
     EXPECT_FALSE(esperarTarea(b->nube().documento(ruta("dietas", d.uid)).obtener()).existe);
 }

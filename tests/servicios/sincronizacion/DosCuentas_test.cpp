@@ -1,16 +1,21 @@
 // Two accounts taking turns on one machine (one local store file, one cloud): neither
 // sees, uses nor uploads the other's records, each finds its own again when it signs in,
 // and a write one account could not send waits for it through the other's whole session
-// and a restart.
+// and a restart; a push that reaches the mirror in the other's session goes to its own
+// account's area only.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "apoyo/CarpetaTemporal.h"
 #include "apoyo/EsperarTarea.h"
 #include "apoyo/TerminarPendientes.h"
 #include "baseDatosLocal/FabricaBaseDatosSqlite.h"
+#include "servicios/baseDeDatos/AvisosDeEscritura.h"
 #include "servicios/baseDeDatos/IsarService.h"
 #include "servicios/baseDeDatos/esquemas/ColeccionesLocales.h"
 #include "servicios/providers/ProviderSystem.h"
@@ -28,6 +33,34 @@ using std::chrono::milliseconds;
 
 struct Acceso {
     std::string correo, clave, uid;
+};
+
+// The store's saves and deletes held on their way to the mirror until soltar(), as a busy
+// UI thread may hold them past an account switch; the session's end goes through at once.
+class AvisosRetenidos : public AvisosDeEscritura {
+public:
+    explicit AvisosRetenidos(std::shared_ptr<AvisosDeEscritura> destino) : destino_(std::move(destino)) {}
+
+    QCoro::Task<> guardado(std::string cuenta, RegistroEspejado registro, OrigenSubida origen) override {
+        retenidos_.push_back([d = destino_, cuenta, registro, origen] { return d->guardado(cuenta, registro, origen); });
+        return nada();
+    }
+    QCoro::Task<> eliminado(std::string cuenta, std::string tipo, std::string uid) override {
+        retenidos_.push_back([d = destino_, cuenta, tipo, uid] { return d->eliminado(cuenta, tipo, uid); });
+        return nada();
+    }
+    void sesionCerrada() override { destino_->sesionCerrada(); }
+
+    std::size_t cuantos() const { return retenidos_.size(); }
+    void soltar() {
+        for (auto& enviar : std::exchange(retenidos_, {})) esperarTarea(enviar());
+    }
+
+private:
+    static QCoro::Task<> nada() { co_return; }
+
+    std::shared_ptr<AvisosDeEscritura> destino_;
+    std::vector<std::function<QCoro::Task<>()>> retenidos_;
 };
 
 class DosCuentasTest : public ::testing::Test {
@@ -93,6 +126,13 @@ protected:
             plugins::BaseDatosNube(lector.documentos).coleccion(EspejoNube::coleccion(uid, tipo)).obtener());
         for (const auto& d : leido.documentos) ids.insert(d.id);
         return ids;
+    }
+    bool borradoEnNube(const plugins::ClienteNube& lector, const std::string& uid, std::string_view tipo,
+                       const std::string& id) {
+        const auto d = esperarTarea(
+            plugins::BaseDatosNube(lector.documentos).documento(EspejoNube::coleccion(uid, tipo) + "/" + id).obtener());
+        const Valor* eliminado = d.existe ? d.datos.buscar("eliminado") : nullptr;
+        return eliminado && eliminado->comoBooleano();
     }
     std::optional<std::string> nombreEnNube(const plugins::ClienteNube& lector, const std::string& uid,
                                             std::string_view tipo, const std::string& id) {
@@ -231,6 +271,45 @@ TEST_F(DosCuentasTest, NingunaVeNiSubeLoDeLaOtraYCadaUnaRecuperaLoSuyoConSusEnvi
     EXPECT_EQ(vuelta.alimentosClasicosDeCopia, 1u);
     EXPECT_EQ(enNube(lectorAna, ana.uid, "productores").size(), 2u);
     EXPECT_FALSE(enNube(lectorAna, ana.uid, "productores").contains("prod-beto"));
+}
+
+// A save and a delete of Ana's whose pushes reach the mirror only once she has logged out
+// and Beto signed in: nothing of hers lands in his area, and at her next sign-in the record
+// reaches her area (the reconciliation) and so does the delete mark (it waited in the tray).
+TEST_F(DosCuentasTest, UnEnvioQueLlegaEnLaSesionDeOtraCuentaSoloAlcanzaElAreaDeLaSuya) {
+    entrar(ana);
+    Productor seVa;
+    seVa.uid = "prod-se-va";
+    seVa.nombre = "Se va";
+    seVa = esperarTarea(IsarService().createProductor(seVa));
+    ASSERT_TRUE(esperarQue([&] { return enNube(lectorAna, ana.uid, "productores").contains("prod-se-va"); }));
+
+    auto retenidos = std::make_shared<AvisosRetenidos>(AvisosDeEscritura::delProceso());
+    AvisosDeEscritura::registrar(retenidos);
+    {
+        Productor nuevo;
+        nuevo.uid = "prod-nuevo";
+        nuevo.nombre = "Recién llegado";
+        esperarTarea(IsarService().createProductor(nuevo));
+        esperarTarea(IsarService().deleteProductor(seVa.id));
+    }
+    ASSERT_EQ(retenidos->cuantos(), 2u);
+    salir();
+    entrar(beto);
+    retenidos->soltar();
+    SincronizadorDatosUsuario::atenderAlAlmacen();
+
+    EXPECT_TRUE(enNube(lectorBeto, beto.uid, "productores").empty());
+    EXPECT_FALSE(enNube(lectorAna, ana.uid, "productores").contains("prod-nuevo"));
+    EXPECT_FALSE(borradoEnNube(lectorAna, ana.uid, "productores", "prod-se-va"));
+    EXPECT_EQ(SincronizadorDatosUsuario::espejo()->bandeja().cuantas(), 1u) << "the delete mark waits for Ana";
+    salir();
+
+    entrar(ana);
+    EXPECT_TRUE(esperarQue([&] { return enNube(lectorAna, ana.uid, "productores").contains("prod-nuevo"); }));
+    EXPECT_TRUE(borradoEnNube(lectorAna, ana.uid, "productores", "prod-se-va"));
+    EXPECT_TRUE(SincronizadorDatosUsuario::espejo()->bandeja().vacia());
+    EXPECT_TRUE(enNube(lectorBeto, beto.uid, "productores").empty());
 }
 
 }  // namespace

@@ -103,9 +103,9 @@ TYPED_TEST(ConvergenciaTest, DosMaquinasConvergenAlCrearEditarYBorrarEnAmbosSent
     auto& a = this->a;
     auto& b = this->b;
     // Both machines know the owner producer.
-    const Productor duenoA = a.local->guardar(productor("dueno", "Dueño"));
-    esperarTarea(a.espejo->subir(duenoA));
     this->iniciarAmbas();
+    const Productor duenoA = a.local->guardar(productor("dueno", "Dueño"));
+    esperarTarea(a.espejo->subir(this->uid, duenoA));
     ASSERT_TRUE(esperarQue([&] { return b.local->template de<Productor>().size() == 1; }));
     const Productor duenoB = b.local->template de<Productor>().front();
 
@@ -115,7 +115,7 @@ TYPED_TEST(ConvergenciaTest, DosMaquinasConvergenAlCrearEditarYBorrarEnAmbosSent
         if constexpr (std::is_same_v<R, Productor>) return *enA.uid;
         else return enA.uid;
     }();
-    esperarTarea(a.espejo->subir(enA));
+    esperarTarea(a.espejo->subir(this->uid, enA));
     ASSERT_TRUE(esperarQue([&] { return this->registro(b, id) && M::marca(*this->registro(b, id)) == M::marca(enA); }));
 
     // Edited on B (later), reaches A.
@@ -123,7 +123,7 @@ TYPED_TEST(ConvergenciaTest, DosMaquinasConvergenAlCrearEditarYBorrarEnAmbosSent
     M::editar(enB, 2);
     enB.fechaActualizacion = FechaHora::ahoraUtc();
     b.local->guardar(enB);
-    esperarTarea(b.espejo->subir(enB));
+    esperarTarea(b.espejo->subir(this->uid, enB));
     ASSERT_TRUE(esperarQue([&] { return this->registro(a, id) && M::marca(*this->registro(a, id)) == M::marca(enB); }));
     EXPECT_EQ(this->registro(a, id)->id, enA.id) << "keeps its local id";
 
@@ -133,7 +133,7 @@ TYPED_TEST(ConvergenciaTest, DosMaquinasConvergenAlCrearEditarYBorrarEnAmbosSent
     sinRed.fechaActualizacion = FechaHora::ahoraUtc();
     a.local->guardar(sinRed);
     a.red->caida = true;
-    esperarTarea(a.espejo->subir(sinRed));
+    esperarTarea(a.espejo->subir(this->uid, sinRed));
     EXPECT_FALSE(a.espejo->bandeja().vacia());
     a.red->caida = false;
     ASSERT_TRUE(esperarQue([&] { return this->registro(b, id) && M::marca(*this->registro(b, id)) == M::marca(sinRed); }));
@@ -148,7 +148,7 @@ TYPED_TEST(ConvergenciaTest, DosMaquinasConvergenAlCrearEditarYBorrarEnAmbosSent
     } else {
         b.local->template quitar<R>(this->registro(b, id)->id);
     }
-    esperarTarea(b.espejo->subirEliminacion(std::string(espejo::TipoEspejo<R>::tipo), id));
+    esperarTarea(b.espejo->subirEliminacion(this->uid, std::string(espejo::TipoEspejo<R>::tipo), id));
     EXPECT_TRUE(esperarQue([&] { return !this->registro(a, id) && !this->registro(b, id); }));
 }
 
@@ -216,8 +216,10 @@ TEST_F(EspejoNubeTest, LaReconciliacionSubeLoQueLaNubeNoTieneYNoPisaLoQueTiene) 
 }
 
 TEST_F(EspejoNubeTest, UnRegistroSinUidAdoptaElDocumentoDeSuHuellaSinSubirse) {
+    esperarTarea(a.espejo->iniciar(uid));
     const Productor p = a.local->guardar(productor("p1", "Ana"));
-    esperarTarea(a.espejo->subir(p));
+    esperarTarea(a.espejo->subir(uid, p));
+    a.espejo->detener();
     SeparadorDeParticulas3 s;
     s.idProductor = p.id;
     s.fecha = FechaHora::utc(2024, 5, 1);
@@ -257,16 +259,18 @@ TEST_F(EspejoNubeTest, UnEnvioSobreUnDocumentoBorradoSoloLoReviveSiEsUnaRestaura
         {OrigenSubida::restauracion, false, false},
         {OrigenSubida::restauracion, true, false},
     };
+    a.red->escuchasQueFallan = {EspejoNube::coleccion(uid, "productores")};
+    iniciarAmbas();
     int n = 0;
     for (const Caso& c : casos) {
         const std::string id = "p" + std::to_string(++n);  // each case on a document of its own
         SCOPED_TRACE(id);
         const Productor p = a.local->guardar(productor(id, "Ana"));
-        esperarTarea(a.espejo->subir(p));
-        esperarTarea(b.espejo->subirEliminacion("productores", id));
+        esperarTarea(a.espejo->subir(uid, p));
+        esperarTarea(b.espejo->subirEliminacion(uid, "productores", id));
 
         a.red->caida = c.sinRed;
-        esperarTarea(a.espejo->subir(p, c.origen));
+        esperarTarea(a.espejo->subir(uid, p, c.origen));
         a.red->caida = false;
         esperarTarea(a.espejo->enviarPendientes());
 
@@ -293,7 +297,7 @@ TEST_F(EspejoNubeTest, UnaInstantaneaQueCambiaAlgunosDocumentosAplicaSusEdicione
         d.uid = id;
         d.nombre = nombre;
         d.fechaActualizacion = FechaHora::ahoraUtc();
-        esperarTarea(a.espejo->subir(a.local->guardar(d)));
+        esperarTarea(a.espejo->subir(uid, a.local->guardar(d)));
         return d;
     };
     ModeloDieta editada = crear("d1", "uno");
@@ -304,9 +308,9 @@ TEST_F(EspejoNubeTest, UnaInstantaneaQueCambiaAlgunosDocumentosAplicaSusEdicione
 
     editada.nombre = "uno editada";
     editada.fechaActualizacion = FechaHora::ahoraUtc();
-    esperarTarea(a.espejo->subir(a.local->guardar(editada)));
+    esperarTarea(a.espejo->subir(uid, a.local->guardar(editada)));
     a.local->quitar<ModeloDieta>(borrada.id);
-    esperarTarea(a.espejo->subirEliminacion("dietas", "d2"));
+    esperarTarea(a.espejo->subirEliminacion(uid, "dietas", "d2"));
     crear("d4", "cuatro");
 
     ASSERT_TRUE(esperarQue([&] { return enB("d4") && !enB("d2") && enB("d1") && enB("d1")->nombre == "uno editada"; }));
@@ -318,9 +322,9 @@ TEST_F(EspejoNubeTest, UnaInstantaneaQueCambiaAlgunosDocumentosAplicaSusEdicione
 // A farm record heard before its producer is not stored then, and not forgotten either:
 // the collection's next snapshot stores it once the producer is here.
 TEST_F(EspejoNubeTest, UnRegistroDeCampoLlegadoAntesQueSuProductorSeGuardaConLaSiguienteInstantanea) {
-    const Productor conocido = a.local->guardar(productor("p-conocido", "Ana"));
-    esperarTarea(a.espejo->subir(conocido));
     iniciarAmbas();
+    const Productor conocido = a.local->guardar(productor("p-conocido", "Ana"));
+    esperarTarea(a.espejo->subir(uid, conocido));
     ASSERT_TRUE(esperarQue([&] { return b.local->de<Productor>().size() == 1; }));
     Productor tardio = productor("p-tardio", "Beto");
     tardio.fechaActualizacion = FechaHora::ahoraUtc();
@@ -398,8 +402,9 @@ TEST_F(EspejoNubeTest, UnDocumentoConUnaFechaFueraDelCalendarioSeOmiteSinDesbord
 // ---- waiting writes survive a restart ----------------------------------------------------
 
 TEST_F(EspejoNubeTest, UnaEscrituraSinRedSobreviveAlReinicioYSeEnviaAlIniciar) {
+    esperarTarea(a.espejo->iniciar(uid));
     a.red->caida = true;
-    esperarTarea(a.espejo->subirEliminacion("dietas", "d1"));
+    esperarTarea(a.espejo->subirEliminacion(uid, "dietas", "d1"));
     a.espejo->detener();
     a.espejo.reset();  // the program ends with the write unsent
     a.red->caida = false;
@@ -443,8 +448,9 @@ TEST_F(EspejoNubeTest, LasEscriturasPendientesEsperanASuCuentaMientrasOtraTieneL
         return esperarTarea(b.nube().documento(ruta("dietas", id)).obtener()).datos;  // b stays signed in as A
     };
 
+    esperarTarea(a.espejo->iniciar(uid));
     a.red->caida = true;
-    esperarTarea(a.espejo->subirEliminacion("dietas", "d1"));
+    esperarTarea(a.espejo->subirEliminacion(uid, "dietas", "d1"));
     a.espejo->detener();  // A logs out: nobody is signed in
     a.local->usuario.reset();
     a.red->caida = false;
@@ -468,22 +474,29 @@ TEST_F(EspejoNubeTest, LasEscriturasPendientesEsperanASuCuentaMientrasOtraTieneL
     EXPECT_TRUE(a.espejo->bandeja().vacia());
 }
 
-// A push made for A that reaches the cloud only after B signed in on the machine is refused
-// by B's rights: it waits for A instead of being lost (or sent as B), and goes out when A
-// is back.
+// A push made in A's session that reaches the cloud only after B signed in on the machine is
+// refused by B's rights: it waits for A instead of being lost (or sent as B), and goes out
+// when A is back.
 TEST_F(EspejoNubeTest, UnEnvioDeUnaCuentaRechazadoTrasEntrarOtraEsperaASuCuenta) {
     auto anonimo = esperarTarea(
         plugins::crearClienteEmbebido(cuenta.backend, std::make_shared<plugins::AlmacenSeguroMemoria>()));
     esperarTarea(anonimo.funcionesCuenta().createUser("beto@ejemplo.com", "clave-beto", "Beto", "555-0101", "Bovino"));
+    esperarTarea(a.espejo->iniciar(uid));
+    a.red->escriturasRetenidas = true;
+    auto envio = a.espejo->subirEliminacion(uid, "dietas", "d1");  // on its way to the cloud
+    a.espejo->detener();
     const std::string uidB = esperarTarea(a.cliente.autenticacion->iniciarSesion("beto@ejemplo.com", "clave-beto")).uid;
-    esperarTarea(a.espejo->iniciar(uidB));  // B's session has begun; the push below was made for A
+    a.local->usuario = uidB;
+    esperarTarea(a.espejo->iniciar(uidB));
+    a.red->soltarEscrituras();
 
-    EXPECT_NO_THROW(esperarTarea(a.espejo->subirEliminacion("dietas", "d1")));
+    EXPECT_NO_THROW(esperarTarea(std::move(envio)));
     ASSERT_EQ(a.espejo->bandeja().cuantas(), 1u);
     EXPECT_EQ(a.espejo->bandeja().primera("user/" + uid + "/")->ruta, ruta("dietas", "d1"));
 
     a.espejo->detener();
     esperarTarea(a.cliente.autenticacion->iniciarSesion(cuenta.correo, cuenta.clave));
+    a.local->usuario = uid;
     esperarTarea(a.espejo->iniciar(uid));
     EXPECT_TRUE(documento("dietas", "d1").buscar("eliminado")->comoBooleano());
     EXPECT_TRUE(a.espejo->bandeja().vacia());
@@ -535,9 +548,10 @@ TEST_F(EspejoNubeTest, UnaReconciliacionDetenidaNoSigueAunqueLaMismaCuentaVuelva
 }
 
 TEST_F(EspejoNubeTest, UnaEscrituraPendienteRechazadaQuedaApartadaConElErrorYLasDemasSeEnvian) {
+    esperarTarea(a.espejo->iniciar(uid));
     a.red->caida = true;
-    esperarTarea(a.espejo->subirEliminacion("dietas", "d1"));
-    esperarTarea(a.espejo->subirEliminacion("dietas", "d2"));
+    esperarTarea(a.espejo->subirEliminacion(uid, "dietas", "d1"));
+    esperarTarea(a.espejo->subirEliminacion(uid, "dietas", "d2"));
     a.red->escriturasRechazadas = {ruta("dietas", "d1")};
     a.red->caida = false;
     esperarTarea(a.espejo->enviarPendientes());
@@ -555,9 +569,12 @@ TEST_F(EspejoNubeTest, UnaEscrituraPendienteRechazadaQuedaApartadaConElErrorYLas
 TEST_F(EspejoNubeTest, SinUsuarioNadaSeEnviaNiSeEscucha) {
     a.local->usuario.reset();
     const Productor p = a.local->guardar(productor("p1", "Ana"));
-    esperarTarea(a.espejo->subir(p));
+    esperarTarea(a.espejo->subir("", p));   // a record of no account
+    esperarTarea(a.espejo->subir(uid, p));  // the account's, with the mirror running for nobody
+    esperarTarea(a.espejo->subirEliminacion("", "dietas", "d1"));
     esperarTarea(a.espejo->iniciar(std::nullopt));
     EXPECT_TRUE(documento("productores", "p1").empty());
+    EXPECT_TRUE(a.espejo->bandeja().vacia());
     EXPECT_EQ(a.espejo->suscripciones(), 0u);
 }
 

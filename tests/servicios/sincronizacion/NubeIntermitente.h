@@ -7,7 +7,8 @@
 // the changes of a listen's first event), as documents that the cloud holds but would
 // refuse to store today. A write to a path in `escriturasRechazadas` is refused with
 // "permission-denied". While `lecturasRetenidas`, collection reads wait until
-// soltarLecturas().
+// soltarLecturas(); while `escriturasRetenidas`, writes wait until soltarEscrituras() and
+// are then judged as they would be then.
 
 #include <QPromise>
 #include <QTimer>
@@ -36,11 +37,17 @@ public:
     std::map<std::string, std::vector<plugins::InstantaneaDocumento>> anadidos;  // by collection path
     std::set<std::string> escriturasRechazadas;                                 // document paths
     bool lecturasRetenidas = false;
+    bool escriturasRetenidas = false;
 
     void soltarLecturas() {
         lecturasRetenidas = false;
         suelta_->finish();
         suelta_ = nuevaEspera();
+    }
+    void soltarEscrituras() {
+        escriturasRetenidas = false;
+        sueltaEscrituras_->finish();
+        sueltaEscrituras_ = nuevaEspera();
     }
 
     std::string idAutomatico() override { return real_->idAutomatico(); }
@@ -54,6 +61,7 @@ public:
         return consultarConAnadidos(anadidos[consulta.coleccion], real_->consultar(std::move(consulta)));
     }
     QCoro::Task<> escribir(std::vector<plugins::Escritura> e, std::vector<plugins::VersionLeida> l) override {
+        if (escriturasRetenidas) return escribirAlSoltar(sueltaEscrituras_->future(), std::move(e), std::move(l));
         comprobar();
         for (const auto& x : e)
             if (escriturasRechazadas.contains(x.ruta))
@@ -119,6 +127,11 @@ private:
         auto leidos = co_await consultar(std::move(consulta));
         co_return leidos;
     }
+    QCoro::Task<> escribirAlSoltar(QFuture<void> suelta, std::vector<plugins::Escritura> e,
+                                   std::vector<plugins::VersionLeida> l) {
+        co_await suelta;
+        co_await escribir(std::move(e), std::move(l));
+    }
     static QCoro::Task<std::vector<plugins::InstantaneaDocumento>> consultarConAnadidos(
         std::vector<plugins::InstantaneaDocumento> extra, QCoro::Task<std::vector<plugins::InstantaneaDocumento>> real) {
         auto leidos = co_await std::move(real);
@@ -149,6 +162,7 @@ private:
     std::shared_ptr<plugins::IDocumentosNube> real_;
     std::vector<std::shared_ptr<Escucha>> escuchas_;
     std::shared_ptr<QPromise<void>> suelta_ = nuevaEspera();
+    std::shared_ptr<QPromise<void>> sueltaEscrituras_ = nuevaEspera();
 };
 
 }  // namespace ralvenix::pruebas
