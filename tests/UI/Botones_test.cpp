@@ -1,11 +1,17 @@
-// Buttons: BotonSimple's defaults and widths, and MyBotonAC in narrow and wide windows.
+// Buttons: BotonSimple's defaults and widths, MyBotonAC in narrow and wide windows, and the
+// three-dots menu button's colours and keys.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QMenu>
+#include <QTimer>
 
+#include "UI/Botones/BotonMenuPuntos.h"
 #include "UI/Botones/BotonSimple.h"
 #include "UI/Botones/MyBotonAC.h"
 #include "UI/Botones/ZilQ_DropdownButton.h"
+#include "UI/apoyo/Inspeccion.h"
 #include "UI/apoyo/VentanaPrueba.h"
 
 using namespace ralvenix;
@@ -83,4 +89,74 @@ TEST(ZilQ_DropdownButton, InformaSuPrimeraEntradaAlCrearse) {
     d.elegir(QStringLiteral("b"));
     EXPECT_EQ(avisos, (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
     EXPECT_EQ(d.dropdownValue(), QStringLiteral("b"));
+}
+
+namespace {
+
+// What the button paints itself, without the page behind it.
+QImage pinturaPropia(QWidget* w) {
+    QImage imagen(w->size(), QImage::Format_ARGB32);
+    imagen.fill(Qt::transparent);
+    w->render(&imagen, {}, {}, QWidget::DrawChildren);
+    return imagen;
+}
+
+}  // namespace
+
+// White over the dark and picture bars whatever the theme; the theme's text colour over a
+// themed bar, following the theme when it changes. The round background is drawn in neither.
+TEST(BotonMenuPuntos, LosPuntosTomanElColorDelLugarYDelTema) {
+    VentanaPrueba v;
+    using B = BotonMenuPuntos;
+    auto* blanco = new B(B::Color::blanco, B::Fondo::redondoTranslucido, v.ventana.get());
+    auto* tema = new B(B::Color::textoTema, B::Fondo::ninguno, v.ventana.get());
+    const QRgb kBlanco = QColor(Qt::white).rgb(), kNegro = QColor(Qt::black).rgb();
+    struct Caso {
+        bool oscuro;
+        QRgb blanco, tema;
+    };
+    for (const Caso& c : {Caso{false, kBlanco, kNegro}, Caso{true, kBlanco, kBlanco}, Caso{false, kBlanco, kNegro}}) {
+        SCOPED_TRACE(c.oscuro ? "oscuro" : "claro");
+        v.sistema->set_theme_bool(c.oscuro);
+        VentanaPrueba::procesar();
+        EXPECT_EQ(pruebas::colorMasOpaco(pinturaPropia(blanco)), c.blanco);
+        EXPECT_EQ(pruebas::colorMasOpaco(pinturaPropia(tema)), c.tema);
+    }
+    for (B* b : {blanco, tema}) {
+        EXPECT_EQ(b->size(), QSize(40, 40));
+        EXPECT_EQ(b->toolTip(), QStringLiteral("Menú"));
+        EXPECT_TRUE(b->focusPolicy() & Qt::TabFocus);
+    }
+}
+
+// From the keyboard the button does what a click does: it pops its menu up, or, without one,
+// reports the click (the screen then builds its menu).
+TEST(BotonMenuPuntos, EnterYEspacioLoAbren) {
+    VentanaPrueba v;
+    for (const Qt::Key tecla : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        SCOPED_TRACE(tecla);
+        auto* conMenu = new BotonMenuPuntos(BotonMenuPuntos::Color::blanco, BotonMenuPuntos::Fondo::ninguno,
+                                            v.ventana.get());
+        auto* menu = new QMenu(conMenu);
+        menu->addAction(QStringLiteral("Generar PDF"));
+        conMenu->setMenu(menu);
+        conMenu->show();
+        bool abierto = false;
+        QTimer::singleShot(0, conMenu, [&] {
+            abierto = QApplication::activePopupWidget() == menu;
+            menu->close();
+        });
+        QTest::keyClick(conMenu, tecla);
+        EXPECT_TRUE(abierto);
+
+        auto* sinMenu = new BotonMenuPuntos(BotonMenuPuntos::Color::blanco, BotonMenuPuntos::Fondo::ninguno,
+                                            v.ventana.get());
+        sinMenu->show();
+        int clics = 0;
+        QObject::connect(sinMenu, &QToolButton::clicked, sinMenu, [&] { ++clics; });
+        QTest::keyClick(sinMenu, tecla);
+        EXPECT_EQ(clics, 1);
+        delete conMenu;
+        delete sinMenu;
+    }
 }

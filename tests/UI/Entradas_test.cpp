@@ -1,10 +1,13 @@
 // The inputs in place: the phone input's validity and E.164, the search field's clear
-// button, the password eye, and a form's Tab and Enter.
+// button, the password eye, a form's Tab and Enter, and the drop-down that looks like the fields.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QVBoxLayout>
 
 #include "UI/Botones/BotonSimple.h"
+#include "UI/Entradas/CampoTexto.h"
+#include "UI/Entradas/DesplegableCampo.h"
 #include "UI/Entradas/EntradaTexto_GeneralConIcono.h"
 #include "UI/Entradas/FormPelmorPass.h"
 #include "UI/Entradas/Formulario.h"
@@ -102,4 +105,36 @@ TEST(Formulario, TabSigueElOrdenYEnterPulsaElBotonPrincipal) {
     EXPECT_FALSE(f.validar());
     EXPECT_EQ(ca->mensaje(), QStringLiteral("Ingresa un correo electrónico valido"));
     EXPECT_EQ(cb->mensaje(), QString());
+}
+
+// The kit's drop-down beside an outlined text field looks like it in both themes and across
+// a change of theme: the same height and font, the same fill inside the outline, the same
+// outline, the same rounded corner.
+TEST(DesplegableCampo, SeVeComoElCampoDeContornoDeAlLado) {
+    VentanaPrueba v;
+    auto* columna = new QWidget(v.marco);
+    auto* disposicion = new QVBoxLayout(columna);
+    ControladorTexto c;
+    auto* campo = new CampoTexto(c, {}, aspectoContornoInicioSesion(QStringLiteral("Nombre")), columna);
+    auto* desplegable = new DesplegableCampo(columna);
+    desplegable->addItem(QStringLiteral("Rancho El Sauz"));
+    disposicion->addWidget(campo);
+    disposicion->addWidget(desplegable);
+    columna->setGeometry(20, 20, 400, 160);
+    columna->show();
+    for (const bool oscuro : {false, true, false}) {
+        SCOPED_TRACE(oscuro ? "oscuro" : "claro");
+        v.sistema->set_theme_bool(oscuro);
+        VentanaPrueba::procesar();
+        QLineEdit* edicion = campo->edicion();
+        EXPECT_EQ(desplegable->height(), edicion->height());
+        EXPECT_EQ(desplegable->font().pixelSize(), edicion->font().pixelSize());
+        const QImage a = edicion->grab().toImage();
+        const QImage b = desplegable->grab().toImage();
+        const int medio = a.height() / 2;
+        for (const QPoint p : {QPoint(4, medio), QPoint(0, medio), QPoint(1, 1)}) {
+            SCOPED_TRACE(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()).toStdString());
+            EXPECT_EQ(b.pixelColor(p).rgba(), a.pixelColor(p).rgba());
+        }
+    }
 }

@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include "UI/Tema/MenuIconosTema.h"
+#include "UI/apoyo/Inspeccion.h"
 #include "pantallas/apoyo/EntornoPantallas.h"
 #include "servicios/providers/ProviderSystem.h"
 
@@ -13,15 +14,7 @@ using namespace ralvenix;
 
 namespace {
 
-// The colour of the icon's most opaque pixel.
-QRgb colorDelIcono(const QAction* a) {
-    const QImage img = a->icon().pixmap(20, 20).toImage();
-    QColor mejor(Qt::transparent);
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (img.pixelColor(x, y).alpha() > mejor.alpha()) mejor = img.pixelColor(x, y);
-    return mejor.rgb();
-}
+QRgb colorDelIcono(const QAction* a) { return pruebas::colorMasOpaco(a->icon().pixmap(20, 20).toImage()); }
 
 }  // namespace
 

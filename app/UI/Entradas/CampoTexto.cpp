@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "UI/Entradas/EstiloContorno.h"
 #include "UI/Tema/Iconos.h"
 #include "UI/Tema/TemaVisual.h"
 
@@ -68,7 +69,7 @@ CampoTexto::CampoTexto(ControladorTexto& controlador, Regla regla, AspectoCampo 
     edicion_->setText(controlador_.texto());
     edicion_->setPlaceholderText(aspecto_.etiqueta);
     edicion_->setInputMethodHints(aspecto_.teclado);
-    edicion_->setMinimumHeight(46);
+    edicion_->setMinimumHeight(kAltoCampoContorno);
     edicion_->installEventFilter(this);
     if (!aspecto_.iconoInicial.isEmpty())
         edicion_->addAction(iconoDe(aspecto_.iconoInicial, 20, QColor(0x70, 0x70, 0x70)), QLineEdit::LeadingPosition);
@@ -163,14 +164,7 @@ void CampoTexto::aplicarTema(bool oscuro) {
                      "padding: 0 12px; font-size: 15px; }")
                      .arg(fondo.name(), texto.name(), borde);
     } else {
-        // Filled with the page's colour: an outlined field stays readable over whatever is
-        // drawn behind the page (the sign-in's moving circles).
-        estilo = QStringLiteral(
-                     "QLineEdit { background: %3; color: %1; border: 1px solid %2; "
-                     "border-radius: 6px; padding: 0 12px; font-size: 15px; }"
-                     "QLineEdit:focus { border: 2px solid #00875E; }")
-                     .arg(texto.name(), oscuro ? QStringLiteral("#9E9E9E") : QStringLiteral("#707070"),
-                          colorFondoPagina(oscuro).name());
+        estilo = estiloContorno(QStringLiteral("QLineEdit"), texto, oscuro);
     }
     edicion_->setStyleSheet(estilo);
     if (flotante_)

@@ -26,6 +26,8 @@ void aplicarTemaAplicacion(bool oscuro);
 inline QColor colorTextoTema(bool oscuro) { return oscuro ? QColor(Qt::white) : QColor(Qt::black); }
 // The page behind the screens: near-black in the dark theme, white in the light one.
 inline QColor colorFondoPagina(bool oscuro) { return oscuro ? QColor(0x13, 0x13, 0x13) : QColor(Qt::white); }
+// The thin lines that divide the page or edge a box on it.
+inline QColor colorDivisorTema(bool oscuro) { return oscuro ? QColor(0x3A, 0x3F, 0x45) : QColor(0xE0, 0xE0, 0xE0); }
 // The brand green of the light theme's bands and buttons.
 inline constexpr std::uint32_t kVerdeMarca = 0xFF00875E;
 

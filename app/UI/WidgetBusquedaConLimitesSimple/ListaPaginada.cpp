@@ -19,6 +19,7 @@
 #include "UI/Marco/GuardiaPantalla.h"
 #include "UI/Puertos/PuertosPantallas.h"
 #include "UI/Tema/Iconos.h"
+#include "UI/Tema/TemaVisual.h"
 #include "servicios/herraminetas/Asincronia.h"
 
 namespace ralvenix {
@@ -90,7 +91,7 @@ ListaPaginada::ListaPaginada(Forma forma, std::shared_ptr<PaginadorCatalogo> pag
     columna->addWidget(encabezados_);
     auto* divisor = new QFrame;
     divisor->setFixedHeight(1);
-    divisor->setStyleSheet(QStringLiteral("background: %1;").arg(oscuro_ ? "#3A3F45" : "#E0E0E0"));
+    divisor->setStyleSheet(QStringLiteral("background: %1;").arg(colorDivisorTema(oscuro_).name()));
     columna->addWidget(divisor);
 
     area_ = new QScrollArea;

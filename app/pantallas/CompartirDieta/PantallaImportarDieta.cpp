@@ -11,6 +11,7 @@
 #include "SystemaAlerta/MostrarAlerta.h"
 #include "UI/Botones/BotonSimple.h"
 #include "UI/Entradas/CampoTexto.h"
+#include "UI/Entradas/DesplegableCampo.h"
 #include "UI/Marco/GuardiaPantalla.h"
 #include "UI/Marco/Marco.h"
 #include "UI/Puertos/PuertosPantallas.h"
@@ -141,9 +142,8 @@ PantallaImportarDieta::PantallaImportarDieta(QWidget* padre) : QWidget(padre) {
                                                   Qt::ImhNone),
                              paso2_);
     columna2->addWidget(nombre_);
-    productores_ = new QComboBox(paso2_);
+    productores_ = new DesplegableCampo(paso2_);
     productores_->setPlaceholderText(QStringLiteral("Productor destino"));
-    productores_->setMinimumHeight(44);
     productores_->setAccessibleName(QStringLiteral("Productor destino"));
     connect(productores_, &QComboBox::currentIndexChanged, this, [this] { dibujar(); });
     columna2->addWidget(productores_);

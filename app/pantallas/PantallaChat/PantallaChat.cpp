@@ -72,6 +72,13 @@ QToolButton* botonIconoChat(const QString& icono, const QString& nombre, QWidget
     return b;
 }
 
+// The attachment stays white in both themes; on the light page only the divider line
+// around it tells it from the page.
+QString estiloAdjunto(bool oscuro) {
+    return QStringLiteral("QToolButton { background: white; border: %1; border-radius: 10px; color: black; padding: 4px; }")
+        .arg(oscuro ? QStringLiteral("none") : QStringLiteral("1px solid %1").arg(colorDivisorTema(false).name()));
+}
+
 }  // namespace
 
 PantallaChat::PantallaChat(std::string idChat, std::string nombre, std::string correo, std::string uidDestinatario,
@@ -108,16 +115,15 @@ PantallaChat::PantallaChat(std::string idChat, std::string nombre, std::string c
     barraAdjuntos_->setFixedHeight(75);
     auto* adjuntos = new QHBoxLayout(barraAdjuntos_);
     adjuntos->setContentsMargins(16, 6, 16, 6);
-    auto* dieta = new QToolButton(barraAdjuntos_);
-    dieta->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    dieta->setText(QStringLiteral("dieta"));
-    dieta->setIcon(QIcon(imagenRecurso(QStringLiteral("images/icons/icon-trigo.svg"), QSize(36, 36))));
-    dieta->setIconSize(QSize(36, 36));
-    dieta->setAutoRaise(true);
-    dieta->setCursor(Qt::PointingHandCursor);
-    dieta->setStyleSheet(QStringLiteral("QToolButton { background: white; border-radius: 10px; color: black; padding: 4px; }"));
-    connect(dieta, &QToolButton::clicked, this, [this] { iniciarSinEsperar(enviarDieta()); });
-    adjuntos->addWidget(dieta);
+    adjuntoDieta_ = new QToolButton(barraAdjuntos_);
+    adjuntoDieta_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    adjuntoDieta_->setText(QStringLiteral("dieta"));
+    adjuntoDieta_->setIcon(QIcon(imagenRecurso(QStringLiteral("images/icons/icon-trigo.svg"), QSize(36, 36))));
+    adjuntoDieta_->setIconSize(QSize(36, 36));
+    adjuntoDieta_->setAutoRaise(true);
+    adjuntoDieta_->setCursor(Qt::PointingHandCursor);
+    connect(adjuntoDieta_, &QToolButton::clicked, this, [this] { iniciarSinEsperar(enviarDieta()); });
+    adjuntos->addWidget(adjuntoDieta_);
     adjuntos->addStretch(1);
     barraAdjuntos_->hide();
     columna->addWidget(barraAdjuntos_);
@@ -163,6 +169,7 @@ PantallaChat::PantallaChat(std::string idChat, std::string nombre, std::string c
     tema_ = std::make_unique<SeguidorTema>([this](bool oscuro) {
         delegado_->fijarOscuro(oscuro);
         lista_->viewport()->update();
+        adjuntoDieta_->setStyleSheet(estiloAdjunto(oscuro));
     });
     cargarPrimerPagina();
 }

@@ -65,6 +65,7 @@ private:
     DelegadoMensaje* delegado_;
     QPlainTextEdit* campo_;
     QWidget* barraAdjuntos_;
+    QToolButton* adjuntoDieta_;
     QToolButton* enviar_;
     plugins::Suscripcion suscripcion_;
     std::unique_ptr<SeguidorTema> tema_;

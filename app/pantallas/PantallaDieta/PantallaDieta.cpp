@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "SystemaAlerta/MostrarAlerta.h"
+#include "UI/Botones/BotonMenuPuntos.h"
 #include "UI/Botones/BotonSimple.h"
 #include "UI/Decoraciones/BandaConImagen.h"
 #include "UI/Recursos/Recursos.h"
@@ -66,14 +67,7 @@ PantallaDieta::PantallaDieta(std::shared_ptr<ProviderDieta> estado, QWidget* pad
 
     banda_ = new BandaConImagen(this, QStringLiteral(" Dieta"), QStringLiteral("Balance nutrimental de tu dieta"),
                                 {QColor(0, 0, 0, 25), QColor(0, 0, 0, 170)});
-    botonMenu_ = new QToolButton;
-    botonMenu_->setAutoRaise(true);
-    botonMenu_->setFixedSize(40, 40);
-    botonMenu_->setIconSize(QSize(26, 26));
-    botonMenu_->setIcon(iconoDe(QStringLiteral("more_vert"), 26, Qt::white));
-    botonMenu_->setPopupMode(QToolButton::InstantPopup);
-    botonMenu_->setStyleSheet(QStringLiteral("QToolButton { background: rgba(0, 0, 0, 89); border: none; border-radius: 20px; }"
-                                             "QToolButton::menu-indicator { image: none; }"));
+    botonMenu_ = new BotonMenuPuntos(BotonMenuPuntos::Color::blanco, BotonMenuPuntos::Fondo::redondoTranslucido);
     menu_ = new MenuIconosTema(botonMenu_);
     botonMenu_->setMenu(menu_);
     banda_->agregarAccion(botonMenu_);

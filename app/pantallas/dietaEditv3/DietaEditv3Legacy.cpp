@@ -5,12 +5,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "SystemaAlerta/MostrarAlerta.h"
+#include "UI/Botones/BotonMenuPuntos.h"
 #include "UI/Decoraciones/BarraSuperior.h"
-#include "UI/Tema/Iconos.h"
 #include "UI/Tema/MenuIconosTema.h"
 #include "UI/Tema/SeguidorTema.h"
 #include "UI/Tema/TemaVisual.h"
@@ -54,12 +53,7 @@ DietaEditv3Legacy::DietaEditv3Legacy(std::shared_ptr<ProviderDieta> estado, QWid
     connect(siguiente_, &QPushButton::clicked, this, [this] { irAPagina(1); });
     barra->agregarAccion(anterior_);
     barra->agregarAccion(siguiente_);
-    botonMenu_ = new QToolButton;
-    botonMenu_->setAutoRaise(true);
-    botonMenu_->setIconSize(QSize(26, 26));
-    botonMenu_->setPopupMode(QToolButton::InstantPopup);
-    // The dots say it opens a menu: no arrow beside them.
-    botonMenu_->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+    botonMenu_ = new BotonMenuPuntos(BotonMenuPuntos::Color::textoTema);
     menu_ = new MenuIconosTema(botonMenu_);
     botonMenu_->setMenu(menu_);
     barra->agregarAccion(botonMenu_);
@@ -163,7 +157,6 @@ void DietaEditv3Legacy::aplicarTema(bool oscuro) {
                       .arg(oscuro ? QStringLiteral("#1E2227") : QStringLiteral("#FAFAFA")));
     for (QPushButton* b : {anterior_, siguiente_})
         b->setStyleSheet(QStringLiteral("color: %1; font-size: 15px; padding: 4px 8px;").arg(texto.name()));
-    botonMenu_->setIcon(iconoDe(QStringLiteral("more_vert"), 26, texto));
     informacion_->aplicarTema(oscuro);
 }
 

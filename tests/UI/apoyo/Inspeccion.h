@@ -61,4 +61,13 @@ inline int claridadMedia(const QImage& imagen) {
     return pixeles ? static_cast<int>(suma / pixeles) : -1;
 }
 
+// The colour of a picture's most opaque pixel: the colour an icon was drawn in.
+inline QRgb colorMasOpaco(const QImage& imagen) {
+    QColor mejor(Qt::transparent);
+    for (int y = 0; y < imagen.height(); ++y)
+        for (int x = 0; x < imagen.width(); ++x)
+            if (imagen.pixelColor(x, y).alpha() > mejor.alpha()) mejor = imagen.pixelColor(x, y);
+    return mejor.rgb();
+}
+
 }  // namespace ralvenix::pruebas

@@ -13,6 +13,7 @@
 #include "NuevoSystemaApp/Calculo/AlimentoCompuesto.h"
 #include "SystemaAlerta/MostrarAlerta.h"
 #include "UI/Entradas/CampoTexto.h"
+#include "UI/Entradas/DesplegableCampo.h"
 #include "UI/Marco/GuardiaPantalla.h"
 #include "UI/Tema/Iconos.h"
 #include "UI/Tema/TemaVisual.h"
@@ -30,6 +31,8 @@ namespace ralvenix::editorDieta {
 namespace {
 
 const QColor kVerdeBuscador(0x00, 0x87, 0x5E);
+// Room for "abbreviation · name" in the nutrient drop-down.
+constexpr int kLetrasNutriente = 22;
 
 CampoTexto* campoBuscador(ControladorTexto& texto, const QString& etiqueta, const QString& icono, QWidget* padre) {
     AspectoCampo a;
@@ -106,12 +109,12 @@ BuscadorAlimentosPorNutriente::BuscadorAlimentosPorNutriente(std::shared_ptr<Pro
     columna->addWidget(explicacion_);
 
     nombre_ = campoBuscador(*textoNombre_, QStringLiteral("Nombre del alimento"), QStringLiteral("search"), cuerpo);
-    nutrientes_ = new QComboBox(cuerpo);
+    nutrientes_ = new DesplegableCampo(cuerpo);
+    nutrientes_->setMinimumContentsLength(kLetrasNutriente);
     nutrientes_->setAccessibleName(QStringLiteral("Nutriente a comparar"));
     nutrientes_->addItem(QString::fromUtf8(kSinNutriente.data(), static_cast<int>(kSinNutriente.size())));
     for (const ComponenteNutricional& c : CatalogoComponentesNutricionales::lista())
         nutrientes_->addItem(QString::fromStdString(c.abreviatura + " · " + c.nombre), QVariant::fromValue(c.id));
-    nutrientes_->setMinimumHeight(44);
     minimo_ = campoBuscador(*textoMinimo_, QStringLiteral("Mínimo opcional"), QString(), cuerpo);
     maximo_ = campoBuscador(*textoMaximo_, QStringLiteral("Máximo opcional"), QString(), cuerpo);
     unidadMinimo_ = etiquetaPlana(QString(), 13, 600);
@@ -121,7 +124,9 @@ BuscadorAlimentosPorNutriente::BuscadorAlimentosPorNutriente(std::shared_ptr<Pro
     rejilla->setVerticalSpacing(12);
     const int porLinea = anchoContenido >= 920 ? 4 : anchoContenido >= 610 ? 2 : 1;
     QWidget* campos[] = {nombre_, nutrientes_, conUnidad(minimo_, unidadMinimo_), conUnidad(maximo_, unidadMaximo_)};
-    for (int i = 0; i < 4; ++i) rejilla->addWidget(campos[i], i / porLinea, i % porLinea);
+    // The drop-down sits level with the fields' boxes, under the room their labels keep.
+    for (int i = 0; i < 4; ++i)
+        rejilla->addWidget(campos[i], i / porLinea, i % porLinea, campos[i] == nutrientes_ ? Qt::AlignBottom : Qt::Alignment());
     columna->addLayout(rejilla);
 
     auto* filtros = new QHBoxLayout;

@@ -16,6 +16,7 @@
 #include "Extras/PantallaCargando.h"
 #include "NuevoSystemaApp/Calculo/IdsNutriente.h"
 #include "SystemaAlerta/MostrarAlerta.h"
+#include "UI/Botones/BotonMenuPuntos.h"
 #include "UI/Botones/BotonSimple.h"
 #include "UI/Decoraciones/BarraSuperior.h"
 #include "UI/Dialogos/DialogoEnVentana.h"
@@ -100,11 +101,7 @@ NuevaPantallaDieta::NuevaPantallaDieta(Proveedor proveedor, QWidget* padre)
     auto* titulo = etiquetaPlana(QStringLiteral(" Dieta"), 22, 700, barra_);
     colorearTexto(titulo, Qt::white);
     barra_->agregarTitulo(titulo);
-    menu_ = new QToolButton(barra_);
-    menu_->setIcon(iconoDe(QStringLiteral("more_vert"), 26, Qt::white));
-    menu_->setIconSize(QSize(26, 26));
-    menu_->setAutoRaise(true);
-    menu_->setToolTip(QStringLiteral("Menú"));
+    menu_ = new BotonMenuPuntos(BotonMenuPuntos::Color::blanco, BotonMenuPuntos::Fondo::ninguno, barra_);
     connect(menu_, &QToolButton::clicked, this, [this] {
         QMenu m(this);
         for (const QString& v : entradasMenu()) m.addAction(v)->setData(v);
