@@ -1,8 +1,9 @@
 #pragma once
 // The record of a pen-count screen (body condition, faecal score) as the screen reads and
 // changes it, whatever its kind; `RegistroConteoDe` adapts a kind and stores it through one
-// coalescing saver. Stored pens may be damaged (fewer or more counters than the scale, no
-// counter list at all); nothing here invents what they lack. UI thread only.
+// coalescing saver (RegistroConGuardado). Stored pens may be damaged (fewer or more
+// counters than the scale, no counter list at all); nothing here invents what they lack.
+// UI thread only.
 
 #include <QObject>
 #include <QString>
@@ -15,8 +16,7 @@
 #include "base/FechaHora.h"
 #include "modelos/Productores/Mediciones/CambioDeCuenta.h"
 #include "modelos/Productores/RegistroDeCampo/CorralConMeta.h"
-#include "pantallas/Productores/Mediciones/GuardadoCoalescente.h"
-#include "pantallas/Productores/Mediciones/GuardarMedicion.h"
+#include "pantallas/Productores/Mediciones/RegistroConGuardado.h"
 
 namespace ralvenix {
 
@@ -43,14 +43,11 @@ public:
 
 // `Corral` is the kind's pen row (a CorralConMeta) and `Cuentas` its counter list.
 template <class R, class Corral, std::optional<std::vector<std::int64_t>> Corral::*Cuentas>
-class RegistroConteoDe : public RegistroConteo {
+class RegistroConteoDe : public RegistroConGuardado<R, RegistroConteo> {
+    using RegistroConGuardado<R, RegistroConteo>::registro_;
+
 public:
-    explicit RegistroConteoDe(R registro)
-        : registro_(std::move(registro)),
-          guardado_(&guardarMedicion<R>, {[this](const R& g) { tomarLoQueFijaElAlmacen(registro_, g); },
-                                          [this](const QString& e) {
-                                              if (alFallar_) alFallar_(e);
-                                          }}) {}
+    explicit RegistroConteoDe(R registro) : RegistroConGuardado<R, RegistroConteo>(std::move(registro)) {}
 
     std::optional<FechaHora> fecha() const override { return registro_.fecha; }
     std::size_t corrales() const override { return registro_.corral ? registro_.corral->size() : 0; }
@@ -72,17 +69,6 @@ public:
         if (!registro_.corral) registro_.corral.emplace();
         registro_.corral->push_back(std::move(nuevo));
     }
-    void guardar() override { guardado_.guardar(registro_); }
-    bool guardando() const override { return guardado_.guardando(); }
-    QObject* testigoDeGuardados() const override { return guardado_.testigo(); }
-    void alFallarGuardado(std::function<void(const QString&)> f) override { alFallar_ = std::move(f); }
-
-    const R& registro() const { return registro_; }
-
-private:
-    R registro_;
-    std::function<void(const QString&)> alFallar_;
-    GuardadoCoalescente<R> guardado_;
 };
 
 }  // namespace ralvenix

@@ -2,8 +2,8 @@
 // The record of a sieve screen (particle separators with three and four sieves, the
 // digestion analysis) as the screen reads and changes it, whatever its kind;
 // `RegistroMallasDe` adapts a kind, given its weights top to bottom, and stores it through
-// one coalescing saver. A stored value may be missing; nothing here invents it.
-// UI thread only.
+// one coalescing saver (RegistroConGuardado). A stored value may be missing; nothing here
+// invents it. UI thread only.
 
 #include <QObject>
 #include <QString>
@@ -17,8 +17,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "base/FechaHora.h"
-#include "pantallas/Productores/Mediciones/GuardadoCoalescente.h"
-#include "pantallas/Productores/Mediciones/GuardarMedicion.h"
+#include "pantallas/Productores/Mediciones/RegistroConGuardado.h"
 
 namespace ralvenix {
 
@@ -49,17 +48,14 @@ public:
 };
 
 template <class R, std::size_t N>
-class RegistroMallasDe : public RegistroMallas {
+class RegistroMallasDe : public RegistroConGuardado<R, RegistroMallas> {
+    using RegistroConGuardado<R, RegistroMallas>::registro_;
+
 public:
     using Pesos = std::array<std::optional<double> R::*, N>;
 
     RegistroMallasDe(R registro, Pesos pesos)
-        : registro_(std::move(registro)),
-          pesos_(pesos),
-          guardado_(&guardarMedicion<R>, {[this](const R& g) { tomarLoQueFijaElAlmacen(registro_, g); },
-                                          [this](const QString& e) {
-                                              if (alFallar_) alFallar_(e);
-                                          }}) {}
+        : RegistroConGuardado<R, RegistroMallas>(std::move(registro)), pesos_(pesos) {}
 
     std::optional<std::string> corral() const override { return registro_.corral; }
     std::optional<std::int64_t> noAnimales() const override { return registro_.noAnimales; }
@@ -86,19 +82,10 @@ public:
         if (fila < N) registro_.*pesos_[fila] = peso;
     }
 
-    void guardar() override { guardado_.guardar(registro_); }
-    QCoro::Task<bool> guardarYEsperar() override { return guardado_.guardarYEsperar(registro_); }
-    bool guardando() const override { return guardado_.guardando(); }
-    QObject* testigoDeGuardados() const override { return guardado_.testigo(); }
-    void alFallarGuardado(std::function<void(const QString&)> f) override { alFallar_ = std::move(f); }
-
-    const R& registro() const { return registro_; }
+    QCoro::Task<bool> guardarYEsperar() override { return this->guardarEsperando(); }
 
 private:
-    R registro_;
     Pesos pesos_;
-    std::function<void(const QString&)> alFallar_;
-    GuardadoCoalescente<R> guardado_;
 };
 
 }  // namespace ralvenix
