@@ -1,8 +1,13 @@
 #pragma once
 // The calculation and editing state of one open diet of the current system. Screens read
-// its members directly and rebuild when it notifies. It changes the diet and requirement
-// objects it was given in place and stores the diet, and concentrate feeds, through the
-// local store.
+// its members directly, change it only through its operations and rebuild when it
+// notifies. It changes the diet and requirement objects it was given in place and stores
+// the diet, and concentrate feeds, through the local store.
+//
+// The editor's edits (the "Edits" block below) each validate, change the state, recalculate
+// once, queue one store of the diet and notify once. Their stores go through one queue, so
+// a later store never overtakes an earlier one; a failed store becomes the pending message
+// (one more notification) and the edit stays in memory, to be stored by the next one.
 //
 // Reporting: a failed diet store in the line operations and the missing-feed notice of
 // the load become the pending `mensajeError`; refusals and failed stores of the
@@ -15,6 +20,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,7 +36,9 @@
 #include "NuevoSystemaApp/Providers/AlmacenDietaNuevo.h"
 #include "NuevoSystemaApp/Providers/MostrarError.h"
 #include "NuevoSystemaApp/Providers/ServicioSolver.h"
+#include "base/CampoSoloLectura.h"
 #include "base/Notificador.h"
+#include "servicios/herraminetas/ColaEscrituras.h"
 
 namespace ralvenix {
 
@@ -45,12 +53,14 @@ public:
                        std::shared_ptr<AlmacenDietaNuevo> almacen,
                        GeneradorUidConcentrado generadorUid = GeneradorUidConcentrado());
 
-    // ---- State the screens read and write ----
-    double kgTotales = 0;              // target of the last optimisation request
-    std::string baseKgTotales = "bh";  // "bh" (as fed) or "ms" (dry matter)
-    std::optional<MostrarError> mensajeError;
-    bool ajusteBS = false;  // the diet editor's amount basis; never read here
-    bool ocupado = false;   // an optimisation exchange is running
+    // ---- State the screens read (written through the operations) ----
+    template <typename T>
+    using Campo = CampoSoloLectura<T, ProviderDietaNuevo>;
+    Campo<double> kgTotales;                          // target of the last optimisation request
+    Campo<std::string> baseKgTotales{std::string("bh")};  // "bh" (as fed) or "ms" (dry matter)
+    Campo<std::optional<MostrarError>> mensajeError;
+    Campo<bool> ajusteBS;  // the diet editor's amount basis; never read here
+    Campo<bool> ocupado;   // an optimisation exchange is running
     // One entry per loaded diet line. A feed whose record is missing locally has a line in
     // the diet but no entry here.
     ListaAlimentosCompuestos alimentos;
@@ -62,6 +72,42 @@ public:
 
     // Sets the pending message and notifies.
     void mostrarMensaje(std::string texto);
+    // Clears the pending message and notifies.
+    void descartarMensaje();
+
+    // ---- Edits (see the top: validate, change, recalculate once, queue one store, notify
+    // once). A refusal raises ErrorEstadoDieta with the text for the user, changing nothing.
+    // An entry must be one of `alimentos`. ----
+    // A line's amount in kg as fed: a finite number of at least 0.
+    void fijarKgLinea(const std::shared_ptr<AlimentoCompuesto>& entrada, double kgBH);
+    // A line's price per kg as fed: a finite number.
+    void fijarPrecioLinea(const std::shared_ptr<AlimentoCompuesto>& entrada, double precioKg);
+    // The diet's name or description; an empty text is refused.
+    void fijarNombreDieta(std::string nombre);
+    void fijarDescripcionDieta(std::string descripcion);
+    // The diet's number inputs (animals, weights, prices, milk, …): `cambio` writes them.
+    void cambiarDatosDieta(const std::function<void(ModeloDieta&)>& cambio);
+    // Another requirement set for the diet (its stage): the diet names it and is stored.
+    void elegirRequerimiento(ModeloRequerimiento requerimiento);
+    // Every line rescaled, keeping its share, to `total` kg as fed or, `enBaseSeca`, of dry
+    // matter. Does nothing without kg to scale from; refused as ajustarBH()/ajustarBS().
+    void escalarDieta(double total, bool enBaseSeca);
+
+    // ---- Edits kept in memory (recalculate once and notify once; nothing is stored: the
+    // requirement set and the restrictions travel with the optimisation request) ----
+    // The requirement set edited as a whole.
+    void reemplazarRequerimiento(ModeloRequerimiento requerimiento);
+    // One nutrient restriction of the requirement set; an index out of range is refused.
+    void fijarRestriccion(std::size_t indice, RestriccionNutricional restriccion);
+    // A line's restriction, or none.
+    void fijarRestriccionIngrediente(const std::shared_ptr<AlimentoCompuesto>& entrada,
+                                     std::optional<RestriccionIngrediente> restriccion);
+    // The editor's amount basis (dry matter or as fed); notifies when it changes.
+    void fijarAjusteBS(bool enBaseSeca);
+    // The target and basis ("bh" or "ms") of the next optimisation; nothing to redraw.
+    void fijarObjetivoOptimizacion(double kg, std::string base);
+    // Completes once every store queued so far has ended.
+    QCoro::Task<> esperarGuardados();
 
     // ---- Calculation (synchronous) ----
     // Recomputes every result from the lines and feeds and notifies (twice: after the
@@ -121,7 +167,7 @@ public:
     void usarServicioSolver(ServicioSolver servicio) { servicioSolver_ = std::move(servicio); }
     // Refreshes the concentrate summaries, sends the diet with the target `kgObjetivo`
     // (basis `baseKgTotales`) and, on a solution, sets every line sent to its amount (0
-    // when the answer does not name it), recalculates and starts storing the diet. Any
+    // when the answer does not name it), recalculates and queues a store of the diet. Any
     // other outcome becomes the pending message and changes no line. `ocupado` is set
     // while the exchange runs. Completes in every case; nothing is raised.
     QCoro::Task<> enviarDietaSolver(double kgObjetivo);
@@ -130,11 +176,24 @@ protected:
     AlmacenDietaNuevo& almacen() const { return *almacen_; }
 
 private:
+    // The end of every stored edit: recalculation without notifying, one store queued,
+    // one notification.
+    void trasEdicion();
+    void recalcularSinAvisar();
+    // Queues one store of the diet as it will be when its turn comes; a failure becomes the
+    // pending message.
+    void encolarGuardado();
+    // Raises ErrorEstadoDieta unless `entrada` is one of `alimentos`.
+    void exigirEntradaPropia(const std::shared_ptr<AlimentoCompuesto>& entrada) const;
     // The recipe feeds of a concentrate found locally, in recipe order (all looked up at
     // once); empty for a plain feed.
     QCoro::Task<std::vector<ModeloAlimentoBase>> _cargarIngredientesConcentrado(ModeloAlimentoBase alimento);
-    // Stores the diet unless a line's kg cannot be stored; the failure text, or none.
+    // Stores the diet in its turn on the queue, unless a line's kg cannot be stored; the
+    // failure text, or none.
     QCoro::Task<std::optional<std::string>> almacenarDieta();
+    // The same at once, outside the queue (a queued job itself, or ajustarBH()'s stores).
+    QCoro::Task<std::optional<std::string>> almacenarAhora();
+    QCoro::Task<> guardarSinTurno();
     // Stores the diet; raises ErrorEstadoDieta with the failure text.
     QCoro::Task<> _guardarDietaActual();
     // Stores the concentrate's feed, then the diet; recalculates and notifies.
@@ -149,6 +208,7 @@ private:
     std::shared_ptr<AlmacenDietaNuevo> almacen_;
     GeneradorUidConcentrado generadorUid_;
     ServicioSolver servicioSolver_;
+    ColaEscrituras guardados_;
 };
 
 }  // namespace ralvenix

@@ -108,8 +108,10 @@ void ProviderDietaNuevo::ajustarBH(double total) {
     if (!kg) return;
     aplicarKg(*kg);
     calcularDieta();
-    // One store per line, all after the recalculation, so each writes the final diet.
-    for (std::size_t i = 0; i < kg->size(); ++i) iniciarSinEsperar(guardarDieta());
+    // One store per line, all after the recalculation, so each writes the final diet. They
+    // all write the same diet, so they are not queued; the editor rescales with
+    // escalarDieta(), which queues one.
+    for (std::size_t i = 0; i < kg->size(); ++i) iniciarSinEsperar(guardarSinTurno());
 }
 
 void ProviderDietaNuevo::ajustarBS(double total) {
@@ -123,6 +125,19 @@ void ProviderDietaNuevo::ajustarBS(double total) {
 }
 
 QCoro::Task<std::optional<std::string>> ProviderDietaNuevo::almacenarDieta() {
+    auto vida = weak_from_this().lock();
+    std::optional<std::string> error;
+    // The job lives in the queue's frame until it has ended, and so does `error`.
+    co_await guardados_.ejecutar([this, &error]() -> QCoro::Task<> { error = co_await almacenarAhora(); });
+    co_return error;
+}
+
+QCoro::Task<> ProviderDietaNuevo::guardarSinTurno() {
+    auto vida = weak_from_this().lock();
+    if (auto error = co_await almacenarAhora()) mostrarMensaje(std::move(*error));
+}
+
+QCoro::Task<std::optional<std::string>> ProviderDietaNuevo::almacenarAhora() {
     auto vida = weak_from_this().lock();
     if (auto nombre = lineaConCantidadInvalida(*dieta_, alimentos))
         co_return "No se guardó la dieta: la cantidad de " + *nombre + " debe ser un número mayor o igual a cero.";

@@ -46,9 +46,9 @@ QCoro::Task<> ProviderDietaNuevo::enviarDietaSolver(double kgObjetivo) {
         // The amounts land on the lines that were sent, even if the list changed meanwhile.
         aplicarSolucionSolver(solicitud.lineas, *solucion);
         // Recalculated before the store starts, so that the stored lines carry their new
-        // dry matter; the store is not waited for.
+        // dry matter; the store is queued behind the edits' stores, not waited for.
         calcularDieta();
-        iniciarSinEsperar(guardarDieta());
+        encolarGuardado();
     } else {
         mostrarMensaje(std::get<MensajeSolver>(resultado).texto);
     }

@@ -70,7 +70,7 @@ protected:
         requerimiento->restricciones = std::move(restricciones);
         auto& estado = cargado();
         for (std::size_t i = 0; i < lineas.size(); ++i) estado.alimentos[i]->restriccionIngrediente = lineas[i].inclusion;
-        estado.baseKgTotales = std::move(base);
+        estado.fijarObjetivoOptimizacion(0, std::move(base));
         estado.usarServicioSolver(ServicioSolver::enProceso(30s));
         return estado;
     }

@@ -33,7 +33,7 @@ protected:
 
 TEST_F(Optimizacion, UnaSolucionSeAplicaSeRecalculaYSeGuarda) {
     auto& estado = preparar();
-    estado.baseKgTotales = "ms";
+    estado.fijarObjetivoOptimizacion(20, "ms");
     peer.encolar(
         {200, R"({"status":"Optimal","alimentos":[{"uid":"A","kg":6},{"uid":"C","kg":2.5},{"uid":"A","kg":1.5}]})"});
 

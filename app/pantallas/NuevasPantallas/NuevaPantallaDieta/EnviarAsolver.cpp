@@ -114,8 +114,7 @@ void EnviarAsolver::aceptar() {
         return;
     }
     if (!campo_->validar()) return;
-    proveedor_->kgTotales = l.valor;
-    proveedor_->baseKgTotales = base_.toStdString();
+    proveedor_->fijarObjetivoOptimizacion(l.valor, base_.toStdString());
     cerrarCon(l.valor);
 }
 

@@ -11,6 +11,11 @@
 
 namespace ralvenix::editorDieta {
 
+QString qPantallaDieta(const std::string& s) { return QString::fromStdString(s); }
+
+QString textoBotonDieta(const std::string& s) { return qPantallaDieta(s).replace(QLatin1Char('&'), QStringLiteral("&&")); }
+
+
 QColor colorTarjeta(bool oscuro) { return oscuro ? QColor(0x22, 0x26, 0x2B) : QColor(Qt::white); }
 QColor colorBordeTarjeta(bool oscuro) { return oscuro ? QColor(0x3A, 0x40, 0x47) : QColor(0xE0, 0xE0, 0xE0); }
 QColor colorTextoSuave(bool oscuro) { return oscuro ? QColor(0xB0, 0xB0, 0xB0) : QColor(0x70, 0x70, 0x70); }

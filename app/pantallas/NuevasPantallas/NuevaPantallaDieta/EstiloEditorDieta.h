@@ -6,6 +6,7 @@
 #include <QScrollArea>
 #include <QLabel>
 #include <QString>
+#include <string>
 
 namespace ralvenix::editorDieta {
 
@@ -14,6 +15,11 @@ QColor colorBordeTarjeta(bool oscuro);
 QColor colorTextoSuave(bool oscuro);  // subtitles and small labels
 QColor colorVerde();
 QColor colorRojo();
+
+// A text of the state as shown.
+QString qPantallaDieta(const std::string& s);
+// A name inside a button's text: "&" would mark a shortcut.
+QString textoBotonDieta(const std::string& s);
 
 // A label that shows its text as plain text, in `pixeles` and `peso`.
 QLabel* etiquetaPlana(const QString& texto, int pixeles = 13, int peso = 400, QWidget* padre = nullptr);

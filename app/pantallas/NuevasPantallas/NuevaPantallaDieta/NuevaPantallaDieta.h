@@ -8,8 +8,14 @@
 // Redrawing: the state's notifications are gathered and handled once per turn of the event
 // loop; widgets are built again only when the structure changes (lines, arrangement, page,
 // row form, theme), otherwise their texts are refreshed. UI thread only.
+//
+// The class is spread by job: NuevaPantallaDieta.cpp (life cycle, redrawing, guards),
+// ConstruccionPantallaDieta.cpp (arrangements and panels), AccionesEditorDieta.cpp (one
+// action per user command; each edit goes through one operation of the state) and
+// MenuPantallaDieta.cpp (the header menu, by entry kind).
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -22,6 +28,7 @@
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EditoresDatoDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/FilaAlimentoDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/FilasDatosDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/MenuEditorDieta.h"
 
 class QAbstractButton;
 class QHBoxLayout;
@@ -94,7 +101,7 @@ public:
     void cerrarMensaje();
     // The header menu's entries, as built now.
     QStringList entradasMenu() const;
-    void elegirMenu(const QString& valor);
+    void elegirMenu(editorDieta::EntradaMenuDieta entrada);
 
     // ---- What is shown (tests and pictures) ----
     ControladorTexto& objetivoAjuste() { return objetivoAjuste_; }
@@ -155,12 +162,15 @@ private:
     QWidget* botonesBase(std::vector<std::pair<QAbstractButton*, bool>>& destino);
     QAbstractButton* botonFormaFilas(std::vector<QAbstractButton*>& destino);
     void fijarCargando(bool si);
+    void abrirMenu();
     void tocarFilaDato(const editorDieta::FilaDato& fila);
     void ofrecerConcentrados(std::shared_ptr<AlimentoCompuesto> entrada, QToolButton* boton);
     QCoro::Task<> cargarValoresIniciales();
     QCoro::Task<> editarCampoTexto(bool titulo);
     void mostrarRechazo(const std::string& texto);
     void mostrarBarra(const std::string& texto);
+    // Runs one edit of the state; its refusal gets the red alert.
+    void aplicarEdicion(const std::function<void()>& edicion);
 
     Proveedor proveedor_;
     std::uint64_t oyente_ = 0;

@@ -1,0 +1,414 @@
+// The diet editor's actions, one per user command: each opens what its control opens, reads
+// the answer and hands the edit to the state's one operation for it.
+
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/NuevaPantallaDieta.h"
+
+#include <QMenu>
+#include <QPointer>
+#include <QToolButton>
+
+#include "NuevoSystemaApp/Calculo/IdsNutriente.h"
+#include "UI/Dialogos/DialogoEnVentana.h"
+#include "UI/Dialogos/ZilQ_Dialog_1Double.h"
+#include "UI/Dialogos/ZilQ_Dialog_1Int.h"
+#include "UI/Dialogos/ZilQ_Dialog_2Int.h"
+#include "UI/Marco/GuardiaPantalla.h"
+#include "UI/Marco/Marco.h"
+#include "UI/Puertos/PuertosPantallas.h"
+#include "UI/Tema/Iconos.h"
+#include "UI/Tema/TemaVisual.h"
+#include "base/Consola.h"
+#include "base/FormasTexto.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/DialogoCampoDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/DialogoEliminarAlimento.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/DialogoEtapaDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/DialogoPrecioConcentrado.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/EnlacesEditorDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/EstiloEditorDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/FilaAlimentoDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/FilasBalance.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/FilasDatosDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/LecturaEntradas.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/TextosConcentrado.h"
+#include "servicios/herraminetas/Asincronia.h"
+
+namespace ralvenix {
+
+using namespace editorDieta;
+
+// ---------------------------------------------------------------- feed lines
+
+QCoro::Task<> NuevaPantallaDieta::cambiarKgAlimento(std::shared_ptr<AlimentoCompuesto> entrada) {
+    GuardiaPantalla viva(this);
+    auto p = proveedor_;
+    const double ms = ProviderDietaNuevo::obtenerValorNutriente(entrada->alimento, idNutriente::kMS);
+    FormaDialogoCampo forma;
+    forma.titulo = QStringLiteral("Editar valor");
+    forma.texto = qPantallaDieta(textoNumero(cantidadMostrada(entrada->ingrediente->kgBH, p->ajusteBS, ms)));
+    forma.decimal = true;
+    const auto texto = co_await abrirDialogo<QString>(this, std::make_unique<DialogoCampoDieta>(forma));
+    if (!viva || !texto) co_return;
+    const Lectura l = leerCantidadLinea(texto->toStdString(), p->ajusteBS, ms);
+    if (l.tipo == Lectura::Tipo::rechazo) mostrarRechazo(l.mensaje);
+    if (!l.aplica()) co_return;
+    aplicarEdicion([&] { p->fijarKgLinea(entrada, l.valor); });
+}
+
+QCoro::Task<> NuevaPantallaDieta::cambiarPrecioAlimento(std::shared_ptr<AlimentoCompuesto> entrada) {
+    if (entrada->esConcentrado) {
+        co_await cambiarPrecioConcentrado(entrada);
+        co_return;
+    }
+    GuardiaPantalla viva(this);
+    auto p = proveedor_;
+    FormaDialogoCampo forma;
+    forma.titulo = QStringLiteral("Editar valor");
+    forma.texto = qPantallaDieta(textoNumero(entrada->ingrediente->costoKg));
+    forma.decimal = true;
+    const auto texto = co_await abrirDialogo<QString>(this, std::make_unique<DialogoCampoDieta>(forma));
+    if (!viva || !texto) co_return;
+    const Lectura l = leerDecimalSilencioso(texto->toStdString());
+    if (!l.aplica()) co_return;
+    aplicarEdicion([&] { p->fijarPrecioLinea(entrada, l.valor); });
+}
+
+QCoro::Task<> NuevaPantallaDieta::eliminarAlimento(std::shared_ptr<AlimentoCompuesto> entrada) {
+    GuardiaPantalla viva(this);
+    auto p = proveedor_;
+    QPointer<NuevaPantallaDieta> pantalla(this);
+    auto eliminar = [p, entrada, pantalla]() -> QCoro::Task<> {
+        try {
+            co_await p->eliminarAlimento(entrada);
+        } catch (const ErrorEstadoDieta& e) {
+            if (pantalla) pantalla->mostrarRechazo(e.what());
+        }
+    };
+    co_await abrirDialogo<bool>(this, std::make_unique<DialogoEliminarAlimento>(eliminar));
+}
+
+void NuevaPantallaDieta::ofrecerConcentrados(std::shared_ptr<AlimentoCompuesto> entrada, QToolButton* boton) {
+    std::vector<std::shared_ptr<AlimentoCompuesto>> concentrados;
+    for (const auto& a : proveedor_->alimentos)
+        if (a->esConcentrado) concentrados.push_back(a);
+    if (concentrados.empty()) {
+        mostrarBarra("Crea un concentrado antes de agregar ingredientes.");
+        return;
+    }
+    QMenu menu(this);
+    for (const auto& c : concentrados) {
+        QAction* a = menu.addAction(iconoDe(QStringLiteral("inventory_2"), 20, colorArgb(kVerdeMarca)),
+                                    textoBotonDieta(c->alimento.nombre));
+        connect(a, &QAction::triggered, this, [this, entrada, c] { iniciarSinEsperar(moverAConcentrado(entrada, c)); });
+    }
+    menu.exec(boton->mapToGlobal(QPoint(0, boton->height())));
+}
+
+QCoro::Task<> NuevaPantallaDieta::moverAConcentrado(std::shared_ptr<AlimentoCompuesto> entrada,
+                                                   std::shared_ptr<AlimentoCompuesto> concentrado) {
+    GuardiaPantalla viva(this);
+    auto p = proveedor_;
+    std::string mensaje;
+    try {
+        co_await p->moverAlimentoAConcentrado(entrada, concentrado);
+        mensaje = entrada->alimento.nombre + " se agregó a " + concentrado->alimento.nombre + ".";
+    } catch (const ErrorEstadoDieta& e) {
+        mensaje = e.what();
+    } catch (const std::exception&) {
+        mensaje = "No se pudo actualizar el concentrado.";
+    }
+    if (viva) mostrarBarra(mensaje);
+}
+
+QCoro::Task<> NuevaPantallaDieta::compartirAlimento(std::shared_ptr<AlimentoCompuesto> entrada) {
+    GuardiaPantalla viva(this);
+    bool hecho = false;
+    if (auto compartir = enlacesEditorDieta().compartirAlimento) {
+        try {
+            co_await compartir(entrada->alimento);
+            hecho = true;
+        } catch (const std::exception&) {
+        }
+    }
+    if (viva && !hecho) mostrarRechazo("No fue posible compartir el ingrediente.");
+}
+
+QCoro::Task<> NuevaPantallaDieta::editarRestriccionIngrediente(std::shared_ptr<AlimentoCompuesto> entrada) {
+    auto editar = enlacesEditorDieta().restriccionIngrediente;
+    if (!editar) co_return;
+    GuardiaPantalla viva(this);
+    const bool tenia = entrada->restriccionIngrediente.has_value();
+    auto nueva = co_await editar(this, entrada);
+    if (!nueva) {
+        // Deleted in the dialog: the strip says so.
+        if (viva && tenia && !entrada->restriccionIngrediente) redibujarAhora();
+        co_return;
+    }
+    aplicarEdicion([&] { proveedor_->fijarRestriccionIngrediente(entrada, std::move(nueva)); });
+    if (viva) redibujarAhora();
+}
+
+// ---------------------------------------------------------------- concentrates
+
+QCoro::Task<> NuevaPantallaDieta::sacarIngrediente(std::shared_ptr<AlimentoCompuesto> concentrado, std::string uid,
+                                                  std::string nombre) {
+    GuardiaPantalla viva(this);
+    auto p = proveedor_;
+    std::string mensaje;
+    try {
+        co_await p->sacarIngredienteDeConcentrado(concentrado, uid);
+        mensaje = nombre + " volvió a la lista de alimentos.";
+    } catch (const ErrorEstadoDieta& e) {
+        mensaje = e.what();
+    } catch (const std::exception&) {
+        mensaje = "No se pudo sacar el ingrediente.";
+    }
+    if (viva) mostrarBarra(mensaje);
+}
+
+QCoro::Task<> NuevaPantallaDieta::guardarEnAlimentos(std::shared_ptr<AlimentoCompuesto> concentrado) {
+    GuardiaPantalla viva(this);
+    auto p = proveedor_;
+    std::string mensaje;
+    try {
+        co_await p->guardarConcentradoEnAlimentos(concentrado);
+        mensaje = concentrado->alimento.nombre + " se guardó en Mis alimentos.";
+    } catch (const ErrorEstadoDieta& e) {
+        mensaje = e.what();
+    } catch (const std::exception&) {
+        mensaje = "No se pudo guardar el concentrado.";
+    }
+    if (viva) mostrarBarra(mensaje);
+}
+
+QCoro::Task<> NuevaPantallaDieta::cambiarPrecioConcentrado(std::shared_ptr<AlimentoCompuesto> concentrado) {
+    GuardiaPantalla viva(this);
+    auto p = proveedor_;
+    const ModeloAlimentoBase& feed = concentrado->alimento;
+    const auto eleccion = co_await abrirDialogo<EleccionPrecioConcentrado>(
+        this, std::make_unique<DialogoPrecioConcentrado>(feed.usarPrecioManualConcentrado,
+                                                         qPantallaDieta(textoPrecioManual(feed))));
+    if (!viva || !eleccion) co_return;
+    const Lectura l = leerPrecioConcentrado(eleccion->usarManual, eleccion->texto.toStdString());
+    if (!l.aplica()) {
+        mostrarRechazo(l.mensaje);
+        co_return;
+    }
+    std::optional<double> precio;
+    if (!std::isnan(l.valor)) precio = l.valor;
+    try {
+        co_await p->establecerPrecioConcentrado(concentrado, eleccion->usarManual, precio);
+    } catch (const ErrorEstadoDieta& e) {
+        if (viva) mostrarBarra(e.what());
+    }
+    if (viva) redibujarAhora();
+}
+
+QCoro::Task<> NuevaPantallaDieta::crearConcentradoEnLista() {
+    GuardiaPantalla viva(this);
+    auto p = proveedor_;
+    const std::string propuesto = nombreConcentradoPropuesto(p->alimentos);
+    FormaDialogoCampo forma;
+    forma.titulo = QStringLiteral("Nombre del concentrado");
+    forma.texto = qPantallaDieta(propuesto);
+    forma.etiqueta = QStringLiteral("Nombre");
+    forma.pista = QStringLiteral("Ej. Concentrado de producción");
+    forma.textoPrincipal = QStringLiteral("Crear");
+    const auto texto = co_await abrirDialogo<QString>(this, std::make_unique<DialogoCampoDieta>(forma));
+    if (!viva || !texto) co_return;
+    const QString recortado = texto->trimmed();
+    const std::string nombre = recortado.isEmpty() ? propuesto : recortado.toStdString();
+    std::string mensaje;
+    try {
+        co_await p->crearConcentradoEnDieta(nombre);
+        mensaje = "Concentrado creado. Agrega ingredientes desde los botones de la lista.";
+    } catch (const ErrorEstadoDieta& e) {
+        mensaje = e.what();
+    } catch (const std::exception&) {
+        mensaje = "No se pudo crear el concentrado.";
+    }
+    if (viva) mostrarBarra(mensaje);
+}
+
+// ---------------------------------------------------------------- diet data
+
+QCoro::Task<> NuevaPantallaDieta::editarCampoTexto(bool titulo) {
+    GuardiaPantalla viva(this);
+    auto p = proveedor_;
+    FormaDialogoCampo forma;
+    forma.titulo = titulo ? QStringLiteral("Editar Título de la Dieta") : QStringLiteral("Editar descripcion");
+    forma.texto = qPantallaDieta(titulo ? p->dietaActual().nombre : p->dietaActual().descripcion);
+    forma.autoenfoque = !titulo;
+    const auto texto = co_await abrirDialogo<QString>(this, std::make_unique<DialogoCampoDieta>(forma));
+    if (!viva || !texto || texto->isEmpty()) co_return;
+    aplicarEdicion([&] {
+        if (titulo)
+            p->fijarNombreDieta(texto->toStdString());
+        else
+            p->fijarDescripcionDieta(texto->toStdString());
+    });
+    redibujarAhora();
+}
+
+QCoro::Task<> NuevaPantallaDieta::cambiarTitulo() { co_await editarCampoTexto(true); }
+QCoro::Task<> NuevaPantallaDieta::cambiarDescripcion() { co_await editarCampoTexto(false); }
+
+QCoro::Task<> NuevaPantallaDieta::cambiarEtapa() {
+    GuardiaPantalla viva(this);
+    auto p = proveedor_;
+    const EnumTipoGanado tipo = p->requerimiento().tipoGanado;
+    auto dialogo = std::make_unique<DialogoEtapaDieta>([tipo]() -> QCoro::Task<std::vector<ModeloRequerimiento>> {
+        auto lista = co_await puertosPantallas().isar().obtenerModeloRequerimientoPorTipo(tipo);
+        co_return lista;
+    });
+    DialogoEtapaDieta* d = dialogo.get();
+    QFuture<std::any> futuro = mostrarEnVentana(this, std::move(dialogo));
+    iniciarSinEsperar(d->cargar());
+    const std::any r = co_await futuro;
+    if (!viva || !r.has_value()) co_return;
+    const auto elegido = std::any_cast<ModeloRequerimiento>(r);
+    p->elegirRequerimiento(elegido);
+    redibujarAhora();
+}
+
+QCoro::Task<> NuevaPantallaDieta::editarDato(DatoDieta dato) {
+    GuardiaPantalla viva(this);
+    auto p = proveedor_;
+    const EditorDato& editor = editorDe(dato);
+    const std::string inicial = textoInicialDato(p->dietaActual(), dato);
+    QString final;
+    if (editor.dialogo == DialogoDato::simple) {
+        FormaDialogoCampo forma;
+        forma.titulo = QStringLiteral("Editar valor");
+        forma.texto = qPantallaDieta(inicial);
+        forma.decimal = true;
+        const auto texto = co_await abrirDialogo<QString>(this, std::make_unique<DialogoCampoDieta>(forma));
+        if (!texto) co_return;
+        final = *texto;
+    } else {
+        ControladorTexto controlador(qPantallaDieta(inicial));
+        const QString etiqueta = qPantallaDieta(std::string(editor.etiqueta));
+        std::unique_ptr<DialogoEnVentana> d;
+        if (editor.dialogo == DialogoDato::entero)
+            d = std::make_unique<ZilQ_Dialog_1Int>(QStringLiteral("Editar Valor"), etiqueta, false, controlador);
+        else
+            d = std::make_unique<ZilQ_Dialog_1Double>(QStringLiteral("Editar Valor"), etiqueta, false, controlador);
+        co_await abrirDialogoSinValor(this, std::move(d));
+        final = controlador.texto();
+    }
+    if (!viva) co_return;
+    const Lectura l = leerDato(dato, inicial, final.toStdString());
+    if (l.tipo == Lectura::Tipo::rechazo) mostrarRechazo(l.mensaje);
+    if (!l.aplica()) co_return;
+    p->cambiarDatosDieta([&](ModeloDieta& dieta) { aplicarDato(dieta, dato, l); });
+}
+
+void NuevaPantallaDieta::tocarFilaDato(const FilaDato& fila) {
+    if (fila.editor) {
+        iniciarSinEsperar(editarDato(*fila.editor));
+        return;
+    }
+    if (!fila.imprimeEquilibrio) return;
+    const ProviderDietaNuevo& p = *proveedor_;
+    for (double v : {p.cms, p.porcentajeMS, p.costoKgBH, p.dietaActual().precioLeche}) escribirEnConsola(textoNumero(v));
+}
+
+// ---------------------------------------------------------------- scaling, requirement, optimisation
+
+void NuevaPantallaDieta::ajustar(bool comoBH) {
+    const Lectura l = leerObjetivoAjuste(objetivoAjuste_.texto().toStdString());
+    if (!l.aplica()) {
+        mostrarRechazo(l.mensaje);
+        return;
+    }
+    aplicarEdicion([&] { proveedor_->escalarDieta(l.valor, !comoBH); });
+}
+
+QCoro::Task<> NuevaPantallaDieta::editarRequerimiento() {
+    auto editar = enlacesEditorDieta().editarRequerimiento;
+    if (!editar) co_return;
+    GuardiaPantalla viva(this);
+    auto p = proveedor_;
+    auto nuevo = co_await editar(this, p->requerimiento());
+    if (!nuevo) co_return;
+    p->reemplazarRequerimiento(std::move(*nuevo));
+    if (viva) redibujarAhora();
+}
+
+QCoro::Task<> NuevaPantallaDieta::editarRestriccion(std::int64_t idNutriente) {
+    const auto indice = indicePrimeraRestriccion(proveedor_->requerimiento(), idNutriente);
+    if (!indice) co_return;
+    auto p = proveedor_;
+    auto editar = enlacesEditorDieta().editarRestriccion;
+    if (!editar) co_return;
+    auto nueva = co_await editar(this, p, p->requerimiento().restricciones[*indice]);
+    if (!nueva || *indice >= p->requerimiento().restricciones.size()) co_return;
+    p->fijarRestriccion(*indice, std::move(*nueva));
+}
+
+QCoro::Task<> NuevaPantallaDieta::editarRestriccionEn(std::size_t indice) {
+    auto p = proveedor_;
+    auto editar = enlacesEditorDieta().editarRestriccion;
+    if (!editar || indice >= p->requerimiento().restricciones.size()) co_return;
+    GuardiaPantalla viva(this);
+    auto nueva = co_await editar(this, p, p->requerimiento().restricciones[indice]);
+    if (!nueva || indice >= p->requerimiento().restricciones.size()) co_return;
+    p->fijarRestriccion(indice, std::move(*nueva));
+    if (viva) redibujarAhora();
+}
+
+QCoro::Task<> NuevaPantallaDieta::optimizar() {
+    auto dialogo = enlacesEditorDieta().dialogoOptimizar;
+    if (!dialogo) co_return;
+    GuardiaPantalla viva(this);
+    auto p = proveedor_;
+    const auto objetivo = co_await dialogo(this, p);
+    if (!viva || !objetivo) co_return;
+    fijarCargando(true);
+    try {
+        co_await p->enviarDietaSolver(*objetivo);
+    } catch (...) {
+        // Not meant to happen (the exchange reports through the pending message): the
+        // busy layer still goes, the error goes on.
+        if (viva) fijarCargando(false);
+        throw;
+    }
+    if (!viva) co_return;
+    fijarCargando(false);
+    redibujarAhora();
+}
+
+// ---------------------------------------------------------------- sharing, reports
+
+QCoro::Task<> NuevaPantallaDieta::compartirDietaEditable() {
+    GuardiaPantalla viva(this);
+    bool hecho = false;
+    if (auto compartir = enlacesEditorDieta().compartirDieta) {
+        try {
+            co_await compartir(proveedor_->dietaActual().copia());
+            hecho = true;
+        } catch (const std::exception&) {
+        }
+    }
+    if (viva && !hecho) mostrarRechazo("No fue posible compartir la dieta.");
+}
+
+void NuevaPantallaDieta::abrirReporte() {
+    if (auto reporte = enlacesEditorDieta().reporteDieta) abrirEncima(this, reporte(proveedor_));
+}
+
+QCoro::Task<> NuevaPantallaDieta::abrirCargaPorVaca() {
+    GuardiaPantalla viva(this);
+    ControladorTexto vacas, servidas;
+    const auto r = co_await abrirDialogo<bool>(this, std::make_unique<ZilQ_Dialog_2Int>(vacas, servidas));
+    if (!viva || !r || !*r) co_return;
+    std::string mensaje;
+    const auto numeros = leerVacasYServidas(vacas.texto().toStdString(), servidas.texto().toStdString(), &mensaje);
+    if (!numeros) {
+        mostrarRechazo(mensaje);
+        co_return;
+    }
+    if (auto carga = enlacesEditorDieta().cargaPorVaca)
+        abrirEncima(this, carga(numeros->vacas, numeros->servidas, proveedor_));
+}
+
+}  // namespace ralvenix
