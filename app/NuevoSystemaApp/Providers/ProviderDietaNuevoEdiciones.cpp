@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <string>
 #include <utility>
 
@@ -13,19 +12,6 @@
 #include "servicios/herraminetas/Asincronia.h"
 
 namespace ralvenix {
-namespace {
-
-// Queued on the state's queue; the state stays alive through `estado` while it waits.
-QCoro::Task<> guardarEnTurno(std::shared_ptr<ProviderDietaNuevo> estado, ColaEscrituras* cola,
-                             ColaEscrituras::Trabajo trabajo) {
-    try {
-        co_await cola->ejecutar(std::move(trabajo));
-    } catch (const std::exception& e) {
-        estado->mostrarMensaje(std::string("No se guardó la dieta: ") + e.what());
-    }
-}
-
-}  // namespace
 
 void ProviderDietaNuevo::descartarMensaje() {
     mensajeError = std::nullopt;
@@ -37,10 +23,11 @@ void ProviderDietaNuevo::recalcularSinAvisar() { ::ralvenix::calcularDieta(alime
 void ProviderDietaNuevo::encolarGuardado() {
     auto yo = shared_from_this();
     // The diet is read when the store's turn comes, so every store writes the diet with
-    // all the edits asked for before it.
-    iniciarSinEsperar(guardarEnTurno(yo, &guardados_, [yo]() -> QCoro::Task<> {
-        if (auto error = co_await yo->almacenarAhora()) yo->mostrarMensaje(std::move(*error));
-    }));
+    // all the edits asked for before it. The job keeps the state, and so its queue, alive.
+    iniciarSinEsperar(guardados_.ejecutar([yo]() -> QCoro::Task<> {
+                          if (auto error = co_await yo->almacenarAhora()) yo->mostrarMensaje(std::move(*error));
+                      }),
+                      [yo](const std::string& fallo) { yo->mostrarMensaje("No se guardó la dieta: " + fallo); });
 }
 
 void ProviderDietaNuevo::trasEdicion() {
