@@ -10,7 +10,7 @@
 using namespace ralvenix;
 using namespace ralvenix::pruebas;
 
-namespace {
+namespace ediciones_estado_dieta {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinito = std::numeric_limits<double>::infinity();
@@ -208,4 +208,4 @@ TEST_F(Ediciones, UnaCantidadGuardadaInvalidaSeInformaSinGuardar) {
               "No se guardó la dieta: la cantidad de Alimento B debe ser un número mayor o igual a cero.");
 }
 
-}  // namespace
+}  // namespace ediciones_estado_dieta

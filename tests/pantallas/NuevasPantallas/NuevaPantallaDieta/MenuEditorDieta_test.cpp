@@ -8,7 +8,7 @@
 
 using namespace ralvenix::editorDieta;
 
-namespace {
+namespace menu_editor_dieta {
 
 struct CasoMenu {
     bool superAdministrador;
@@ -34,4 +34,4 @@ TEST(MenuEditorDieta, EntradasPorRol) {
     }
 }
 
-}  // namespace
+}  // namespace menu_editor_dieta
