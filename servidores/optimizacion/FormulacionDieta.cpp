@@ -49,6 +49,7 @@ FormulacionDieta::FormulacionDieta(const SolicitudOptimizacion& solicitud) {
     aplicarRequerimiento(solicitud);
     aplicarInclusiones(solicitud);
     aplicarTotal(solicitud);
+    programa_.escalarColumnas(solicitud.kgTotales);
 }
 
 void FormulacionDieta::aplicarRequerimiento(const SolicitudOptimizacion& solicitud) {
