@@ -4,7 +4,6 @@
 #include <CoinPackedMatrix.hpp>
 #include <CoinPackedVector.hpp>
 
-#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -16,6 +15,7 @@ struct ProgramaLineal::Datos {
     std::vector<Terminos> filas;
     ClpSimplex modelo;
     double escalaColumnas = 1;
+    double escalaCostos = 1;
     bool cargado = false;
 
     // A row bound as the solver sees it: over the column scale, "no bound" kept as it is.
@@ -47,10 +47,12 @@ int ProgramaLineal::agregarFila(const Terminos& terminos, double inferior, doubl
     return static_cast<int>(d_->filas.size()) - 1;
 }
 
-void ProgramaLineal::escalarColumnas(double escala) {
+void ProgramaLineal::escalar(double columnas, double costos) {
     if (d_->cargado) throw std::logic_error("el programa ya se resolvió");
-    if (!(escala > 0) || !std::isfinite(escala)) throw std::invalid_argument("escala de columnas no válida");
-    d_->escalaColumnas = escala;
+    for (double e : {columnas, costos})
+        if (!(e > 0) || !std::isfinite(e)) throw std::invalid_argument("escala no válida");
+    d_->escalaColumnas = columnas;
+    d_->escalaCostos = costos;
 }
 
 int ProgramaLineal::columnas() const { return static_cast<int>(d_->costos.size()); }
@@ -69,11 +71,8 @@ ProgramaLineal::Estado ProgramaLineal::resolver(std::chrono::duration<double> li
             matriz.appendRow(v);
         }
         std::vector<double> inferior(static_cast<std::size_t>(n), 0.0), superior(static_cast<std::size_t>(n), kInfinito);
-        double costoMayor = 0;
-        for (double c : d_->costos) costoMayor = std::max(costoMayor, std::abs(c));
         std::vector<double> costos = d_->costos;
-        if (costoMayor > 0)
-            for (double& c : costos) c /= costoMayor;
+        for (double& c : costos) c /= d_->escalaCostos;
         std::vector<double> filaInferior, filaSuperior;
         for (double c : d_->filaInferior) filaInferior.push_back(d_->cotaEscalada(c));
         for (double c : d_->filaSuperior) filaSuperior.push_back(d_->cotaEscalada(c));

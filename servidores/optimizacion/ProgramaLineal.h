@@ -29,11 +29,11 @@ public:
     // A new row `inferior` ≤ Σ a·x ≤ `superior`; its index. Only before the first solve.
     int agregarFila(const Terminos& terminos, double inferior, double superior);
 
-    // The size of a typical column value (the diet's target total): the solver works on
-    // columns divided by it, and on costs divided by the largest one, so that a programme
-    // in tonnes and in millions costs the same to solve, to the same relative precision,
-    // as one in kilograms and units. Only before the first solve; 1 unless told.
-    void escalarColumnas(double escala);
+    // The size of a typical column value (the diet's target total) and of a typical cost
+    // (its dearest feed): the solver works on columns and costs divided by them, so that a
+    // programme in tonnes and in millions solves as one in kilograms and units, to the
+    // same relative precision. Only before the first solve; 1 and 1 unless told.
+    void escalar(double columnas, double costos);
 
     // Solves within `limite` of wall time. The first call loads the programme; later
     // calls start from the previous basis, which makes re-solves after a bound change cheap.

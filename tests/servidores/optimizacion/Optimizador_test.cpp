@@ -73,7 +73,7 @@ TEST(Optimizador, ValorNuloCuentaCero) {
 TEST(Optimizador, PreciosYTotalesGrandesDanElOptimoDeLaCopiaEscalada) {
     auto dieta = [](double porPrecio, double porKg) {
         SolicitudSolver s = solicitudMaizYSoya(
-            {sobre(202, minimo(cota(16))), sobre(216, maximo(cota(3, 50 * porPrecio))), sobre(214, minimo(cota(14)))});
+            {sobre(202, minimo(cota(16))), sobre(216, maximo(cota(3, 5 * porPrecio))), sobre(214, minimo(cota(14)))});
         s.lineas[0].ingrediente->costoKg = 5 * porPrecio;
         s.lineas[1].ingrediente->costoKg = 12 * porPrecio;
         s.lineas.push_back({linea("alfalfa", 1, 7 * porPrecio), alfalfa(), maximo<RestriccionIngrediente>(cota(3 * porKg))});
@@ -113,7 +113,7 @@ TEST(Optimizador, BloqueantesIgualesAResolverCadaCotaDura) {
     std::mt19937 azar(45);
     std::uniform_real_distribution<double> u(0, 1);
     int inviables = 0, sinBloqueante = 0;
-    for (int n = 0; n < 60; ++n) {
+    for (int n = 0; n < 200; ++n) {
         std::vector<RestriccionNutricional> restricciones;
         for (std::int64_t id : {202, 214, 216}) {
             if (u(azar) < 0.4) restricciones.push_back(sobre(id, minimo(cota(5 + 40 * u(azar)))));
