@@ -26,7 +26,7 @@ namespace {
 
 struct Envio {
     std::string metodo = "POST";
-    std::string cuerpo;
+    std::string cuerpo{};
     std::string tipo = "application/json";
 };
 
@@ -51,7 +51,7 @@ Mapa ordinaria() { return solicitudMaizYSoya().toMap(); }
 Mapa& lineaDe(Mapa& m, std::size_t i) { return m["alimentos"].comoLista()[i].comoMapa(); }
 Mapa& restriccionDe(Mapa& m) { return m["requerimiento"].comoMapa()["restricciones"].comoLista()[0].comoMapa(); }
 
-Envio con(const std::function<void(Mapa&)>& cambiar) {
+Envio ordinariaCon(const std::function<void(Mapa&)>& cambiar) {
     Mapa m = ordinaria();
     cambiar(m);
     return {"POST", escribirJson(m)};
@@ -75,77 +75,77 @@ Envio kgTotalesCrudo(const std::string& crudo) {
     return {"POST", cuerpo};
 }
 
-Envio precio(double p) {
-    return con([p](Mapa& m) { lineaDe(m, 0).poner("precio", p); });
+Envio conPrecio(double p) {
+    return ordinariaCon([p](Mapa& m) { lineaDe(m, 0).poner("precio", p); });
 }
-Envio kgTotales(double kg) {
-    return con([kg](Mapa& m) { m.poner("kgTotales", kg); });
+Envio conKgTotales(double kg) {
+    return ordinariaCon([kg](Mapa& m) { m.poner("kgTotales", kg); });
 }
-Envio idComponente(std::int64_t id) {
-    return con([id](Mapa& m) {
+Envio conIdComponente(std::int64_t id) {
+    return ordinariaCon([id](Mapa& m) {
         lineaDe(m, 0)["componentesNutricionales"].comoLista()[1].comoMapa().poner("idComponente", id);
     });
 }
-Envio idNutriente(std::int64_t id) {
-    return con([id](Mapa& m) { restriccionDe(m).poner("idNutriente", id); });
+Envio conIdNutriente(std::int64_t id) {
+    return ordinariaCon([id](Mapa& m) { restriccionDe(m).poner("idNutriente", id); });
 }
 Envio minimoDeInclusion(double kg) {
-    return con([kg](Mapa& m) { lineaDe(m, 0).poner("restriccionIngrediente", minimo<RestriccionIngrediente>(cota(kg)).toMap()); });
+    return ordinariaCon([kg](Mapa& m) { lineaDe(m, 0).poner("restriccionIngrediente", minimo<RestriccionIngrediente>(cota(kg)).toMap()); });
 }
-Envio penalizacion(double p) {
-    return con([p](Mapa& m) { restriccionDe(m)["minimo"].comoMapa().poner("penalizacion", p); });
+Envio conPenalizacion(double p) {
+    return ordinariaCon([p](Mapa& m) { restriccionDe(m)["minimo"].comoMapa().poner("penalizacion", p); });
 }
 
-const std::string kPrecio = "alimentos[0].precio";
-const std::string kKg = "kgTotales";
+const std::string kClavePrecio = "alimentos[0].precio";
+const std::string kClaveKg = "kgTotales";
 
 const Hostil kHostiles[] = {
-    {"Precio1e25", [] { return precio(1e25); }, 400, kPrecio},
-    {"Precio1e18", [] { return precio(1e18); }, 400, kPrecio},
-    {"PrecioJustoSobreElLimite", [] { return precio(1.000001e12); }, 400, kPrecio},
-    {"PenalizacionEnorme", [] { return penalizacion(1e25); }, 400, "minimo.penalizacion"},
-    {"KgTotales1e100", [] { return kgTotales(1e100); }, 400, kKg},
-    {"KgTotales1e31", [] { return kgTotales(1e31); }, 400, kKg},
-    {"KgTotalesJustoSobreElLimite", [] { return kgTotales(1.000001e9); }, 400, kKg},
+    {"Precio1e25", [] { return conPrecio(1e25); }, 400, kClavePrecio},
+    {"Precio1e18", [] { return conPrecio(1e18); }, 400, kClavePrecio},
+    {"PrecioJustoSobreElLimite", [] { return conPrecio(1.000001e12); }, 400, kClavePrecio},
+    {"PenalizacionEnorme", [] { return conPenalizacion(1e25); }, 400, "minimo.penalizacion"},
+    {"KgTotales1e100", [] { return conKgTotales(1e100); }, 400, kClaveKg},
+    {"KgTotales1e31", [] { return conKgTotales(1e31); }, 400, kClaveKg},
+    {"KgTotalesJustoSobreElLimite", [] { return conKgTotales(1.000001e9); }, 400, kClaveKg},
     {"InclusionMinima1e101", [] { return minimoDeInclusion(1e101); }, 400,
      "alimentos[0].restriccionIngrediente.minimo.cantidad"},
-    {"NaNComoTexto", [] { return con([](Mapa& m) { lineaDe(m, 0).poner("precio", "NaN"); }); }, 400, kPrecio},
-    {"InfinityComoTexto", [] { return con([](Mapa& m) { m.poner("kgTotales", "Infinity"); }); }, 400, kKg},
+    {"NaNComoTexto", [] { return ordinariaCon([](Mapa& m) { lineaDe(m, 0).poner("precio", "NaN"); }); }, 400, kClavePrecio},
+    {"InfinityComoTexto", [] { return ordinariaCon([](Mapa& m) { m.poner("kgTotales", "Infinity"); }); }, 400, kClaveKg},
     {"NaNDesnudo", [] { return kgTotalesCrudo("NaN"); }, 400, "no es JSON"},
     {"InfinityDesnudo", [] { return kgTotalesCrudo("Infinity"); }, 400, "no es JSON"},
-    {"NumeroQueDesborda", [] { return kgTotalesCrudo("1e400"); }, 400, kKg},
-    {"IdComponente0", [] { return idComponente(0); }, 400, "componentesNutricionales[1].idComponente"},
-    {"IdComponente258", [] { return idComponente(258); }, 400, "componentesNutricionales[1].idComponente"},
-    {"IdComponente10000", [] { return idComponente(10000); }, 400, "componentesNutricionales[1].idComponente"},
-    {"IdNutriente0", [] { return idNutriente(0); }, 400, "restricciones[0].idNutriente"},
-    {"IdNutriente258", [] { return idNutriente(258); }, 400, "restricciones[0].idNutriente"},
-    {"IdNutriente10000", [] { return idNutriente(10000); }, 400, "restricciones[0].idNutriente"},
+    {"NumeroQueDesborda", [] { return kgTotalesCrudo("1e400"); }, 400, kClaveKg},
+    {"IdComponente0", [] { return conIdComponente(0); }, 400, "componentesNutricionales[1].idComponente"},
+    {"IdComponente258", [] { return conIdComponente(258); }, 400, "componentesNutricionales[1].idComponente"},
+    {"IdComponente10000", [] { return conIdComponente(10000); }, 400, "componentesNutricionales[1].idComponente"},
+    {"IdNutriente0", [] { return conIdNutriente(0); }, 400, "restricciones[0].idNutriente"},
+    {"IdNutriente258", [] { return conIdNutriente(258); }, 400, "restricciones[0].idNutriente"},
+    {"IdNutriente10000", [] { return conIdNutriente(10000); }, 400, "restricciones[0].idNutriente"},
     {"NombreNoUtf8", [] { return reemplazando("\"maiz\"", "\"ma\xC3\x28iz\""); }, 400, "alimentos[0].uid"},
     {"SurrogadoSuelto", [] { return reemplazando("\"nombre\":\"Alimento maiz\"", R"("nombre":"\ud800")"); }, 400,
      "alimentos[0].nombre"},
     {"ClaveNoUtf8", [] { return reemplazando("\"kgTotales\"", "\"kg\xFF\""); }, 400, "UTF-8"},
-    {"SinIdNutriente", [] { return con([](Mapa& m) { restriccionDe(m).quitar("idNutriente"); }); }, 400,
+    {"SinIdNutriente", [] { return ordinariaCon([](Mapa& m) { restriccionDe(m).quitar("idNutriente"); }); }, 400,
      "restricciones[0].idNutriente: es obligatorio"},
-    {"SinCondicion", [] { return con([](Mapa& m) { restriccionDe(m).quitar("condicion"); }); }, 400,
+    {"SinCondicion", [] { return ordinariaCon([](Mapa& m) { restriccionDe(m).quitar("condicion"); }); }, 400,
      "restricciones[0].condicion: es obligatorio"},
-    {"CondicionDesconocida", [] { return con([](Mapa& m) { restriccionDe(m).poner("condicion", "casi"); }); }, 400,
+    {"CondicionDesconocida", [] { return ordinariaCon([](Mapa& m) { restriccionDe(m).poner("condicion", "casi"); }); }, 400,
      "restricciones[0].condicion: no es un valor conocido"},
     {"TipoDesconocido",
-     [] { return con([](Mapa& m) { restriccionDe(m)["minimo"].comoMapa().poner("tipoRestriccion", "blanda"); }); },
+     [] { return ordinariaCon([](Mapa& m) { restriccionDe(m)["minimo"].comoMapa().poner("tipoRestriccion", "blanda"); }); },
      400, "minimo.tipoRestriccion"},
-    {"SinUid", [] { return con([](Mapa& m) { lineaDe(m, 1).quitar("uid"); }); }, 400, "alimentos[1].uid"},
-    {"ClaveDesconocida", [] { return con([](Mapa& m) { m.poner("kgTotale", 10); }); }, 400, "kgTotale: no es una clave"},
-    {"ClaveDesconocidaEnLinea", [] { return con([](Mapa& m) { lineaDe(m, 0).poner("costo", 1); }); }, 400,
+    {"SinUid", [] { return ordinariaCon([](Mapa& m) { lineaDe(m, 1).quitar("uid"); }); }, 400, "alimentos[1].uid"},
+    {"ClaveDesconocida", [] { return ordinariaCon([](Mapa& m) { m.poner("kgTotale", 10); }); }, 400, "kgTotale: no es una clave"},
+    {"ClaveDesconocidaEnLinea", [] { return ordinariaCon([](Mapa& m) { lineaDe(m, 0).poner("costo", 1); }); }, 400,
      "alimentos[0].costo"},
     {"ValorNutrienteAbsurdo",
-     [] { return con([](Mapa& m) { lineaDe(m, 0)["componentesNutricionales"].comoLista()[1].comoMapa().poner("valor", 1e300); }); },
+     [] { return ordinariaCon([](Mapa& m) { lineaDe(m, 0)["componentesNutricionales"].comoLista()[1].comoMapa().poner("valor", 1e300); }); },
      400, "componentesNutricionales[1].valor"},
     {"MateriaSecaSobre100",
-     [] { return con([](Mapa& m) { lineaDe(m, 0)["componentesNutricionales"].comoLista()[0].comoMapa().poner("valor", 150); }); },
+     [] { return ordinariaCon([](Mapa& m) { lineaDe(m, 0)["componentesNutricionales"].comoLista()[0].comoMapa().poner("valor", 150); }); },
      400, "componentesNutricionales[0].valor"},
     {"DiezMilAlimentos",
      [] {
-         return con([](Mapa& m) {
+         return ordinariaCon([](Mapa& m) {
              Lista& lineas = m["alimentos"].comoLista();
              const Valor una = lineas[0];
              while (lineas.size() < 10000) lineas.push_back(una);
@@ -231,8 +231,10 @@ TEST(ServidorOptimizacion, TodosOcupadosDa503ConRetryAfter) {
     };
     ServidorEnHilo servidor(configuracion, lento);
     const Envio cuerpo{"POST", escribirJson(ordinaria())};
-    httplib::Result primera;
-    std::thread hilo([&] { primera = mandar(servidor.puerto(), cuerpo); });
+    int estadoPrimera = 0;
+    std::thread hilo([&] {
+        if (httplib::Result r = mandar(servidor.puerto(), cuerpo)) estadoPrimera = r->status;
+    });
     dentro.get_future().wait();
 
     httplib::Result ocupado = mandar(servidor.puerto(), cuerpo);
@@ -242,8 +244,7 @@ TEST(ServidorOptimizacion, TodosOcupadosDa503ConRetryAfter) {
     EXPECT_EQ(ocupado->status, 503);
     EXPECT_EQ(ocupado->get_header_value("Retry-After"), "1");
     EXPECT_EQ(*leerJson(ocupado->body).comoMapa().buscar("status"), Valor("error"));
-    ASSERT_TRUE(primera);
-    EXPECT_EQ(primera->status, 200);
+    EXPECT_EQ(estadoPrimera, 200);
 }
 
 }  // namespace
