@@ -4,12 +4,14 @@
 // the optimisation dialog and diagnosis card, both feed pickers and the nutrient tests panel,
 // on a temporary store seeded with a beef diet. Run by tools/render_dieta.sh under Xvfb.
 #include <QApplication>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <functional>
 #include <iostream>
 
+#include "NuevoSystemaApp/Providers/FormatoErrorSolver.h"
 #include "UI/apoyo/Inspeccion.h"
 #include "apoyo/EscenasRender.h"
 #include "apoyo/EsperarTarea.h"
@@ -34,6 +36,22 @@ using namespace ralvenix;
 using namespace ralvenix::pruebas;
 
 namespace {
+
+// An infeasible answer with eight hard bounds under `lista`, a nutrient without a source
+// and peFDN not applied.
+std::string respuestaInviable(const char* lista) {
+    std::string items;
+    const char* nombres[] = {"Proteína Cruda (PC)", "Fibra Detergente Neutra (FDN)", "Extracto Etéreo (EE)",
+                             "Calcio (Ca)", "Fósforo (P)", "Magnesio (Mg)", "Alimento maiz", "Cantidad total"};
+    for (const char* n : nombres)
+        items += std::string(items.empty() ? "" : ",") + R"j({"nombre":")j" + n +
+                 R"j(","tipo":"Restricción dura","sentido":"mínimo 16.0 %"})j";
+    return std::string(R"j({"status":"infeasible","diagnostico":{"nutrientesSinFuente":[{"nombre":"Lisina (Lys)"}],")j") +
+           lista + R"j(":[)j" + items +
+           R"j(],"sugerencia":"Revisa los mínimos de proteína y minerales."},"restriccionesNoAplicadas":[)j"
+           R"j({"idNutriente":3,"nombre":"Proteína Efectiva de la Fibra Detergente Neutra (peFDN)",)j"
+           R"j("motivo":"Se muestra como FDN × factor pefFDN; aún no se optimiza con CBC."}]})j";
+}
 
 ModeloAlimentoBase alimentoDeMuestra(const std::string& uid, const std::string& nombre,
                                      std::vector<std::pair<std::int64_t, double>> valores) {
@@ -193,15 +211,17 @@ int main(int argc, char** argv) {
          {1280}},
         {QStringLiteral("dieta_diagnostico"),
          [](EntornoPantallas&, NuevaPantallaDieta& p) {
-             std::string t = "No se encontró una dieta que cumpla con todas las restricciones duras.\n\n"
-                             "No hay alimentos fuente para: Lisina, Metionina.\n\n"
-                             "Restricciones que bloquean la solución:";
-             for (const char* n : {"PC", "FDN", "EE", "Ca", "P", "Mg"}) t += std::string("\n• ") + n + ": Restricción dura (mínimo)";
-             t += "\n• Y 2 más.\n\nNota: estas restricciones son alternativas para destrabar la dieta.\n\n"
-                  "Sugerencia: Revisa los mínimos de proteína y minerales.";
-             p.proveedor()->mostrarMensaje(t);
+             p.proveedor()->mostrarMensaje(formatearErrorSolver(200, respuestaInviable("restriccionesBloqueantes")));
          },
          {1280}},
+        {QStringLiteral("dieta_diagnostico_sin_cambio_unico"),
+         [](EntornoPantallas&, NuevaPantallaDieta& p) {
+             // No single bound unlocks the diet; its list opened past the sixth item.
+             p.proveedor()->mostrarMensaje(formatearErrorSolver(200, respuestaInviable("restriccionesDurasActivas")));
+             QApplication::processEvents();
+             if (auto* abrir = p.findChild<QPushButton*>(QStringLiteral("abrirRestricciones"))) abrir->click();
+         },
+         {1280, 600}},
         {QStringLiteral("dieta_lista_alimentos"),
          [](EntornoPantallas&, NuevaPantallaDieta& p) { enlacesEditorDieta().agregarAlimento(&p, p.proveedor()); },
          {1280}},

@@ -1,6 +1,6 @@
 #pragma once
 // Why no ration keeps every hard bound: the nutrients no line supplies, the hard bounds
-// that, each removed alone, make the programme feasible (one re-solve per hard bound), the
+// that, each removed alone, make the programme feasible (a re-solve per hard bound that a proof of infeasibility uses), the
 // list of every hard bound applied and a suggestion for the user.
 
 #include <chrono>

@@ -49,6 +49,11 @@ FormulacionDieta::FormulacionDieta(const SolicitudOptimizacion& solicitud) {
     aplicarRequerimiento(solicitud);
     aplicarInclusiones(solicitud);
     aplicarTotal(solicitud);
+    // Penalties are left beside the prices as they are: scaled by the largest of them, a
+    // large penalty would make every price look like nothing to the solver.
+    double precioMayor = 0;
+    for (const LineaSolicitud& linea : solicitud.lineas) precioMayor = std::max(precioMayor, linea.precio);
+    programa_.escalar(solicitud.kgTotales, precioMayor > 0 ? precioMayor : 1.0);
 }
 
 void FormulacionDieta::aplicarRequerimiento(const SolicitudOptimizacion& solicitud) {

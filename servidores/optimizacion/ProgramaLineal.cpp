@@ -4,6 +4,7 @@
 #include <CoinPackedMatrix.hpp>
 #include <CoinPackedVector.hpp>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace ralvenix::optimizacion {
@@ -13,7 +14,14 @@ struct ProgramaLineal::Datos {
     std::vector<double> filaInferior, filaSuperior;
     std::vector<Terminos> filas;
     ClpSimplex modelo;
+    double escalaColumnas = 1;
+    double escalaCostos = 1;
     bool cargado = false;
+
+    // A row bound as the solver sees it: over the column scale, "no bound" kept as it is.
+    double cotaEscalada(double cota) const {
+        return cota >= kInfinito || cota <= -kInfinito ? cota : cota / escalaColumnas;
+    }
 };
 
 ProgramaLineal::ProgramaLineal() : d_(std::make_unique<Datos>()) {
@@ -39,6 +47,14 @@ int ProgramaLineal::agregarFila(const Terminos& terminos, double inferior, doubl
     return static_cast<int>(d_->filas.size()) - 1;
 }
 
+void ProgramaLineal::escalar(double columnas, double costos) {
+    if (d_->cargado) throw std::logic_error("el programa ya se resolvió");
+    for (double e : {columnas, costos})
+        if (!(e > 0) || !std::isfinite(e)) throw std::invalid_argument("escala no válida");
+    d_->escalaColumnas = columnas;
+    d_->escalaCostos = costos;
+}
+
 int ProgramaLineal::columnas() const { return static_cast<int>(d_->costos.size()); }
 
 ProgramaLineal::Estado ProgramaLineal::resolver(std::chrono::duration<double> limite) {
@@ -55,8 +71,13 @@ ProgramaLineal::Estado ProgramaLineal::resolver(std::chrono::duration<double> li
             matriz.appendRow(v);
         }
         std::vector<double> inferior(static_cast<std::size_t>(n), 0.0), superior(static_cast<std::size_t>(n), kInfinito);
-        m.loadProblem(matriz, inferior.data(), superior.data(), d_->costos.data(), d_->filaInferior.data(),
-                      d_->filaSuperior.data());
+        std::vector<double> costos = d_->costos;
+        for (double& c : costos) c /= d_->escalaCostos;
+        std::vector<double> filaInferior, filaSuperior;
+        for (double c : d_->filaInferior) filaInferior.push_back(d_->cotaEscalada(c));
+        for (double c : d_->filaSuperior) filaSuperior.push_back(d_->cotaEscalada(c));
+        m.loadProblem(matriz, inferior.data(), superior.data(), costos.data(), filaInferior.data(),
+                      filaSuperior.data());
         d_->cargado = true;
     }
     m.dual();
@@ -79,12 +100,25 @@ void ProgramaLineal::liberarFila(int fila) { d_->modelo.setRowBounds(fila, -kInf
 
 void ProgramaLineal::restaurarFila(int fila) {
     auto i = static_cast<std::size_t>(fila);
-    d_->modelo.setRowBounds(fila, d_->filaInferior[i], d_->filaSuperior[i]);
+    d_->modelo.setRowBounds(fila, d_->cotaEscalada(d_->filaInferior[i]), d_->cotaEscalada(d_->filaSuperior[i]));
+}
+
+std::optional<std::vector<bool>> ProgramaLineal::filasDeLaPrueba() const {
+    ClpSimplex& m = d_->modelo;
+    if (m.status() != 1) return std::nullopt;
+    std::unique_ptr<double[]> rayo(m.infeasibilityRay());
+    if (!rayo) return std::nullopt;
+    std::vector<bool> filas(static_cast<std::size_t>(m.numberRows()));
+    // Any part at all counts: a row wrongly left out would lose a true diagnosis.
+    for (std::size_t i = 0; i < filas.size(); ++i) filas[i] = rayo[i] != 0.0;
+    return filas;
 }
 
 std::vector<double> ProgramaLineal::solucion() const {
     const double* x = d_->modelo.primalColumnSolution();
-    return std::vector<double>(x, x + columnas());
+    std::vector<double> valores(x, x + columnas());
+    for (double& v : valores) v *= d_->escalaColumnas;
+    return valores;
 }
 
 }  // namespace ralvenix::optimizacion

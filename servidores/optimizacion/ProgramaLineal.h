@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,12 @@ public:
     // A new row `inferior` ≤ Σ a·x ≤ `superior`; its index. Only before the first solve.
     int agregarFila(const Terminos& terminos, double inferior, double superior);
 
+    // The size of a typical column value (the diet's target total) and of a typical cost
+    // (its dearest feed): the solver works on columns and costs divided by them, so that a
+    // programme in tonnes and in millions solves as one in kilograms and units, to the
+    // same relative precision. Only before the first solve; 1 and 1 unless told.
+    void escalar(double columnas, double costos);
+
     // Solves within `limite` of wall time. The first call loads the programme; later
     // calls start from the previous basis, which makes re-solves after a bound change cheap.
     Estado resolver(std::chrono::duration<double> limite);
@@ -36,7 +43,12 @@ public:
     void liberarFila(int fila);
     void restaurarFila(int fila);
 
-    // The columns' values of the last optimal solve.
+    // After a solve that found the programme infeasible: the rows its proof of
+    // infeasibility combines (a row with no part in it can be dropped and the programme
+    // stays infeasible). Nothing when the solver gave no proof.
+    std::optional<std::vector<bool>> filasDeLaPrueba() const;
+
+    // The columns' values of the last optimal solve, in the programme's own units.
     std::vector<double> solucion() const;
     int columnas() const;
 

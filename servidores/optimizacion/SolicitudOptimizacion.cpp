@@ -1,10 +1,9 @@
 #include "optimizacion/SolicitudOptimizacion.h"
 
-#include <cmath>
-
 #include "ModelosFirebase/FormaMapa.h"
 #include "base/Json.h"
 #include "optimizacion/ErrorSolicitud.h"
+#include "optimizacion/ValidacionSolicitud.h"
 
 namespace ralvenix::optimizacion {
 namespace {
@@ -17,10 +16,7 @@ LineaSolicitud leerLinea(const Mapa& mapa) {
     l.alimento.nombre = textoODefecto(mapa, "nombre");
     l.alimento.componentesNutricionales =
         listaDeRegistros(mapa, "componentesNutricionales", &ValorComponenteNutricional::fromMap);
-    const Valor* precio = presente(mapa, "precio");
-    if (precio == nullptr || !precio->esNumero() || !std::isfinite(precio->comoNumero()) || precio->comoNumero() < 0)
-        throw ErrorSolicitud("El precio de " + l.nombre() + " debe ser un número no negativo.");
-    l.precio = precio->comoNumero();
+    l.precio = mapa.buscar("precio")->comoNumero();
     l.restriccionIngrediente = registroOAusente(mapa, "restriccionIngrediente", &RestriccionIngrediente::fromMap);
     return l;
 }
@@ -28,23 +24,12 @@ LineaSolicitud leerLinea(const Mapa& mapa) {
 SolicitudOptimizacion leerSolicitud(const Mapa& mapa) {
     SolicitudOptimizacion s;
     const Valor* requerimiento = mapa.buscar("requerimiento");
-    if (requerimiento == nullptr || !requerimiento->esMapa())
-        throw ErrorSolicitud("\"requerimiento\" debe ser un objeto.");
     s.requerimiento = enClave("requerimiento", [&] { return ModeloRequerimiento::fromMap(requerimiento->comoMapa()); });
 
-    const Valor* alimentos = mapa.buscar("alimentos");
-    if (alimentos == nullptr || !alimentos->esLista()) throw ErrorSolicitud("\"alimentos\" debe ser una lista.");
     s.lineas = listaDeRegistros(mapa, "alimentos", &leerLinea);
 
-    const Valor* kg = presente(mapa, "kgTotales");
-    if (kg == nullptr || !kg->esNumero() || !std::isfinite(kg->comoNumero()) || kg->comoNumero() <= 0)
-        throw ErrorSolicitud("\"kgTotales\" debe ser un número mayor que 0.");
-    s.kgTotales = kg->comoNumero();
-
-    const Valor* base = presente(mapa, "baseKgTotales");
-    if (base == nullptr || !base->esTexto() || (base->comoTexto() != "bh" && base->comoTexto() != "ms"))
-        throw ErrorSolicitud("\"baseKgTotales\" debe ser \"bh\" o \"ms\".");
-    s.baseMateriaSeca = base->comoTexto() == "ms";
+    s.kgTotales = mapa.buscar("kgTotales")->comoNumero();
+    s.baseMateriaSeca = mapa.buscar("baseKgTotales")->comoTexto() == "ms";
 
     if (s.lineas.empty()) throw ErrorSolicitud("La dieta no tiene alimentos.");
     return s;
@@ -60,6 +45,7 @@ SolicitudOptimizacion SolicitudOptimizacion::leer(std::string_view json) {
         throw ErrorSolicitud(std::string("La solicitud no es JSON: ") + e.what());
     }
     if (!valor.esMapa()) throw ErrorSolicitud("La solicitud no es un objeto JSON.");
+    validarSolicitud(valor);
     try {
         return leerSolicitud(valor.comoMapa());
     } catch (const ErrorLecturaMapa& e) {

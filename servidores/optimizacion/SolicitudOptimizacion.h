@@ -29,9 +29,9 @@ struct SolicitudOptimizacion {
     double kgTotales = 0;                // finite, above 0
     bool baseMateriaSeca = false;        // "ms"; "bh" otherwise
 
-    // Reads the request body. Raises ErrorSolicitud naming the first bad key (the records'
-    // readers give the key path), a bad price, total or basis, or an empty diet. Null
-    // nutrient values count 0.
+    // Reads the request body, checked whole first (ValidacionSolicitud). Raises
+    // ErrorSolicitud naming the first bad key, or for an empty diet. Null nutrient values
+    // count 0.
     static SolicitudOptimizacion leer(std::string_view json);
 };
 

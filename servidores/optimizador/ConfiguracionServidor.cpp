@@ -1,11 +1,26 @@
 #include "optimizador/ConfiguracionServidor.h"
 
 #include <cmath>
+#include <algorithm>
 #include <stdexcept>
+#include <thread>
 
 #include "base/FormasTexto.h"
 
 namespace ralvenix::optimizacion {
+namespace {
+
+double segundosPositivos(const std::string& valor) {
+    double s = parseDecimalEstricto(valor);
+    if (!std::isfinite(s) || s <= 0) throw ErrorFormato("debe ser mayor que 0");
+    return s;
+}
+
+}  // namespace
+
+int ConfiguracionServidor::trabajadoresPorDefecto() {
+    return std::max(2, static_cast<int>(std::thread::hardware_concurrency()));
+}
 
 ConfiguracionServidor ConfiguracionServidor::desdeArgumentos(const std::vector<std::string>& argumentos) {
     ConfiguracionServidor c;
@@ -25,9 +40,13 @@ ConfiguracionServidor ConfiguracionServidor::desdeArgumentos(const std::vector<s
             } else if (opcion == "--clave") {
                 c.clave = valor;
             } else if (opcion == "--segundos-limite") {
-                double s = parseDecimalEstricto(valor);
-                if (!std::isfinite(s) || s <= 0) throw ErrorFormato("debe ser mayor que 0");
-                c.limite = std::chrono::duration<double>(s);
+                c.limite = std::chrono::duration<double>(segundosPositivos(valor));
+            } else if (opcion == "--segundos-espera-trabajador") {
+                c.esperaTrabajador = std::chrono::duration<double>(segundosPositivos(valor));
+            } else if (opcion == "--trabajadores") {
+                std::int64_t n = parseEnteroEstricto(valor);
+                if (n < 1 || n > 256) throw ErrorFormato("fuera de 1–256");
+                c.trabajadores = static_cast<int>(n);
             } else {
                 throw std::invalid_argument("opción desconocida: " + opcion);
             }

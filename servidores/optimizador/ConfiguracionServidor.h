@@ -14,8 +14,16 @@ namespace ralvenix::optimizacion {
 struct ConfiguracionServidor : servidores::EscuchaHttp {
     ConfiguracionServidor() { puerto = 8080; }
     std::chrono::duration<double> limite = std::chrono::seconds(120);  // per request
+    // Optimisations at once, and how long a request waits for one of them to come free
+    // before it is answered 503 (the wait does not count against `limite`).
+    int trabajadores = trabajadoresPorDefecto();
+    std::chrono::duration<double> esperaTrabajador = std::chrono::seconds(2);
 
-    // Reads --direccion, --puerto, --certificado, --clave, --segundos-limite. Raises
+    // One per processor, at least 2.
+    static int trabajadoresPorDefecto();
+
+    // Reads --direccion, --puerto, --certificado, --clave, --segundos-limite, --trabajadores,
+    // --segundos-espera-trabajador. Raises
     // std::invalid_argument with the text for the user on anything else or a bad value,
     // and for an address other than the loopback without a certificate and key: the
     // requests carry the user's data and must not cross a network in clear.

@@ -2,31 +2,77 @@
 
 #include <httplib.h>
 
+#include <cctype>
+#include <optional>
+
 #include "base/Json.h"
-#include "optimizacion/Optimizador.h"
 
 namespace ralvenix::optimizacion {
+namespace {
 
-ServidorOptimizacion::ServidorOptimizacion(ConfiguracionServidor configuracion)
+// Requests waiting for a solver beyond the solvers themselves; past them, connections
+// wait in the HTTP queue until a thread takes them.
+constexpr int kHilosEnEspera = 16;
+
+void responderError(httplib::Response& respuesta, int estado, const std::string& texto) {
+    respuesta.status = estado;
+    respuesta.set_content(escribirJson(Mapa{{"status", "error"}, {"error", texto}}), "application/json");
+}
+
+// The body is JSON; a form or a file upload is refused before it is read, so that the
+// HTTP library's own limits for those never answer in its place.
+bool esJson(const httplib::Request& peticion) {
+    if (!peticion.has_header("Content-Type")) return true;
+    std::string tipo = peticion.get_header_value("Content-Type");
+    tipo = tipo.substr(0, tipo.find(';'));
+    while (!tipo.empty() && tipo.back() == ' ') tipo.pop_back();
+    for (char& c : tipo) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return tipo == "application/json" || tipo == "text/plain";
+}
+
+}  // namespace
+
+ServidorOptimizacion::ServidorOptimizacion(ConfiguracionServidor configuracion, Resolutor resolutor)
     : configuracion_(std::move(configuracion)),
-      servidor_(configuracion_) {
+      servidor_(configuracion_),
+      puerta_(configuracion_.trabajadores),
+      resolutor_(std::move(resolutor)) {
+    if (!resolutor_) {
+        OpcionesOptimizador opciones{configuracion_.limite};
+        resolutor_ = [opciones](std::string_view cuerpo) { return optimizarDieta(cuerpo, opciones); };
+    }
     httplib::Server& s = servidor_.http();
+    s.new_task_queue = [hilos = configuracion_.trabajadores + kHilosEnEspera] {
+        return new httplib::ThreadPool(static_cast<std::size_t>(hilos));
+    };
     s.set_payload_max_length(kCuerpoMaximo);
     // Answers are small and single: waiting to coalesce them only adds latency.
     s.set_tcp_nodelay(true);
     s.set_read_timeout(30, 0);
     s.set_write_timeout(30, 0);
-    OpcionesOptimizador opciones{configuracion_.limite};
-    s.Post(".*", [opciones](const httplib::Request& peticion, httplib::Response& respuesta) {
-        RespuestaOptimizador r = optimizarDieta(peticion.body, opciones);
+    s.set_pre_routing_handler([](const httplib::Request& peticion, httplib::Response& respuesta) {
+        if (peticion.method != "POST" || esJson(peticion)) return httplib::Server::HandlerResponse::Unhandled;
+        responderError(respuesta, 415, "el cuerpo debe ser JSON (Content-Type: application/json)");
+        return httplib::Server::HandlerResponse::Handled;
+    });
+    s.Post(".*", [this](const httplib::Request& peticion, httplib::Response& respuesta) {
+        std::optional<PuertaTrabajadores::Turno> turno = puerta_.entrar(configuracion_.esperaTrabajador);
+        if (!turno) {
+            respuesta.set_header("Retry-After", "1");
+            responderError(respuesta, 503, "el servidor está ocupado; vuelva a intentarlo en un momento");
+            return;
+        }
+        RespuestaOptimizador r = resolutor_(peticion.body);
         respuesta.status = r.codigoHttp();
         respuesta.set_content(r.cuerpo, "application/json");
     });
+    // Whatever still escapes a request fails that request alone.
+    s.set_exception_handler([](const httplib::Request&, httplib::Response& respuesta, std::exception_ptr) {
+        responderError(respuesta, 500, "fallo interno del optimizador");
+    });
     auto noPermitido = [](const httplib::Request&, httplib::Response& respuesta) {
-        respuesta.status = 405;
         respuesta.set_header("Allow", "POST");
-        respuesta.set_content(escribirJson(Mapa{{"status", "error"}, {"error", "solo se admite POST"}}),
-                              "application/json");
+        responderError(respuesta, 405, "solo se admite POST");
     };
     s.Get(".*", noPermitido);
     s.Put(".*", noPermitido);

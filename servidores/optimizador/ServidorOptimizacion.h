@@ -1,14 +1,20 @@
 #pragma once
 // The optimiser over HTTP (HTTPS with a certificate): a POST at any path gets the
-// optimiser's answer; bodies over 8 MiB get 413, other methods 405. Each request is
-// solved on its own model, several at once on the server's worker threads.
+// optimiser's answer; bodies over 8 MiB get 413, a body sent as a form or a file 415,
+// other methods 405. Each request is solved on its own model, `trabajadores` at once; a
+// request that finds them all busy for `esperaTrabajador` gets 503 with Retry-After.
 //
 // Threads: escuchar() and atender() on one thread (atender() blocks); detener() from any
 // thread, before or while atender() runs (atender() then returns, once the requests in
 // progress are answered).
 
+#include <functional>
+#include <string_view>
+
 #include "http/ServidorHttp.h"
+#include "optimizacion/Optimizador.h"
 #include "optimizador/ConfiguracionServidor.h"
+#include "optimizador/PuertaTrabajadores.h"
 
 namespace ralvenix::optimizacion {
 
@@ -16,8 +22,12 @@ class ServidorOptimizacion {
 public:
     static constexpr std::size_t kCuerpoMaximo = 8 * 1024 * 1024;
 
+    // What answers a body: the optimiser with the configuration's time limit unless told
+    // (tests hand in one whose pace they set).
+    using Resolutor = std::function<RespuestaOptimizador(std::string_view)>;
+
     // Raises std::runtime_error when the certificate or key cannot be loaded.
-    explicit ServidorOptimizacion(ConfiguracionServidor configuracion);
+    explicit ServidorOptimizacion(ConfiguracionServidor configuracion, Resolutor resolutor = {});
     ~ServidorOptimizacion();
 
     // Binds the address; gives the port (the chosen one when the configuration says 0).
@@ -30,6 +40,8 @@ public:
 private:
     ConfiguracionServidor configuracion_;
     servidores::ServidorHttp servidor_;
+    PuertaTrabajadores puerta_;
+    Resolutor resolutor_;
 };
 
 }  // namespace ralvenix::optimizacion

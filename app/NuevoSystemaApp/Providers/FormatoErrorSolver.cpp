@@ -45,12 +45,27 @@ std::string lineaBloqueante(const Mapa& item) {
     auto nombre = textoDe(item, "nombre");
     std::string nombreMostrado =
         nombre ? *nombre : recortarBlancosUnicode("Nutriente " + textoDe(item, "idNutriente").value_or(""));
-    std::string linea = "\n• " + nombreMostrado + ": " + textoDe(item, "tipo").value_or("Restricción dura");
+    std::string linea = nombreMostrado + ": " + textoDe(item, "tipo").value_or("Restricción dura");
     if (auto sentido = textoDe(item, "sentido")) linea += " (" + *sentido + ")";
     return linea;
 }
 
-std::string diagnostico(const Mapa& diag) {
+// The items of a list of restrictions: the first six as "• " lines, then "• Y n más.",
+// then the others as "◦ " lines, which the diagnosis card keeps folded behind that count.
+// An item that is not an object gives no line but still takes its place.
+std::string lineasDe(const Lista& items) {
+    std::string texto;
+    for (std::size_t k = 0; k < items.size() && k < kItemsListados; ++k)
+        if (items[k].esMapa()) texto += "\n• " + lineaBloqueante(items[k].comoMapa());
+    if (items.size() > kItemsListados) {
+        texto += "\n• Y " + std::to_string(items.size() - kItemsListados) + " más.";
+        for (std::size_t k = kItemsListados; k < items.size(); ++k)
+            if (items[k].esMapa()) texto += "\n◦ " + lineaBloqueante(items[k].comoMapa());
+    }
+    return texto;
+}
+
+std::string diagnostico(const Mapa& diag, const Mapa& respuesta) {
     std::string texto = "No se encontró una dieta que cumpla con todas las restricciones duras.";
 
     if (const Lista* sinFuente = lista(diag, "nutrientesSinFuente"); sinFuente && !sinFuente->empty()) {
@@ -62,24 +77,30 @@ std::string diagnostico(const Mapa& diag) {
         texto += ".";
     }
 
-    static const Lista kNinguna;
-    const Lista* bloqueantes = lista(diag, "restriccionesBloqueantes");
-    if (!bloqueantes || bloqueantes->empty()) bloqueantes = lista(diag, "restriccionesDurasActivas");
-    if (!bloqueantes) bloqueantes = &kNinguna;
-    if (!bloqueantes->empty()) {
-        texto += "\n\nRestricciones que bloquean la solución:";
-        // An item that is not an object gives no line but still takes one of the places.
-        for (std::size_t k = 0; k < bloqueantes->size() && k < kItemsListados; ++k)
-            if ((*bloqueantes)[k].esMapa()) texto += lineaBloqueante((*bloqueantes)[k].comoMapa());
+    // Only bounds whose removal alone unlocks the diet are called blocking; when there
+    // are none, every hard bound applied is listed as what takes part, and no note says
+    // that changing one of them is enough.
+    if (const Lista* bloqueantes = lista(diag, "restriccionesBloqueantes"); bloqueantes && !bloqueantes->empty()) {
+        texto += "\n\nRestricciones que bloquean la solución:" + lineasDe(*bloqueantes);
+        if (bloqueantes->size() > 1)
+            texto +=
+                "\n\nNota: estas restricciones son alternativas para destrabar la dieta. No es necesario modificar "
+                "todas; ajusta una, conserva las demás y vuelve a optimizar.";
+    } else if (const Lista* activas = lista(diag, "restriccionesDurasActivas"); activas && !activas->empty()) {
+        texto += "\n\nNingún cambio de una sola restricción destraba la dieta. Restricciones duras que intervienen:" +
+                 lineasDe(*activas);
     }
-    if (bloqueantes->size() > kItemsListados)
-        texto += "\n• Y " + std::to_string(bloqueantes->size() - kItemsListados) + " más.";
-    if (bloqueantes->size() > 1)
-        texto +=
-            "\n\nNota: estas restricciones son alternativas para destrabar la dieta. No es necesario modificar "
-            "todas; ajusta una, conserva las demás y vuelve a optimizar.";
 
     if (auto sugerencia = textoNoVacio(diag, "sugerencia")) texto += "\n\nSugerencia: " + *sugerencia;
+
+    if (const Lista* noAplicadas = lista(respuesta, "restriccionesNoAplicadas"); noAplicadas && !noAplicadas->empty()) {
+        texto += "\n\nRestricciones que el optimizador no aplicó:";
+        for (const Valor& item : *noAplicadas) {
+            texto += "\n• " + nombreNutriente(item);
+            if (item.esMapa())
+                if (auto motivo = textoNoVacio(item.comoMapa(), "motivo")) texto += ": " + *motivo;
+        }
+    }
     return texto;
 }
 
@@ -106,7 +127,7 @@ std::string formatearErrorSolver(int codigo, std::string_view cuerpo) {
             return "El solver no pudo completar la optimización: " + *error;
         return "El solver no pudo completar la optimización (HTTP " + std::to_string(codigo) + ").";
     }
-    return diagnostico(diagMapa);
+    return diagnostico(diagMapa, respuesta);
 }
 
 }  // namespace ralvenix

@@ -2,8 +2,11 @@
 // The message shown when the optimisation service gives no solution. Its infeasibility
 // form is cut into sections again by the diet editor's diagnosis card, which relies on:
 // the text starts with "No se encontr"; sections start at "No hay alimentos fuente
-// para:", "Restricciones que bloquean" and "Sugerencia:" and run to the next blank line;
-// each blocking item is a line starting with "• ", and "• Y n más." counts the rest.
+// para:", "Restricciones que bloquean" (bounds whose removal alone unlocks the diet),
+// "Restricciones duras que intervienen" (every hard bound, when no single one unlocks
+// it), "Sugerencia:" and "Restricciones que el optimizador no aplicó:" and run to the
+// next blank line; each item is a line starting with "• ", "• Y n más." counts the items
+// past the sixth, and those follow as lines starting with "◦ ".
 
 #include <string>
 #include <string_view>

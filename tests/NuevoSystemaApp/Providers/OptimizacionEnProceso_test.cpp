@@ -271,13 +271,13 @@ const CasoInviable kInviables[] = {
      {{maiz(), 5}, {soya(), 12}},
      {sobre(kPC, minimo(cota(30))), sobre(kEE, minimo(cota(3.5))), sobre(kFDN, minimo(cota(20)))},
      kNoSeEncontro +
-         "\n\nRestricciones que bloquean la solución:"
+         "\n\nNingún cambio de una sola restricción destraba la dieta. Restricciones duras que intervienen:"
          "\n• Proteína Cruda (PC): Restricción dura (mínimo 30.0 %)"
          "\n• Extracto Etéreo (EE): Restricción dura (mínimo 3.5 %)"
          "\n• Fibra Detergente Neutra (FDN): Restricción dura (mínimo 20.0 %)"
-         "\n• Cantidad total: Objetivo (10.0 kg base húmeda)" +
-         kNota +
-         "\n\nSugerencia: Ninguna restricción sola destraba la dieta: revisa las restricciones duras activas."},
+         "\n• Cantidad total: Objetivo (10.0 kg base húmeda)"
+         "\n\nSugerencia: Cambia a Flexible varias de las restricciones duras que intervienen, o agrega alimentos "
+         "que aporten lo que falta."},
     {"InclusionesMinimasSobreElTotal",
      {{maiz(), 5, minimo<Inclusion>(cota(6))}, {soya(), 12, minimo<Inclusion>(cota(6))}},
      {},

@@ -109,7 +109,7 @@ const Caso kCasos[] = {
          "\n\nRestricciones que bloquean la solución:"
          "\n• N1: Máximo duro (exceso)\n• N2: Máximo duro (exceso)\n• N3: Máximo duro (exceso)"
          "\n• N4: Máximo duro (exceso)\n• N5: Máximo duro (exceso)\n• N6: Máximo duro (exceso)"
-         "\n• Y 2 más." +
+         "\n• Y 2 más.\n◦ N7: Máximo duro (exceso)\n◦ N8: Máximo duro (exceso)" +
          kNota,
      kSinCambios},
     {"UnBloqueanteSinNota", 200,
@@ -122,8 +122,8 @@ const Caso kCasos[] = {
      R"({"status":"infeasible","diagnostico":{"restriccionesBloqueantes":[],)"
      R"("restriccionesDurasActivas":[{"nombre":"FDN"},{"nombre":"EM","sentido":"defecto"}]}})",
      kSinDieta +
-         "\n\nRestricciones que bloquean la solución:\n• FDN: Restricción dura\n• EM: Restricción dura (defecto)" +
-         kNota,
+         "\n\nNingún cambio de una sola restricción destraba la dieta. Restricciones duras que intervienen:"
+         "\n• FDN: Restricción dura\n• EM: Restricción dura (defecto)",
      kSinCambios},
     {"TextoPlano500", 500, "Internal Server Error", "No se pudo obtener una solución del solver (HTTP 500).",
      kSinCambios},

@@ -11,8 +11,9 @@ namespace ralvenix::pruebas {
 
 class ServidorEnHilo {
 public:
-    explicit ServidorEnHilo(optimizacion::ConfiguracionServidor configuracion = local())
-        : servidor_(configuracion), puerto_(servidor_.escuchar()), hilo_([this] { servidor_.atender(); }) {}
+    explicit ServidorEnHilo(optimizacion::ConfiguracionServidor configuracion = local(),
+                            optimizacion::ServidorOptimizacion::Resolutor resolutor = {})
+        : servidor_(configuracion, std::move(resolutor)), puerto_(servidor_.escuchar()), hilo_([this] { servidor_.atender(); }) {}
     ~ServidorEnHilo() {
         servidor_.detener();
         hilo_.join();
@@ -21,6 +22,8 @@ public:
     std::string url(const std::string& ruta = "/") const {
         return "http://127.0.0.1:" + std::to_string(puerto_) + ruta;
     }
+
+    int puerto() const { return puerto_; }
 
     static optimizacion::ConfiguracionServidor local() {
         optimizacion::ConfiguracionServidor c;

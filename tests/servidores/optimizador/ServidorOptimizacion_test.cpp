@@ -51,8 +51,10 @@ struct CasoMalo {
 };
 
 const std::string kNoPudo = "El solver no pudo completar la optimización: ";
-const std::string kKgTotales = kNoPudo + "\"kgTotales\" debe ser un número mayor que 0.";
-const std::string kPrecio = kNoPudo + "El precio de Alimento maiz debe ser un número no negativo.";
+const std::string kSinKgTotales = kNoPudo + "kgTotales: es obligatorio.";
+const std::string kKgTotales = kNoPudo + "kgTotales: debe ser un número mayor que 0 y no mayor que 1e9.";
+const std::string kSinPrecio = kNoPudo + "alimentos[0].precio: es obligatorio.";
+const std::string kPrecio = kNoPudo + "alimentos[0].precio: debe ser un número entre 0 y 1e12.";
 
 const CasoMalo kCasosMalos[] = {
     {"NoEsJson", [] { return std::string("{no"); }, 400, kNoPudo + "La solicitud no es JSON: ", true},
@@ -66,21 +68,21 @@ const CasoMalo kCasosMalos[] = {
      },
      400, kNoPudo + "requerimiento.restricciones[0].minimo.cantidad: ", true},
     {"SinRequerimiento", [] { return cuerpoCon([](Mapa& m) { m.quitar("requerimiento"); }); }, 400,
-     kNoPudo + "\"requerimiento\" debe ser un objeto."},
+     kNoPudo + "requerimiento: es obligatorio."},
     {"AlimentoMalo", [] { return cuerpoCon([](Mapa& m) { alimento(m, 1).poner("componentesNutricionales", 3); }); },
      400, kNoPudo + "alimentos[1].componentesNutricionales: ", true},
-    {"SinKgTotales", [] { return cuerpoCon([](Mapa& m) { m.quitar("kgTotales"); }); }, 400, kKgTotales},
-    {"KgTotalesNulo", [] { return cuerpoCon([](Mapa& m) { m.poner("kgTotales", nullptr); }); }, 400, kKgTotales},
+    {"SinKgTotales", [] { return cuerpoCon([](Mapa& m) { m.quitar("kgTotales"); }); }, 400, kSinKgTotales},
+    {"KgTotalesNulo", [] { return cuerpoCon([](Mapa& m) { m.poner("kgTotales", nullptr); }); }, 400, kSinKgTotales},
     {"KgTotalesCero", [] { return cuerpoCon([](Mapa& m) { m.poner("kgTotales", 0.0); }); }, 400, kKgTotales},
     {"KgTotalesNegativo", [] { return cuerpoCon([](Mapa& m) { m.poner("kgTotales", -5); }); }, 400, kKgTotales},
     {"KgTotalesTexto", [] { return cuerpoCon([](Mapa& m) { m.poner("kgTotales", "10"); }); }, 400, kKgTotales},
     {"OtraBase", [] { return cuerpoCon([](Mapa& m) { m.poner("baseKgTotales", "kg"); }); }, 400,
-     kNoPudo + "\"baseKgTotales\" debe ser \"bh\" o \"ms\"."},
-    {"PrecioNulo", [] { return cuerpoCon([](Mapa& m) { alimento(m, 0).poner("precio", nullptr); }); }, 400, kPrecio},
+     kNoPudo + "baseKgTotales: debe ser \"bh\" o \"ms\"."},
+    {"PrecioNulo", [] { return cuerpoCon([](Mapa& m) { alimento(m, 0).poner("precio", nullptr); }); }, 400, kSinPrecio},
     {"PrecioNegativo", [] { return cuerpoCon([](Mapa& m) { alimento(m, 0).poner("precio", -1.0); }); }, 400, kPrecio},
     {"PenalizacionNegativa",
      [] { return escribirJson(solicitudMaizYSoya({sobre(202, minimo(cota(16, -1)))}).toMap()); }, 400,
-     kNoPudo + "La penalización de Proteína Cruda (PC) debe ser un número no negativo."},
+     kNoPudo + "requerimiento.restricciones[0].minimo.penalizacion: debe ser un número entre 0 y 1e12."},
     {"SinAlimentos", [] { return cuerpoCon([](Mapa& m) { m.poner("alimentos", Lista{}); }); }, 400,
      kNoPudo + "La dieta no tiene alimentos."},
     {"SinMateriaSeca",

@@ -5,6 +5,7 @@ namespace {
 
 constexpr std::string_view kBlancosDiagnostico = " \t\r\n\f\v";
 constexpr std::string_view kVineta = "• ";
+constexpr std::string_view kVinetaPlegada = "◦ ";
 
 std::string_view recortarDiagnostico(std::string_view t) {
     const auto inicio = t.find_first_not_of(kBlancosDiagnostico);
@@ -34,30 +35,43 @@ std::optional<std::string> seccion(std::string_view texto, std::string_view marc
     return std::string(recortarDiagnostico(texto.substr(inicio, largo)));
 }
 
-std::vector<std::string> elementosDe(std::string_view texto) {
+std::vector<std::string> lineasDe(std::string_view texto, std::string_view marcador, std::string_view vineta) {
     std::vector<std::string> elementos;
-    const auto s = seccion(texto, kMarcadorBloqueos);
+    const auto s = seccion(texto, marcador);
     if (!s) return elementos;
     std::string_view resto = *s;
     while (true) {
         const auto salto = resto.find('\n');
         const std::string_view linea = recortarDiagnostico(resto.substr(0, salto));
-        if (linea.starts_with(kVineta)) elementos.emplace_back(recortarDiagnostico(linea.substr(kVineta.size())));
+        if (linea.starts_with(vineta)) elementos.emplace_back(recortarDiagnostico(linea.substr(vineta.size())));
         if (salto == std::string_view::npos) break;
         resto.remove_prefix(salto + 1);
     }
     return elementos;
 }
 
+std::vector<std::string> elementosDe(std::string_view texto) { return lineasDe(texto, kMarcadorBloqueos, kVineta); }
+
+ListaRestricciones listaRestricciones(std::string_view texto, std::string_view marcador) {
+    ListaRestricciones lista;
+    for (std::string& e : lineasDe(texto, marcador, kVineta)) {
+        const bool resto = e.starts_with("Y ");
+        lista.elementos.push_back({std::move(e), resto});
+    }
+    lista.plegados = lineasDe(texto, marcador, kVinetaPlegada);
+    return lista;
+}
+
 ModeloDiagnostico diagnosticoDesde(std::string_view texto) {
     ModeloDiagnostico m;
     m.sinFuente = contenidoDe(texto, kMarcadorSinFuente);
-    for (std::string& e : elementosDe(texto)) {
-        const bool resto = e.starts_with("Y ");
-        m.bloqueos.push_back({std::move(e), resto});
-    }
+    ListaRestricciones bloqueos = listaRestricciones(texto, kMarcadorBloqueos);
+    m.bloqueos = std::move(bloqueos.elementos);
+    m.bloqueosPlegados = std::move(bloqueos.plegados);
     m.alternativas = m.bloqueos.size() > 1;
+    m.intervienen = listaRestricciones(texto, kMarcadorIntervienen);
     m.sugerencia = contenidoDe(texto, kMarcadorSugerencia);
+    m.noAplicadas = lineasDe(texto, kMarcadorNoAplicadas, kVineta);
     return m;
 }
 

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <array>
 
@@ -55,6 +56,7 @@ const QColor kAmbarDiagnostico(0xFF, 0x8F, 0x00);
 const QColor kRojoDiagnostico(0xC6, 0x28, 0x28);
 const QColor kAzulDiagnostico(0x15, 0x65, 0xC0);
 const QColor kVerdeDiagnostico(0x2E, 0x7D, 0x32);
+const QColor kGrisDiagnostico(0x60, 0x7D, 0x8B);
 
 QLabel* textoEnvuelto(const QString& texto, int pixeles, int peso, const QColor& color) {
     QLabel* l = etiquetaPlana(texto, pixeles, peso);
@@ -80,21 +82,21 @@ DiagnosticoSolverInviable::DiagnosticoSolverInviable(const QString& textoPendien
                                 textoEnvuelto(QString::fromStdString(*modelo_.sinFuente), 13, 500, texto)));
     }
     if (!modelo_.bloqueos.empty()) {
-        auto* lista = new QWidget;
-        auto* lineas = new QVBoxLayout(lista);
-        lineas->setContentsMargins(0, 0, 0, 0);
-        lineas->setSpacing(6);
-        for (const ElementoBloqueo& e : modelo_.bloqueos) {
-            auto* marco = new BloqueTintadoDiagnostico(e.esResto ? QColor(0x75, 0x75, 0x75) : kRojoDiagnostico, 8);
-            auto* dentro = new QVBoxLayout(marco);
-            dentro->setContentsMargins(10, 6, 10, 6);
-            const QColor color = e.esResto ? (oscuro ? QColor(0xBD, 0xBD, 0xBD) : QColor(0x61, 0x61, 0x61))
-                                           : (oscuro ? QColor(0xEF, 0x9A, 0x9A) : QColor(0xB7, 0x1C, 0x1C));
-            dentro->addWidget(textoEnvuelto(QString::fromStdString(e.texto), 13, e.esResto ? 500 : 700, color));
-            lineas->addWidget(marco);
-        }
         columna->addWidget(caja(QStringLiteral("Estas restricciones bloquean la solución"), QStringLiteral("block"),
-                                kRojoDiagnostico, lista));
+                                kRojoDiagnostico, listaPlegable(modelo_.bloqueos, modelo_.bloqueosPlegados, kRojoDiagnostico)));
+    }
+    if (!modelo_.intervienen.empty()) {
+        auto* contenido = new QWidget;
+        auto* partes = new QVBoxLayout(contenido);
+        partes->setContentsMargins(0, 0, 0, 0);
+        partes->setSpacing(8);
+        partes->addWidget(textoEnvuelto(QStringLiteral("La dieta tiene más de un conflicto: cambiar a Flexible una "
+                                                       "sola restricción no basta. Intervienen estas restricciones "
+                                                       "duras:"),
+                                        13, 400, texto));
+        partes->addWidget(listaPlegable(modelo_.intervienen.elementos, modelo_.intervienen.plegados, kAmbarDiagnostico));
+        columna->addWidget(caja(QStringLiteral("Ningún cambio de una sola restricción destraba la dieta"),
+                                QStringLiteral("report"), kRojoDiagnostico, contenido));
     }
     if (modelo_.alternativas) {
         columna->addWidget(caja(
@@ -140,7 +142,64 @@ DiagnosticoSolverInviable::DiagnosticoSolverInviable(const QString& textoPendien
                                 kVerdeDiagnostico,
                                 textoEnvuelto(QString::fromStdString(*modelo_.sugerencia), 13, 400, texto)));
     }
+    if (!modelo_.noAplicadas.empty()) {
+        auto* lista = new QWidget;
+        auto* lineas = new QVBoxLayout(lista);
+        lineas->setContentsMargins(0, 0, 0, 0);
+        lineas->setSpacing(4);
+        for (const std::string& item : modelo_.noAplicadas)
+            lineas->addWidget(textoEnvuelto(QStringLiteral("• ") + QString::fromStdString(item), 13, 400, texto));
+        columna->addWidget(caja(QStringLiteral("Restricciones que el optimizador no aplicó"), QStringLiteral("info"),
+                                kGrisDiagnostico, lista));
+    }
     columna->addStretch(1);
+}
+
+// One framed line per item, in `color`; the "Y n más." count in grey, and when the items
+// it stands for are known, a button that shows them in its place.
+QWidget* DiagnosticoSolverInviable::listaPlegable(const std::vector<ElementoBloqueo>& elementos,
+                                                  const std::vector<std::string>& plegados, const QColor& color) {
+    auto* lista = new QWidget;
+    auto* lineas = new QVBoxLayout(lista);
+    lineas->setContentsMargins(0, 0, 0, 0);
+    lineas->setSpacing(6);
+    const QColor colorItem = oscuro_ ? color.lighter(160) : color.darker(115);
+    const QColor gris = oscuro_ ? QColor(0xBD, 0xBD, 0xBD) : QColor(0x61, 0x61, 0x61);
+    auto linea = [&](const QString& t, bool resto) {
+        auto* marco = new BloqueTintadoDiagnostico(resto ? QColor(0x75, 0x75, 0x75) : color, 8);
+        auto* dentro = new QVBoxLayout(marco);
+        dentro->setContentsMargins(10, 6, 10, 6);
+        dentro->addWidget(textoEnvuelto(t, 13, resto ? 500 : 700, resto ? gris : colorItem));
+        return marco;
+    };
+    for (const ElementoBloqueo& e : elementos) {
+        const QString t = QString::fromStdString(e.texto);
+        if (!e.esResto || plegados.empty()) {
+            lineas->addWidget(linea(t, e.esResto));
+            continue;
+        }
+        auto* abrir = new QPushButton(t + QStringLiteral("  ▾"));
+        abrir->setObjectName(QStringLiteral("abrirRestricciones"));
+        abrir->setCursor(Qt::PointingHandCursor);
+        abrir->setFlat(true);
+        abrir->setToolTip(QStringLiteral("Mostrar todas"));
+        abrir->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 6px 10px; font-size: 13px; "
+                                            "font-weight: 500; color: %1; border: 1px solid %2; border-radius: 8px; }")
+                                 .arg(gris.name(), QColor(0x75, 0x75, 0x75, 110).name(QColor::HexArgb)));
+        auto* ocultos = new QWidget;
+        auto* filas = new QVBoxLayout(ocultos);
+        filas->setContentsMargins(0, 0, 0, 0);
+        filas->setSpacing(6);
+        for (const std::string& p : plegados) filas->addWidget(linea(QString::fromStdString(p), false));
+        ocultos->hide();
+        QObject::connect(abrir, &QPushButton::clicked, ocultos, [abrir, ocultos] {
+            abrir->hide();
+            ocultos->show();
+        });
+        lineas->addWidget(abrir);
+        lineas->addWidget(ocultos);
+    }
+    return lista;
 }
 
 QWidget* DiagnosticoSolverInviable::caja(const QString& titulo, const QString& icono, const QColor& color,

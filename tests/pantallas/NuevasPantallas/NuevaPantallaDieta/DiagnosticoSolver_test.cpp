@@ -65,6 +65,24 @@ TEST(DiagnosticoSolver, TarjetaDesdeElTextoPendiente) {
     EXPECT_EQ(ocho.bloqueos.back().texto, "Y 2 más.");
 }
 
+// The lists past the sixth item, the bounds that take part when none alone blocks, and
+// the restrictions not applied.
+TEST(DiagnosticoSolver, ListasPlegadasYNoAplicadas) {
+    const std::string t = kPrimerParrafo +
+                          "\n\nRestricciones que bloquean la solución:\n• A: dura\n• Y 2 más.\n◦ B: dura\n◦ C: dura"
+                          "\n\nNingún cambio de una sola restricción destraba la dieta. Restricciones duras que "
+                          "intervienen:\n• D: dura\n• E: dura"
+                          "\n\nSugerencia: Revisa."
+                          "\n\nRestricciones que el optimizador no aplicó:\n• peFDN: aún no\n• X";
+    const ModeloDiagnostico m = diagnosticoDesde(t);
+    EXPECT_EQ(m.bloqueos, (std::vector<ElementoBloqueo>{{"A: dura"}, {"Y 2 más.", true}}));
+    EXPECT_EQ(m.bloqueosPlegados, (std::vector<std::string>{"B: dura", "C: dura"}));
+    EXPECT_EQ(m.intervienen, (ListaRestricciones{{{"D: dura"}, {"E: dura"}}, {}}));
+    EXPECT_EQ(m.sugerencia, "Revisa.");
+    EXPECT_EQ(m.noAplicadas, (std::vector<std::string>{"peFDN: aún no", "X"}));
+    EXPECT_TRUE(diagnosticoDesde(kPrimerParrafo).intervienen.empty());
+}
+
 TEST(DiagnosticoSolver, SeccionYElementos) {
     const std::string t = "Intro\n\n  Sugerencia: primera  \n\nSugerencia: segunda";
     EXPECT_EQ(seccion(t, "Sugerencia:"), "Sugerencia: primera");  // the first occurrence, trimmed

@@ -5,6 +5,8 @@
 
 #include <QFuture>
 #include <QPromise>
+#include <QPushButton>
+#include <QLabel>
 #include <QToolButton>
 
 #include <qcoro/qcorofuture.h>
@@ -127,6 +129,47 @@ TEST_F(OptimizacionEditorPrueba, DietaInviableMuestraLaTarjeta) {
     VentanaPrueba::procesar();
     EXPECT_FALSE(pantalla->proveedor()->mensajeError);
     EXPECT_EQ(pantalla->capaMensaje()->diagnostico(), nullptr);
+}
+
+// Conflicts that no single change undoes: the card says so in one sentence instead of
+// calling every hard bound blocking, its list opens past the sixth item, and peFDN shows
+// as not applied, with its reason.
+TEST_F(OptimizacionEditorPrueba, SinCambioUnicoLoDiceYLaListaSeAbre) {
+    auto peFdn = sobre(3, minimo(cota(20)));
+    peFdn.usarEnSolver = true;
+    abrirMaizYSoya({sobre(kProteinaCruda, minimo(cota(30))), sobre(216, minimo(cota(3.5))), sobre(214, minimo(cota(20))),
+                    sobre(kProteinaCruda, maximo(cota(95))), sobre(214, maximo(cota(90))), sobre(216, maximo(cota(50))),
+                    sobre(1, minimo(cota(10))), peFdn});
+    ASSERT_NE(abrirDialogo(), nullptr);
+    responder(QStringLiteral("10"));
+    ASSERT_TRUE(esperarQue([&] { return pantalla->capaMensaje()->diagnostico() != nullptr; }, 30000));
+    auto* tarjeta = pantalla->capaMensaje()->diagnostico();
+    const QStringList& titulos = tarjeta->titulosCajas();
+    EXPECT_FALSE(titulos.contains(QStringLiteral("Estas restricciones bloquean la solución")));
+    EXPECT_FALSE(titulos.contains(QStringLiteral("Son alternativas, no una lista de cambios obligatorios")));
+    EXPECT_TRUE(titulos.contains(QStringLiteral("Ningún cambio de una sola restricción destraba la dieta")));
+    EXPECT_TRUE(titulos.contains(QStringLiteral("Restricciones que el optimizador no aplicó")));
+    EXPECT_EQ(tarjeta->modelo().noAplicadas,
+              std::vector<std::string>{"Proteína Efectiva de la Fibra Detergente Neutra (peFDN): Se muestra como FDN × "
+                                       "factor pefFDN; aún no se optimiza con CBC."});
+
+    // Seven nutrient bounds and the total: six listed, the count, and two behind it.
+    const auto& intervienen = tarjeta->modelo().intervienen;
+    ASSERT_EQ(intervienen.elementos.size(), 7u);
+    EXPECT_EQ(intervienen.elementos.back(), (editorDieta::ElementoBloqueo{"Y 2 más.", true}));
+    ASSERT_EQ(intervienen.plegados.size(), 2u);
+    EXPECT_EQ(intervienen.plegados.back(), "Cantidad total: Objetivo (10.0 kg base húmeda)");
+    auto* abrir = tarjeta->findChild<QPushButton*>(QStringLiteral("abrirRestricciones"));
+    ASSERT_NE(abrir, nullptr);
+    auto plegadoVisible = [&] {
+        for (QLabel* l : tarjeta->findChildren<QLabel*>())
+            if (l->text() == QString::fromStdString(intervienen.plegados.back())) return l->isVisibleTo(tarjeta);
+        return false;
+    };
+    EXPECT_FALSE(plegadoVisible());
+    abrir->click();
+    EXPECT_TRUE(plegadoVisible());
+    EXPECT_FALSE(abrir->isVisibleTo(tarjeta));
 }
 
 TEST_F(OptimizacionEditorPrueba, OtroMensajeSeMuestraComoTextoPlano) {

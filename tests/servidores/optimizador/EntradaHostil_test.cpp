@@ -1,0 +1,286 @@
+// The optimisation server against bodies built to break it, sent beside ordinary requests:
+// each hostile one gets its 4xx naming what is wrong, every ordinary one its usual answer,
+// and the server keeps serving.
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <future>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "NuevoSystemaApp/Providers/ServicioSolver.h"
+#include "apoyo/EsperarTarea.h"
+#include "base/Json.h"
+#include "NuevoSystemaApp/Providers/SolicitudPrueba_apoyo.h"
+#include "servidores/optimizador/ServidorEnHilo_apoyo.h"
+
+using namespace ralvenix;
+using namespace ralvenix::pruebas;
+
+namespace {
+
+struct Envio {
+    std::string metodo = "POST";
+    std::string cuerpo{};
+    std::string tipo = "application/json";
+};
+
+struct Hostil {
+    const char* nombre;
+    std::function<Envio()> envio;
+    int estado;
+    std::string enElError;  // a piece of the answer's "error" text (the key it names)
+};
+
+httplib::Result mandar(int puerto, const Envio& e) {
+    httplib::Client cliente("127.0.0.1", puerto);
+    cliente.set_read_timeout(60, 0);
+    cliente.set_write_timeout(60, 0);
+    if (e.metodo == "GET") return cliente.Get("/");
+    if (e.metodo == "PUT") return cliente.Put("/", e.cuerpo, e.tipo.c_str());
+    if (e.metodo == "DELETE") return cliente.Delete("/");
+    return cliente.Post("/", e.cuerpo, e.tipo.c_str());
+}
+
+Mapa ordinaria() { return solicitudMaizYSoya().toMap(); }
+Mapa& lineaDe(Mapa& m, std::size_t i) { return m["alimentos"].comoLista()[i].comoMapa(); }
+Mapa& restriccionDe(Mapa& m) { return m["requerimiento"].comoMapa()["restricciones"].comoLista()[0].comoMapa(); }
+
+Envio ordinariaCon(const std::function<void(Mapa&)>& cambiar) {
+    Mapa m = ordinaria();
+    cambiar(m);
+    return {"POST", escribirJson(m)};
+}
+
+// The ordinary body with one piece of its text replaced (for what JSON cannot carry).
+Envio reemplazando(const std::string& antes, const std::string& despues) {
+    std::string cuerpo = escribirJson(ordinaria());
+    const auto donde = cuerpo.find(antes);
+    EXPECT_NE(donde, std::string::npos) << antes;
+    if (donde != std::string::npos) cuerpo.replace(donde, antes.size(), despues);
+    return {"POST", cuerpo};
+}
+
+// The ordinary body with the target total written as `crudo`, JSON or not.
+Envio kgTotalesCrudo(const std::string& crudo) {
+    std::string cuerpo = escribirJson(ordinaria());
+    const std::string clave = "\"kgTotales\":";
+    const auto inicio = cuerpo.find(clave) + clave.size();
+    cuerpo.replace(inicio, cuerpo.find_first_of(",}", inicio) - inicio, crudo);
+    return {"POST", cuerpo};
+}
+
+Envio conPrecio(double p) {
+    return ordinariaCon([p](Mapa& m) { lineaDe(m, 0).poner("precio", p); });
+}
+Envio conKgTotales(double kg) {
+    return ordinariaCon([kg](Mapa& m) { m.poner("kgTotales", kg); });
+}
+Envio conIdComponente(std::int64_t id) {
+    return ordinariaCon([id](Mapa& m) {
+        lineaDe(m, 0)["componentesNutricionales"].comoLista()[1].comoMapa().poner("idComponente", id);
+    });
+}
+Envio conIdNutriente(std::int64_t id) {
+    return ordinariaCon([id](Mapa& m) { restriccionDe(m).poner("idNutriente", id); });
+}
+Envio minimoDeInclusion(double kg) {
+    return ordinariaCon([kg](Mapa& m) { lineaDe(m, 0).poner("restriccionIngrediente", minimo<RestriccionIngrediente>(cota(kg)).toMap()); });
+}
+Envio conPenalizacion(double p) {
+    return ordinariaCon([p](Mapa& m) { restriccionDe(m)["minimo"].comoMapa().poner("penalizacion", p); });
+}
+
+const std::string kClavePrecio = "alimentos[0].precio";
+const std::string kClaveKg = "kgTotales";
+
+const Hostil kHostiles[] = {
+    {"Precio1e25", [] { return conPrecio(1e25); }, 400, kClavePrecio},
+    {"Precio1e18", [] { return conPrecio(1e18); }, 400, kClavePrecio},
+    {"PrecioJustoSobreElLimite", [] { return conPrecio(1.000001e12); }, 400, kClavePrecio},
+    {"PenalizacionEnorme", [] { return conPenalizacion(1e25); }, 400, "minimo.penalizacion"},
+    {"KgTotales1e100", [] { return conKgTotales(1e100); }, 400, kClaveKg},
+    {"KgTotales1e31", [] { return conKgTotales(1e31); }, 400, kClaveKg},
+    {"KgTotalesJustoSobreElLimite", [] { return conKgTotales(1.000001e9); }, 400, kClaveKg},
+    {"InclusionMinima1e101", [] { return minimoDeInclusion(1e101); }, 400,
+     "alimentos[0].restriccionIngrediente.minimo.cantidad"},
+    {"NaNComoTexto", [] { return ordinariaCon([](Mapa& m) { lineaDe(m, 0).poner("precio", "NaN"); }); }, 400, kClavePrecio},
+    {"InfinityComoTexto", [] { return ordinariaCon([](Mapa& m) { m.poner("kgTotales", "Infinity"); }); }, 400, kClaveKg},
+    {"NaNDesnudo", [] { return kgTotalesCrudo("NaN"); }, 400, "no es JSON"},
+    {"InfinityDesnudo", [] { return kgTotalesCrudo("Infinity"); }, 400, "no es JSON"},
+    {"NumeroQueDesborda", [] { return kgTotalesCrudo("1e400"); }, 400, kClaveKg},
+    {"IdComponente0", [] { return conIdComponente(0); }, 400, "componentesNutricionales[1].idComponente"},
+    {"IdComponente258", [] { return conIdComponente(258); }, 400, "componentesNutricionales[1].idComponente"},
+    {"IdComponente10000", [] { return conIdComponente(10000); }, 400, "componentesNutricionales[1].idComponente"},
+    {"IdNutriente0", [] { return conIdNutriente(0); }, 400, "restricciones[0].idNutriente"},
+    {"IdNutriente258", [] { return conIdNutriente(258); }, 400, "restricciones[0].idNutriente"},
+    {"IdNutriente10000", [] { return conIdNutriente(10000); }, 400, "restricciones[0].idNutriente"},
+    {"NombreNoUtf8", [] { return reemplazando("\"maiz\"", "\"ma\xC3\x28iz\""); }, 400, "alimentos[0].uid"},
+    {"SurrogadoSuelto", [] { return reemplazando("\"nombre\":\"Alimento maiz\"", R"("nombre":"\ud800")"); }, 400,
+     "alimentos[0].nombre"},
+    {"ClaveNoUtf8", [] { return reemplazando("\"kgTotales\"", "\"kg\xFF\""); }, 400, "UTF-8"},
+    {"SinIdNutriente", [] { return ordinariaCon([](Mapa& m) { restriccionDe(m).quitar("idNutriente"); }); }, 400,
+     "restricciones[0].idNutriente: es obligatorio"},
+    {"SinCondicion", [] { return ordinariaCon([](Mapa& m) { restriccionDe(m).quitar("condicion"); }); }, 400,
+     "restricciones[0].condicion: es obligatorio"},
+    {"CondicionDesconocida", [] { return ordinariaCon([](Mapa& m) { restriccionDe(m).poner("condicion", "casi"); }); }, 400,
+     "restricciones[0].condicion: no es un valor conocido"},
+    {"TipoDesconocido",
+     [] { return ordinariaCon([](Mapa& m) { restriccionDe(m)["minimo"].comoMapa().poner("tipoRestriccion", "blanda"); }); },
+     400, "minimo.tipoRestriccion"},
+    {"SinUid", [] { return ordinariaCon([](Mapa& m) { lineaDe(m, 1).quitar("uid"); }); }, 400, "alimentos[1].uid"},
+    {"ClaveDesconocida", [] { return ordinariaCon([](Mapa& m) { m.poner("kgTotale", 10); }); }, 400, "kgTotale: no es una clave"},
+    {"ClaveDesconocidaEnLinea", [] { return ordinariaCon([](Mapa& m) { lineaDe(m, 0).poner("costo", 1); }); }, 400,
+     "alimentos[0].costo"},
+    {"ValorNutrienteAbsurdo",
+     [] { return ordinariaCon([](Mapa& m) { lineaDe(m, 0)["componentesNutricionales"].comoLista()[1].comoMapa().poner("valor", 1e300); }); },
+     400, "componentesNutricionales[1].valor"},
+    {"MateriaSecaSobre100",
+     [] { return ordinariaCon([](Mapa& m) { lineaDe(m, 0)["componentesNutricionales"].comoLista()[0].comoMapa().poner("valor", 150); }); },
+     400, "componentesNutricionales[0].valor"},
+    {"DiezMilAlimentos",
+     [] {
+         return ordinariaCon([](Mapa& m) {
+             Lista& lineas = m["alimentos"].comoLista();
+             const Valor una = lineas[0];
+             while (lineas.size() < 10000) lineas.push_back(una);
+         });
+     },
+     400, "alimentos: admite como mucho"},
+    {"NueveMiB", [] { return Envio{"POST", std::string(9 * 1024 * 1024, ' ')}; }, 413, ""},
+    {"Formulario8KB", [] { return Envio{"POST", std::string(8 * 1024, 'a'), "application/x-www-form-urlencoded"}; },
+     415, "JSON"},
+    {"Get", [] { return Envio{"GET"}; }, 405, "POST"},
+    {"Put", [] { return Envio{"PUT", escribirJson(ordinaria())}; }, 405, "POST"},
+    {"Delete", [] { return Envio{"DELETE"}; }, 405, "POST"},
+};
+
+class EntradaHostil : public testing::TestWithParam<Hostil> {};
+
+TEST_P(EntradaHostil, RecibeSu4xxConLaClave) {
+    ServidorEnHilo servidor;
+    const Hostil& caso = GetParam();
+    httplib::Result r = mandar(servidor.puerto(), caso.envio());
+    ASSERT_TRUE(r) << httplib::to_string(r.error());
+    EXPECT_EQ(r->status, caso.estado) << r->body;
+    if (caso.estado == 413) return;  // the HTTP library's own answer
+    const Mapa respuesta = leerJson(r->body).comoMapa();
+    EXPECT_EQ(*respuesta.buscar("status"), Valor("error"));
+    EXPECT_NE(respuesta.buscar("error")->comoTexto().find(caso.enElError), std::string::npos) << r->body;
+}
+
+INSTANTIATE_TEST_SUITE_P(ServidorOptimizacion, EntradaHostil, testing::ValuesIn(kHostiles),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+// Fifty ordinary requests, feasible and infeasible, at once with every hostile body: each
+// ordinary one gets exactly the answer it gets alone, and the server is still there.
+TEST(ServidorOptimizacion, OrdinariasEntreHostilesRespondenComoSolas) {
+    // Room enough for all of them under a loaded sanitiser build: this is not about 503.
+    auto configuracion = ServidorEnHilo::local();
+    configuracion.esperaTrabajador = std::chrono::seconds(60);
+    ServidorEnHilo servidor(configuracion);
+    const Envio factible{"POST", escribirJson(ordinaria())};
+    const Envio inviable{"POST", escribirJson(solicitudMaizYSoya({sobre(202, minimo(cota(60)))}).toMap())};
+    const std::string solaFactible = mandar(servidor.puerto(), factible)->body;
+    const std::string solaInviable = mandar(servidor.puerto(), inviable)->body;
+    ASSERT_EQ(solaFactible.rfind(R"({"status":"Optimal")", 0), 0u) << solaFactible;
+    ASSERT_EQ(solaInviable.rfind(R"({"status":"infeasible")", 0), 0u) << solaInviable;
+
+    constexpr int kOrdinarias = 50;
+    std::vector<std::string> respuestas(kOrdinarias);
+    std::vector<int> estados(kOrdinarias, 0);
+    std::vector<std::thread> hilos;
+    for (const Hostil& h : kHostiles) hilos.emplace_back([&servidor, &h] { mandar(servidor.puerto(), h.envio()); });
+    for (int i = 0; i < kOrdinarias; ++i)
+        hilos.emplace_back([&, i] {
+            if (httplib::Result r = mandar(servidor.puerto(), i % 2 ? inviable : factible)) {
+                estados[static_cast<std::size_t>(i)] = r->status;
+                respuestas[static_cast<std::size_t>(i)] = r->body;
+            }
+        });
+    for (std::thread& h : hilos) h.join();
+    for (int i = 0; i < kOrdinarias; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(estados[static_cast<std::size_t>(i)], 200);
+        EXPECT_EQ(respuestas[static_cast<std::size_t>(i)], i % 2 ? solaInviable : solaFactible);
+    }
+    EXPECT_EQ(mandar(servidor.puerto(), factible)->body, solaFactible);
+}
+
+}  // namespace
+
+namespace {
+
+// With every solver busy past the short wait, a request is told to come back; the one
+// being solved still gets its answer.
+TEST(ServidorOptimizacion, TodosOcupadosDa503ConRetryAfter) {
+    auto configuracion = ServidorEnHilo::local();
+    configuracion.trabajadores = 1;
+    configuracion.esperaTrabajador = std::chrono::milliseconds(50);
+    std::promise<void> dentro, soltar;
+    std::shared_future<void> soltado = soltar.get_future().share();
+    auto lento = [&dentro, soltado](std::string_view) {
+        dentro.set_value();
+        soltado.wait();
+        return optimizacion::RespuestaOptimizador{optimizacion::RespuestaOptimizador::Tipo::solucion, "{}"};
+    };
+    ServidorEnHilo servidor(configuracion, lento);
+    const Envio cuerpo{"POST", escribirJson(ordinaria())};
+    int estadoPrimera = 0;
+    std::thread hilo([&] {
+        if (httplib::Result r = mandar(servidor.puerto(), cuerpo)) estadoPrimera = r->status;
+    });
+    dentro.get_future().wait();
+
+    httplib::Result ocupado = mandar(servidor.puerto(), cuerpo);
+    soltar.set_value();
+    hilo.join();
+    ASSERT_TRUE(ocupado);
+    EXPECT_EQ(ocupado->status, 503);
+    EXPECT_EQ(ocupado->get_header_value("Retry-After"), "1");
+    EXPECT_EQ(*leerJson(ocupado->body).comoMapa().buscar("status"), Valor("error"));
+    EXPECT_EQ(estadoPrimera, 200);
+}
+
+}  // namespace
+
+namespace {
+
+// The optimiser in the program reads a request as the server does: the same refusals, the
+// same text for the user.
+TEST(ServidorOptimizacion, ElOptimizadorDelProgramaRechazaConElMismoTexto) {
+    using namespace std::chrono_literals;
+    ServidorEnHilo servidor;
+    const ServicioSolver remoto(ClienteHttp::crear(), servidor.url(), 30s);
+    const ServicioSolver enProceso = ServicioSolver::enProceso(30s);
+    struct Caso {
+        const char* nombre;
+        std::function<void(SolicitudSolver&)> cambiar;
+        std::string clave;
+    } casos[] = {
+        {"precio", [](SolicitudSolver& s) { s.lineas[0].ingrediente->costoKg = 1e25; }, "alimentos[0].precio"},
+        {"precio NaN", [](SolicitudSolver& s) { s.lineas[1].ingrediente->costoKg = std::nan(""); }, "alimentos[1].precio"},
+        {"total", [](SolicitudSolver& s) { s.kgTotales = 1e100; }, "kgTotales"},
+        {"id", [](SolicitudSolver& s) { s.requerimiento.restricciones[0].idNutriente = 258; }, "idNutriente"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        SolicitudSolver s = solicitudMaizYSoya();
+        c.cambiar(s);
+        ResultadoSolver local = esperarTarea(enProceso.optimizar(s));
+        ResultadoSolver porServidor = esperarTarea(remoto.optimizar(s));
+        ASSERT_TRUE(std::holds_alternative<MensajeSolver>(local));
+        ASSERT_TRUE(std::holds_alternative<MensajeSolver>(porServidor));
+        const std::string& texto = std::get<MensajeSolver>(local).texto;
+        EXPECT_EQ(texto, std::get<MensajeSolver>(porServidor).texto);
+        EXPECT_EQ(texto.rfind("El solver no pudo completar la optimización: ", 0), 0u) << texto;
+        EXPECT_NE(texto.find(c.clave), std::string::npos) << texto;
+    }
+}
+
+}  // namespace
