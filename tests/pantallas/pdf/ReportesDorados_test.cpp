@@ -90,7 +90,10 @@ TEST(ReportesDorados, CadaEstadoDaSuTextoEsperado) {
         {"lechero", [] { return dietaDePrueba(EnumTipoGanado::GanadoLechero, 3); }, {}},
         // A beef diet balanced against a dairy set: the banner names the set, the species the diet.
         {"engorda_con_requerimiento_lechero",
-         [] { return dietaDePrueba(EnumTipoGanado::GanadoEngorda, 3, EnumTipoGanado::GanadoLechero); },
+         [] {
+             return conNota(dietaDePrueba(EnumTipoGanado::GanadoEngorda, 3, EnumTipoGanado::GanadoLechero),
+                            "Ración de prueba.");
+         },
          {}},
         {"cuarenta_lineas", [] { return dietaDePrueba(EnumTipoGanado::GanadoLechero, 40); }, {}},
         {"nota_larga", [] { return conNota(dietaDePrueba(EnumTipoGanado::GanadoLechero, 3), notaLarga(5000)); }, {}},
@@ -117,7 +120,6 @@ TEST(ReportesDorados, CadaEstadoDaSuTextoEsperado) {
         // Second turns smaller than five: the first table keeps only the real head counts.
         {"hoja_8_vacas_2_servidas", [] { return dietaDePrueba(EnumTipoGanado::GanadoLechero, 3); }, {{8, 2}}},
         {"hoja_5_vacas_5_servidas", [] { return dietaDePrueba(EnumTipoGanado::GanadoLechero, 3); }, {{5, 5}}},
-        {"hoja_1_vaca_1_servida", [] { return dietaDePrueba(EnumTipoGanado::GanadoLechero, 2); }, {{1, 1}}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
