@@ -565,15 +565,16 @@ TEST_F(ChatPantallasTest, GuardarUnaDietaRecibidaConOtroNombre) {
     QLineEdit* nombre = nullptr;
     ASSERT_TRUE(esperarQue([&] { return arriba() && (nombre = arriba()->findChild<QLineEdit*>()); }));
     EXPECT_EQ(nombre->text(), QStringLiteral("Vacas"));  // the message's name, proposed
-    nombre->setText(QStringLiteral("  Vacas de Beto "));
+    nombre->selectAll();
+    QTest::keyClicks(nombre, QStringLiteral("  Vacas de Beto "));
     botonCon(arriba(), QStringLiteral("Aceptar"))->click();
     ASSERT_TRUE(esperarQue([&] { return barra() == QStringLiteral("Dieta guardada correctamente"); }));
     // The name dialog, the producer list and the choice: all three closed, the conversation shown.
     EXPECT_EQ(arriba(), nullptr);
     EXPECT_EQ(e.marco()->pantallaActual(), c);
-    const auto guardadas = dietasLlamadas("Vacas de Beto");
+    const auto guardadas = esperarTarea(puertosPantallas().isar().getAllDietasByProductorAndFilter(rancho.id));
     ASSERT_EQ(guardadas.size(), 1u);
-    EXPECT_EQ(guardadas[0].idProductor, rancho.id);
+    EXPECT_EQ(guardadas[0].nombre, "Vacas de Beto");
     // The message keeps its own name.
     const Valor* contenido = c->modelo()->documento(1)->datos.buscar("contenido");
     EXPECT_EQ(chat::resumenDieta(contenido->comoMapa()).nombre, "Vacas");
