@@ -93,6 +93,11 @@ std::string sembrarConversacion(EntornoPantallas& e, const Cuentas& c) {
     enviar(false, chat::mensajeDieta(CopiaUserDieta::toCopyFirestore(d.dieta, d.alimentos, d.requerimiento), c.beto, c.ana));
     enviar(false, chat::mensajeTexto("Te mando la dieta con el ajuste de pasta de soya.", c.beto, c.ana));
     enviar(true, chat::mensajeTexto("¡Gracias! La reviso hoy.", c.ana, c.beto));
+    enviar(false, chat::mensajeTexto("Para la próxima semana conviene revisar la materia seca del ensilado, porque con "
+                                     "las lluvias bajó bastante, y ajustar la pasta de soya si la producción se mantiene "
+                                     "arriba de treinta litros; también hay que confirmar el precio del maíz rolado con "
+                                     "el proveedor antes del viernes.",
+                                     c.beto, c.ana));
     return id;
 }
 
@@ -145,6 +150,19 @@ int main(int argc, char** argv) {
              e.marco()->abrirEncima(std::move(p));
              QTest::qWait(600);
              chat->toggleMenu();
+         }},
+        {QStringLiteral("chat_cuenta_eliminada"),
+         [](EntornoPantallas& e) {
+             const Cuentas c = sembrarCuentas(e);
+             const std::string id = sembrarConversacion(e, c);
+             const std::string prueba = esperarTarea(c.clienteBeto.autenticacion->eliminarUsuario());
+             esperarTarea(c.clienteBeto.funcionesCuenta().deleteUser(c.beto, prueba));
+             auto p = std::make_unique<PantallaChat>(id, "Usuario no encontrado", "", c.beto);
+             PantallaChat* chat = p.get();
+             e.marco()->abrirEncima(std::move(p));
+             QTest::qWait(600);
+             chat->campo()->setPlainText(QStringLiteral("¿Sigues ahí?"));
+             esperarTarea(chat->enviarMensaje());
          }},
         {QStringLiteral("chat_selector_dietas"),
          [](EntornoPantallas& e) {

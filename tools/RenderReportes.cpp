@@ -119,6 +119,20 @@ int main(int argc, char** argv) {
                  esperarTarea(generarPdfDietaClasica(dietaClasicaDePrueba(*e.apertura, "GL", "GL"), firma)));
         escribir(carpeta + "/carro_13_vacas_2_servidas.pdf",
                  esperarTarea(generarPdfCarroMezcladorClasica(dietaClasicaDePrueba(*e.apertura, "GE", "GE"), 13, 2)));
+        // Small herds: the first head-count table keeps only the real counts.
+        for (auto [vacas, servidas] : {std::pair{8, 2}, std::pair{5, 5}, std::pair{1, 1}}) {
+            const QString nombre = QStringLiteral("%1_vacas_%2_servidas.pdf").arg(vacas).arg(servidas);
+            escribir(carpeta + "/hoja_" + nombre,
+                     esperarTarea(makePDF_DietaPorVaca(dietaDePrueba(EnumTipoGanado::GanadoLechero, 4), vacas, servidas)));
+            escribir(carpeta + "/carro_" + nombre,
+                     esperarTarea(generarPdfCarroMezcladorClasica(dietaClasicaDePrueba(*e.apertura, "GE", "GE"), vacas,
+                                                                  servidas)));
+        }
+        escribir(carpeta + "/clasica_bufalos.pdf",
+                 esperarTarea(generarPdfDietaClasica(dietaClasicaDePrueba(*e.apertura, "BUF", "BUF"), firma)));
+        escribir(carpeta + "/reporte_engorda_requerimiento_lechero.pdf",
+                 esperarTarea(makePdf(dietaDePrueba(EnumTipoGanado::GanadoEngorda, 3, EnumTipoGanado::GanadoLechero),
+                                      firma)));
     }
     capturarVisores(carpeta, false);
     capturarVisores(carpeta, true);

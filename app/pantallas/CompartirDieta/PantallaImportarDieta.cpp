@@ -106,7 +106,7 @@ PantallaImportarDieta::PantallaImportarDieta(QWidget* padre) : QWidget(padre) {
     QLabel* tituloPaso1 = nullptr;
     columna->addWidget(pasoImportar(QStringLiteral("1"), tituloPaso1, QStringLiteral("Busca la dieta compartida"), columnaW));
     codigo_ = new CampoTexto(textoCodigo_, {},
-                             aspectoCampoImportar(QStringLiteral("Código de la dieta"), QStringLiteral("Ej. AB12-CD34"),
+                             aspectoCampoImportar(QStringLiteral("Código de la dieta"), QStringLiteral("Ej. K7M2QX9R4T"),
                                                   QStringLiteral("vpn_key"), Qt::ImhUppercaseOnly),
                              columnaW);
     connect(codigo_->edicion(), &QLineEdit::returnPressed, this, [this] {

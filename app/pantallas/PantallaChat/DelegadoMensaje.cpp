@@ -3,8 +3,11 @@
 #include <QAbstractItemView>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <algorithm>
+#include <cmath>
 
 #include "UI/Tema/TemaVisual.h"
 #include "pantallas/PantallaChat/EstiloChat.h"
@@ -58,6 +61,40 @@ std::vector<LineaTarjeta> lineasTarjeta(const Mapa& contenido) {
 
 }  // namespace
 
+TextoAjustado::TextoAjustado(const QString& texto, const QFont& fuente, int ancho) {
+    // The layout breaks lines only at the Unicode line separator.
+    QString separado = texto;
+    separado.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    layout_ = std::make_unique<QTextLayout>(separado, fuente);
+    QTextOption opcion;
+    opcion.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout_->setTextOption(opcion);
+    qreal alto = 0, masAncha = 0;
+    layout_->beginLayout();
+    for (QTextLine linea = layout_->createLine(); linea.isValid(); linea = layout_->createLine()) {
+        linea.setLineWidth(ancho);
+        linea.setPosition(QPointF(0, alto));
+        alto += linea.height();
+        masAncha = std::max(masAncha, linea.naturalTextWidth());
+    }
+    layout_->endLayout();
+    rect_ = QRect(0, 0, static_cast<int>(std::ceil(std::min<qreal>(masAncha, ancho))), static_cast<int>(std::ceil(alto)));
+}
+
+TextoAjustado::~TextoAjustado() = default;
+
+QStringList TextoAjustado::lineas() const {
+    QStringList r;
+    const QString& texto = layout_->text();
+    for (int i = 0; i < layout_->lineCount(); ++i) {
+        const QTextLine l = layout_->lineAt(i);
+        r.push_back(texto.mid(l.textStart(), l.textLength()));
+    }
+    return r;
+}
+
+void TextoAjustado::dibujar(QPainter* pintor, QPoint origen) const { layout_->draw(pintor, origen); }
+
 DelegadoMensaje::DelegadoMensaje(QWidget* vista, bool oscuro) : QStyledItemDelegate(vista), vista_(vista), oscuro_(oscuro) {}
 
 int DelegadoMensaje::anchoMaximoBurbuja() const {
@@ -72,8 +109,7 @@ QRect DelegadoMensaje::rectTexto(const QString& texto) const {
         anchoMedido_ = ancho;
     }
     if (const auto medida = medidas_.constFind(texto); medida != medidas_.cend()) return *medida;
-    const QFontMetrics m(fuenteMensaje(15));
-    const QRect r = m.boundingRect(QRect(0, 0, ancho, 100000), Qt::TextWordWrap | Qt::TextWrapAnywhere, texto);
+    const QRect r = TextoAjustado(texto, fuenteMensaje(15), ancho).rect();
     medidas_.insert(texto, r);
     return r;
 }
@@ -140,8 +176,8 @@ void DelegadoMensaje::paint(QPainter* p, const QStyleOptionViewItem& opcion, con
     const QRect dentro = caja.adjusted(kRelleno, kRelleno, -kRelleno, -kRelleno);
     p->setPen(Qt::black);
     if (forma == chat::FormaMensaje::texto) {
-        p->setFont(fuenteMensaje(15));
-        p->drawText(dentro, Qt::TextWordWrap | Qt::TextWrapAnywhere, indice.data(Qt::DisplayRole).toString());
+        TextoAjustado(indice.data(Qt::DisplayRole).toString(), fuenteMensaje(15), anchoMaximoBurbuja() - 2 * kRelleno)
+            .dibujar(p, dentro.topLeft());
     } else {
         const auto* modelo = modeloDe(indice);
         const auto* d = modelo->documento(indice.row());

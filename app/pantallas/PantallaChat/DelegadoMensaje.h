@@ -5,10 +5,33 @@
 // requirement and number of feeds), the notice "Tipo de mensaje no soportado", or the
 // oldest end's row. All texts are drawn as plain text. UI thread.
 
+#include <QFont>
 #include <QHash>
+#include <QStringList>
 #include <QStyledItemDelegate>
+#include <memory>
+
+class QTextLayout;
 
 namespace ralvenix {
+
+// A message text laid out in a bubble's width: lines break at word boundaries, and inside
+// a word only when that word alone is wider than the line. Line breaks typed by the sender
+// stay.
+class TextoAjustado {
+public:
+    TextoAjustado(const QString& texto, const QFont& fuente, int ancho);
+    ~TextoAjustado();
+
+    // From (0, 0): as wide as the widest line, as high as all of them.
+    QRect rect() const { return rect_; }
+    QStringList lineas() const;
+    void dibujar(QPainter* pintor, QPoint origen) const;
+
+private:
+    std::unique_ptr<QTextLayout> layout_;
+    QRect rect_;
+};
 
 class DelegadoMensaje : public QStyledItemDelegate {
 public:

@@ -7,7 +7,7 @@ namespace ralvenix {
 
 ModeloMensajes::ModeloMensajes(std::string uidPropio, QObject* padre)
     : QAbstractListModel(padre), uidPropio_(std::move(uidPropio)), pagina_([](const plugins::InstantaneaDocumento& d) {
-          escribirEnConsola("Mensaje con forma inesperada, omitido: " + d.id);
+          escribirEnConsola("Mensaje con forma inesperada, mostrado como no soportado: " + d.id);
       }) {}
 
 int ModeloMensajes::rowCount(const QModelIndex& padre) const {
@@ -22,7 +22,9 @@ const plugins::InstantaneaDocumento* ModeloMensajes::documento(int fila) const {
 
 chat::FormaMensaje ModeloMensajes::forma(int fila) const {
     const auto* d = documento(fila);
-    return d ? chat::formaMensaje(d->datos) : chat::FormaMensaje::noSoportado;
+    const auto f = d ? chat::formaMensaje(d->datos) : chat::FormaMensaje::noSoportado;
+    // A message that cannot be read is shown, as one of an unknown kind, never dropped.
+    return f == chat::FormaMensaje::malformado ? chat::FormaMensaje::noSoportado : f;
 }
 
 bool ModeloMensajes::propio(int fila) const {
@@ -50,7 +52,7 @@ QVariant ModeloMensajes::data(const QModelIndex& indice, int rol) const {
     if (!d) return {};
     switch (rol) {
         case rolForma:
-            return static_cast<int>(chat::formaMensaje(d->datos));
+            return static_cast<int>(forma(fila));
         case rolPropio:
             return propio(fila);
         case rolHora:

@@ -41,7 +41,7 @@ namespace {
 // The round send button's side, which a one-line message field matches.
 constexpr int kLadoEnviar = 44;
 
-QWidget* cabeceraChat(const QString& nombre, const QString& correo) {
+QWidget* cabeceraChat(const QString& nombre, const QString& correo, QLabel*& subtitulo) {
     auto* w = new QWidget;
     auto* fila = new QHBoxLayout(w);
     fila->setContentsMargins(0, 0, 0, 0);
@@ -54,9 +54,9 @@ QWidget* cabeceraChat(const QString& nombre, const QString& correo) {
     auto* textos = new QVBoxLayout;
     textos->setSpacing(0);
     textos->addWidget(textoPlanoChat(nombre, 16, 700, w));
-    auto* c = textoPlanoChat(correo, 12, 400, w);
-    c->setStyleSheet(QStringLiteral("color: #808080;"));
-    textos->addWidget(c);
+    subtitulo = textoPlanoChat(correo, 12, 400, w);
+    subtitulo->setStyleSheet(QStringLiteral("color: #808080;"));
+    textos->addWidget(subtitulo);
     fila->addLayout(textos);
     return w;
 }
@@ -90,7 +90,8 @@ PantallaChat::PantallaChat(std::string idChat, std::string nombre, std::string c
       uidDestinatario_(std::move(uidDestinatario)),
       modelo_(std::make_unique<ModeloMensajes>(uidEnSesion())) {
     QVBoxLayout* columna =
-        disponerConTitulo(this, cabeceraChat(QString::fromStdString(nombre_), QString::fromStdString(correo_))).columna;
+        disponerConTitulo(this, cabeceraChat(QString::fromStdString(nombre_), QString::fromStdString(correo_), subtitulo_))
+            .columna;
 
     lista_ = new ListaDesdeAbajo(this);
     lista_->setFrameShape(QFrame::NoFrame);
@@ -172,11 +173,29 @@ PantallaChat::PantallaChat(std::string idChat, std::string nombre, std::string c
         adjuntoDieta_->setStyleSheet(estiloAdjunto(oscuro));
     });
     cargarPrimerPagina();
+    iniciarSinEsperar(comprobarDestinatario());
 }
 
 PantallaChat::~PantallaChat() { suscripcion_ = {}; }
 
+QCoro::Task<> PantallaChat::comprobarDestinatario() {
+    GuardiaPantalla viva(this);
+    std::optional<plugins::InstantaneaDocumento> perfil;
+    try {
+        if (!uidDestinatario_.empty())
+            perfil = co_await puertosPantallas().nube().documento("user/" + uidDestinatario_).obtener();
+    } catch (const std::exception& e) {
+        // Unknown is not gone: the send goes on and reports its own failure.
+        escribirEnConsola("No se pudo leer el perfil de " + uidDestinatario_ + ": " + e.what());
+    }
+    if (!viva || !perfil || perfil->existe || cuentaEliminada_) co_return;
+    cuentaEliminada_ = true;
+    subtitulo_->setText(QString::fromUtf8(kCuentaEliminada));
+}
+
 bool PantallaChat::menuAbierto() const { return !barraAdjuntos_->isHidden(); }
+
+QString PantallaChat::subtitulo() const { return subtitulo_->text(); }
 
 void PantallaChat::toggleMenu() { barraAdjuntos_->setVisible(!menuAbierto()); }
 
@@ -258,6 +277,12 @@ QCoro::Task<> PantallaChat::enviarMensaje() {
     const QString escrito = campo_->toPlainText();
     const QString texto = escrito.trimmed();
     if (texto.isEmpty()) co_return;
+    co_await comprobarDestinatario();
+    if (!viva) co_return;
+    if (cuentaEliminada_) {
+        MostrarAlerta::error(this, QString::fromUtf8(kCuentaEliminada));
+        co_return;
+    }
     bool enviado = false;
     try {
         co_await chat::enviarMensaje(puertosPantallas().nube(), idChat_,
@@ -277,6 +302,12 @@ QCoro::Task<> PantallaChat::enviarMensaje() {
 
 QCoro::Task<> PantallaChat::enviarDieta() {
     GuardiaPantalla viva(this);
+    co_await comprobarDestinatario();
+    if (!viva) co_return;
+    if (cuentaEliminada_) {
+        MostrarAlerta::error(this, QString::fromUtf8(kCuentaEliminada));
+        co_return;
+    }
     const std::optional<std::int64_t> elegida = co_await abrirYEsperar<std::optional<std::int64_t>>(
         this, [](auto responder) { return std::make_unique<PantallaAddDieta>(std::move(responder)); });
     if (!viva || !elegida) co_return;

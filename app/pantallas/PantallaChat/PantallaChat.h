@@ -3,7 +3,8 @@
 // newest page of 20 live, older pages of 20 on demand: at the top of the list or with
 // "Cargar más"), a text field (1 to 4 lines; Enter sends, Shift+Enter breaks the line) with
 // the attachment bar's "dieta" item, and the send button. A tap on a diet card offers
-// "Guardar" and "Abrir". UI thread.
+// "Guardar" and "Abrir". A partner whose account was deleted leaves the conversation
+// readable: the header then says so, and every send is refused with that text. UI thread.
 
 #include <QWidget>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "comunNube/Suscripcion.h"
 #include "documentosNube/Instantaneas.h"
 
+class QLabel;
 class QListView;
 class QPlainTextEdit;
 class QToolButton;
@@ -28,6 +30,8 @@ class SeguidorTema;
 
 class PantallaChat : public QWidget {
 public:
+    static constexpr const char* kCuentaEliminada = "La cuenta de este usuario ya no existe.";
+
     PantallaChat(std::string idChat, std::string nombre, std::string correo, std::string uidDestinatario,
                  QWidget* padre = nullptr);
     ~PantallaChat() override;
@@ -38,6 +42,9 @@ public:
     QListView* lista() const { return lista_; }
     QPlainTextEdit* campo() const { return campo_; }
     bool menuAbierto() const;
+    // The line under the partner's name: the address, or that the account is gone.
+    QString subtitulo() const;
+    bool cuentaEliminada() const { return cuentaEliminada_; }
 
     // The screen's operations (tests drive them as the controls do).
     QCoro::Task<> cargarMasMensajes();
@@ -54,6 +61,9 @@ protected:
 
 private:
     void cargarPrimerPagina();
+    // Reads the partner's profile and marks the account gone once it is known to be (a
+    // failed read is not).
+    QCoro::Task<> comprobarDestinatario();
     void alCambiarLista(const std::vector<plugins::InstantaneaDocumento>& documentos);
     // Keeps the rows in view where they are while rows are added above them, and follows
     // the newest message when the list was at its bottom.
@@ -67,6 +77,8 @@ private:
     QWidget* barraAdjuntos_;
     QToolButton* adjuntoDieta_;
     QToolButton* enviar_;
+    QLabel* subtitulo_ = nullptr;
+    bool cuentaEliminada_ = false;
     plugins::Suscripcion suscripcion_;
     std::unique_ptr<SeguidorTema> tema_;
 };

@@ -46,7 +46,9 @@ BusquedaUsuarios::BusquedaUsuarios(std::function<void(const Mapa&, TarjetaPerson
     cargando_ = new PantallaCargando(resultados_, 0);
     espera_.setSingleShot(true);
     espera_.setInterval(kMilisegundosEspera);
-    connect(&espera_, &QTimer::timeout, this, [this] { iniciarSinEsperar(buscar(texto_.texto().trimmed())); });
+    // Addresses are stored in lower case: "BETO" must find beto@….
+    connect(&espera_, &QTimer::timeout, this,
+            [this] { iniciarSinEsperar(buscar(texto_.texto().trimmed().toLower())); });
     // The search of the empty text: nothing is queried.
     iniciarSinEsperar(buscar(QString()));
 }
@@ -71,7 +73,11 @@ QCoro::Task<> BusquedaUsuarios::buscar(QString texto) {
     const int propia = ++generacion_;
     mostrar({});
     aviso_->hide();
+    // The indicator covers the results only: the field keeps the keyboard (and its caret),
+    // so what is typed during and after a search is not lost.
+    const bool escribiendo = campo_->edicion()->hasFocus();
     cargando_->fijarVisible(true);
+    if (escribiendo) campo_->edicion()->setFocus();
     std::vector<Mapa> usuarios;
     if (!texto.isEmpty()) {
         ++consultas_;

@@ -3,9 +3,9 @@
 // search and the send-diet screen: the field "Buscar usuario por correo", then the results
 // (a progress indicator until the current search answers, "No se encontraron usuarios."
 // for none or a failed query, otherwise one card per account). Each change of the field
-// restarts a single-shot 700 ms timer; when it fires the trimmed text is searched (at most
-// 5 profiles, never the own one) and replaces the current search, whose late answer is
-// then dropped. A tap on a card hands its profile map (with "id") to the owner. UI thread.
+// restarts a single-shot 700 ms timer; when it fires the trimmed text, in lower case as the
+// addresses are stored, is searched (at most 5 profiles, never the own one) and replaces
+// the current search, whose late answer is then dropped; the field keeps the keyboard. A tap on a card hands its profile map (with "id") to the owner. UI thread.
 
 #include <QTimer>
 #include <QWidget>

@@ -46,7 +46,9 @@ QCoro::Task<> TarjetaChat::cargarPerfil() {
         co_return;
     }
     if (!perfil->existe) {
+        // A deleted account: its conversation stays readable (the screen says why it cannot be answered).
         fijarTextos(QStringLiteral("Usuario no encontrado"), QString());
+        cargada_ = true;
         co_return;
     }
     const auto nombre = campoPerfil(perfil->datos, "nombre", "Sin nombre");

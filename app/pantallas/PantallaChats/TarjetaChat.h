@@ -2,8 +2,9 @@
 // One chat of the list: the partner (the first participant who is not the signed-in
 // account) shown from their current profile, read once when the card is made: "Cargando..."
 // meanwhile, "Usuario no encontrado" for a removed profile, "Error al cargar" for a failed
-// read ("Sin nombre" / "Sin correo" for a missing field). A tap on a loaded card opens the
-// conversation; on any other the connection dialog. UI thread.
+// read ("Sin nombre" / "Sin correo" for a missing field). A tap on a loaded card, a
+// removed profile's included, opens the conversation; on any other the connection
+// dialog. UI thread.
 
 #include <string>
 

@@ -69,9 +69,12 @@ TurnosHoja turnosHoja(std::int64_t vacas, std::int64_t servidas) {
     return {primero, static_cast<double>(vacas) - primero};
 }
 
-std::vector<double> cabezasHoja(const TurnosHoja& turnos) {
-    std::vector<double> r;
-    for (int k = -5; k <= 6; ++k) r.push_back(turnos.segundo + k);
+CabezasHoja cabezasHoja(const TurnosHoja& turnos) {
+    CabezasHoja r;
+    for (int k = -5; k <= 6; ++k) {
+        const double h = turnos.segundo + k;
+        if (h >= 1) (k <= 0 ? r.primera : r.segunda).push_back(h);
+    }
     return r;
 }
 
@@ -83,17 +86,21 @@ std::vector<Bloque> contenidoHojaPorVaca(const std::vector<LineaReporte>& lineas
     const TotalesLineas t = totalesDe(lineas);
     std::vector<std::vector<std::string>> filas;
     for (const auto& l : lineas) filas.push_back(textosLinea(l, t));
-    return {
+    std::vector<Bloque> r = {
         resumenHoja(lineas, vacas, servidas, turnos),
         hueco(15),
         tablaAlimentos({75, 13, 12, 20, 20, 20, 20},
                        {"Ingrediente", "Precio", "MS (%)", "Iclusión BH(kg)", "Iclusión BS(kg)", "Inclusión(%)", "Costo"},
                        filas, textosTotal(t)),
         hueco(15),
-        tablaCabezas(lineas, {cabezas.begin(), cabezas.begin() + 6}, turnos.primero),
-        regla(1),
-        tablaCabezas(lineas, {cabezas.begin() + 6, cabezas.end()}, turnos.primero),
     };
+    // The line separates two tables; a herd too small for the first prints the second alone.
+    if (!cabezas.primera.empty()) {
+        r.push_back(tablaCabezas(lineas, cabezas.primera, turnos.primero));
+        if (!cabezas.segunda.empty()) r.push_back(regla(1));
+    }
+    if (!cabezas.segunda.empty()) r.push_back(tablaCabezas(lineas, cabezas.segunda, turnos.primero));
+    return r;
 }
 
 }  // namespace ralvenix::reporte

@@ -18,8 +18,14 @@ struct TurnosHoja {
 };
 TurnosHoja turnosHoja(std::int64_t vacas, std::int64_t servidas);
 
-// The twelve head counts S − 5 … S + 6, unrounded.
-std::vector<double> cabezasHoja(const TurnosHoja& turnos);
+// The head counts of the two tables, unrounded: S − 5 … S and S + 1 … S + 6, each kept only
+// when it is a real count (1 or more), so a small herd never prints a negative or empty
+// head count nor negative kilograms. A table left without counts is not printed.
+struct CabezasHoja {
+    std::vector<double> primera;
+    std::vector<double> segunda;
+};
+CabezasHoja cabezasHoja(const TurnosHoja& turnos);
 
 // Raises ErrorReporte("El número de vacas y de servidas debe ser mayor que 0.") for fewer
 // than 1 cow or 1 serving: the split would print NaN and Infinity.

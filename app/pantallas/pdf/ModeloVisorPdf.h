@@ -20,7 +20,7 @@ struct ModeloVisorPdf {
     std::vector<BotonVisorPdf> botones;  // left to right
     bool barraInferior = false;          // buttons centred in a bar at the bottom
     bool imprimirEnTitulo = false;       // a print button in the title bar too
-    QString nombreArchivo;               // saves into the documents folder and shares under it
+    QString nombreArchivo;               // saved into the documents folder (numbered when taken), shared under it
     bool compartirEnMemoria = false;     // shares the bytes without a file of their own
     QString textoFallo;
     bool mostrarMotivoFallo = false;     // the builder's reason below the failure text

@@ -1,6 +1,7 @@
 #include "pantallas/pdf/PaginaDieta.h"
 
 #include "base/FormasTexto.h"
+#include "modelos/codigosGanado.h"
 
 namespace ralvenix::reporte {
 namespace {
@@ -12,7 +13,7 @@ const std::vector<std::string> kEncabezados{"Ingrediente", "Precio",       "MS (
 std::vector<std::vector<EtiquetaValor>> encabezado(const DatosPaginaDieta& d) {
     std::vector<std::vector<EtiquetaValor>> filas = {
         {{"Fecha: ", d.fecha + " "}, {"Productor: ", (d.productor.empty() ? "Sin productor" : d.productor) + " "}},
-        {{"Especie: ", d.lechero ? "Ganado Lechero" : d.especie}, {"Etapa: ", d.etapa + " "}},
+        {{"Especie: ", d.especie}, {"Etapa: ", d.etapa + " "}},
         {{"Título de la Dieta: ", d.nombre}, {"Peso vivo del animal: ", numero(d.pesoVivo) + " kg"}},
         {{"Descripción: ", d.descripcion}, {"CMS estimado: ", numero(d.cms) + " kg"}},
     };
@@ -50,6 +51,23 @@ std::array<std::vector<EtiquetaValor>, 3> cajasEconomicas(const EconomiaReporte&
 }
 
 }  // namespace
+
+EspecieReporte especieReporte(std::string_view codigo) {
+    if (codigo == kGanadoLechero) return {"Ganado Lechero", "LECHERO"};
+    if (codigo == kGanadoEngorda) return {"Ganado Engorda", "ENGORDA"};
+    if (codigo == kOvinos) return {"Ovinos", "OVINOS"};
+    if (codigo == kBufalos) return {"Búfalos", "BÚFALOS"};
+    return {nombreTipoDieta(codigo), ""};
+}
+
+EspecieReporte especieReporte(EnumTipoGanado tipo) {
+    switch (tipo) {
+        case EnumTipoGanado::GanadoLechero: return especieReporte(kGanadoLechero);
+        case EnumTipoGanado::GanadoEngorda: return especieReporte(kGanadoEngorda);
+        case EnumTipoGanado::Ovinos: return especieReporte(kOvinos);
+    }
+    return {};
+}
 
 double equilibrioLeche(double cms, double porcentajeMS, double costoKgBH, double precioLeche) {
     return cms * 100 / porcentajeMS * costoKgBH / precioLeche;

@@ -7,8 +7,10 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "ModelosFirebase/Enums/Enums.h"
 #include "pantallas/pdf/ContenidoReporte.h"
 #include "pantallas/pdf/LineaReporte.h"
 #include "pantallas/pdf/PiezasReporte.h"
@@ -26,10 +28,22 @@ struct EconomiaReporte {
     double precioVenta = 0, mermaVenta = 0, precioVentaReal = 0, ingresoVenta = 0, utilidad = 0;
 };
 
+// How the reports name a livestock kind: the species of the header's "Especie: " row and
+// the banner of the non-dairy page, for the codes of both diet systems.
+struct EspecieReporte {
+    std::string especie;  // "Ganado Engorda", "Búfalos", …
+    std::string banner;   // "ENGORDA", "BÚFALOS", …; empty for a code the program does not know
+};
+
+// A classic code ("GL", "GE", "OVI", "BUF"); another code is named as the diet list names
+// it and has no banner.
+EspecieReporte especieReporte(std::string_view codigoClasico);
+EspecieReporte especieReporte(EnumTipoGanado tipo);
+
 struct DatosPaginaDieta {
     bool lechero = false;
     std::string banner;   // non-dairy pages; the dairy page's is fixed
-    std::string especie;  // non-dairy pages
+    std::string especie;  // the diet's own species, on both pages
     std::string fecha, productor, etapa, nombre, descripcion, nota, usuario;
     double pesoVivo = 0, cms = 0, promedioLitros = 0, precioLeche = 0;
     double equilibrioLeche = 0;  // dairy page

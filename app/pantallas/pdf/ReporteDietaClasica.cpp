@@ -65,8 +65,9 @@ public:
         const std::string& tipo = d_.tipoRequerimiento;
         DatosPaginaDieta p;
         p.lechero = tipo == "GL";
-        p.banner = tipo == "GE" ? "ENGORDA" : tipo == "OVI" ? "OVINOS" : "";
-        p.especie = tipo == "GE" ? "Ganado Engorda" : "Ovinos";
+        // The banner names the requirement's kind, the species row the diet's own type.
+        p.banner = especieReporte(tipo).banner;
+        p.especie = especieReporte(dieta.tipo).especie;
         p.fecha = d_.fecha;
         p.productor = d_.productor;
         p.etapa = d_.etapa;

@@ -52,8 +52,10 @@ public:
         const auto& r = d_.resultados;
         DatosPaginaDieta p;
         p.lechero = dieta.tipoGanado == EnumTipoGanado::GanadoLechero;
-        p.banner = banner();
-        p.especie = d_.tipoRequerimiento == EnumTipoGanado::GanadoEngorda ? "Ganado Engorda" : "Ovinos";
+        // The banner names the requirement set's kind, the species row the diet's own, so a
+        // diet balanced against another kind's set never names a wrong species.
+        p.banner = especieReporte(d_.tipoRequerimiento).banner;
+        p.especie = especieReporte(dieta.tipoGanado).especie;
         p.fecha = d_.fecha;
         p.productor = d_.productor;
         p.etapa = d_.etapa;
@@ -79,15 +81,6 @@ public:
     }
 
 private:
-    std::string banner() const {
-        switch (d_.tipoRequerimiento) {
-            case EnumTipoGanado::GanadoLechero: return "LECHERO";
-            case EnumTipoGanado::GanadoEngorda: return "ENGORDA";
-            case EnumTipoGanado::Ovinos: return "OVINOS";
-        }
-        return "";
-    }
-
     double equilibrio() const {
         const auto& r = d_.resultados;
         return equilibrioLeche(r.cms, r.porcentajeMS, r.costoKgBH, d_.dieta.precioLeche);

@@ -198,13 +198,15 @@ void VisorPdf::accion(AccionVisorPdf a) {
 
 QCoro::Task<> VisorPdf::guardar() {
     GuardiaPantalla viva(this);
-    const QString ruta = QDir(dialogosVisorPdf().carpetaDocumentos()).filePath(modelo_.nombreArchivo);
-    const auto fallo = co_await escribirFueraDelHilo(ruta, bytes_);
+    // Never over another file: a second diet's report must not replace the first one's.
+    auto trabajo = [carpeta = dialogosVisorPdf().carpetaDocumentos(), nombre = modelo_.nombreArchivo,
+                    bytes = bytes_] { return escribirArchivoNuevo(carpeta, nombre, bytes); };
+    const ArchivoNuevo escrito = co_await fueraDelHilo(trabajo);
     if (!viva) co_return;
-    if (fallo)
-        MostrarAlerta::error(this, *fallo);
+    if (escrito.fallo)
+        MostrarAlerta::error(this, *escrito.fallo);
     else
-        MostrarAlerta::barra(this, QStringLiteral("Guardado en: ") + ruta);
+        MostrarAlerta::barra(this, QStringLiteral("Guardado en: ") + escrito.ruta);
 }
 
 QCoro::Task<> VisorPdf::exportar() {

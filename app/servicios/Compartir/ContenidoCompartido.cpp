@@ -107,7 +107,7 @@ std::string normalizarCodigo(const std::string& tecleado) {
 
 std::string textoCompartirDieta(const std::string& nombre, const std::string& codigo) {
     return "Te comparto la dieta \"" + nombre +
-           "\".\n\nAbre Ralvenix, entra a Configuración > Importar contenido y escribe este código:\n\n" + codigo +
+           "\".\n\nAbre Ralvenix, entra a Configuración > Importar dieta y escribe este código:\n\n" + codigo +
            "\n\nVálido por 7 días.";
 }
 

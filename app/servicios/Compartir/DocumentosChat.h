@@ -51,8 +51,9 @@ struct ResultadoChat {
     bool encontrado() const { return mensaje == kExistente || mensaje == kCreado; }
 };
 
-// How a message document is drawn. `malformado`: a known kind whose content is of the
-// wrong shape (skipped with a console line); `noSoportado`: an unknown kind (a notice).
+// How a message document reads. `malformado`: a date or sender that cannot be read, or a
+// known kind whose content is of the wrong shape; `noSoportado`: an unknown kind. The
+// conversation shows both as the notice of an unsupported message.
 enum class FormaMensaje { texto, dieta, noSoportado, malformado };
 FormaMensaje formaMensaje(const Mapa& mensaje);
 

@@ -8,10 +8,7 @@ std::vector<plugins::InstantaneaDocumento> PaginaMensajes::nuevos(const Document
     std::vector<plugins::InstantaneaDocumento> r;
     for (const auto& d : pagina) {
         if (!vistos_.insert(d.id).second) continue;
-        if (formaMensaje(d.datos) == FormaMensaje::malformado) {
-            if (alDescartar_) alDescartar_(d);
-            continue;
-        }
+        if (formaMensaje(d.datos) == FormaMensaje::malformado && alIlegible_) alIlegible_(d);
         r.push_back(d);
     }
     return r;

@@ -4,9 +4,8 @@
 // so later snapshots of the live page only add what is new, and a message that arrives
 // while older pages load lands at the newest end. Plain code; the screen draws it.
 //
-// Documents of the wrong shape are not held (`alDescartar` is told), but their ids still
-// count: they are never taken again, and the oldest document of a page, whatever its
-// shape, is where the next older page starts.
+// Documents of the wrong shape are held too (`alIlegible` is told once for each), so that
+// nothing vanishes from a conversation: the screen shows them as unsupported messages.
 
 #include <cstddef>
 #include <deque>
@@ -30,8 +29,8 @@ public:
         std::function<void()> despues;
     };
 
-    explicit PaginaMensajes(std::function<void(const plugins::InstantaneaDocumento&)> alDescartar = {})
-        : alDescartar_(std::move(alDescartar)) {}
+    explicit PaginaMensajes(std::function<void(const plugins::InstantaneaDocumento&)> alIlegible = {})
+        : alIlegible_(std::move(alIlegible)) {}
 
     // Newest first.
     const std::deque<plugins::InstantaneaDocumento>& mensajes() const { return mensajes_; }
@@ -57,7 +56,7 @@ private:
     // The documents of `pagina` not yet seen, in order, with those of the wrong shape left out.
     std::vector<plugins::InstantaneaDocumento> nuevos(const Documentos& pagina);
 
-    std::function<void(const plugins::InstantaneaDocumento&)> alDescartar_;
+    std::function<void(const plugins::InstantaneaDocumento&)> alIlegible_;
     std::deque<plugins::InstantaneaDocumento> mensajes_;
     std::unordered_set<std::string> vistos_;
     std::optional<plugins::InstantaneaDocumento> ultimo_;

@@ -1,8 +1,12 @@
 // The chat screens on an embedded backend with three accounts and a temporary store: the
 // chat list and its cards, the user search and the creation of a conversation, the paging
-// of a conversation, sending texts and diets, and the diet card's "Abrir".
+// of a conversation, sending texts and diets, a received diet's "Guardar" and "Abrir", a
+// partner whose account is gone, and the send-a-diet screen.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -16,6 +20,9 @@
 #include "apoyo/DietaClasicaDeMuestra.h"
 #include "apoyo/EsperarTarea.h"
 #include "nucleoNube/ClienteEmbebido.h"
+#include "pantallas/CompartirDieta/CompartirDieta.h"
+#include "pantallas/PantallaChat/EnlacesChat.h"
+#include "pantallas/PantallaChat/DelegadoMensaje.h"
 #include "pantallas/PantallaChat/ModeloMensajes.h"
 #include "pantallas/PantallaChat/PantallaAddDieta.h"
 #include "pantallas/PantallaChat/PantallaChat.h"
@@ -26,8 +33,11 @@
 #include "pantallas/PantallaChats/TarjetaChat.h"
 #include "pantallas/apoyo/DocumentosVigilados.h"
 #include "pantallas/apoyo/EntornoPantallas.h"
+#include "pantallas/PantallaDieta/AbrirPantallaDieta.h"
+#include "pantallas/PantallaDieta/PantallaDieta.h"
 #include "pantallas/dietaEditv3/DietaEditv3Legacy.h"
 #include "servicios/Compartir/ChatsNube.h"
+#include "servicios/Compartir/DietaParaChat.h"
 #include "servicios/providers/ProviderDieta.h"
 
 namespace ralvenix {
@@ -106,6 +116,54 @@ protected:
         VentanaPrueba::procesar();
         return dialogoSuperior(e.marco());
     }
+    QString barra() { return e.marco()->alertas().textoVisible(); }
+
+    // A classic diet's copy map, from a diet stored under `nombre`.
+    Mapa copiaDeMuestra(const std::string& nombre) {
+        IsarService isar = puertosPantallas().isar();
+        const std::int64_t id = esperarTarea(isar.crearDietaCompleta(dietaClasicaDeMuestra(nombre)));
+        return *esperarTarea(copiaDietaGuardada(isar, id));
+    }
+    Productor productorDeAna(const std::string& nombre) {
+        Productor p;
+        p.nombre = nombre;
+        return esperarTarea(puertosPantallas().isar().createProductor(p));
+    }
+    // Beto sends `contenido` as a diet; ana's conversation shows it on row 1 with its
+    // choice of "Guardar" and "Abrir" open.
+    PantallaChat* dietaDeBetoElegida(Mapa contenido) {
+        const std::string idChat = chatConBeto();
+        esperarTarea(chat::enviarMensaje(beto.baseDatos(), idChat, chat::mensajeDieta(std::move(contenido), betoUid, anaUid)));
+        auto* c = abrir(std::make_unique<PantallaChat>(idChat, "Beto", "beto@ejemplo.com", betoUid));
+        EXPECT_TRUE(esperarFilas(c, 2));
+        EXPECT_EQ(c->modelo()->forma(1), chat::FormaMensaje::dieta);
+        c->tocarFila(1);
+        return c;
+    }
+    // The received-diet editor, as start-up links it, for one test.
+    struct EditorRecibidas {
+        EditorRecibidas() : anterior(enlacesChat().abrirDietaRecibida) {
+            enlacesChat().abrirDietaRecibida = [](QWidget* contexto, UserDietaResult d, std::string idChat,
+                                                  std::string destinatario) {
+                abrirPantallaDietaRecibida(contexto, std::move(d), std::move(idChat), std::move(destinatario));
+            };
+        }
+        ~EditorRecibidas() { enlacesChat().abrirDietaRecibida = anterior; }
+        decltype(EnlacesChat::abrirDietaRecibida) anterior;
+    };
+    std::vector<UserDieta> dietasLlamadas(const std::string& nombre) {
+        std::vector<UserDieta> r;
+        for (auto& d : esperarTarea(puertosPantallas().isar().getAllDietas()))
+            if (d.nombre == nombre) r.push_back(d);
+        return r;
+    }
+    // The send-a-diet screen over `debajo`, beto's card shown.
+    CompartirDieta* compartirConBeto(Mapa copia) {
+        auto* p = abrir(std::make_unique<CompartirDieta>(std::move(copia)));
+        QTest::keyClicks(p->busqueda()->campo()->edicion(), QStringLiteral("beto"));
+        EXPECT_TRUE(esperarQue([&] { return p->busqueda()->tarjetas().size() == 1; }));
+        return p;
+    }
 
     EntornoPantallas e;
     std::shared_ptr<ProviderDieta> estado = std::make_shared<ProviderDieta>(std::make_shared<IsarService>(*e.apertura));
@@ -113,6 +171,42 @@ protected:
     std::shared_ptr<DocumentosVigilados> vigilados;
     std::string anaUid, betoUid, carlaUid;
 };
+
+QFont fuenteBurbuja() {
+    QFont f;
+    f.setPixelSize(15);
+    return f;
+}
+
+TEST(TextoAjustado, UnTextoLargoSeParteEnLosEspacios) {
+    QString texto;
+    for (int i = 0; texto.size() < 300; ++i) texto += QStringLiteral("palabra%1 ").arg(i);
+    texto = texto.left(300);
+    const TextoAjustado t(texto, fuenteBurbuja(), 200);
+    const QStringList lineas = t.lineas();
+    ASSERT_GT(lineas.size(), 3);
+    EXPECT_EQ(lineas.join(QString()), texto);
+    // Every line but the last ends at a space: no word is cut.
+    for (int i = 0; i + 1 < lineas.size(); ++i) EXPECT_TRUE(lineas[i].endsWith(QLatin1Char(' '))) << lineas[i].toStdString();
+    EXPECT_LE(t.rect().width(), 200);
+}
+
+TEST(TextoAjustado, UnaPalabraMasAnchaQueLaBurbujaSeParteDondeSea) {
+    const QString palabra(120, QLatin1Char('m'));
+    const TextoAjustado t(QStringLiteral("ok ") + palabra, fuenteBurbuja(), 200);
+    const QStringList lineas = t.lineas();
+    ASSERT_GT(lineas.size(), 2);
+    const QFontMetrics m(fuenteBurbuja());
+    for (const QString& l : lineas) EXPECT_LE(m.horizontalAdvance(l.trimmed()), 200) << l.toStdString();
+    EXPECT_NEAR(t.rect().height(), lineas.size() * m.height(), lineas.size());
+}
+
+TEST(TextoAjustado, LosSaltosEscritosSeConservan) {
+    const TextoAjustado t(QStringLiteral("uno\ndos"), fuenteBurbuja(), 400);
+    ASSERT_EQ(t.lineas().size(), 2);
+    EXPECT_TRUE(t.lineas()[0].startsWith(QStringLiteral("uno")));
+    EXPECT_EQ(t.lineas()[1], QStringLiteral("dos"));
+}
 
 TEST_F(ChatPantallasTest, ListaDeChatsConSusTarjetas) {
     auto* lista = abrir(std::make_unique<Pantallachats>());
@@ -135,11 +229,13 @@ TEST_F(ChatPantallasTest, ListaDeChatsConSusTarjetas) {
     EXPECT_EQ(deBeto->correo(), QStringLiteral("beto@ejemplo.com"));
     EXPECT_EQ(deBeto->inicial(), QStringLiteral("B"));
     EXPECT_EQ(sinPerfil->nombre(), QStringLiteral("Usuario no encontrado"));
+    // A partner whose profile is gone: the conversation opens and says why it cannot be answered.
     sinPerfil->tocar();
-    ASSERT_NE(arriba(), nullptr);
-    EXPECT_TRUE(textosDe(arriba()).contains(
-        QStringLiteral("No se puede cargar el chat verifica tu conexión a internet o intenta más tarde")));
-    botonCon(arriba(), QStringLiteral("Aceptar"))->click();
+    PantallaChat* huerfana = nullptr;
+    ASSERT_TRUE(esperarQue([&] { return (huerfana = dynamic_cast<PantallaChat*>(e.marco()->pantallaActual())); }));
+    ASSERT_TRUE(esperarQue([&] { return huerfana->cuentaEliminada(); }));
+    EXPECT_EQ(huerfana->subtitulo(), QString::fromUtf8(PantallaChat::kCuentaEliminada));
+    e.marco()->cerrar(huerfana);
     deBeto->tocar();
     ASSERT_TRUE(esperarQue([&] { return dynamic_cast<PantallaChat*>(e.marco()->pantallaActual()) != nullptr; }));
     EXPECT_EQ(static_cast<PantallaChat*>(e.marco()->pantallaActual())->idChat(), idChat);
@@ -160,7 +256,7 @@ TEST_F(ChatPantallasTest, BuscarYCrearUnaConversacion) {
     ASSERT_TRUE(esperarQue([&] { return b->tarjetas().size() == 1; }));
     EXPECT_EQ(b->consultas(), 1);
     EXPECT_EQ(b->tarjetas()[0]->correo(), QStringLiteral("beto@ejemplo.com"));
-    // Capitals find nothing; the own address is never offered.
+    // Capitals find the address stored in lower case; the own address is never offered.
     b->campo()->edicion()->setText(QString());
     QTest::keyClicks(b->campo()->edicion(), QStringLiteral("ANA"));
     ASSERT_TRUE(esperarQue([&] { return b->consultas() == 2 && !b->esperando(); }));
@@ -369,6 +465,233 @@ TEST_F(ChatPantallasTest, EnviarUnaDietaYAbrirla) {
     EXPECT_EQ(estado->idChat, idChat);
     EXPECT_EQ(estado->destinatarioId, betoUid);
     EXPECT_EQ(estado->dieta.nombre, "Vacas");
+}
+
+TEST_F(ChatPantallasTest, LaBusquedaEnMayusculasEncuentraYElCampoSigueEscribiendo) {
+    auto* buscar = abrir(std::make_unique<PantallaBuscarUsuario>());
+    BusquedaUsuarios* b = buscar->busqueda();
+    QLineEdit* campo = b->campo()->edicion();
+    campo->setFocus();
+    VentanaPrueba::procesar();
+    ASSERT_EQ(QApplication::focusWidget(), campo);
+    QTest::keyClicks(campo, QStringLiteral("BETO"));
+    ASSERT_TRUE(esperarQue([&] { return b->consultas() == 1 && b->tarjetas().size() == 1; }));
+    EXPECT_EQ(b->tarjetas()[0]->correo(), QStringLiteral("beto@ejemplo.com"));
+    // The keys go on landing in the field, after what was typed.
+    EXPECT_EQ(QApplication::focusWidget(), campo);
+    EXPECT_EQ(campo->cursorPosition(), 4);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("@EJ"));
+    EXPECT_EQ(campo->text(), QStringLiteral("BETO@EJ"));
+    ASSERT_TRUE(esperarQue([&] { return b->consultas() == 2 && b->tarjetas().size() == 1; }));
+    EXPECT_EQ(QApplication::focusWidget(), campo);
+}
+
+TEST_F(ChatPantallasTest, UnaCuentaEliminadaDejaLeerLaConversacionPeroNoEscribirle) {
+    const std::string idChat = chatConBeto();
+    textosDeBeto(idChat, 1);
+    esperarTarea(chat::enviarMensaje(beto.baseDatos(), idChat, chat::mensajeDieta(copiaDeMuestra("Vacas"), betoUid, anaUid)));
+    const std::string prueba = esperarTarea(beto.autenticacion->eliminarUsuario());
+    ASSERT_EQ(esperarTarea(beto.funcionesCuenta().deleteUser(betoUid, prueba)).estado, 200);
+
+    auto* lista = abrir(std::make_unique<Pantallachats>());
+    ASSERT_TRUE(esperarQue([&] { return lista->tarjetas().size() == 1 && lista->tarjetas()[0]->cargada(); }));
+    lista->tarjetas()[0]->tocar();
+    PantallaChat* c = nullptr;
+    ASSERT_TRUE(esperarQue([&] { return (c = dynamic_cast<PantallaChat*>(e.marco()->pantallaActual())); }));
+    EXPECT_EQ(arriba(), nullptr);
+    ASSERT_TRUE(esperarFilas(c, 3));
+    EXPECT_EQ(c->modelo()->data(c->modelo()->index(1), Qt::DisplayRole).toString(), QStringLiteral("m0"));
+    EXPECT_EQ(c->modelo()->forma(2), chat::FormaMensaje::dieta);
+    ASSERT_TRUE(esperarQue([&] { return c->cuentaEliminada(); }));
+    const QString aviso = QString::fromUtf8(PantallaChat::kCuentaEliminada);
+    EXPECT_EQ(c->subtitulo(), aviso);
+
+    c->campo()->setPlainText(QStringLiteral("¿sigues ahí?"));
+    esperarTarea(c->enviarMensaje());
+    EXPECT_EQ(barra(), aviso);
+    EXPECT_EQ(c->campo()->toPlainText(), QStringLiteral("¿sigues ahí?"));
+    esperarTarea(c->enviarDieta());
+    EXPECT_EQ(e.marco()->pantallaActual(), c);  // no diet picker
+    const auto escritos = esperarTarea(e.cliente.baseDatos().coleccion(chat::rutaMensajes(idChat)).obtener()).documentos;
+    EXPECT_EQ(escritos.size(), 2u);
+    // Its diet card still opens.
+    EditorRecibidas editor;
+    c->tocarFila(2);
+    botonCon(arriba(), QStringLiteral("Abrir"))->click();
+    ASSERT_TRUE(esperarQue([&] { return dynamic_cast<PantallaDieta*>(e.marco()->pantallaActual()) != nullptr; }));
+}
+
+TEST_F(ChatPantallasTest, UnMensajeIlegibleSeMuestraComoNoSoportado) {
+    ModeloMensajes m(anaUid);
+    auto doc = [](const char* id, Mapa datos) {
+        plugins::InstantaneaDocumento d;
+        d.id = id;
+        d.existe = true;
+        d.datos = std::move(datos);
+        return d;
+    };
+    // Newest first, as the live page comes.
+    m.tomarPaginaViva({doc("c", {{"tipo", "dieta"}, {"contenido", "no es un mapa"}}),
+                       doc("b", {{"tipo", "texto"}, {"contenido", "hola"}, {"fechaEnvio", "ayer"}}),
+                       doc("a", {{"tipo", "texto"}, {"contenido", "hola"}})});
+    ASSERT_EQ(m.rowCount(), 4);
+    EXPECT_EQ(m.forma(1), chat::FormaMensaje::texto);
+    for (int fila : {2, 3}) {
+        EXPECT_EQ(m.forma(fila), chat::FormaMensaje::noSoportado) << fila;
+        EXPECT_EQ(m.data(m.index(fila), ModeloMensajes::rolForma).toInt(), static_cast<int>(chat::FormaMensaje::noSoportado));
+    }
+}
+
+TEST_F(ChatPantallasTest, UnMensajeLargoSeParteEntrePalabras) {
+    const std::string idChat = chatConBeto();
+    QString largo;
+    for (int i = 0; largo.size() < 300; ++i) largo += QStringLiteral("palabra%1 ").arg(i);
+    largo = largo.left(300).trimmed();
+    esperarTarea(chat::enviarMensaje(beto.baseDatos(), idChat, chat::mensajeTexto(largo.toStdString(), betoUid, anaUid)));
+    auto* c = abrir(std::make_unique<PantallaChat>(idChat, "Beto", "beto@ejemplo.com", betoUid));
+    ASSERT_TRUE(esperarFilas(c, 2));
+    // Several lines high, in a bubble no wider than the list.
+    const QRect fila = filaEnPantalla(c, 1);
+    EXPECT_GT(fila.height(), 3 * QFontMetrics(c->font()).height());
+    EXPECT_LE(fila.width(), c->lista()->viewport()->width());
+}
+
+TEST_F(ChatPantallasTest, GuardarUnaDietaRecibidaConOtroNombre) {
+    const Productor rancho = productorDeAna("Rancho");
+    auto* c = dietaDeBetoElegida(copiaDeMuestra("Vacas"));
+    botonCon(arriba(), QStringLiteral("Guardar"))->click();
+    ASSERT_TRUE(esperarQue([&] { return arriba() && botonCon(arriba(), QStringLiteral("Rancho")); }));
+    botonCon(arriba(), QStringLiteral("Rancho"))->click();
+    QLineEdit* nombre = nullptr;
+    ASSERT_TRUE(esperarQue([&] { return arriba() && (nombre = arriba()->findChild<QLineEdit*>()); }));
+    EXPECT_EQ(nombre->text(), QStringLiteral("Vacas"));  // the message's name, proposed
+    nombre->selectAll();
+    QTest::keyClicks(nombre, QStringLiteral("  Vacas de Beto "));
+    botonCon(arriba(), QStringLiteral("Aceptar"))->click();
+    ASSERT_TRUE(esperarQue([&] { return barra() == QStringLiteral("Dieta guardada correctamente"); }));
+    // The name dialog, the producer list and the choice: all three closed, the conversation shown.
+    EXPECT_EQ(arriba(), nullptr);
+    EXPECT_EQ(e.marco()->pantallaActual(), c);
+    const auto guardadas = esperarTarea(puertosPantallas().isar().getAllDietasByProductorAndFilter(rancho.id));
+    ASSERT_EQ(guardadas.size(), 1u);
+    EXPECT_EQ(guardadas[0].nombre, "Vacas de Beto");
+    // The message keeps its own name.
+    const Valor* contenido = c->modelo()->documento(1)->datos.buscar("contenido");
+    EXPECT_EQ(chat::resumenDieta(contenido->comoMapa()).nombre, "Vacas");
+}
+
+TEST_F(ChatPantallasTest, UnaDietaRecibidaIlegibleNoSeGuardaYConservaLosDialogos) {
+    productorDeAna("Rancho");
+    dietaDeBetoElegida(Mapa{{"nombre", "Rota"}});
+    botonCon(arriba(), QStringLiteral("Guardar"))->click();
+    ASSERT_TRUE(esperarQue([&] { return arriba() && botonCon(arriba(), QStringLiteral("Rancho")); }));
+    botonCon(arriba(), QStringLiteral("Rancho"))->click();
+    ASSERT_TRUE(esperarQue([&] { return arriba() && arriba()->findChild<QLineEdit*>(); }));
+    botonCon(arriba(), QStringLiteral("Aceptar"))->click();
+    ASSERT_TRUE(esperarQue([&] { return barra().startsWith(QStringLiteral("No se pudo guardar la dieta: ")); }));
+    // The name dialog stays for another try.
+    ASSERT_NE(arriba(), nullptr);
+    EXPECT_NE(arriba()->findChild<QLineEdit*>(), nullptr);
+    EXPECT_TRUE(dietasLlamadas("Rota").empty());
+}
+
+TEST_F(ChatPantallasTest, UnaDietaRecibidaIlegibleNoSeAbre) {
+    EditorRecibidas editor;
+    auto* c = dietaDeBetoElegida(Mapa{{"nombre", "Rota"}});
+    botonCon(arriba(), QStringLiteral("Abrir"))->click();
+    ASSERT_TRUE(esperarQue([&] { return barra().startsWith(QStringLiteral("No se pudo abrir la dieta: ")); }));
+    EXPECT_NE(arriba(), nullptr);
+    EXPECT_EQ(e.marco()->pantallaActual(), c);
+    EXPECT_FALSE(estado->modoMensaje);
+}
+
+TEST_F(ChatPantallasTest, AbrirUnaDietaRecibidaLlevaAlEditorDeRecibidas) {
+    auto* c = dietaDeBetoElegida(copiaDeMuestra("Vacas"));
+    {
+        // Without the editor linked, "Abrir" says so and stays.
+        const auto anterior = enlacesChat().abrirDietaRecibida;
+        enlacesChat().abrirDietaRecibida = nullptr;
+        botonCon(arriba(), QStringLiteral("Abrir"))->click();
+        EXPECT_EQ(barra(),
+                  QStringLiteral("No se pudo abrir la dieta: el editor de dietas recibidas no está disponible"));
+        EXPECT_EQ(e.marco()->pantallaActual(), c);
+        enlacesChat().abrirDietaRecibida = anterior;
+    }
+    EditorRecibidas editor;
+    botonCon(arriba(), QStringLiteral("Abrir"))->click();
+    ASSERT_TRUE(esperarQue([&] { return dynamic_cast<PantallaDieta*>(e.marco()->pantallaActual()) != nullptr; }));
+    EXPECT_EQ(arriba(), nullptr);
+    EXPECT_TRUE(estado->modoMensaje);
+    EXPECT_EQ(estado->idChat, c->idChat());
+    EXPECT_EQ(estado->destinatarioId, betoUid);
+    EXPECT_EQ(estado->dieta.nombre, "Vacas");
+    EXPECT_TRUE(dietasLlamadas("Vacas").size() == 1u);  // only the sample it was copied from: nothing stored
+}
+
+TEST_F(ChatPantallasTest, EnviarUnaDietaAUnUsuarioNuevoAbreLaConversacionEnSuLugar) {
+    auto* debajo = abrir(std::make_unique<Pantallachats>());
+    auto* p = compartirConBeto(copiaDeMuestra("Vacas"));
+    // "Cancelar" sends nothing.
+    p->busqueda()->tarjetas()[0]->tocar();
+    ASSERT_NE(arriba(), nullptr);
+    EXPECT_TRUE(textosDe(arriba()).contains(QStringLiteral("Crear Chat")));
+    EXPECT_TRUE(textosDe(arriba()).contains(QStringLiteral("¿Deseas enviar la dieta a beto@ejemplo.com?")));
+    botonCon(arriba(), QStringLiteral("Cancelar"))->click();
+    VentanaPrueba::procesar();
+    EXPECT_EQ(arriba(), nullptr);
+    EXPECT_EQ(e.marco()->pantallaActual(), p);
+    EXPECT_FALSE(p->ocupado());
+
+    vigilados = std::make_shared<DocumentosVigilados>(e.cliente.documentos);
+    puertosPantallas().nube = [v = vigilados] { return plugins::BaseDatosNube(v); };
+    vigilados->retenerEscrituras = true;
+    p->busqueda()->tarjetas()[0]->tocar();
+    botonCon(arriba(), QStringLiteral("Aceptar"))->click();
+    // The busy layer while the chat and its message are written.
+    ASSERT_TRUE(esperarQue([&] { return vigilados->escriturasPedidas > 0; }));
+    EXPECT_TRUE(p->ocupado());
+    vigilados->retenerEscrituras = false;
+    PantallaChat* c = nullptr;
+    ASSERT_TRUE(esperarQue([&] { return (c = dynamic_cast<PantallaChat*>(e.marco()->pantallaActual())); }));
+    EXPECT_EQ(c->uidDestinatario(), betoUid);
+    e.marco()->cerrar(c);
+    EXPECT_EQ(e.marco()->pantallaActual(), debajo);  // the send screen is gone
+    const auto mensajes = mensajesGuardados(chatConBeto());
+    ASSERT_EQ(mensajes.size(), 1u);
+    EXPECT_EQ(chat::formaMensaje(mensajes[0].datos), chat::FormaMensaje::dieta);
+}
+
+TEST_F(ChatPantallasTest, EnviarUnaDietaAUnChatExistenteReemplazaTambienLaPantallaDeAbajo) {
+    const std::string idChat = chatConBeto();
+    auto* base = abrir(std::make_unique<Pantallachats>());
+    abrir(std::make_unique<QWidget>());  // the editor the send screen was opened from
+    auto* p = compartirConBeto(copiaDeMuestra("Vacas"));
+    p->busqueda()->tarjetas()[0]->tocar();
+    botonCon(arriba(), QStringLiteral("Aceptar"))->click();
+    PantallaChat* c = nullptr;
+    ASSERT_TRUE(esperarQue([&] { return (c = dynamic_cast<PantallaChat*>(e.marco()->pantallaActual())); }));
+    EXPECT_EQ(c->idChat(), idChat);
+    e.marco()->cerrar(c);
+    EXPECT_EQ(e.marco()->pantallaActual(), base);
+    EXPECT_EQ(mensajesGuardados(idChat).size(), 1u);
+}
+
+TEST_F(ChatPantallasTest, UnEnvioDeDietaFallidoMuestraElErrorYQuitaLaEspera) {
+    abrir(std::make_unique<Pantallachats>());
+    auto* p = compartirConBeto(copiaDeMuestra("Vacas"));
+    vigilados = std::make_shared<DocumentosVigilados>(e.cliente.documentos);
+    puertosPantallas().nube = [v = vigilados] { return plugins::BaseDatosNube(v); };
+    vigilados->fallarEscrituras = true;
+    p->busqueda()->tarjetas()[0]->tocar();
+    botonCon(arriba(), QStringLiteral("Aceptar"))->click();
+    ASSERT_TRUE(esperarQue([&] {
+        return arriba() && textosDe(arriba()).contains(QStringLiteral("Hubo un error al crear el chat. Intenta más tarde."));
+    }));
+    EXPECT_TRUE(textosDe(arriba()).contains(QStringLiteral("Error")));
+    EXPECT_FALSE(p->ocupado());
+    botonCon(arriba(), QStringLiteral("Aceptar"))->click();
+    ASSERT_TRUE(esperarQue([&] { return arriba() == nullptr; }));
+    EXPECT_EQ(e.marco()->pantallaActual(), p);
 }
 
 }  // namespace

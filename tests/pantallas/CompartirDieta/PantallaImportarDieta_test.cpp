@@ -14,6 +14,7 @@
 #include "apoyo/EsperarTarea.h"
 #include "pantallas/CompartirDieta/PantallaImportarDieta.h"
 #include "pantallas/apoyo/EntornoPantallas.h"
+#include "documentosNube/CodigoCompartido.h"
 #include "servicios/Compartir/servicio_contenido_compartido.h"
 #include "servicios/providers/ProviderSystem.h"
 
@@ -104,7 +105,10 @@ TEST_F(PantallaImportarDietaTest, EtiquetasJuntoASusCamposYTemaOscuro) {
         return campo->edicion()->mapTo(p, QPoint(0, 0)).y() - etiqueta->mapTo(p, QPoint(0, etiqueta->height())).y();
     };
     // Label above, hint inside, typed or not.
-    EXPECT_EQ(p->campoCodigo()->edicion()->placeholderText(), QStringLiteral("Ej. AB12-CD34"));
+    // The example is a code of the form the program draws.
+    const QString ejemplo = p->campoCodigo()->edicion()->placeholderText();
+    ASSERT_TRUE(ejemplo.startsWith(QStringLiteral("Ej. ")));
+    EXPECT_TRUE(plugins::esCodigoCompartido(ejemplo.mid(4).toStdString())) << ejemplo.toStdString();
     teclear(p, QString::fromStdString(codigo));
     esperarTarea(p->buscar());
     ASSERT_TRUE(p->encontrado());

@@ -4,6 +4,7 @@
 // calculated, on a store that keeps nothing.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "NuevoSystemaApp/Providers/ProviderDietaNuevo.h"
@@ -36,7 +37,9 @@ inline std::shared_ptr<AlimentoCompuesto> lineaDePrueba(ModeloAlimentoBase alime
     return e;
 }
 
-inline std::shared_ptr<ProviderDietaNuevo> dietaDePrueba(EnumTipoGanado tipo, int lineas) {
+// The requirement set is of the diet's own kind unless `tipoRequerimiento` says another.
+inline std::shared_ptr<ProviderDietaNuevo> dietaDePrueba(EnumTipoGanado tipo, int lineas,
+                                                         std::optional<EnumTipoGanado> tipoRequerimiento = {}) {
     auto dieta = std::make_shared<ModeloDieta>();
     dieta->nombre = "Dieta de prueba";
     dieta->descripcion = "Descripción breve";
@@ -55,7 +58,7 @@ inline std::shared_ptr<ProviderDietaNuevo> dietaDePrueba(EnumTipoGanado tipo, in
     dieta->mermaVenta = 3;
     auto requerimiento = std::make_shared<ModeloRequerimiento>();
     requerimiento->nombre = "Etapa única";
-    requerimiento->tipoGanado = tipo;
+    requerimiento->tipoGanado = tipoRequerimiento.value_or(tipo);
     auto p = std::make_shared<ProviderDietaNuevo>(dieta, requerimiento, std::make_shared<AlmacenDietaInerte>());
     static const char* const kNombres[] = {"Maíz rolado", "Alfalfa henificada", "Ensilaje de maíz", "Soya pasta",
                                            "Melaza"};

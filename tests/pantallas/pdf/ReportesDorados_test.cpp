@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -32,6 +33,14 @@ std::string textoDeLectura(const prueba::LecturaPdf& l) {
     for (std::size_t i = 0; i < l.paginas.size(); ++i)
         r += "=== página " + std::to_string(i + 1) + " ===\n" + l.paginas[i];
     return r;
+}
+
+// The loading sheets never print a negative head count or kilogram figure.
+void sinNegativos(const std::string& nombre, const QByteArray& pdf) {
+    const std::string texto = textoDeLectura(prueba::leerPdf({pdf.begin(), pdf.end()}));
+    for (std::size_t i = texto.find('-'); i != std::string::npos; i = texto.find('-', i + 1))
+        EXPECT_FALSE(i + 1 < texto.size() && std::isdigit(static_cast<unsigned char>(texto[i + 1])))
+            << nombre << ": " << texto.substr(i, 12);
 }
 
 void compararConFixture(const std::string& nombre, const QByteArray& pdf) {
@@ -79,6 +88,13 @@ TEST(ReportesDorados, CadaEstadoDaSuTextoEsperado) {
         {"engorda", [] { return conNota(dietaDePrueba(EnumTipoGanado::GanadoEngorda, 3), "Ración de prueba."); }, {}},
         {"ovinos_sin_nota", [] { return dietaDePrueba(EnumTipoGanado::Ovinos, 3); }, {}},
         {"lechero", [] { return dietaDePrueba(EnumTipoGanado::GanadoLechero, 3); }, {}},
+        // A beef diet balanced against a dairy set: the banner names the set, the species the diet.
+        {"engorda_con_requerimiento_lechero",
+         [] {
+             return conNota(dietaDePrueba(EnumTipoGanado::GanadoEngorda, 3, EnumTipoGanado::GanadoLechero),
+                            "Ración de prueba.");
+         },
+         {}},
         {"cuarenta_lineas", [] { return dietaDePrueba(EnumTipoGanado::GanadoLechero, 40); }, {}},
         {"nota_larga", [] { return conNota(dietaDePrueba(EnumTipoGanado::GanadoLechero, 3), notaLarga(5000)); }, {}},
         {"sin_lineas", [] { return dietaDePrueba(EnumTipoGanado::GanadoEngorda, 0); }, {}},
@@ -101,12 +117,16 @@ TEST(ReportesDorados, CadaEstadoDaSuTextoEsperado) {
         {"hoja_10_vacas_2_servidas", [] { return dietaDePrueba(EnumTipoGanado::GanadoLechero, 3); }, {{10, 2}}},
         {"hoja_13_vacas_2_servidas", [] { return dietaDePrueba(EnumTipoGanado::GanadoLechero, 3); }, {{13, 2}}},
         {"hoja_sin_lineas", [] { return dietaDePrueba(EnumTipoGanado::GanadoLechero, 0); }, {{10, 2}}},
+        // Second turns smaller than five: the first table keeps only the real head counts.
+        {"hoja_8_vacas_2_servidas", [] { return dietaDePrueba(EnumTipoGanado::GanadoLechero, 3); }, {{8, 2}}},
+        {"hoja_5_vacas_5_servidas", [] { return dietaDePrueba(EnumTipoGanado::GanadoLechero, 3); }, {{5, 5}}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
         auto estado = c.estado();
         const QByteArray pdf = c.hoja ? esperarTarea(makePDF_DietaPorVaca(estado, c.hoja->first, c.hoja->second))
                                       : esperarTarea(makePdf(estado, firmaDorada()));
+        if (c.hoja) sinNegativos(c.nombre, pdf);
         compararConFixture(c.nombre, pdf);
     }
 }
@@ -121,7 +141,10 @@ TEST(ReportesDorados, CadaDietaClasicaDaSuTextoEsperado) {
         {"clasica_engorda_sin_tablas", "GE", "BUF", {}},
         {"clasica_codigo_vacio", "", "OVI", {}},
         {"clasica_lechera", "GL", "GE", {}},
+        {"clasica_bufalos", "BUF", "BUF", {}},
         {"carro_mezclador_10_vacas_2_servidas", "GE", "GE", {{10, 2}}},
+        {"carro_mezclador_8_vacas_2_servidas", "GE", "GE", {{8, 2}}},
+        {"carro_mezclador_5_vacas_5_servidas", "GE", "GE", {{5, 5}}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -130,6 +153,7 @@ TEST(ReportesDorados, CadaDietaClasicaDaSuTextoEsperado) {
         const QByteArray pdf =
             c.carro ? esperarTarea(generarPdfCarroMezcladorClasica(estado, c.carro->first, c.carro->second))
                     : esperarTarea(generarPdfDietaClasica(estado, firmaDorada()));
+        if (c.carro) sinNegativos(c.nombre, pdf);
         compararConFixture(c.nombre, pdf);
     }
 }

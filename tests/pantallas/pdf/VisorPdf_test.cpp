@@ -141,25 +141,59 @@ TEST(VisorPdf, CadaVisorMuestraSuFallo) {
     EXPECT_EQ(hoja->boton(AccionVisorPdf::guardar), nullptr);
 }
 
-TEST(VisorPdf, GuardarDosVecesReemplazaElArchivoYMuestraLaMismaRuta) {
+TEST(VisorPdf, GuardarNuncaReemplazaOtroArchivoYDiceElNombreEscrito) {
     EntornoPantallas entorno;
     EscritorioVisor escritorio;
-    auto* v = abrirVisor(entorno, std::make_unique<pdfCreator_DietaPorVaca>(
-                                      10, 2, dietaDePrueba(EnumTipoGanado::GanadoLechero, 3)));
-    ASSERT_TRUE(esperarDocumento(v));
-    const QString ruta = QDir(escritorio.documentos()).filePath("dieta_vaca.pdf");
-    QFile viejo(ruta);
+    const QDir documentos(escritorio.documentos());
+    QFile viejo(documentos.filePath("dieta_vaca.pdf"));
     ASSERT_TRUE(viejo.open(QIODevice::WriteOnly));
     viejo.write("viejo");
     viejo.close();
 
-    esperarTarea(v->guardar());
-    EXPECT_EQ(leerArchivo(ruta), v->bytes());
-    EXPECT_EQ(barraVisible(entorno), "Guardado en: " + ruta);
-    esperarTarea(v->guardar());
-    EXPECT_EQ(leerArchivo(ruta), v->bytes());
+    // Two different diets, saved one after the other: each keeps a file of its own.
+    auto* v1 = abrirVisor(entorno, std::make_unique<pdfCreator_DietaPorVaca>(
+                                       10, 2, dietaDePrueba(EnumTipoGanado::GanadoLechero, 3)));
+    ASSERT_TRUE(esperarDocumento(v1));
+    esperarTarea(v1->guardar());
+    EXPECT_EQ(barraVisible(entorno), "Guardado en: " + documentos.filePath("dieta_vaca (2).pdf"));
+    auto* v2 = abrirVisor(entorno, std::make_unique<pdfCreator_DietaPorVaca>(
+                                       13, 2, dietaDePrueba(EnumTipoGanado::GanadoLechero, 2)));
+    ASSERT_TRUE(esperarDocumento(v2));
+    ASSERT_NE(v1->bytes(), v2->bytes());
+    esperarTarea(v2->guardar());
+
+    EXPECT_EQ(leerArchivo(documentos.filePath("dieta_vaca.pdf")), "viejo");
+    EXPECT_EQ(leerArchivo(documentos.filePath("dieta_vaca (2).pdf")), v1->bytes());
+    EXPECT_EQ(leerArchivo(documentos.filePath("dieta_vaca (3).pdf")), v2->bytes());
+    EXPECT_EQ(documentos.entryList(QDir::Files).size(), 3);
     EXPECT_EQ(entorno.marco()->alertas().enEspera(), 1u);
-    EXPECT_EQ(QDir(escritorio.documentos()).entryList(QDir::Files), QStringList{"dieta_vaca.pdf"});
+}
+
+TEST(VisorPdf, LosNombresNumeradosConservanLaExtension) {
+    struct Caso {
+        const char* nombre;
+        int n;
+        const char* esperado;
+    };
+    for (const auto& c : std::vector<Caso>{{"dieta_vaca.pdf", 1, "dieta_vaca.pdf"},
+                                           {"dieta_vaca.pdf", 2, "dieta_vaca (2).pdf"},
+                                           {"carro.v2.pdf", 11, "carro.v2 (11).pdf"},
+                                           {"reporte", 3, "reporte (3)"},
+                                           {".pdf", 2, ".pdf (2)"}})
+        EXPECT_EQ(nombreNumerado(c.nombre, c.n), c.esperado) << c.nombre << " " << c.n;
+}
+
+TEST(VisorPdf, UnaEscrituraNuevaQueFallaNoDejaArchivo) {
+    CarpetaTemporal carpeta;
+    const QString dir = qs(carpeta.ruta().string());
+    const auto r = escribirArchivoNuevo(dir, "dieta_clasica.pdf", "documento", [](QSaveFile& f, const QByteArray& b) {
+        f.write(b.left(2));
+        return false;
+    });
+    ASSERT_TRUE(r.fallo.has_value());
+    EXPECT_FALSE(QFile::exists(r.ruta));
+    EXPECT_EQ(escribirArchivoNuevo(dir, "dieta_clasica.pdf", "documento").ruta,
+              QDir(dir).filePath("dieta_clasica.pdf"));
 }
 
 TEST(VisorPdf, UnaCarpetaDondeNoSePuedeEscribirMuestraElError) {

@@ -44,7 +44,7 @@ TEST(ContenidoCompartido, ElCodigoTecleado) {
 
 TEST(ContenidoCompartido, TextosParaCompartir) {
     EXPECT_EQ(textoCompartirDieta("Vacas", "ABCDEFGH23"),
-              "Te comparto la dieta \"Vacas\".\n\nAbre Ralvenix, entra a Configuración > Importar contenido y escribe "
+              "Te comparto la dieta \"Vacas\".\n\nAbre Ralvenix, entra a Configuración > Importar dieta y escribe "
               "este código:\n\nABCDEFGH23\n\nVálido por 7 días.");
     EXPECT_EQ(textoCompartirAlimento("Maíz", "ABCDEFGH23"),
               "Te comparto el ingrediente \"Maíz\".\n\nAbre Ralvenix, entra a Configuración > Importar dieta e ingresa "

@@ -172,19 +172,20 @@ TEST(PaginaMensajes, UnaPaginaFallidaSePuedePedirDeNuevo) {
     EXPECT_TRUE(p.empezarPaginaAnterior());
 }
 
-TEST(PaginaMensajes, LoMalformadoSeOmitePeroCuentaParaElCursor) {
-    std::vector<std::string> descartados;
-    PaginaMensajes p([&](const InstantaneaDocumento& d) { descartados.push_back(d.id); });
+TEST(PaginaMensajes, LoIlegibleSeConservaYSeAvisaUnaVez) {
+    std::vector<std::string> ilegibles;
+    PaginaMensajes p([&](const InstantaneaDocumento& d) { ilegibles.push_back(d.id); });
     auto viva = pagina(20, 40);
-    viva.back() = mensaje(20);
-    viva.back().datos = {{"tipo", "texto"}, {"contenido", Mapa{}}};  // the oldest of the page, malformed
-    viva.front().datos = {{"tipo", "imagen"}};                       // an unknown kind keeps its notice
-    EXPECT_EQ(p.tomarPaginaViva(viva), 19u);
-    EXPECT_EQ(descartados, std::vector<std::string>{"m20"});
+    viva.back().datos = {{"tipo", "texto"}, {"contenido", Mapa{}}};               // the oldest, wrong content
+    viva[5].datos = {{"tipo", "texto"}, {"contenido", "x"}, {"fechaEnvio", "ayer"}};  // a date of another type
+    viva.front().datos = {{"tipo", "imagen"}};                                    // an unknown kind
+    EXPECT_EQ(p.tomarPaginaViva(viva), 20u);
+    EXPECT_EQ(ilegibles, (std::vector<std::string>{viva[5].id, "m20"}));
     EXPECT_EQ(p.ultimoDocumento()->id, "m20");
     EXPECT_EQ(p.mensajes().front().id, "m39");
+    EXPECT_EQ(p.mensajes().back().id, "m20");
     EXPECT_EQ(p.tomarPaginaViva(viva), 0u);  // not taken again
-    EXPECT_EQ(descartados.size(), 1u);
+    EXPECT_EQ(ilegibles.size(), 2u);
 }
 
 }  // namespace
