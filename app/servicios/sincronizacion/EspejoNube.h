@@ -119,6 +119,8 @@ private:
     void recibir(std::size_t indice, const std::vector<plugins::CambioDocumento>& cambios);
     template <class R>
     QCoro::Task<> aplicarEnOrden(std::size_t indice, std::uint64_t generacion);
+    // After producers were applied: the farm records that waited for theirs try again.
+    void reintentarRegistrosSinProductor(std::uint64_t generacion);
     // Returns the ids of the documents to try again with a later event. `documentos` is
     // the caller's, which it keeps until this ends.
     template <class R>
