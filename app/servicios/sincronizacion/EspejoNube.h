@@ -68,6 +68,8 @@ public:
     // aside (BandejaSalida::apartar) with the error. Other accounts' writes keep waiting.
     QCoro::Task<> enviarPendientes();
     const BandejaSalida& bandeja() const { return bandeja_; }
+    // The account was deleted: its writes that still wait go, from the tray and its file.
+    void descartarPendientesDe(const std::string& cuenta);
 
     static std::string coleccion(const std::string& uidUsuario, std::string_view tipo);
 
