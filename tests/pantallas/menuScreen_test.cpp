@@ -161,7 +161,7 @@ TEST(MenuScreen, UnCambioDelPerfilDuranteElCierreNoGuardaNada) {
     esperarTarea(esperarDurante(std::chrono::milliseconds(200)));
     const std::optional<UserConfig> guardada = esperarTarea(puertosPantallas().isar().getUserConfig());
     ASSERT_TRUE(guardada);
-    EXPECT_FALSE(guardada->isLogin);
+    EXPECT_EQ(guardada->isLogin, false);
     EXPECT_EQ(guardada->name.value_or(""), "");
     EXPECT_EQ(guardada->idFirebase.value_or(""), "");
     EXPECT_EQ(e.sistema().userConfig.name.value_or(""), "");

@@ -82,7 +82,7 @@ TEST_F(IsarServiceSesionTest, EliminarLaCuentaQuitaTodoLoSuyoYDejaLoDeLasDemas) 
     bd->usarCuenta("u-1");
     llenar();
     guardarSesion();
-    EXPECT_FALSE(esperar(s.eliminarCuentaYCerrarSesion()).isLogin);
+    EXPECT_EQ(esperar(s.eliminarCuentaYCerrarSesion()).isLogin, false);
     EXPECT_EQ(bd->cuenta(), "");
     EXPECT_EQ(esperar(s.getUserConfig())->idFirebase, "");
     EXPECT_EQ(cuentas(), deNadie);
