@@ -27,6 +27,14 @@ void TextoOVacio::leer(const Valor* v, std::string& destino) const {
     destino = (!v || v->esNulo()) ? std::string() : v->comoTexto();
 }
 
+void DecimalEnTexto::leer(const Valor* v, std::optional<double>& destino) const {
+    // The key itself stays required: only its value may say "none".
+    if (leeAusente && v && (v->esNulo() || (v->esTexto() && v->comoTexto() == siAusente)))
+        destino.reset();
+    else
+        destino = parseDecimalEstricto(oNulo(v).comoTexto());
+}
+
 void FechaEnTexto::leer(const Valor* v, std::optional<FechaHora>& destino) const {
     const Valor& valor = oNulo(v);
     destino = parseFecha(soloTexto ? valor.comoTexto() : valor.aTexto());

@@ -71,16 +71,16 @@ struct TextoOVacio {
 };
 
 // A decimal as number text, read back from text (required) by the strict parse. An
-// absent optional decimal is written as the text `siAusente`.
+// absent optional decimal is written as the text `siAusente`; with `leeAusente` that
+// same text, and null, read back as none, so that such a record survives its own map.
 struct DecimalEnTexto {
     std::string siAusente = "null";
+    bool leeAusente = false;
 
     Valor escribir(double x) const { return Valor(textoNumero(x)); }
     Valor escribir(const std::optional<double>& x) const { return Valor(x ? textoNumero(*x) : siAusente); }
-    template <class T>
-    void leer(const Valor* v, T& destino) const {
-        destino = parseDecimalEstricto(oNulo(v).comoTexto());
-    }
+    void leer(const Valor* v, double& destino) const { destino = parseDecimalEstricto(oNulo(v).comoTexto()); }
+    void leer(const Valor* v, std::optional<double>& destino) const;
 };
 
 // An integer as decimal digits, read back from text (required) by the strict parse.

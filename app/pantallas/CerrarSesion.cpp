@@ -1,18 +1,44 @@
 #include "pantallas/CerrarSesion.h"
 
+#include <exception>
+#include <optional>
+#include <string>
+
+#include "SystemaAlerta/MostrarAlerta.h"
 #include "UI/Marco/Marco.h"
 #include "UI/Puertos/PuertosPantallas.h"
+#include "base/Consola.h"
 #include "pantallas/pantalla_inicarSesion.h"
 #include "servicios/providers/ProviderSystem.h"
 
 namespace ralvenix {
 
-QCoro::Task<> cerrarSesionYVolverAlInicio(QPointer<QWidget> contexto) {
-    co_await puertosPantallas().isar().cerrarSesion();
-    std::optional<UserConfig> registro = co_await puertosPantallas().isar().getUserConfig();
-    sistemaPantallas().set_User(registro.value_or(UserConfig{}));
+QCoro::Task<bool> cerrarSesionYVolverAlInicio(QPointer<QWidget> contexto, FinDeSesion fin) {
+    ProviderSystem& sistema = sistemaPantallas();
+    // A profile update heard from here on would store the signed-in record again.
+    sistema.dejarDeEscucharPerfil();
+    std::optional<UserConfig> cerrada;
+    try {
+        // Stops the mirror, resets the record, then turns the store to no account; no
+        // suspension follows the last step, so the shell below stores nothing meanwhile.
+        cerrada = co_await (fin == FinDeSesion::eliminarLaCuenta ? puertosPantallas().isar().eliminarCuentaYCerrarSesion()
+                                                                 : puertosPantallas().isar().cerrarSesion());
+    } catch (const std::exception& e) {
+        escribirEnConsola(std::string("No se pudo cerrar la sesión: ") + e.what(), NivelConsola::aviso);
+    }
     Marco* marco = contexto ? Marco::de(contexto) : Marco::principal();
+    if (!cerrada) {
+        // Still signed in: the mirror and the profile listener take up again.
+        const bool conIdNube = !sistema.userConfig.idFirebase.value_or("").empty();
+        sistema.set_User(sistema.userConfig);
+        if (conIdNube) sistema.escucharCambiosEnDocumento();
+        MostrarAlerta::error(contexto ? contexto.data() : marco,
+                             QStringLiteral("No se pudo cerrar la sesión. Inténtalo de nuevo."));
+        co_return false;
+    }
+    sistema.set_User(std::move(*cerrada));
     if (marco) marco->reemplazarPila(std::make_unique<pantalla_inicarSesion>());
+    co_return true;
 }
 
 }  // namespace ralvenix

@@ -1,7 +1,10 @@
 #pragma once
-// Logout as the shell, the settings page and the account deletion end a session: the local
-// clean-up (which stops the mirror), the stored session record back into the session state,
-// and the sign-in screen in place of every screen of the frame. UI thread only.
+// Logout as the shell, the settings page and the account deletion end a session, in the
+// safe order: the listeners stop (the profile's first, then the mirror's), the session
+// record is reset, and only then does the store turn to no account; the session state
+// takes the signed-out record and the sign-in screen replaces every screen of the frame.
+// When a step fails the user stays signed in (the listeners start again) and is told;
+// nothing is stored for no account while the shell is open. UI thread only.
 
 #include <QPointer>
 #include <QWidget>
@@ -10,8 +13,13 @@
 
 namespace ralvenix {
 
+enum class FinDeSesion {
+    cerrar,            // the account's records stay on the machine, unseen
+    eliminarLaCuenta,  // the account was deleted in the cloud: its records and waiting writes go
+};
+
 // `contexto` names the frame; when it has gone meanwhile, the main frame is used (a
-// logout, once started, always ends on sign-in while a frame exists).
-QCoro::Task<> cerrarSesionYVolverAlInicio(QPointer<QWidget> contexto);
+// logout, once done, always ends on sign-in while a frame exists). True once signed out.
+QCoro::Task<bool> cerrarSesionYVolverAlInicio(QPointer<QWidget> contexto, FinDeSesion fin = FinDeSesion::cerrar);
 
 }  // namespace ralvenix

@@ -103,9 +103,10 @@ QCoro::Task<> pantalla_eliminarUsuario::eliminar() {
     }
     if (fallo) iniciarSinEsperar(showMyDialog(*fallo, viva, QStringLiteral("ERROR")));
 
-    // 3. The account is gone either way: the pause, the logout and sign-in.
+    // 3. The account is gone either way: the pause, then the logout that also removes
+    // from this machine every record of the account and its writes still waiting.
     co_await esperarDurante(kPausaAntesDeSalir);
-    co_await cerrarSesionYVolverAlInicio(viva);
+    co_await cerrarSesionYVolverAlInicio(viva, FinDeSesion::eliminarLaCuenta);
 }
 
 }  // namespace ralvenix

@@ -281,10 +281,7 @@ void screenCopiasDeSeguridad::confirmarRestauracion(DocumentoCompartido document
     const bool vaciar = antes == Antes::vaciar;
     const QString titulo = vaciar ? QStringLiteral("Copia + (Eliminar)") : QStringLiteral("Copia + (Conservar)");
     const QString mensaje =
-        vaciar ? QStringLiteral("Al dar clic en aceptar los datos guardados en este dispositivo se eliminarán y se "
-                                "reemplazarán por los de la copia en la nube. Los datos que se eliminarán son (todos los "
-                                "productores y su contenido así como cualquier alimento creado y editado por el "
-                                "usuario.)")
+        vaciar ? textoUtf8(copias::restauracionPara(*documento, antes).avisoVaciado)
                : QStringLiteral("Al dar clic en aceptar los datos guardados en este dispositivo se conservaran y se "
                                 "agregaran los de la copia en la nube.");
     QPointer<screenCopiasDeSeguridad> viva(this);

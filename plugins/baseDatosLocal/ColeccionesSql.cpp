@@ -287,6 +287,20 @@ std::int64_t ColeccionesSql::adoptarSinCuenta() {
     return adoptados;
 }
 
+std::int64_t ColeccionesSql::eliminarLoDeLaCuenta() {
+    exigirTransaccion();
+    if (cuenta_.empty()) return 0;
+    std::int64_t eliminados = 0;
+    for (const TablaColeccion& t : catalogo_.tablas()) {
+        if (!t.esquema.porCuenta) continue;
+        Sentencia s = conexion_.preparar("DELETE FROM " + t.tabla + " WHERE " + kColumnaCuenta + " = ?");
+        s.enlazar(1, cuenta_);
+        s.paso();
+        eliminados += conexion_.cambios();
+    }
+    return eliminados;
+}
+
 std::string ColeccionesSql::cuentaDe(const TablaColeccion& t, const Mapa& documento) const {
     if (!t.esquema.propiedadPropia.empty()) {
         const Valor* propio = documento.buscar(t.esquema.propiedadPropia);

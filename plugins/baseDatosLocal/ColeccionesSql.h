@@ -34,6 +34,7 @@ public:
     bool eliminar(std::string_view coleccion, std::int64_t id) override;
     std::int64_t vaciar(std::string_view coleccion) override;
     std::int64_t adoptarSinCuenta() override;
+    std::int64_t eliminarLoDeLaCuenta() override;
 
     // The account the next operations work for (the empty text: none).
     void usarCuenta(std::string cuenta) { cuenta_ = std::move(cuenta); }

@@ -86,6 +86,10 @@ public:
     // collection kept accounts) become this transaction's account's, in every collection
     // declared porCuenta; none when the transaction works for no account. How many.
     virtual std::int64_t adoptarSinCuenta() = 0;
+    // Removes every document of this transaction's account from every collection declared
+    // porCuenta (the shared documents and other accounts' stay); nothing when the
+    // transaction works for no account. How many.
+    virtual std::int64_t eliminarLoDeLaCuenta() = 0;
 };
 
 class IBaseDatos : public ILectura {

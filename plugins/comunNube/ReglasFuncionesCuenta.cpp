@@ -17,6 +17,7 @@ const struct {
     {codigoNube::kCorreoInvalido, 400, "El correo no es válido."},
     {codigoNube::kContrasenaDebil, 400, "La contraseña necesita al menos 6 caracteres."},
     {codigoNube::kNoAutenticado, 401, "Inicia sesión de nuevo para hacer este cambio."},
+    {codigoNube::kRequiereInicioReciente, 401, "Vuelve a iniciar sesión para hacer este cambio."},
     {codigoNube::kPermisoDenegado, 403, "Solo puedes cambiar tu propia cuenta."},
     {codigoNube::kNoEncontrado, 404, "La cuenta no existe."},
 };

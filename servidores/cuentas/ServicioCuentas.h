@@ -28,6 +28,8 @@ struct ConfiguracionServicio {
 class ServicioCuentas {
 public:
     static constexpr std::size_t kMaximoCopiasPorUsuario = 7;
+    // How recent the caller's sign-in must be for deleteUser on a live account.
+    static constexpr std::int64_t kInicioRecienteSegundos = 5 * 60;
 
     ServicioCuentas(ConfiguracionServicio configuracion, std::shared_ptr<AdminCuentas> cuentas,
                     std::shared_ptr<DocumentosAdmin> documentos, std::shared_ptr<const VerificadorTokens> verificador);

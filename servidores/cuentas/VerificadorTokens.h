@@ -34,6 +34,8 @@ public:
 
     // nullopt for anything but a valid token of this project.
     std::optional<IdentidadVerificada> verificar(const std::string& token) const;
+    // The clock tokens are judged by, in seconds since 1970 UTC.
+    std::int64_t ahoraSegundos() const { return reloj_(); }
 
 private:
     std::string projectId_, inquilino_;

@@ -7,6 +7,9 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
 
 #include "UI/Decoraciones/TarjetaAccion.h"
 #include "UI/Entradas/CampoTexto.h"
@@ -28,6 +31,9 @@
 #include "pantallas/pantalla_usuario.h"
 #include "servicios/herraminetas/Asincronia.h"
 #include "servicios/providers/ProviderSystem.h"
+#include "servicios/sincronizacion/AlmacenEspejoLocal.h"
+#include "servicios/sincronizacion/SincronizadorDatosUsuario.h"
+#include "sqlite/ConexionSqlite.h"
 
 using namespace ralvenix;
 using namespace ralvenix::pruebas;
@@ -395,6 +401,65 @@ TEST_F(CuentaTest, EliminarBorraLaCuentaSuPerfilYLosDatosLocales) {
     // The administrator no longer finds the profile nor what lay under it.
     EXPECT_FALSE(esperarTarea(admin.baseDatos().documento("user/" + uid).obtener()).existe);
     EXPECT_TRUE(esperarTarea(admin.baseDatos().coleccion(sincronizadas).obtener()).documentos.empty());
+}
+
+namespace {
+
+// What the store file keeps of an account: its rows in every table that records accounts,
+// read straight from SQLite.
+std::int64_t filasDeLaCuenta(const std::string& ruta, const std::string& cuenta) {
+    plugins::ConexionSqlite db(ruta, [](const plugins::FalloSqlite& f) { throw std::runtime_error(f.mensaje); });
+    std::vector<std::string> tablas;
+    for (auto s = db.preparar("SELECT name FROM sqlite_master WHERE type = 'table'"); s.paso();) tablas.push_back(s.texto(0));
+    std::int64_t filas = 0;
+    for (const std::string& t : tablas) {
+        auto columna = db.preparar("SELECT count(*) FROM pragma_table_info(?1) WHERE name = 'cuenta'");
+        columna.enlazar(1, t);
+        if (!columna.paso() || columna.entero(0) == 0) continue;
+        auto s = db.preparar("SELECT count(*) FROM \"" + t + "\" WHERE cuenta = ?1");
+        s.enlazar(1, cuenta);
+        s.paso();
+        filas += s.entero(0);
+    }
+    return filas;
+}
+
+std::string textoDe(const std::string& archivo) {
+    std::ifstream f(archivo);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+}  // namespace
+
+// After the cloud confirmed, nothing of the account stays on the machine: no row of it in
+// the store file, none of its waiting writes in the outbox file (another account's stay).
+TEST_F(CuentaTest, EliminarNoDejaNadaDeLaCuentaEnElArchivoNiEnLaBandeja) {
+    const std::string bandeja = e.carpeta.filePath(QStringLiteral("espejoPendiente.json")).toStdString();
+    {
+        BandejaSalida previa(bandeja);
+        previa.poner({"user/" + uid + "/datosSincronizados/productores/registros/p1", false, false, Mapa{{"nombre", "A"}}});
+        previa.poner({"user/otra/datosSincronizados/productores/registros/p2", false, false, Mapa{{"nombre", "B"}}});
+    }
+    SincronizadorDatosUsuario::instalar(
+        std::make_shared<EspejoNube>(std::make_shared<AlmacenEspejoLocal>(*e.apertura), e.cliente.baseDatos(),
+                                     EspejoNube::Opciones{bandeja}));
+    Productor productor;
+    productor.nombre = "Rancho";
+    productor.correo = "rancho@ejemplo.com";
+    esperarTarea(puertosPantallas().isar().createProductor(productor));
+    const std::string archivo = esperarTarea(puertosPantallas().isar().openDB())->ruta();
+    ASSERT_GT(filasDeLaCuenta(archivo, uid), 0);
+    ASSERT_NE(textoDe(bandeja).find(uid), std::string::npos);
+
+    auto* pantalla = abrirConCredencial<pantalla_eliminarUsuario>();
+    esperarTarea(pantalla->eliminar());
+    SincronizadorDatosUsuario::instalar(nullptr);
+    EXPECT_NE(arriba<pantalla_inicarSesion>(), nullptr);
+    EXPECT_EQ(filasDeLaCuenta(archivo, uid), 0);
+    EXPECT_EQ(textoDe(bandeja).find(uid), std::string::npos);
+    EXPECT_NE(textoDe(bandeja).find("user/otra/"), std::string::npos);
 }
 
 TEST_F(CuentaTest, UnDeleteUserRechazadoSeAvisaYSeSaleIgual) {

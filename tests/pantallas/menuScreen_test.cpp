@@ -16,6 +16,9 @@
 #include "pantallas/menuScreen.h"
 #include "pantallas/pantalla_inicarSesion.h"
 #include "servicios/baseDeDatos/CuentaLocal.h"
+#include "servicios/baseDeDatos/EscrituraAsincrona.h"
+#include "servicios/herraminetas/Asincronia.h"
+#include "servicios/providers/ProviderSystem.h"
 
 using namespace ralvenix;
 using namespace ralvenix::pruebas;
@@ -122,6 +125,46 @@ TEST(MenuScreen, CerrarSesionApartaLosDatosDeLaCuentaYVuelveAlInicioSinRegreso) 
     EXPECT_NE(dynamic_cast<pantalla_inicarSesion*>(e.marco()->pantallaActual()), nullptr);
     EXPECT_EQ(e.marco()->profundidad(), 1);
     EXPECT_EQ(e.sistema().userConfig.idFirebase.value_or(""), "");
+}
+
+// A logout whose session reset fails leaves the user signed in, the store working for the
+// account (nothing is stored for no account) and the listeners running again, and says so.
+TEST(MenuScreen, UnCierreDeSesionQueFallaDejaLaSesionYAvisa) {
+    EntornoPantallas e;
+    e.crearCuenta("ana@ejemplo.com", "Clave123", "Ana");
+    const std::string uid = e.entrarComo("ana@ejemplo.com", "Clave123");
+    auto bd = esperarTarea(puertosPantallas().isar().openDB());
+    ASSERT_TRUE(esperarQue([&] { return bd->cuenta() == uid; }));
+    // No session record to reset: the reset's transaction fails.
+    esperarTarea(escribirAsincrono(*bd, [](plugins::IEscritura& t) { t.eliminar("UserConfig", UserConfig::kIdSesion); }));
+    menuScreen* menu = abrirMenu(e);
+    esperarTarea(menu->cerrarSesion());
+    EXPECT_EQ(e.marco()->pantallaActual(), menu);
+    EXPECT_EQ(e.sistema().userConfig.idFirebase, uid);
+    EXPECT_TRUE(e.sistema().escuchandoPerfil());
+    EXPECT_TRUE(esperarQue([&] { return bd->cuenta() == uid; }));
+    EXPECT_EQ(e.marco()->alertas().textoVisible(), QStringLiteral("No se pudo cerrar la sesión. Inténtalo de nuevo."));
+}
+
+// The profile listener stops first: a profile update heard while the logout runs stores
+// nothing, and the stored record stays signed out.
+TEST(MenuScreen, UnCambioDelPerfilDuranteElCierreNoGuardaNada) {
+    EntornoPantallas e;
+    e.crearCuenta("ana@ejemplo.com", "Clave123", "Ana");
+    const std::string uid = e.entrarComo("ana@ejemplo.com", "Clave123");
+    menuScreen* menu = abrirMenu(e);
+    const plugins::FuncionesCuenta funciones = e.cliente.funcionesCuenta();
+    auto cambio = funciones.changeUsername("Ana Nueva", uid);
+    auto cierre = menu->cerrarSesion();
+    EXPECT_EQ(esperarTarea(std::move(cambio)).estado, 200);
+    esperarTarea(std::move(cierre));
+    esperarTarea(esperarDurante(std::chrono::milliseconds(200)));
+    const std::optional<UserConfig> guardada = esperarTarea(puertosPantallas().isar().getUserConfig());
+    ASSERT_TRUE(guardada);
+    EXPECT_EQ(guardada->isLogin, false);
+    EXPECT_EQ(guardada->name.value_or(""), "");
+    EXPECT_EQ(guardada->idFirebase.value_or(""), "");
+    EXPECT_EQ(e.sistema().userConfig.name.value_or(""), "");
 }
 
 TEST(MenuScreen, EntradasWebLlamanAlLanzador) {

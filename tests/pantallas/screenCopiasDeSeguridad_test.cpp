@@ -133,6 +133,11 @@ TEST(CopiasDeSeguridadReglas, TituloFormatoYRestauracion) {
     EXPECT_EQ(r2.formato, F::antiguo);
     EXPECT_EQ(r2.antes, A::conservar);
     EXPECT_FALSE(r2.mensajeExito);
+    // The wipe's warning names what a backup of the document's format brings back.
+    EXPECT_NE(r1.avisoVaciado.find("todos los productores y su contenido así como cualquier alimento creado"),
+              std::string::npos);
+    EXPECT_NE(r2.avisoVaciado.find("las dietas que no pertenecen a ningún productor"), std::string::npos);
+    EXPECT_EQ(r2.avisoVaciado.find("productores y su contenido"), std::string::npos);
 }
 
 TEST_F(CopiasTest, UnaSeptimaSeCreaYSeListaEnVivo) {

@@ -21,10 +21,24 @@ std::string tituloCopia(const Mapa& documento) {
     return textoFechaLarga(local) + " " + textoHora12(local);
 }
 
+namespace {
+
+std::string avisoVaciado(const std::string& queSeElimina) {
+    return "Al dar clic en aceptar los datos guardados en este dispositivo se eliminarán y se reemplazarán por los "
+           "de la copia en la nube. Los datos que se eliminarán son (" +
+           queSeElimina + ")";
+}
+
+}  // namespace
+
 Restauracion restauracionPara(const Mapa& documento, CopiasDeSeguridadLocales::Antes antes) {
     if (esFormatoActual(documento))
-        return {CopiasDeSeguridadLocales::Formato::actual, antes, "Copia de seguridad restaurada con exito"};
-    return {CopiasDeSeguridadLocales::Formato::antiguo, antes, std::nullopt};
+        return {CopiasDeSeguridadLocales::Formato::actual, antes, "Copia de seguridad restaurada con exito",
+                avisoVaciado("todos los productores y su contenido así como cualquier alimento creado y editado por "
+                             "el usuario.")};
+    return {CopiasDeSeguridadLocales::Formato::antiguo, antes, std::nullopt,
+            avisoVaciado("las dietas que no pertenecen a ningún productor así como cualquier alimento creado y "
+                         "editado por el usuario.")};
 }
 
 }  // namespace ralvenix::copias

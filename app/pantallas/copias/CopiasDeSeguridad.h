@@ -30,6 +30,9 @@ struct Restauracion {
     CopiasDeSeguridadLocales::Formato formato;
     CopiasDeSeguridadLocales::Antes antes;
     std::optional<std::string> mensajeExito;  // the green bar over the shell, if any
+    // The confirmation of "Copia + (Eliminar)": what the wipe removes, which is what a
+    // backup of the document's format brings back.
+    std::string avisoVaciado;
 };
 // The operation for a document and the choice ("Copia + (Eliminar)": vaciar).
 Restauracion restauracionPara(const Mapa& documento, CopiasDeSeguridadLocales::Antes antes);

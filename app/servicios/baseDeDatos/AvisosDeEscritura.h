@@ -1,6 +1,6 @@
 #pragma once
 // The port through which the local store announces what the cloud mirror follows: a
-// mirrored record saved (or restored), one deleted, the session closed. A save or delete
+// mirrored record saved (or restored), one deleted, the session closed, the account deleted. A save or delete
 // names the account whose record it is: the store's account when the write was queued
 // (or the record read), whatever account is signed in by the time the announcement is
 // heard; the empty text for a record of no account. The store knows
@@ -28,6 +28,9 @@ public:
     // The record of the cloud kind `tipo` ("dietas", …) whose cloud id is `uid`.
     virtual QCoro::Task<> eliminado(std::string cuenta, std::string tipo, std::string uid) = 0;
     virtual void sesionCerrada() = 0;
+    // The account was deleted, its local records with it: whatever still waits to be sent
+    // for it goes too. Nothing by default.
+    virtual void cuentaEliminada(std::string /*cuenta*/) {}
 
     // Replaces the registered port (nullptr: none).
     static void registrar(std::shared_ptr<AvisosDeEscritura> avisos);
@@ -43,5 +46,8 @@ inline QCoro::Task<> anunciarEliminado(std::string cuenta, std::string tipo, std
     return AvisosDeEscritura::delProceso()->eliminado(std::move(cuenta), std::move(tipo), std::move(uid));
 }
 inline void anunciarCierreDeSesion() { AvisosDeEscritura::delProceso()->sesionCerrada(); }
+inline void anunciarCuentaEliminada(std::string cuenta) {
+    AvisosDeEscritura::delProceso()->cuentaEliminada(std::move(cuenta));
+}
 
 }  // namespace ralvenix

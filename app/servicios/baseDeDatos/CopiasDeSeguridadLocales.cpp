@@ -2,6 +2,8 @@
 
 #include <exception>
 #include <functional>
+#include <set>
+#include <utility>
 #include <type_traits>
 
 #include "base/Consola.h"
@@ -115,10 +117,33 @@ void olvidarIdsLocales(CopiaLeida& copia) {
     for (Alimentos& a : copia.alimentos) a.id = kIdAutomatico;
 }
 
-CopiaLeida guardarCopia(plugins::IEscritura& e, CopiaLeida copia, bool vaciarAntes) {
+// The mirrored records of `vaciados` that the restored copy does not bring back under
+// the same cloud id: their cloud documents are to be marked deleted.
+std::vector<RegistroVaciado> sinVolver(std::vector<RegistroVaciado> vaciados, const CopiaLeida& copia) {
+    std::set<std::pair<std::string, std::string>> vuelven;
+    for (const CopiaProductor::Leida& p : copia.productores) {
+        if (p.productor.uid) vuelven.emplace("productores", *p.productor.uid);
+        paraCadaTipo(
+            [&](const auto& registros) {
+                using K = RegistroDeCampoLocal<RegistroDe<decltype(registros)>>;
+                for (const auto& r : registros) vuelven.emplace(K::tipoNube, r.uid);
+            },
+            p.registros);
+    }
+    std::erase_if(vaciados, [&](const RegistroVaciado& v) { return vuelven.contains({v.tipo, v.uid}); });
+    return vaciados;
+}
+
+struct CopiaGuardada {
+    CopiaLeida copia;
+    std::vector<RegistroVaciado> porMarcar;  // wiped and not restored
+};
+
+CopiaGuardada guardarCopia(plugins::IEscritura& e, CopiaLeida copia, bool formatoActual, bool vaciarAntes) {
     planificar(copia, leerEstadoLocal(e));
+    std::vector<RegistroVaciado> vaciados;
     if (vaciarAntes) {
-        vaciarLoQueTraeUnaCopia(e);
+        vaciados = vaciarLoQueTraeUnaCopia(e, formatoActual);
         olvidarIdsLocales(copia);
     }
     const FechaHora ahora = FechaHora::ahoraUtc();
@@ -142,17 +167,29 @@ CopiaLeida guardarCopia(plugins::IEscritura& e, CopiaLeida copia, bool vaciarAnt
     }
     for (UserDietaResult& d : copia.dietasSinProductor) ponerDietaEnLugarDe(e, d);
     for (Alimentos& a : copia.alimentos) coleccionAlimentos().poner(e, a);
-    return copia;
+    std::vector<RegistroVaciado> porMarcar = sinVolver(std::move(vaciados), copia);
+    return {std::move(copia), std::move(porMarcar)};
 }
 
-// As every create does, after the commit: the producers without waiting, each farm record
-// waited for. The restore stands when a push fails; the mirror's reconciliation sends the
-// record later. These pushes bring back a cloud document marked deleted since the backup:
-// the user asked for the record, and an edit's push would remove it locally instead.
+// The ordinary deletions of the cloud mirror, each waited for: once this ends the marks
+// are sent or wait in the mirror's tray, so no listener or reconciliation of this or
+// another machine brings a wiped record back.
+QCoro::Task<> marcarEliminados(std::string cuenta, std::vector<RegistroVaciado> vaciados) {
+    for (const RegistroVaciado& v : vaciados) co_await anunciarEliminado(cuenta, v.tipo, v.uid);
+}
+
+// As every create does, after the commit, each push waited for (the producers first, which
+// the farm records link to): the restore's result is given once the cloud work is sent or
+// waits in the mirror's tray. The restore stands when a push fails; the mirror's
+// reconciliation sends the record later. These pushes bring back a cloud document marked
+// deleted since the backup: the user asked for the record, and an edit's push would
+// remove it locally instead.
 QCoro::Task<> subirRestaurados(std::string cuenta, const CopiaLeida& copia) {
     std::vector<std::function<QCoro::Task<>()>> subidas;
     for (const CopiaProductor::Leida& p : copia.productores) {
-        iniciarSinEsperar(anunciarGuardado(cuenta, p.productor, OrigenSubida::restauracion));
+        subidas.push_back([cuenta, productor = p.productor] {
+            return anunciarGuardado(cuenta, productor, OrigenSubida::restauracion);
+        });
         paraCadaTipo(
             [&](const auto& registros) {
                 for (const auto& r : registros)
@@ -182,12 +219,13 @@ QCoro::Task<bool> restaurarCopia(const AperturaCompartida& apertura, Mapa docume
         };
         CopiaLeida copia = co_await fueraDelHilo(std::move(leer));
         auto bd = co_await apertura.baseDatos();
-        auto guardar = [copia = std::move(copia), vaciarAntes](plugins::IEscritura& e) {
-            return guardarCopia(e, copia, vaciarAntes);
+        auto guardar = [copia = std::move(copia), formatoActual, vaciarAntes](plugins::IEscritura& e) {
+            return guardarCopia(e, copia, formatoActual, vaciarAntes);
         };
         const std::string cuenta = bd->cuenta();
-        const CopiaLeida guardada = co_await escribirAsincrono(*bd, std::move(guardar));
-        co_await subirRestaurados(cuenta, guardada);
+        CopiaGuardada guardada = co_await escribirAsincrono(*bd, std::move(guardar));
+        co_await marcarEliminados(cuenta, std::move(guardada.porMarcar));
+        co_await subirRestaurados(cuenta, guardada.copia);
         co_return true;
     } catch (const std::exception& e) {
         escribirEnConsola(std::string("Error al restaurar copia de seguridad: ") + e.what());
@@ -197,16 +235,49 @@ QCoro::Task<bool> restaurarCopia(const AperturaCompartida& apertura, Mapa docume
 
 }  // namespace
 
-// What a backup brings back: the producers with their classic diets and farm records, the
-// diets of no producer and the user's own classic feeds.
-void vaciarLoQueTraeUnaCopia(plugins::IEscritura& e) {
-    coleccionProductor().vaciar(e);
-    coleccionUserDieta().vaciar(e);
-    coleccionAlimentosDietas().vaciar(e);
-    coleccionRequerimentsDietas().vaciar(e);
-    RegistrosDeCampo tipos;
-    paraCadaTipo([&](auto& vacios) { RegistroDeCampoLocal<RegistroDe<decltype(vacios)>>::coleccion().vaciar(e); }, tipos);
+namespace {
+
+// Feed lines and requirement copies whose diet is not stored (left by an older store) are
+// nobody's: they go with the wipe.
+void quitarLineasSinDieta(plugins::IEscritura& e) {
+    std::set<std::int64_t> dietas;
+    for (const UserDieta& d : coleccionUserDieta().buscar(e)) dietas.insert(d.id);
+    for (const AlimentosDietas& l : coleccionAlimentosDietas().buscar(e))
+        if (!l.idDieta || !dietas.contains(*l.idDieta)) coleccionAlimentosDietas().eliminar(e, l.id);
+    for (const RequerimentsDietas& r : coleccionRequerimentsDietas().buscar(e))
+        if (!dietas.contains(r.idDieta)) coleccionRequerimentsDietas().eliminar(e, r.id);
+}
+
+}  // namespace
+
+std::vector<RegistroVaciado> vaciarLoQueTraeUnaCopia(plugins::IEscritura& e, bool formatoActual) {
+    std::vector<RegistroVaciado> vaciados;
+    if (formatoActual) {
+        std::set<std::int64_t> productores;
+        for (const Productor& p : coleccionProductor().buscar(e)) {
+            productores.insert(p.id);
+            if (p.uid && !p.uid->empty()) vaciados.push_back({"productores", *p.uid});
+        }
+        coleccionProductor().vaciar(e);
+        // Only the producers' diets: a diet of no producer is in no backup of this format.
+        for (const UserDieta& d : coleccionUserDieta().buscar(e))
+            if (d.idProductor && productores.contains(*d.idProductor)) eliminarDietaClasica(e, d.id);
+        RegistrosDeCampo tipos;
+        paraCadaTipo(
+            [&](auto& vacios) {
+                using K = RegistroDeCampoLocal<RegistroDe<decltype(vacios)>>;
+                for (const auto& r : K::coleccion().buscar(e))
+                    if (!r.uid.empty()) vaciados.push_back({K::tipoNube, r.uid});
+                K::coleccion().vaciar(e);
+            },
+            tipos);
+    } else {
+        for (const UserDieta& d : coleccionUserDieta().buscar(e))
+            if (!d.idProductor) eliminarDietaClasica(e, d.id);
+    }
+    quitarLineasSinDieta(e);
     for (const Alimentos& a : coleccionAlimentos().buscar(e, propios())) coleccionAlimentos().eliminar(e, a.id);
+    return vaciados;
 }
 
 QCoro::Task<bool> CopiasDeSeguridadLocales::crearCopiaDeSeguridad(const TitularDeCopias& sistema) {
@@ -223,7 +294,9 @@ QCoro::Task<bool> CopiasDeSeguridadLocales::restaurar(Mapa copia, Formato format
 
 QCoro::Task<bool> CopiasDeSeguridadLocales::deleteData() {
     auto bd = co_await apertura_->baseDatos();
-    co_await escribirAsincrono(*bd, vaciarLoQueTraeUnaCopia);
+    const std::string cuenta = bd->cuenta();
+    auto vaciar = [](plugins::IEscritura& e) { return vaciarLoQueTraeUnaCopia(e, true); };
+    co_await marcarEliminados(cuenta, co_await escribirAsincrono(*bd, std::move(vaciar)));
     co_return true;
 }
 

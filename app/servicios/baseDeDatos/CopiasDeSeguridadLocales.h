@@ -29,19 +29,23 @@ public:
     QCoro::Task<std::vector<Alimentos>> getAllAlimentosUserCreate();
 
     // Restores a backup document's data, in the current format (with "version") or the
-    // older one, keeping the local data or wiping first what a backup brings back. The
-    // whole document is read first and then stored in one transaction, after the wipe in
-    // the same transaction: a document that cannot be read (also one of the other format)
-    // or a failed write changes nothing. Records the store already holds are replaced, not
-    // added again (PlanRestauracion.h). Restored producers and farm records are then pushed
-    // to the cloud mirror. True when restored, false (with the console line "Error al
-    // restaurar copia de seguridad: …") otherwise.
+    // older one, keeping the local data or wiping first what a backup of that format
+    // brings back (VaciadoLocal.h; nothing else). The whole document is read first and
+    // then stored in one transaction, after the wipe in the same transaction: a document
+    // that cannot be read (also one of the other format) or a failed write changes
+    // nothing. Records the store already holds are replaced, not added again
+    // (PlanRestauracion.h). Then, each waited for, the cloud mirror marks deleted the
+    // documents of the wiped producers and farm records that the backup does not bring
+    // back (so that no mirror brings them back), and pushes the restored ones. True once
+    // all that is stored or queued, false (with the console line "Error al restaurar copia
+    // de seguridad: …") otherwise.
     enum class Formato { actual, antiguo };
     enum class Antes { conservar, vaciar };
     QCoro::Task<bool> restaurar(Mapa copia, Formato formato, Antes antes);
 
-    // Before a restore that replaces local data: empties what a backup brings back, in one
-    // transaction (a wipe that fails leaves everything as it was). True.
+    // Empties what a current-format backup brings back, in one transaction (a wipe that
+    // fails leaves everything as it was), and marks the wiped producers' and farm records'
+    // cloud documents deleted through the mirror. True.
     QCoro::Task<bool> deleteData();
 
 private:

@@ -26,7 +26,8 @@ QCoro::Task<> IsarService::saveUserConfiguration(UserConfig& config) { return se
 QCoro::Task<> IsarService::guardarSesionConservandoFechasCatalogo(UserConfig& config) {
     return sesion_.guardarSesionConservandoFechasCatalogo(config);
 }
-QCoro::Task<> IsarService::cerrarSesion() { return sesion_.cerrarSesion(); }
+QCoro::Task<UserConfig> IsarService::cerrarSesion() { return sesion_.cerrarSesion(); }
+QCoro::Task<UserConfig> IsarService::eliminarCuentaYCerrarSesion() { return sesion_.eliminarCuentaYCerrarSesion(); }
 
 // Current-system diets and feeds.
 QCoro::Task<std::optional<ModeloAlimentoBase>> IsarService::obtenerAlimentoPorUid(std::string uid) {

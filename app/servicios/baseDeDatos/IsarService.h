@@ -45,7 +45,8 @@ public:
     QCoro::Task<> createUserConfig(UserConfig config);
     QCoro::Task<> saveUserConfiguration(UserConfig& config);
     QCoro::Task<> guardarSesionConservandoFechasCatalogo(UserConfig& config);
-    QCoro::Task<> cerrarSesion();
+    QCoro::Task<UserConfig> cerrarSesion();
+    QCoro::Task<UserConfig> eliminarCuentaYCerrarSesion();
 
     // ---- current-system diets and feeds (DietasYAlimentosLocales.h) ----
 

@@ -64,23 +64,30 @@ QCoro::Task<> SesionLocal::guardarSesionConservandoFechasCatalogo(UserConfig& co
     config.fechaActualizacionRequerimientos = guardada.fechaActualizacionRequerimientos;
 }
 
-QCoro::Task<> SesionLocal::cerrarSesion() {
-    anunciarCierreDeSesion();
-    // The account's records stay, unseen until it signs in again; nothing touches the cloud.
-    auto bd = co_await apertura_->baseDatos();
-    co_await usarCuentaLocal(bd, "");
-    co_await restablecerSesionCerrada();
-}
+QCoro::Task<UserConfig> SesionLocal::cerrarSesion() { return cerrar(false); }
 
-QCoro::Task<> SesionLocal::restablecerSesionCerrada() {
+QCoro::Task<UserConfig> SesionLocal::eliminarCuentaYCerrarSesion() { return cerrar(true); }
+
+QCoro::Task<UserConfig> SesionLocal::cerrar(bool eliminarCuenta) {
+    // No listener of the account writes into the store from here on.
+    anunciarCierreDeSesion();
     auto bd = co_await apertura_->baseDatos();
-    auto restablecer = [](plugins::IEscritura& e) {
+    const std::string cuenta = bd->cuenta();
+    // Queued while the store still works for the account: its records are the ones removed.
+    auto restablecer = [eliminarCuenta](plugins::IEscritura& e) {
         std::optional<UserConfig> sesion = coleccionUserConfig().obtener(e, UserConfig::kIdSesion);
         if (!sesion) throw plugins::ErrorBaseDatos("No session record to sign out");
+        if (eliminarCuenta) e.eliminarLoDeLaCuenta();
         cerrarEnElRegistro(*sesion);
         coleccionUserConfig().poner(e, *sesion);
+        return *sesion;
     };
-    co_await escribirAsincrono(*bd, std::move(restablecer));
+    UserConfig cerrada = co_await escribirAsincrono(*bd, std::move(restablecer));
+    if (eliminarCuenta) anunciarCuentaEliminada(cuenta);
+    // The account's records stay (unless deleted), unseen until it signs in again; nothing
+    // touches the cloud.
+    co_await usarCuentaLocal(bd, "");
+    co_return cerrada;
 }
 
 }  // namespace ralvenix

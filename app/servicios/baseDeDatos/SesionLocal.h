@@ -31,14 +31,20 @@ public:
     // would fetch the same changes again.
     QCoro::Task<> guardarSesionConservandoFechasCatalogo(UserConfig& config);
 
-    // Logout: stops the cloud mirror, puts the signed-out account's records out of sight
-    // (CuentaLocal.h: they are back when it signs in again) and turns the session record
-    // into a signed-out one.
-    QCoro::Task<> cerrarSesion();
+    // Logout, in this order: stops the cloud mirror, turns the session record into a
+    // signed-out one (one write transaction), then puts the signed-out account's records
+    // out of sight (CuentaLocal.h: they are back when it signs in again). A failure is
+    // raised and leaves the later steps undone: a reset that fails leaves the store
+    // working for the account, so nothing is stored for no account meanwhile. Gives the
+    // signed-out record as stored.
+    QCoro::Task<UserConfig> cerrarSesion();
+    // The logout of an account deleted in the cloud: as cerrarSesion, and in the reset's
+    // transaction every local record of the account goes (every per-account collection);
+    // then the mirror drops the account's writes still waiting to be sent.
+    QCoro::Task<UserConfig> eliminarCuentaYCerrarSesion();
 
 private:
-    // The session record's part of the logout.
-    QCoro::Task<> restablecerSesionCerrada();
+    QCoro::Task<UserConfig> cerrar(bool eliminarCuenta);
 
     const AperturaCompartida* apertura_;
 };

@@ -1,12 +1,24 @@
 #pragma once
-// The local wipe before a restore that replaces the local data: exactly what a backup
-// brings back (producers with their classic diets and farm records, classic diets of no
-// producer, the user's own classic feeds), inside the caller's transaction.
+// The local wipe before a restore that replaces the local data: exactly what a backup of
+// its format brings back, inside the caller's transaction. The current format brings the
+// producers with their classic diets and farm records and the user's own classic feeds;
+// the older one the classic diets of no producer and the own classic feeds. Anything else
+// (a classic diet of no producer before a current-format restore, say) stays.
+
+#include <string>
+#include <vector>
 
 #include "baseDatosLocal/IBaseDatosLocal.h"
 
 namespace ralvenix {
 
-void vaciarLoQueTraeUnaCopia(plugins::IEscritura& e);
+// A wiped record that the cloud mirror follows: its cloud kind ("productores", …) and id.
+struct RegistroVaciado {
+    std::string tipo;
+    std::string uid;
+};
+
+// Gives the wiped records that have a cloud document.
+std::vector<RegistroVaciado> vaciarLoQueTraeUnaCopia(plugins::IEscritura& e, bool formatoActual);
 
 }  // namespace ralvenix

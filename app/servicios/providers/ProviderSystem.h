@@ -81,6 +81,9 @@ public:
     // record, stores it without waiting and notifies. Replaces any earlier listener.
     void escucharCambiosEnDocumento();
     bool escuchandoPerfil() const { return suscripcionPerfil_.activa(); }
+    // Cancels the profile listener (the logout's first step): no profile update stores the
+    // session record any more.
+    void dejarDeEscucharPerfil() { suscripcionPerfil_.cancelar(); }
 
     // The backups are the signed-in user's: userConfig's idFirebase.
     std::string idFirebaseDelTitular() const override { return userConfig.idFirebase.value_or(""); }

@@ -224,6 +224,14 @@ void BandejaSalida::quitar(const EscrituraPendiente& escritura) {
     anotar(Mapa{{"quitar", ruta}});
 }
 
+void BandejaSalida::descartar(std::string_view prefijo) {
+    std::vector<std::string> rutas;
+    for (const auto& p : orden_)
+        if (p.ruta.starts_with(prefijo)) rutas.push_back(p.ruta);
+    for (const std::string& ruta : rutas) retirar(ruta);
+    reescribir();
+}
+
 // Appends the change; once most of the journal's lines are obsolete (and when nothing
 // waits any more) the file is rewritten instead, which keeps a change's average cost flat.
 void BandejaSalida::anotar(const Valor& linea) {

@@ -38,6 +38,9 @@ public:
     void poner(EscrituraPendiente escritura);
     // Removes the write when it is still the one waiting for its document.
     void quitar(const EscrituraPendiente& escritura);
+    // Drops every waiting write whose path starts with `prefijo` (a deleted account's
+    // area) and rewrites the file, so that none of them stays on disk either.
+    void descartar(std::string_view prefijo);
     // Keeps the entry, with the reason, in the set-aside file (appended) and says so on
     // the console; nothing in the tray changes.
     void apartar(const Valor& entrada, const std::string& motivo);

@@ -28,6 +28,13 @@ void DocumentosPorAplicar::aplazar(std::vector<plugins::InstantaneaDocumento> do
         if (!pendientes_.contains(d.id)) aplazados_.insert_or_assign(d.id, std::move(d));
 }
 
+bool DocumentosPorAplicar::reintentarAplazados() {
+    if (aplazados_.empty()) return false;
+    for (auto& [id, d] : aplazados_) pendientes_.try_emplace(id, std::move(d));
+    aplazados_.clear();
+    return true;
+}
+
 void DocumentosPorAplicar::olvidar() {
     pendientes_.clear();
     aplazados_.clear();

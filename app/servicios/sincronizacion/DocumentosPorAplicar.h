@@ -7,7 +7,8 @@
 // A document that left the result before being applied is dropped, as a whole snapshot
 // without it would have left it out. One that could not be applied yet (its producer has
 // not arrived, or the local write failed) is put off: the next event brings it back, as
-// the next whole snapshot would have.
+// the next whole snapshot would have, and so does the arrival of producers
+// (reintentarAplazados), which a quiet collection may otherwise wait for for good.
 //
 // A plain value; the mirror keeps one per listener and uses it on the UI thread.
 
@@ -29,6 +30,10 @@ public:
     // Documents not applied yet: they wait for the next event, unless a newer version of
     // one already waits.
     void aplazar(std::vector<plugins::InstantaneaDocumento> documentos);
+    // Puts the documents put off back among those waiting, without an event of their
+    // own collection (what they waited for, their producer, came by another listener).
+    // Whether any was put off.
+    bool reintentarAplazados();
     // Forgets everything (the listener starts again, its first event lists everything).
     void olvidar();
 

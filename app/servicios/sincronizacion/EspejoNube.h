@@ -68,6 +68,8 @@ public:
     // aside (BandejaSalida::apartar) with the error. Other accounts' writes keep waiting.
     QCoro::Task<> enviarPendientes();
     const BandejaSalida& bandeja() const { return bandeja_; }
+    // The account was deleted: its writes that still wait go, from the tray and its file.
+    void descartarPendientesDe(const std::string& cuenta);
 
     static std::string coleccion(const std::string& uidUsuario, std::string_view tipo);
 
@@ -119,6 +121,8 @@ private:
     void recibir(std::size_t indice, const std::vector<plugins::CambioDocumento>& cambios);
     template <class R>
     QCoro::Task<> aplicarEnOrden(std::size_t indice, std::uint64_t generacion);
+    // After producers were applied: the farm records that waited for theirs try again.
+    void reintentarRegistrosSinProductor(std::uint64_t generacion);
     // Returns the ids of the documents to try again with a later event. `documentos` is
     // the caller's, which it keeps until this ends.
     template <class R>

@@ -190,6 +190,10 @@ QCoro::Task<> EspejoNube::subirA(std::string cuenta, RegistroEspejado registro) 
     return std::visit([&](auto& r) { return subirRegistro(std::move(r), OrigenSubida::edicion, cuenta); }, registro);
 }
 
+void EspejoNube::descartarPendientesDe(const std::string& cuenta) {
+    if (!cuenta.empty()) bandeja_.descartar(prefijoDeCuenta(cuenta));
+}
+
 QCoro::Task<> EspejoNube::subirEliminacion(std::string cuenta, std::string tipo, std::string uid) {
     auto yo = shared_from_this();
     // The account becomes a path segment: one that is not a plain id reaches no path.

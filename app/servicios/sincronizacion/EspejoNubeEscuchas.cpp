@@ -1,6 +1,7 @@
 // The mirror's live listeners: the changes heard on each per-user collection applied to
 // the local records, one batch at a time; a failed listener listened to again.
 #include <set>
+#include <type_traits>
 #include <unordered_map>
 
 #include "servicios/herraminetas/Asincronia.h"
@@ -103,7 +104,22 @@ QCoro::Task<> EspejoNube::aplicarEnOrden(std::size_t indice, std::uint64_t gener
             std::erase_if(documentos, [&](const InstantaneaDocumento& d) { return !fallo && !aplazados.contains(d.id); });
             despues->porAplicar.aplazar(std::move(documentos));
         }
+        if constexpr (std::is_same_v<R, Productor>) reintentarRegistrosSinProductor(generacion);
     }
+}
+
+void EspejoNube::reintentarRegistrosSinProductor(std::uint64_t generacion) {
+    if (generacion != generacion_) return;
+    TiposEspejados::paraCada([&](auto clase) {
+        using R = typename decltype(clase)::Tipo;
+        if constexpr (espejo::RegistroCampo<R>) {
+            constexpr std::size_t indice = kPosicionEspejada<R>;
+            if (indice >= suscripciones_.size() || !suscripciones_[indice]) return;
+            Escucha& e = *suscripciones_[indice];
+            if (e.porAplicar.reintentarAplazados() && !e.aplicando)
+                iniciarSinEsperar(aplicarEnOrden<R>(indice, generacion));
+        }
+    });
 }
 
 template <class R>

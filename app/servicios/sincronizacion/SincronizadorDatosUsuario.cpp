@@ -36,6 +36,9 @@ public:
         return SincronizadorDatosUsuario::subirEliminacion(std::move(cuenta), std::move(tipo), std::move(uid));
     }
     void sesionCerrada() override { SincronizadorDatosUsuario::detener(); }
+    void cuentaEliminada(std::string cuenta) override {
+        if (auto espejo = instalado()) espejo->descartarPendientesDe(cuenta);
+    }
 };
 
 }  // namespace

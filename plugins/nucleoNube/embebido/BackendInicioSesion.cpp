@@ -130,8 +130,7 @@ QCoro::Task<> BackendEmbebido::eliminarCuenta(std::string tokenId) {
     auto eliminarCuentaPropia = [this, tokenId] {
         const auto identidad = cuentas_->verificarToken(tokenId);
         if (!identidad) throw ErrorNube(codigoNube::kNoAutenticado, "inicia sesión de nuevo");
-        if (ahora() - identidad->inicioMicros > CuentasEmbebidas::kInicioRecienteMicros)
-            throw ErrorNube(codigoNube::kRequiereInicioReciente, "vuelve a iniciar sesión para eliminar la cuenta");
+        cuentas_->exigirInicioReciente(*identidad, ahora());
         db_->transaccion([&] { cuentas_->eliminar(identidad->uid); });
         escuchas_->terminarDe(identidad->uid);
     };

@@ -205,6 +205,19 @@ void CuentasEmbebidas::cerrarSesion(const std::string& tokenRefresco) {
     db_.preparar("DELETE FROM sesiones WHERE huella = ?1").enlazar(1, huella(tokenRefresco)).ejecutar();
 }
 
+bool CuentasEmbebidas::sesionAbierta(const Identidad& identidad) {
+    auto s = db_.preparar("SELECT EXISTS(SELECT 1 FROM sesiones WHERE uid = ?1 AND inicio = ?2)");
+    s.enlazar(1, identidad.uid).enlazar(2, identidad.inicioMicros);
+    s.paso();
+    return s.entero(0) != 0;
+}
+
+void CuentasEmbebidas::exigirInicioReciente(const Identidad& identidad, std::int64_t ahora) {
+    if (ahora - identidad.inicioMicros > kInicioRecienteMicros)
+        throw ErrorNube(codigoNube::kRequiereInicioReciente, "vuelve a iniciar sesión para eliminar la cuenta");
+    if (!sesionAbierta(identidad)) throw noAutenticado();
+}
+
 void CuentasEmbebidas::cerrarSesionesDe(const std::string& uid) {
     db_.preparar("DELETE FROM sesiones WHERE uid = ?1").enlazar(1, uid).ejecutar();
 }

@@ -70,6 +70,13 @@ public:
     // A fresh identity token for a live session; raises unauthenticated when revoked.
     SesionEmitida renovar(const std::string& tokenRefresco);
     void cerrarSesion(const std::string& tokenRefresco);
+    // Whether the sign-in that issued the identity's token is still open: not logged out,
+    // nor replaced by a re-authentication, nor ended by a password change.
+    bool sesionAbierta(const Identidad& identidad);
+    // What deleting an account asks of its caller: a sign-in at most kInicioRecienteMicros
+    // before `ahora` (else requires-recent-login), of a session still open (else
+    // unauthenticated).
+    void exigirInicioReciente(const Identidad& identidad, std::int64_t ahora);
     void cerrarSesionesDe(const std::string& uid);
 
     // The identity in a token, or nullopt for a missing, forged or expired one, or one

@@ -84,8 +84,11 @@ RespuestaFuncion BackendEmbebido::ejecutarFuncion(const std::string& tokenId, co
                 cuentas_->cambiarCorreo(identidad->uid, correo);
             });
         } else if (funcion == "deleteUser") {
-            // The still valid token is the proof.
             exigirPropia("userId");
+            // A live account goes only after a recent sign-in of a session still open. Once
+            // its sign-in account is gone (the program deletes that first, under the same
+            // demand), the still valid token is the proof that lets the rest go.
+            if (cuentas_->porUid(identidad->uid)) cuentas_->exigirInicioReciente(*identidad, instante);
             confirmar([&] {
                 cuentas_->eliminar(identidad->uid);
                 almacen_->borrarArbol(rutaPerfil);

@@ -51,6 +51,28 @@ TEST(AnalisisDeDigestionLectura, ausenciasQueAcepta) {
     EXPECT_EQ(a.fecha, FechaHora::local(2024, 5, 14, 9, 30));
 }
 
+// A sieve never weighed: as the record writes it ("null", also what older data holds) and
+// as null from elsewhere, it reads back as none; the other sieves keep their values.
+TEST(AnalisisDeDigestionLectura, UnaMallaSinValorVuelveComoSinValor) {
+    using Malla = std::optional<double> AnalisisDeDigestion::*;
+    const std::pair<const char*, Malla> mallas[] = {{"mallaAlta", &AnalisisDeDigestion::mallaAlta},
+                                                    {"mallaMedia", &AnalisisDeDigestion::mallaMedia},
+                                                    {"mallaBaja", &AnalisisDeDigestion::mallaBaja}};
+    const AnalisisDeDigestion completo = leido<AnalisisDeDigestion>(mapaFixture("modelos/analisisDeDigestion.json"));
+    for (const auto& [clave, malla] : mallas) {
+        SCOPED_TRACE(clave);
+        AnalisisDeDigestion sinValor = completo;
+        sinValor.*malla = std::nullopt;
+        const Mapa escrito = sinValor.toMap();
+        EXPECT_EQ(*escrito.buscar(clave), Valor("null"));
+        for (const Valor& forma : {Valor("null"), Valor()}) {
+            const AnalisisDeDigestion a = leido<AnalisisDeDigestion>(con(escrito, clave, forma));
+            EXPECT_EQ(a.*malla, std::nullopt);
+            EXPECT_EQ(a.toMap(), escrito) << "round trip";
+        }
+    }
+}
+
 TEST(SeparadorDeParticulasLectura, fallaEnLaPrimeraClaveMala) {
     const std::vector<CasoFallo> comunes{
         {"fecha", Valor(""), "fecha", kFormato},           {"fecha", Valor(1), "fecha", kTipo},

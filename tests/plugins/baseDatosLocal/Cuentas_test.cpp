@@ -157,3 +157,27 @@ TEST_F(CuentasTest, UnArchivoAnteriorALasCuentasLoAdoptaLaPrimeraCuentaMenosLoCo
     guardar("Pienso", propio("p-viejo", "De Beto"));
     EXPECT_THROW(guardar("Pienso", propio("p-viejo", "Otra vez")), ErrorUidDuplicado);
 }
+
+// An account's removal takes its own documents from every collection and leaves the shared
+// catalogue, the documents of no account and another account's.
+TEST_F(CuentasTest, EliminarLoDeLaCuentaDejaLoCompartidoYLoDeOtros) {
+    guardar("Granja", Mapa{{"uid", "g-nadie"}});
+    bd->usarCuenta("beto");
+    guardar("Granja", Mapa{{"uid", "g-beto"}});
+    bd->usarCuenta("ana");
+    guardar("Granja", Mapa{{"uid", "g-ana"}});
+    guardar("Pienso", propio("p-ana", "Mezcla de Ana"));
+    guardar("Pienso", pienso("cat", "Alfalfa"));
+
+    std::int64_t n = -1;
+    bd->escribir([&](IEscritura& e) { n = e.eliminarLoDeLaCuenta(); });
+    EXPECT_EQ(n, 2);
+    EXPECT_TRUE(uids("Granja").empty());
+    EXPECT_EQ(uids("Pienso"), (std::vector<std::string>{"cat"}));
+    bd->usarCuenta("beto");
+    EXPECT_EQ(uids("Granja"), (std::vector<std::string>{"g-beto"}));
+    bd->usarCuenta("");
+    EXPECT_EQ(uids("Granja"), (std::vector<std::string>{"g-nadie"}));
+    bd->escribir([&](IEscritura& e) { EXPECT_EQ(e.eliminarLoDeLaCuenta(), 0) << "no account, nothing"; });
+    EXPECT_EQ(uids("Granja"), (std::vector<std::string>{"g-nadie"}));
+}

@@ -1,6 +1,7 @@
 // Sign-in: accounts, refusals with their codes, the brake on failed tries, reset e-mails,
 // password change, deletion, re-authentication and the session kept between runs.
 #include <map>
+#include <set>
 
 #include "almacenSeguro/AlmacenSeguroMemoria.h"
 #include "plugins/nube/ContratoNube_apoyo.h"
@@ -125,6 +126,29 @@ TEST_P(Autenticacion, EliminarLaCuenta) {
     EXPECT_FALSE(esperar(auth().eliminarUsuario()).empty());
     EXPECT_FALSE(auth().usuarioActual());
     EXPECT_EQ(entrar(ana.correo, ana.contrasena), "invalid-credential");
+}
+
+// The deleted account's session leaves the machine's secret store with it.
+TEST_P(Autenticacion, EliminarLaCuentaNoDejaSecretosSuyos) {
+    class AlmacenQueCuenta : public AlmacenSeguroMemoria {
+    public:
+        QCoro::Task<> escribir(std::string clave, std::string valor) override {
+            claves.insert(clave);
+            return AlmacenSeguroMemoria::escribir(std::move(clave), std::move(valor));
+        }
+        QCoro::Task<> borrar(std::string clave) override {
+            claves.erase(clave);
+            return AlmacenSeguroMemoria::borrar(std::move(clave));
+        }
+        std::set<std::string> claves;
+    };
+    auto almacen = std::make_shared<AlmacenQueCuenta>();
+    ClienteNube propio = fabrica->clienteCon(almacen);
+    esperar(propio.autenticacion->iniciarSesion(ana.correo, ana.contrasena));
+    ASSERT_FALSE(almacen->claves.empty());
+    esperar(propio.autenticacion->eliminarUsuario());
+    EXPECT_TRUE(almacen->claves.empty());
+    EXPECT_FALSE(fabrica->clienteCon(almacen).autenticacion->usuarioActual());
 }
 
 TEST_P(Autenticacion, ElTokenDeUnaCuentaEliminadaNoSirveParaNada) {

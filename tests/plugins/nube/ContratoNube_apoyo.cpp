@@ -38,6 +38,7 @@ public:
         esperar(backend_->asignarTipoUsuario(uid, tipo));
     }
     void adelantarReloj(std::int64_t microsegundos) override { *desfase_ += microsegundos; }
+    void adelantarRelojDeFunciones(std::int64_t microsegundos) override { adelantarReloj(microsegundos); }
     std::vector<std::string> correosEnviados() override {
         std::vector<std::string> textos;
         const auto carpeta = std::filesystem::path(carpeta_.path().toStdString()) / "correos";

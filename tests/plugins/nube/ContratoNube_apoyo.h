@@ -32,6 +32,7 @@ enum class Requisito {
     tokenRevocadoAlBorrar,  // a deleted account's unexpired token reads and writes nothing
     perfilPropioCompleto,   // the owner reads every key of its profile at user/{uid}
     cierreDeOtrasSesiones,  // a password change ends the account's sessions elsewhere
+    sesionCerradaEnFunciones,  // the account functions refuse a logged-out session's token
 };
 
 class FabricaNube {
@@ -52,6 +53,9 @@ public:
     // Operator actions the program cannot take.
     virtual void asignarTipoUsuario(const std::string& uid, const std::string& tipo) = 0;
     virtual void adelantarReloj(std::int64_t microsegundos) = 0;
+    // Moves the clock by which the account functions judge a caller's sign-in (with the
+    // embedded backend, its one clock).
+    virtual void adelantarRelojDeFunciones(std::int64_t microsegundos) = 0;
     // The texts of the e-mails sent so far.
     virtual std::vector<std::string> correosEnviados() = 0;
 };

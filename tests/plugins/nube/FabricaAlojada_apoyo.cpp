@@ -63,6 +63,9 @@ public:
                 return "el emulador de inicio de sesión renueva los tokens de las otras sesiones tras un cambio de contraseña";
             case Requisito::tokenRevocadoAlBorrar:
                 return "el servicio de documentos acepta el token de una cuenta borrada hasta que vence";
+            case Requisito::sesionCerradaEnFunciones:
+                return "el servicio de inicio de sesión no sabe de los cierres de sesión de un cliente (el token vale "
+                       "hasta que vence; deleteUser pide además haber entrado hace poco)";
             case Requisito::busquedaDePerfilesConFiltro: return "las reglas no ven los filtros de una consulta";
             case Requisito::topeDeSieteCopias:
                 return "las reglas no cuentan: el servicio de cuentas quita la octava copia después";
@@ -96,6 +99,7 @@ public:
         esperar(BaseDatosNube(dueno_).documento("perfilesPrivados/" + uid).fusionar({{"tipoUsuario", tipo}}));
     }
     void adelantarReloj(std::int64_t) override { ADD_FAILURE() << "los emuladores no adelantan su reloj"; }
+    void adelantarRelojDeFunciones(std::int64_t microsegundos) override { cuentas_->adelantarReloj(microsegundos / 1'000'000); }
     // The sign-in emulator keeps the links it would have mailed: one text per e-mail.
     std::vector<std::string> correosEnviados() override {
         std::vector<std::string> textos;

@@ -126,6 +126,27 @@ TEST_P(FuncionesCuentaNube, DeleteUserQuitaLoQueQuedaDeLaCuenta) {
     EXPECT_TRUE(esperar(admin.baseDatos().coleccion(raiz).obtener()).documentos.empty());
 }
 
+// Deleting a live account asks for a sign-in of the last five minutes: an older one is
+// refused and changes nothing.
+TEST_P(FuncionesCuentaNube, DeleteUserDeUnaCuentaVivaPideHaberEntradoHacePoco) {
+    const Mapa antes = perfil(ana);
+    const std::string token = esperar(cliente.autenticacion->tokenIdentidad());
+    fabrica->adelantarRelojDeFunciones(6 * 60 * 1'000'000LL);
+    const RespuestaFuncion r = esperar(funciones->deleteUser(ana.uid, token));
+    EXPECT_EQ(r.estado, 401);
+    EXPECT_FALSE(r.cuerpo.empty());
+    EXPECT_EQ(perfil(ana), antes);  // and ana still signs in
+}
+
+TEST_P(FuncionesCuentaNube, DeleteUserConElTokenDeUnaSesionCerradaNoHaceNada) {
+    RALVENIX_EXIGIR_O_SALTAR(Requisito::sesionCerradaEnFunciones);
+    const Mapa antes = perfil(ana);
+    const std::string token = esperar(cliente.autenticacion->tokenIdentidad());
+    esperar(cliente.autenticacion->cerrarSesion());
+    EXPECT_NE(esperar(funciones->deleteUser(ana.uid, token)).estado, 200);
+    EXPECT_EQ(perfil(ana), antes);
+}
+
 INSTANTIATE_TEST_SUITE_P(Nube, FuncionesCuentaNube, ::testing::ValuesIn(fabricasNube()), nombreFabrica);
 
 }  // namespace

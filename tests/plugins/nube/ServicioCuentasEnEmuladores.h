@@ -5,6 +5,7 @@
 // given), and it takes the sign-in emulator's unsigned tokens. It serves on the loopback
 // until it goes.
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <thread>
@@ -22,8 +23,11 @@ public:
 
     // The base address of the account functions ("urlFuncionesCuenta").
     const std::string& url() const { return url_; }
+    // Moves the clock by which the service judges tokens (the emulators' own stays).
+    void adelantarReloj(std::int64_t segundos) { *desfase_ += segundos; }
 
 private:
+    std::shared_ptr<std::atomic<std::int64_t>> desfase_ = std::make_shared<std::atomic<std::int64_t>>(0);
     std::unique_ptr<cuentas::ServidorCuentas> servidor_;
     std::thread hilo_;
     std::string url_;

@@ -278,3 +278,85 @@ TEST_F(IsarServiceCopiasSeguridadTest, UnaCopiaQueNoSePuedeRestaurarNoCambiaNada
         EXPECT_TRUE(subidas().empty());
     }
 }
+
+// A wipe removes what a backup of the document's format brings back and nothing else: a
+// classic diet of no producer outlives a current-format restore, producers an older one.
+class VaciadoTest : public IsarServiceCopiasSeguridadTest {
+protected:
+    void comprobar(Restaurar restaurar, const Mapa& copia, const std::vector<std::string>& quedan) {
+        const Productor local = productor("pL", "Local");
+        guardarRumia(rumia("rL", 4), local.id);
+        guardarDieta(dietaClasicaDeMuestra("Local"), local.id);
+        guardarDieta(dietaClasicaDeMuestra("Suelta"), std::nullopt);
+        guardarDieta(dietaClasicaDeMuestra("De un productor borrado"), 999);
+        esperar(s.createAlimento(alimentoDeCopia("Mío", 12)));
+        esperar(s.createAlimento(alimentoDeCopia("Del catálogo", 20, false)));
+
+        ASSERT_TRUE(esperar((s.*restaurar)(copia)));
+        const auto despues = contenido();
+        for (const std::string& linea : quedan) EXPECT_EQ(std::count(despues.begin(), despues.end(), linea), 1) << linea;
+        EXPECT_EQ(std::count(despues.begin(), despues.end(), "alimento Mío MS 12.000000 propio"), 0);
+    }
+};
+
+TEST_F(VaciadoTest, UnaCopiaActualConservaLasDietasSinProductor) {
+    comprobar(&IsarService::restaurarCopiasDeSeguridadDeleteAll, copiaActual(),
+              {"dieta Suelta de - lineas 1 req si", "dieta De un productor borrado de - lineas 1 req si",
+               "alimento Del catálogo MS 20.000000"});
+    EXPECT_EQ(esperar(s.getAllProductores()).size(), 2u) << "only the backup's";
+}
+
+TEST_F(VaciadoTest, UnaCopiaAntiguaConservaLosProductores) {
+    comprobar(&IsarService::restaurarCopiaDeSeguridadv1DeleteAll, copiaAntigua(),
+              {"productor Local/pL ", "rumia rL de Local/pL dia 4", "dieta Local de Local/pL lineas 1 req si",
+               "dieta De un productor borrado de - lineas 1 req si", "alimento Del catálogo MS 20.000000",
+               "dieta Suelta de - lineas 1 req si"});
+}
+
+// The records a wipe removed and the backup does not bring back are marked deleted in the
+// cloud through the mirror, before the restore answers; those it brings back are pushed.
+TEST_F(IsarServiceCopiasSeguridadTest, LoVaciadoQueLaCopiaNoTraeSeMarcaEliminadoEnLaNube) {
+    const Productor a = productor("pA", "Granja A");
+    guardarRumia(rumia("rA", 1), a.id);
+    guardarRumia(rumia("r-despues", 7), a.id);
+    const Productor nuevo = productor("p-nuevo", "Hecho después");
+    guardarRumia(rumia("r-nuevo", 8), nuevo.id);
+    SincronizadorDatosUsuario::registroDeSubidas().clear();
+
+    ASSERT_TRUE(esperar(s.restaurarCopiasDeSeguridadDeleteAll(copiaActual())));
+    const auto hechas = subidas();
+    const auto hecha = [&](const std::string& operacion, const std::string& uid) {
+        return std::count(hechas.begin(), hechas.end(), Subida{operacion, uid});
+    };
+    EXPECT_EQ(hecha("subirEliminacion:productores", "p-nuevo"), 1);
+    EXPECT_EQ(hecha("subirEliminacion:mediciones_rumia", "r-despues"), 1);
+    EXPECT_EQ(hecha("subirEliminacion:mediciones_rumia", "r-nuevo"), 1);
+    EXPECT_EQ(hecha("subirEliminacion:productores", "pA"), 0);
+    EXPECT_EQ(hecha("subirEliminacion:mediciones_rumia", "rA"), 0);
+    EXPECT_EQ(hecha("subirProductor", "pA"), 1);
+    EXPECT_EQ(hecha("subirRumia", "rA"), 1);
+}
+
+// A digestion analysis with a sieve never weighed (as older data holds it) does not stop the
+// restore of the backup that carries it.
+TEST_F(IsarServiceCopiasSeguridadTest, UnAnalisisConUnaMallaSinValorSeRestauraConLoDemas) {
+    Mapa copia = copiaActual();
+    AnalisisDeDigestion sinMalla;
+    sinMalla.uid = "d1";
+    sinMalla.uidProductor = "pA";
+    sinMalla.fecha = FechaHora::local(2025, 1, 3);
+    sinMalla.mallaAlta = 10;
+    Mapa& pa = copia["productores"].comoLista()[0].comoMapa();
+    pa.poner("digestion", Lista{Valor(sinMalla.toMap())});
+    ASSERT_EQ(pa.buscar("digestion")->comoLista()[0].comoMapa().buscar("mallaMedia")->comoTexto(), "null");
+
+    ASSERT_TRUE(esperar(s.restaurarCopiasDeSeguridadDeleteAll(copia)));
+    EXPECT_EQ(contenido().size(), 7u);
+    const auto productores = esperar(s.getAllProductores());
+    const auto granjaA = std::find_if(productores.begin(), productores.end(), [](const Productor& p) { return p.uid == "pA"; });
+    ASSERT_NE(granjaA, productores.end());
+    const auto analisis = esperar(s.getAllAnalisisDiestionProductor(granjaA->id));
+    ASSERT_EQ(analisis.size(), 1u);
+    EXPECT_EQ(analisis[0].mallaAlta, 10.0);
+    EXPECT_EQ(analisis[0].mallaMedia, std::nullopt);
+}

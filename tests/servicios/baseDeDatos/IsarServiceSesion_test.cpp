@@ -71,6 +71,27 @@ TEST_F(IsarServiceSesionTest, CerrarSesionDetieneElEspejoApartaLoDeLaCuentaYDeja
     EXPECT_EQ(bd->contar("UserConfig"), 1);
 }
 
+// A deleted account's records leave the store for good, in the reset's transaction; other
+// accounts' records and those of no account stay.
+TEST_F(IsarServiceSesionTest, EliminarLaCuentaQuitaTodoLoSuyoYDejaLoDeLasDemas) {
+    bd->usarCuenta("u-2");
+    llenar();
+    bd->usarCuenta("");
+    llenar();
+    const std::map<std::string, std::int64_t> deNadie = cuentas();
+    bd->usarCuenta("u-1");
+    llenar();
+    guardarSesion();
+    EXPECT_EQ(esperar(s.eliminarCuentaYCerrarSesion()).isLogin, false);
+    EXPECT_EQ(bd->cuenta(), "");
+    EXPECT_EQ(esperar(s.getUserConfig())->idFirebase, "");
+    EXPECT_EQ(cuentas(), deNadie);
+    bd->usarCuenta("u-1");
+    for (const auto& [coleccion, n] : cuentas()) EXPECT_EQ(n, 0) << coleccion;
+    bd->usarCuenta("u-2");
+    EXPECT_EQ(cuentas(), deNadie);
+}
+
 TEST_F(IsarServiceSesionTest, CerrarSesionSinRegistrosSoloRestableceLaSesion) {
     guardarSesion();
     esperar(s.cerrarSesion());
@@ -91,6 +112,7 @@ TEST_F(IsarServiceSesionTest, DeleteDataVaciaLoQueTraeUnaCopiaYGuardaLoDemas) {
     esperadas["Alimentos"] = 1;  // only the feed not created by the user stays
     esperadas["Requeriments"] = 1;
     esperadas["ModeloDieta"] = 1;
+    esperadas["UserDieta"] = 1;  // a classic diet of no producer is in no backup of this format
     EXPECT_EQ(cuentas(), esperadas);
     EXPECT_FALSE(esperar(s.getAllAlimentos())[0].creadaUsuario);
     EXPECT_EQ(esperar(s.getUserConfig()),

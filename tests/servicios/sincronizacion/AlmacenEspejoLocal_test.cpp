@@ -6,18 +6,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "apoyo/CarpetaTemporal.h"
 #include "apoyo/EsperarTarea.h"
 #include "apoyo/TerminarPendientes.h"
 #include "baseDatosLocal/FabricaBaseDatosSqlite.h"
+#include "apoyo/DietaClasicaDeMuestra.h"
+#include "servicios/api/NubePredeterminada.h"
 #include "servicios/baseDeDatos/AvisosDeEscritura.h"
+#include "servicios/baseDeDatos/CopiaDeSeguridad.h"
 #include "servicios/baseDeDatos/CuentaLocal.h"
 #include "servicios/baseDeDatos/IsarService.h"
 #include "servicios/baseDeDatos/esquemas/ColeccionesLocales.h"
 #include "servicios/providers/ProviderSystem.h"
 #include "servicios/sincronizacion/CuentaNubeDePrueba.h"
 #include "servicios/sincronizacion/EspejoDelProceso.h"
+#include "servicios/sincronizacion/MapasEspejo.h"
 #include "servicios/sincronizacion/MuestrasEspejo.h"
 #include "servicios/sincronizacion/NubeIntermitente.h"
 #include "servicios/sincronizacion/SincronizadorDatosUsuario.h"
@@ -470,6 +475,64 @@ TEST_F(ProgramaEnATest, CerrarSesionParaElEspejoYLasSubidasSinUsuarioNoLleganALa
     esperarTarea(SincronizadorDatosUsuario::subir(cuenta.uid, d));  // a push of the account's after it left
     EXPECT_EQ(a->red->escrituras, 0);
     EXPECT_FALSE(esperarTarea(b->nube().documento(ruta("dietas", d.uid)).obtener()).existe);
+}
+
+// Back up on A, add a producer on B, delete a farm record on B, restore A's backup with the
+// wipe on A: once both mirrors settle, both machines and the cloud hold exactly the
+// backup's producers and farm records, and A's classic diet of no producer is still there.
+TEST_F(ProgramaEnATest, UnaRestauracionConVaciadoDejaEnAmbasMaquinasYEnLaNubeSoloLaCopia) {
+    struct Titular : TitularDeCopias {
+        std::string uid;
+        std::string idFirebaseDelTitular() const override { return uid; }
+    } titular;
+    titular.uid = cuenta.uid;
+    fijarDocumentosNube(a->cliente.documentos);  // where backups are written
+    struct SinNubePredeterminada {
+        ~SinNubePredeterminada() { fijarDocumentosNube(nullptr); }
+    } alTerminar;
+    iniciarAmbas();
+    a->guardar(productor("p1", "Granja"));
+    const Productor p1 = *conUid<Productor>(*a->base.local, "p1");
+    a->guardar(Muestra<Rumia>::nuevo(1, p1));
+    IsarService enA;
+    ASSERT_TRUE(esperarTarea(enA.fromCopyFirestore_Bool(pruebas::mapaDeDietaClasica(pruebas::dietaClasicaDeMuestra("Suelta")),
+                                                        std::nullopt)));
+    ASSERT_TRUE(esperarQue([&] { return conUid<Rumia>(*b->base.local, "reg1").has_value(); }));
+    ASSERT_TRUE(esperarTarea(enA.crearCopiaDeSeguridad(titular)));
+    const auto copias = esperarTarea(a->nube().coleccion(copiaSeguridad::rutaCopias(cuenta.uid)).obtener()).documentos;
+    ASSERT_EQ(copias.size(), 1u);
+
+    b->guardar(productor("p2", "Nueva"));
+    b->eliminar(*conUid<Rumia>(*b->base.local, "reg1"));
+    ASSERT_TRUE(esperarQue([&] {
+        return conUid<Productor>(*a->base.local, "p2") && !conUid<Rumia>(*a->base.local, "reg1");
+    }));
+
+    AvisosDeEscritura::registrar(a->avisos);
+    ASSERT_TRUE(esperarTarea(enA.restaurarCopiasDeSeguridadDeleteAll(copias[0].datos)));
+
+    const auto uids = [](const auto& registros) {
+        std::set<std::string> u;
+        for (const auto& r : registros) u.insert(uidDe(r));
+        return u;
+    };
+    const auto vivos = [&](std::string_view tipo) {
+        std::set<std::string> u;
+        for (const auto& d : esperarTarea(a->nube().coleccion(EspejoNube::coleccion(cuenta.uid, tipo)).obtener()).documentos)
+            if (!espejo::marcadoEliminado(d.datos)) u.insert(d.id);
+        return u;
+    };
+    const std::set<std::string> productores{"p1"}, rumias{"reg1"};
+    const auto asentado = [&](MaquinaConvergencia& m) {
+        return uids(esperarTarea(m.base.local->listar(Clase<Productor>{}))) == productores &&
+               uids(esperarTarea(m.base.local->listar(Clase<Rumia>{}))) == rumias;
+    };
+    EXPECT_TRUE(esperarQue([&] { return asentado(*a) && asentado(*b); }));
+    EXPECT_EQ(vivos("productores"), productores);
+    EXPECT_EQ(vivos("mediciones_rumia"), rumias);
+    const auto dietas = esperarTarea(enA.getAllDietas());
+    ASSERT_EQ(dietas.size(), 1u);
+    EXPECT_EQ(dietas[0].nombre, "Suelta");
 }
 
 }  // namespace

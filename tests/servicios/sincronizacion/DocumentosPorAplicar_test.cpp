@@ -56,5 +56,18 @@ TEST(DocumentosPorAplicar, LoAplazadoVuelveConElSiguienteEventoSinPisarUnaVersio
     EXPECT_EQ(tomados(p), (Tomados{{"e", 1}}));
 }
 
+TEST(DocumentosPorAplicar, LoAplazadoVuelveSinEventoPropioCuandoSeReintenta) {
+    DocumentosPorAplicar p;
+    EXPECT_FALSE(p.reintentarAplazados()) << "nothing put off";
+    p.recibir({puesto("a", 1)});
+    p.aplazar(p.tomar());
+    p.recibir({});
+    p.aplazar(p.tomar());
+    ASSERT_TRUE(p.vacio());
+    EXPECT_TRUE(p.reintentarAplazados());
+    EXPECT_EQ(tomados(p), (Tomados{{"a", 1}}));
+    EXPECT_FALSE(p.reintentarAplazados());
+}
+
 }  // namespace
 }  // namespace ralvenix::espejo

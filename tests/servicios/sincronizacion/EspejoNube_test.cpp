@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPromise>
 #include <algorithm>
@@ -319,6 +320,28 @@ TEST_F(EspejoNubeTest, UnaInstantaneaQueCambiaAlgunosDocumentosAplicaSusEdicione
     EXPECT_EQ(enB("d3")->id, idLocalTres);
 }
 
+namespace {
+
+// The cloud document of a rumination record `id` of the producer `p`.
+Mapa rumiaEnNube(const std::string& id, const Productor& p) {
+    Rumia r = Muestra<Rumia>::nuevo(1, p);
+    r.uid = id;
+    return *espejo::contenido(r);
+}
+
+bool tieneRumia(const Maquina& m, const std::string& id) {
+    const auto& rs = m.local->de<Rumia>();
+    return std::any_of(rs.begin(), rs.end(), [&](const Rumia& r) { return r.uid == id; });
+}
+
+Productor tardio() {
+    Productor p = productor("p-tardio", "Beto");
+    p.fechaActualizacion = FechaHora::ahoraUtc();
+    return p;
+}
+
+}  // namespace
+
 // A farm record heard before its producer is not stored then, and not forgotten either:
 // the collection's next snapshot stores it once the producer is here.
 TEST_F(EspejoNubeTest, UnRegistroDeCampoLlegadoAntesQueSuProductorSeGuardaConLaSiguienteInstantanea) {
@@ -326,17 +349,9 @@ TEST_F(EspejoNubeTest, UnRegistroDeCampoLlegadoAntesQueSuProductorSeGuardaConLaS
     const Productor conocido = a.local->guardar(productor("p-conocido", "Ana"));
     esperarTarea(a.espejo->subir(uid, conocido));
     ASSERT_TRUE(esperarQue([&] { return b.local->de<Productor>().size() == 1; }));
-    Productor tardio = productor("p-tardio", "Beto");
-    tardio.fechaActualizacion = FechaHora::ahoraUtc();
-    auto rumia = [&](const std::string& id, const Productor& p) {
-        Rumia r = Muestra<Rumia>::nuevo(1, p);
-        r.uid = id;
-        return *espejo::contenido(r);
-    };
-    auto enB = [&](const std::string& id) {
-        const auto& rs = b.local->de<Rumia>();
-        return std::any_of(rs.begin(), rs.end(), [&](const Rumia& r) { return r.uid == id; });
-    };
+    const Productor tardio = ralvenix::tardio();
+    const auto rumia = rumiaEnNube;
+    auto enB = [&](const std::string& id) { return tieneRumia(b, id); };
 
     // One commit: the snapshot that holds r-sin-productor is applied once r-1 is stored.
     plugins::LoteEscritura lote = a.nube().lote();
@@ -351,6 +366,25 @@ TEST_F(EspejoNubeTest, UnRegistroDeCampoLlegadoAntesQueSuProductorSeGuardaConLaS
     esperarTarea(a.nube().documento(ruta("mediciones_rumia", "r-2")).establecer(rumia("r-2", conocido)));
 
     EXPECT_TRUE(esperarQue([&] { return enB("r-2") && enB("r-sin-productor"); }));
+}
+
+// In a quiet account no later event of the record's own collection may ever come: the
+// producer's arrival is what lets it in.
+TEST_F(EspejoNubeTest, UnRegistroDeCampoLlegadoAntesQueSuProductorSeGuardaCuandoLlegaElProductor) {
+    iniciarAmbas();
+    const Productor p = tardio();
+    const int leidasAntes = b.local->lecturas;
+    esperarTarea(a.nube().documento(ruta("mediciones_rumia", "r-sola")).establecer(rumiaEnNube("r-sola", p)));
+    // B has heard the record and looked for its producer (two reads) before the
+    // producer's document exists.
+    ASSERT_TRUE(esperarQue([&] { return b.local->lecturas >= leidasAntes + 2; }));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(tieneRumia(b, "r-sola"));
+
+    esperarTarea(a.nube().documento(ruta("productores", "p-tardio")).establecer(espejo::mapaProductor(p)));
+    EXPECT_TRUE(esperarQue([&] { return tieneRumia(b, "r-sola"); }));
+    ASSERT_EQ(b.local->de<Rumia>().size(), 1u);
+    EXPECT_EQ(b.local->de<Rumia>().front().idProductor, b.local->de<Productor>().front().id);
 }
 
 // ---- a malformed document is contained ---------------------------------------------------

@@ -206,6 +206,24 @@ TEST_F(ServicioCuentasTest, DeleteUserQuitaLoQueQuedaDeUnaCuentaYaBorrada) {
     EXPECT_TRUE(admin->leer("user/" + beto));
 }
 
+// A live account is deleted only with a sign-in of the last five minutes; a token renewed
+// since (a fresh "iat") does not make an old sign-in recent.
+TEST_F(ServicioCuentasTest, DeleteUserDeUnaCuentaVivaPideHaberEntradoHacePoco) {
+    const std::string ana = crear("ana", "ana@ejemplo.com");
+    const Mapa perfilAntes = documento("user/" + ana);
+    Mapa renovado = cargaToken("demo", ana, segundosAhora());
+    renovado.poner("auth_time", segundosAhora() - 6 * 60);
+    const RespuestaFuncion vieja = llamar("deleteUser", tokenFirmado(*claves, "k1", renovado), Mapa{{"userId", ana}});
+    EXPECT_EQ(vieja.estado, 401);
+    EXPECT_EQ(vieja.cuerpo, "Vuelve a iniciar sesión para hacer este cambio.");
+    EXPECT_EQ(documento("user/" + ana), perfilAntes);
+    EXPECT_EQ(entrar("ana@ejemplo.com", "clave-ana"), ana);
+
+    EXPECT_EQ(llamar("deleteUser", tokenDe(ana), Mapa{{"userId", ana}}).estado, 200);
+    EXPECT_FALSE(admin->leer("user/" + ana));
+    EXPECT_EQ(entrar("ana@ejemplo.com", "clave-ana"), "invalid-credential");
+}
+
 TEST_F(ServicioCuentasTest, UnaOctavaCopiaSeBorra) {
     const std::string ana = crear("ana", "ana@ejemplo.com");
     const std::string copias = "user/" + ana + "/CopiaSeguridad";

@@ -7,7 +7,9 @@ namespace ralvenix {
 const TablaMapa<AnalisisDeDigestion>& AnalisisDeDigestion::tablaMapa() {
     using A = AnalisisDeDigestion;
     static const TablaMapa<A> tabla = [] {
-        const reglas::DecimalEnTexto malla;
+        // A sieve never weighed is written "null" and reads back as none, so a record
+        // with one (older data, another machine) still restores and mirrors.
+        const reglas::DecimalEnTexto malla{.leeAusente = true};
         return tablaRegistroDeCampo<A>({
             campo<A>("corral", &A::corral, reglas::TextoOpcional{Valor()}),
             campo<A>("fecha", &A::fecha, reglas::FechaEnTexto{}),
