@@ -52,6 +52,25 @@ std::string textoFechaCon(const FechaHora& fecha, char separador) {
 // The exact decimal expansion of |valor| (finite, below 1e21) rounded to `decimales`
 // places with exact halves going up. Returns the digits with the point in place.
 std::string redondearMitadArriba(double magnitud, int decimales) {
+    // The shortcut: the library's fixed form rounds the exact value correctly, so it only
+    // differs when that value lies exactly halfway, which is when 2·10^decimales·magnitud
+    // is an odd integer. Below 2^52 that product and its rounding error are exact.
+    static constexpr std::array<double, 16> kPotencias{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (decimales >= 0 && decimales < static_cast<int>(kPotencias.size())) {
+        const double escala = 2 * kPotencias[static_cast<std::size_t>(decimales)];
+        const double producto = escala * magnitud;
+        if (producto < 0x1p52) {
+            const bool mitadExacta = std::fma(escala, magnitud, -producto) == 0 && std::floor(producto) == producto &&
+                                     std::fmod(producto, 2.0) == 1.0;
+            if (!mitadExacta) {
+                std::array<char, 64> corto{};
+                auto r = std::to_chars(corto.data(), corto.data() + corto.size(), magnitud, std::chars_format::fixed,
+                                       decimales);
+                return std::string(corto.data(), r.ptr);
+            }
+        }
+    }
     // 1100 fractional digits hold the exact value of any double.
     static constexpr int kExactos = 1100;
     std::string buf(kExactos + 40, '\0');
