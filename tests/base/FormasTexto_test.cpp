@@ -29,6 +29,7 @@ TEST(TextoNumero, FormasDeLaTabla) {
         {kNaN, "NaN"},         {kInf, "Infinity"},
         {-kInf, "-Infinity"},  {5e-324, "5e-324"},
         {1.7976931348623157e308, "1.7976931348623157e+308"},
+        {1234.5678, "1234.5678"}, {-0.00012345, "-0.00012345"}, {-1e21, "-1e+21"},
     };
     for (const auto& c : casos) EXPECT_EQ(textoNumero(c.valor), c.texto) << c.texto;
 }

@@ -1,9 +1,12 @@
 #include "NuevoSystemaApp/Calculo/BalanceDieta.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <span>
+#include <stdexcept>
 #include <vector>
 
 #include "ModelosFirebase/CatalogoNutrientes.h"
@@ -29,6 +32,9 @@ using PorFila = std::array<double, kMaxFilas>;
 struct FormaCatalogo {
     std::size_t filas = 0;
     std::array<std::size_t, kMaxFilas> posicion{};  // by id
+    // By id as well, but an id outside the catalogue goes to the spare slot after the last
+    // row, which the sums never read: loading a feed needs no test per value.
+    std::array<std::size_t, kMaxFilas> ranura{};
     std::array<std::uint8_t, kMaxFilas> esSuma{};   // by position: sumaMateriaSeca
     struct Propia {
         std::size_t pos;
@@ -40,8 +46,13 @@ struct FormaCatalogo {
     FormaCatalogo() {
         const auto& lista = CatalogoComponentesNutricionales::lista();
         filas = lista.size();
-        for (std::int64_t id = 0; id < kLimiteIds; ++id)
-            posicion[static_cast<std::size_t>(id)] = indiceCatalogo::posicion(id);
+        // Catalogue ids are below kLimiteIds and each row has its own.
+        if (filas > kMaxFilas) throw std::logic_error("el catálogo de nutrientes excede su tabla");
+        for (std::int64_t id = 0; id < kLimiteIds; ++id) {
+            const std::size_t p = indiceCatalogo::posicion(id);
+            posicion[static_cast<std::size_t>(id)] = p;
+            ranura[static_cast<std::size_t>(id)] = p == kSinFila ? filas : p;
+        }
         for (std::size_t i = 0; i < filas; ++i) {
             const std::int64_t id = lista[i].id;
             // A repeated catalogue id is filled at its first row only, as the look-up by id does.
@@ -63,19 +74,22 @@ const FormaCatalogo& formaCatalogo() {
 }
 
 // One feed's values by catalogue position: the first entry of each id, 0 when it has none.
-// `tiene` is 1 where the feed has the nutrient (a double, like the values it masks).
+// `tiene` is all ones where the feed has the nutrient and zero where it lacks it: a mask
+// on the bits of a double, so that the sum below needs no branch.
 struct FilaAlimento {
-    PorFila valor;
-    PorFila tiene;
+    std::array<double, kMaxFilas + 1> valor;
+    std::array<std::uint64_t, kMaxFilas + 1> tiene;
 
+    // Walked from the end, so that of a repeated id the first entry is written last.
     void cargar(const ModeloAlimentoBase& alimento, const FormaCatalogo& f) {
         std::fill_n(valor.begin(), f.filas, 0.0);
-        std::fill_n(tiene.begin(), f.filas, 0.0);
-        for (const auto& v : alimento.componentesNutricionales) {
-            const std::size_t p = f.pos(v.idComponente);
-            if (p == kSinFila || tiene[p] != 0) continue;  // outside the catalogue, or a repeat
-            tiene[p] = 1;
-            valor[p] = v.valor;
+        std::fill_n(tiene.begin(), f.filas, std::uint64_t{0});
+        const auto& lista = alimento.componentesNutricionales;
+        for (auto v = lista.rbegin(); v != lista.rend(); ++v) {
+            const auto id = static_cast<std::uint64_t>(v->idComponente);
+            const std::size_t p = id < static_cast<std::uint64_t>(kLimiteIds) ? f.ranura[id] : f.filas;
+            tiene[p] = ~std::uint64_t{0};
+            valor[p] = v->valor;
         }
     }
 
@@ -129,11 +143,11 @@ void calcularBalanceDieta(const ListaAlimentosCompuestos& alimentos, ResultadosD
             algunaMS = true;
             v.tiene[f.posMS] = 0;  // dry matter is the ration's own figure, set below
         }
-        // A nutrient the feed lacks adds nothing (not even 0 × a NaN weight); adding +0 to
-        // a sum that started at +0 leaves it as it is.
+        // A nutrient the feed lacks adds nothing (not even 0 × a NaN weight): its term is
+        // masked to +0, and adding +0 to a sum that started at +0 leaves it as it is.
         for (std::size_t i = 0; i < f.filas; ++i) {
             const double aporte = kgMS * c[i] / divisor[i];
-            valores[i] += v.tiene[i] != 0 ? aporte : 0.0;
+            valores[i] += std::bit_cast<double>(std::bit_cast<std::uint64_t>(aporte) & v.tiene[i]);
         }
         fdnForraje += v(kFdn, f) * kgMS * v(kForraje, f);
         proteinaSoluble += v(kB1, f) * v(kPc, f) * (linea.kgBH * (v(kMS, f) / 100)) / 100;
