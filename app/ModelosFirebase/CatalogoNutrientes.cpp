@@ -1,5 +1,9 @@
 #include "ModelosFirebase/CatalogoNutrientes.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 namespace ralvenix {
 
 const std::vector<ComponenteNutricional>& CatalogoComponentesNutricionales::lista() {
@@ -84,9 +88,19 @@ const std::vector<ComponenteNutricional>& CatalogoComponentesNutricionales::list
 }
 
 const ComponenteNutricional* CatalogoComponentesNutricionales::obtenerPorId(std::int64_t id) {
-    for (const auto& fila : lista())
-        if (fila.id == id) return &fila;
-    return nullptr;
+    // Every balance row asks on each redraw: the first row of each id, found once. Ids are
+    // small; one beyond the largest stands for every id outside the table.
+    static const auto porId = [] {
+        const auto& filas = lista();
+        std::int64_t mayor = 0;
+        for (const auto& fila : filas) mayor = std::max(mayor, fila.id);
+        std::vector<const ComponenteNutricional*> t(static_cast<std::size_t>(mayor) + 1, nullptr);
+        for (auto fila = filas.rbegin(); fila != filas.rend(); ++fila)
+            if (fila->id >= 0) t[static_cast<std::size_t>(fila->id)] = &*fila;
+        return t;
+    }();
+    if (id < 0 || static_cast<std::uint64_t>(id) >= porId.size()) return nullptr;
+    return porId[static_cast<std::size_t>(id)];
 }
 
 }  // namespace ralvenix

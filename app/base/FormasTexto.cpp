@@ -1,5 +1,6 @@
 #include "base/FormasTexto.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -52,6 +53,25 @@ std::string textoFechaCon(const FechaHora& fecha, char separador) {
 // The exact decimal expansion of |valor| (finite, below 1e21) rounded to `decimales`
 // places with exact halves going up. Returns the digits with the point in place.
 std::string redondearMitadArriba(double magnitud, int decimales) {
+    // The shortcut: the library's fixed form rounds the exact value correctly, so it only
+    // differs when that value lies exactly halfway, which is when 2·10^decimales·magnitud
+    // is an odd integer. Below 2^52 that product and its rounding error are exact.
+    static constexpr std::array<double, 16> kPotencias{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (decimales >= 0 && decimales < static_cast<int>(kPotencias.size())) {
+        const double escala = 2 * kPotencias[static_cast<std::size_t>(decimales)];
+        const double producto = escala * magnitud;
+        if (producto < 0x1p52) {
+            const bool mitadExacta = std::fma(escala, magnitud, -producto) == 0 && std::floor(producto) == producto &&
+                                     std::fmod(producto, 2.0) == 1.0;
+            if (!mitadExacta) {
+                std::array<char, 64> corto{};
+                auto r = std::to_chars(corto.data(), corto.data() + corto.size(), magnitud, std::chars_format::fixed,
+                                       decimales);
+                return std::string(corto.data(), r.ptr);
+            }
+        }
+    }
     // 1100 fractional digits hold the exact value of any double.
     static constexpr int kExactos = 1100;
     std::string buf(kExactos + 40, '\0');
@@ -129,39 +149,52 @@ std::string textoNumero(double valor) {
     if (std::isinf(valor)) return valor > 0 ? "Infinity" : "-Infinity";
     if (valor == 0) return std::signbit(valor) ? "-0.0" : "0.0";
 
-    // Shortest digits and decimal exponent, from the scientific form "d.ddde±x".
-    std::array<char, 64> buf{};
-    auto r = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(valor), std::chars_format::scientific);
-    std::string_view sci(buf.data(), static_cast<std::size_t>(r.ptr - buf.data()));
-    std::size_t e = sci.find('e');
-    std::string digitos;
-    for (char c : sci.substr(0, e))
-        if (c != '.') digitos += c;
+    // Shortest digits and decimal exponent, from the scientific form "d.ddde±x". Built in
+    // fixed buffers: the balance rows write many of these on every redraw.
+    std::array<char, 64> sci{};
+    auto r = std::to_chars(sci.data(), sci.data() + sci.size(), std::fabs(valor), std::chars_format::scientific);
+    const char* e = std::find(sci.data(), r.ptr, 'e');
+    std::array<char, 32> digitos{};
+    int k = 0;
+    for (const char* c = sci.data(); c != e; ++c)
+        if (*c != '.') digitos[static_cast<std::size_t>(k++)] = *c;
     int exponente = 0;
-    std::from_chars(sci.data() + e + 1 + (sci[e + 1] == '+' ? 1 : 0), sci.data() + sci.size(), exponente);
-    int k = static_cast<int>(digitos.size());
-    int n = exponente + 1;  // valor = 0.digitos × 10^n
+    std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), r.ptr, exponente);
+    const int n = exponente + 1;  // valor = 0.digitos × 10^n
 
-    std::string s = valor < 0 ? "-" : "";
+    std::array<char, 64> s{};
+    std::size_t largo = 0;
+    const auto poner = [&](char c) { s[largo++] = c; };
+    const auto ponerDigitos = [&](int desde, int hasta) {
+        for (int i = desde; i < hasta; ++i) poner(digitos[static_cast<std::size_t>(i)]);
+    };
+    if (valor < 0) poner('-');
     if (k <= n && n <= 21) {
-        s += digitos + std::string(static_cast<std::size_t>(n - k), '0') + ".0";
+        ponerDigitos(0, k);
+        for (int i = k; i < n; ++i) poner('0');
+        poner('.');
+        poner('0');
     } else if (0 < n && n <= 21) {
-        s += digitos.substr(0, static_cast<std::size_t>(n)) + "." + digitos.substr(static_cast<std::size_t>(n));
+        ponerDigitos(0, n);
+        poner('.');
+        ponerDigitos(n, k);
     } else if (-6 < n && n <= 0) {
-        s += "0.";
-        s.append(static_cast<std::size_t>(-n), '0');
-        s += digitos;
+        poner('0');
+        poner('.');
+        for (int i = 0; i < -n; ++i) poner('0');
+        ponerDigitos(0, k);
     } else {
-        s += digitos.substr(0, 1);
+        ponerDigitos(0, 1);
         if (k > 1) {
-            s += '.';
-            s.append(digitos, 1);
+            poner('.');
+            ponerDigitos(1, k);
         }
-        s += "e";
-        s += (n - 1 >= 0 ? "+" : "-");
-        s += std::to_string(std::abs(n - 1));
+        poner('e');
+        poner(n - 1 >= 0 ? '+' : '-');
+        auto fin = std::to_chars(s.data() + largo, s.data() + s.size(), std::abs(n - 1));
+        largo = static_cast<std::size_t>(fin.ptr - s.data());
     }
-    return s;
+    return std::string(s.data(), largo);
 }
 
 std::string textoFecha(const FechaHora& fecha) { return textoFechaCon(fecha, ' '); }
@@ -311,7 +344,8 @@ std::string textoDecimalesFijos(double valor, int decimales) {
     if (std::isinf(valor)) return valor > 0 ? "Infinity" : "-Infinity";
     if (std::fabs(valor) >= 1e21) return textoNumero(valor);
     std::string magnitud = redondearMitadArriba(std::fabs(valor), decimales);
-    return (std::signbit(valor) ? "-" : "") + magnitud;
+    if (std::signbit(valor)) magnitud.insert(magnitud.begin(), '-');
+    return magnitud;
 }
 
 std::string textoConMiles(double valor, int decimales) {

@@ -29,6 +29,7 @@ TEST(TextoNumero, FormasDeLaTabla) {
         {kNaN, "NaN"},         {kInf, "Infinity"},
         {-kInf, "-Infinity"},  {5e-324, "5e-324"},
         {1.7976931348623157e308, "1.7976931348623157e+308"},
+        {1234.5678, "1234.5678"}, {-0.00012345, "-0.00012345"}, {-1e21, "-1e+21"},
     };
     for (const auto& c : casos) EXPECT_EQ(textoNumero(c.valor), c.texto) << c.texto;
 }
@@ -83,6 +84,10 @@ TEST(TextoDecimalesFijos, MitadesSeAlejanDelCero) {
         {-0.0, 2, "-0.00"},    {-0.001, 2, "-0.00"},   {0.0, 2, "0.00"},   {9.995, 2, "9.99"},
         {99.9999, 2, "100.00"}, {12.0, 1, "12.0"},     {kNaN, 2, "NaN"},   {kInf, 2, "Infinity"},
         {-kInf, 2, "-Infinity"}, {1e21, 2, "1e+21"},   {0.5, 3, "0.500"},
+        // Exact halves at more places, and one whose doubled hundredfold (an odd integer
+        // above 2^53) has no exact double.
+        {0.375, 2, "0.38"}, {-2.5, 0, "-3"}, {1234.5, 0, "1235"}, {0.0625, 3, "0.063"}, {2.25, 1, "2.3"},
+        {562949953421312.125, 2, "562949953421312.13"}, {1e-300, 2, "0.00"}, {0.3, 2, "0.30"},
     };
     for (const auto& c : casos) EXPECT_EQ(textoDecimalesFijos(c.valor, c.decimales), c.texto) << c.texto;
 }

@@ -12,6 +12,12 @@ void BalanceNutrientes::reiniciarConCatalogo() {
     for (const auto& fila : filas) entradas_.emplace_back(fila.id, 0.0);
 }
 
+void BalanceNutrientes::reiniciarConCatalogo(std::span<const double> valores) {
+    const auto& filas = CatalogoComponentesNutricionales::lista();
+    entradas_.resize(filas.size());
+    for (std::size_t i = 0; i < filas.size(); ++i) entradas_[i] = {filas[i].id, i < valores.size() ? valores[i] : 0.0};
+}
+
 double* BalanceNutrientes::buscar(std::int64_t id) {
     // After a calculation every entry sits at its catalogue position.
     std::size_t pos = indiceCatalogo::posicion(id);

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,8 @@ public:
 
     // One entry per catalogue row, every value 0.
     void reiniciarConCatalogo();
+    // One entry per catalogue row, with the values given in the catalogue's order.
+    void reiniciarConCatalogo(std::span<const double> valores);
     void vaciar() { entradas_.clear(); }
 
     const double* buscar(std::int64_t id) const;

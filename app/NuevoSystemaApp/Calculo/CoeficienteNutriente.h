@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "NuevoSystemaApp/Calculo/IdsNutriente.h"
 #include "NuevoSystemaApp/Calculo/ValoresNutrientesAlimento.h"
 
 namespace ralvenix {
@@ -18,6 +19,49 @@ namespace ralvenix {
 enum class FormaAporte { mediaMateriaSeca, sumaMateriaSeca, porcentajeBaseHumeda };
 
 FormaAporte formaAporte(std::int64_t idNutriente);
+
+namespace coeficiente {
+
+inline bool esAcidoGraso(std::int64_t id) {
+    return id >= idNutriente::kPrimerAcidoGraso && id <= idNutriente::kUltimoAcidoGraso;
+}
+
+// Whether the coefficient of the nutrient is anything but the feed's own value.
+inline bool tieneReglaPropia(std::int64_t id) {
+    using namespace idNutriente;
+    return id == kDNdf || id == kMet || id == kHis || id == kLys || id == kDLys || id == kDMet || id == kDHis ||
+           esAcidoGraso(id);
+}
+
+// The rule, for any reader `v` of the feed's values by id (0 for an id the feed lacks).
+// Amino acids are given in percent of the crude protein; lysine carries a factor 10 that
+// methionine and histidine do not. The digestible ones are means weighted by their
+// amino acid's amount. Fatty acids are percent of the ether extract.
+template <typename Lector>
+double segunValores(std::int64_t id, const Lector& v) {
+    using namespace idNutriente;
+    const double x = v(id);
+    switch (id) {
+        case kDNdf:
+            return x * v(kFdn) / 10;
+        case kMet:
+        case kHis:
+            return x * (v(kPc) / 100);
+        case kLys:
+            return x * (v(kPc) / 100) * 10;
+        case kDLys:
+            return x * (v(kLys) * (v(kPc) / 100) / 100) * 10;
+        case kDMet:
+            return x * (v(kMet) * (v(kPc) / 100) / 100) * 10;
+        case kDHis:
+            return x * (v(kHis) * (v(kPc) / 100) / 100) * 10;
+        default:
+            if (esAcidoGraso(id)) return x * v(kEE) / 10;
+            return x;
+    }
+}
+
+}  // namespace coeficiente
 
 // The coefficient c of the feed whose values `v` holds for the nutrient.
 double coeficienteNutriente(std::int64_t idNutriente, const ValoresNutrientesAlimento& v);

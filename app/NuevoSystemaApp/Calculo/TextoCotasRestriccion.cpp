@@ -6,8 +6,12 @@ namespace ralvenix {
 
 namespace {
 
+// Appended in place: the balance rows write these on every redraw.
 std::string textoCotaSimple(const ConfiguracionRestriccionSimple& c) {
-    return textoNumero(c.cantidad) + "/" + (c.tipoRestriccion == EnumTipoRestriccion::dura ? "D" : "F");
+    std::string texto = textoNumero(c.cantidad);
+    texto += '/';
+    texto += c.tipoRestriccion == EnumTipoRestriccion::dura ? 'D' : 'F';
+    return texto;
 }
 
 std::string textoLimiteDuro(const std::optional<ConfiguracionLimiteDuro>& l) {
@@ -19,13 +23,14 @@ template <typename R>
 std::optional<std::string> textoDeCotas(const R& r) {
     switch (r.condicion) {
         case EnumCondicionRestriccion::maximo:
-            if (r.maximo) return "- " + textoCotaSimple(*r.maximo);
+            if (r.maximo) return std::string("- ").append(textoCotaSimple(*r.maximo));
             break;
         case EnumCondicionRestriccion::minimo:
-            if (r.minimo) return textoCotaSimple(*r.minimo) + " -";
+            if (r.minimo) return textoCotaSimple(*r.minimo).append(" -");
             break;
         case EnumCondicionRestriccion::rango:
-            if (r.rango) return textoCotaSimple(r.rango->cantidadMinima) + " - " + textoCotaSimple(r.rango->cantidadMaxima);
+            if (r.rango)
+                return textoCotaSimple(r.rango->cantidadMinima).append(" - ").append(textoCotaSimple(r.rango->cantidadMaxima));
             break;
         case EnumCondicionRestriccion::rangoLimite:
             if (r.rangoLimite) {
