@@ -15,6 +15,7 @@
 #include "almacenSeguro/AlmacenSeguroMemoria.h"
 #include "apoyo/DietaClasicaDeMuestra.h"
 #include "apoyo/EsperarTarea.h"
+#include "base/Consola.h"
 #include "nucleoNube/ClienteEmbebido.h"
 #include "pantallas/PantallaChat/ModeloMensajes.h"
 #include "pantallas/PantallaChat/PantallaAddDieta.h"
@@ -28,6 +29,7 @@
 #include "pantallas/apoyo/EntornoPantallas.h"
 #include "pantallas/dietaEditv3/DietaEditv3Legacy.h"
 #include "servicios/Compartir/ChatsNube.h"
+#include "servicios/Compartir/DocumentosChat.h"
 #include "servicios/providers/ProviderDieta.h"
 
 namespace ralvenix {
@@ -369,6 +371,45 @@ TEST_F(ChatPantallasTest, EnviarUnaDietaYAbrirla) {
     EXPECT_EQ(estado->idChat, idChat);
     EXPECT_EQ(estado->destinatarioId, betoUid);
     EXPECT_EQ(estado->dieta.nombre, "Vacas");
+}
+
+// "Abrir" on a diet another account sent goes through the ports' received-diet editor:
+// handed the diet and the chat, or, when start-up left it empty, a message and a console line.
+TEST_F(ChatPantallasTest, AbrirUnaDietaRecibida) {
+    const std::string idChat = chatConBeto();
+    const Mapa copia = mapaDeDietaClasica(dietaClasicaDeMuestra("De Beto"));
+    esperarTarea(chat::enviarMensaje(beto.baseDatos(), idChat, chat::mensajeDieta(copia, betoUid, anaUid)));
+    const std::string lineaConsola = "ERROR: el chat no tiene con qué abrir una dieta recibida";
+    // With the editor first: the choice closes; without it, the choice stays under the message.
+    for (const bool conEditor : {true, false}) {
+        SCOPED_TRACE(conEditor ? "con editor" : "sin editor");
+        std::vector<std::string> abiertas;  // "<diet>|<chat>|<recipient>"
+        puertosPantallas().abrirDietaRecibida = nullptr;
+        if (conEditor)
+            puertosPantallas().abrirDietaRecibida = [&](QWidget*, UserDietaResult d, std::string idDelChat, std::string para) {
+                abiertas.push_back(d.dieta.nombre.value_or("") + "|" + idDelChat + "|" + para);
+            };
+        CapturaConsola consola;
+        auto* c = abrir(std::make_unique<PantallaChat>(idChat, "Beto", "beto@ejemplo.com", betoUid));
+        ASSERT_TRUE(esperarQue([&] { return c->modelo()->rowCount() == 1; }));
+        c->tocarFila(0);
+        ASSERT_NE(arriba(), nullptr);
+        botonCon(arriba(), QStringLiteral("Abrir"))->click();
+        VentanaPrueba::procesar();
+        if (conEditor) {
+            EXPECT_EQ(abiertas, std::vector<std::string>{"De Beto|" + idChat + "|" + betoUid});
+            EXPECT_EQ(consola.texto().find(lineaConsola), std::string::npos);
+            EXPECT_EQ(arriba(), nullptr);
+        } else {
+            EXPECT_TRUE(abiertas.empty());
+            EXPECT_TRUE(esperarQue([&] {
+                return e.marco()->alertas().textoVisible() ==
+                       QStringLiteral("No se pudo abrir la dieta: el editor de dietas recibidas no está disponible");
+            }));
+            EXPECT_NE(consola.texto().find(lineaConsola), std::string::npos);
+        }
+    }
+    puertosPantallas().abrirDietaRecibida = nullptr;
 }
 
 }  // namespace
