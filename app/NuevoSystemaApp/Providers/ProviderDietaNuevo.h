@@ -24,12 +24,12 @@
 #include "ModelosFirebase/ModeloRequerimiento.h"
 #include "NuevoSystemaApp/Calculo/AlimentoCompuesto.h"
 #include "NuevoSystemaApp/Calculo/AporteBalance.h"
-#include "NuevoSystemaApp/Calculo/ErrorEstadoDieta.h"
 #include "NuevoSystemaApp/Calculo/GeneradorUidConcentrado.h"
 #include "NuevoSystemaApp/Calculo/ResultadosDieta.h"
 #include "NuevoSystemaApp/Providers/AlmacenDietaNuevo.h"
-#include "NuevoSystemaApp/Providers/MostrarError.h"
 #include "NuevoSystemaApp/Providers/ServicioSolver.h"
+#include "base/ErrorEstadoDieta.h"
+#include "base/MostrarError.h"
 #include "base/Notificador.h"
 
 namespace ralvenix {
