@@ -14,17 +14,11 @@
 #include "main/arranque/PrimeraPantalla.h"
 #include "main/arranque/PuertosDelProceso.h"
 #include "main/arranque/SecuenciaArranque.h"
-#include "UI/Marco/Marco.h"
-#include "pantallas/CompartirDieta/CompartirDieta.h"
-#include "pantallas/CompartirDieta/EnlacesCompartir.h"
-#include "pantallas/PantallaChat/EnlacesChat.h"
-#include "pantallas/PantallaDieta/AbrirPantallaDieta.h"
-#include "pantallas/PantallaDieta/EnlacesPantallaDieta.h"
+#include "pantallas/CompartirDieta/HojaCompartir.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EnlacesEditorDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EnlacesOptimizacionYAlimentos.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EnlacesReportes.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EnlacesRestricciones.h"
-#include "pantallas/dietaEditv3/EnlacesReportesClasicos.h"
 #include "servicios/api/NubePredeterminada.h"
 #include "servicios/baseDeDatos/IsarService.h"
 #include "servicios/providers/ProviderDieta.h"
@@ -46,18 +40,6 @@ std::shared_ptr<ProviderDieta>& dietaClasicaDelPrograma() {
     return dieta;
 }
 
-// The chat's "Abrir" of a diet another account sent opens the classic editor of received
-// diets, whose "Comparitir dieta" opens the send screen of the chat.
-void enlazarDietasRecibidas() {
-    enlacesChat().abrirDietaRecibida = [](QWidget* contexto, UserDietaResult dieta, std::string idChat,
-                                          std::string destinatarioId) {
-        abrirPantallaDietaRecibida(contexto, std::move(dieta), std::move(idChat), std::move(destinatarioId));
-    };
-    enlacesPantallaDieta().abrirCompartirDieta = [](QWidget* contexto, Mapa dieta) {
-        abrirEncima(contexto, std::make_unique<CompartirDieta>(std::move(dieta)));
-    };
-}
-
 QCoro::Task<> iniciar(ArranqueApp arranque) {
     LecturaAjustes lectura = AjustesDespliegue::leer();
     if (!lectura.ilegible.empty()) throw std::runtime_error(lectura.ilegible);
@@ -69,9 +51,8 @@ QCoro::Task<> iniciar(ArranqueApp arranque) {
     enlazarOptimizacionYAlimentos(enlacesEditorDieta());
     editorDieta::llenarEnlacesRestricciones(enlacesEditorDieta());
     enlazarReportes(enlacesEditorDieta());
-    enlazarReportesClasicos(enlacesDietaClasica());
-    enlazarCompartir(enlacesEditorDieta());
-    enlazarDietasRecibidas();
+    enlacesEditorDieta().compartirDieta = compartirDietaConCodigo;
+    enlacesEditorDieta().compartirAlimento = compartirAlimentoConCodigo;
 
     PuertosArranque puertos = puertosDelProceso(*arranque.plugins, ajustes);
     ResultadoArranque r = co_await arrancar(std::move(puertos));

@@ -1,7 +1,7 @@
 #include "nucleoNube/FuncionesCuentaHttp.h"
 
 #include "base/Json.h"
-#include "nucleoNube/PeticionHttpNube.h"
+#include "nucleoNube/http/PeticionHttpNube.h"
 
 namespace ralvenix::plugins {
 

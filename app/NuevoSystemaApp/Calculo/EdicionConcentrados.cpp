@@ -6,8 +6,8 @@
 #include "ModelosFirebase/CatalogoNutrientes.h"
 #include "ModelosFirebase/TextoUnicode.h"
 #include "NuevoSystemaApp/Calculo/EdicionLineasDieta.h"
-#include "NuevoSystemaApp/Calculo/ErrorEstadoDieta.h"
 #include "NuevoSystemaApp/Calculo/ResumenConcentrado.h"
+#include "base/ErrorEstadoDieta.h"
 
 namespace ralvenix {
 

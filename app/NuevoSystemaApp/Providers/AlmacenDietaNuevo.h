@@ -29,8 +29,8 @@ public:
 
     // Stamps the diet's `fechaActualizacion` (now, UTC), stores it over the record with
     // the same uid (taking that record's local id) and starts its upload without waiting.
-    // None on success; on failure the text "Error guardar alimento: " + the error, never
-    // raised. The diet must outlive the call.
+    // None on success; on failure a text that says why (the local store's is "Error al
+    // actualizar la dieta: " + the error), never raised. The diet must outlive the call.
     virtual QCoro::Task<std::optional<std::string>> guardarModeloDieta(ModeloDieta& dieta) = 0;
 
     // Stores the feed over the record with the same uid (taking its local id); a user's

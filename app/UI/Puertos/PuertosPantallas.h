@@ -1,13 +1,14 @@
 #pragma once
 // What the screens reach outside themselves, in one place: the session state, the classic
-// diet state, the local
-// store, the sign-in service, the account functions, the cloud database, the address
-// launcher and the deployment settings. Start-up fills the process's ports once; tests
-// fill them with an embedded backend's client and a temporary store. UI thread only.
+// diet state, the local store, the sign-in service, the account functions, the cloud
+// database, the address launcher, the deployment settings, and the one screen a screen
+// opens without including it. Start-up fills the process's ports once; tests fill them
+// with an embedded backend's client and a temporary store. UI thread only.
 
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "autenticacion/IAutenticacion.h"
 #include "base/AjustesDespliegue.h"
@@ -15,9 +16,12 @@
 #include "documentosNube/BaseDatosNube.h"
 #include "impresion/IImpresion.h"
 #include "lanzadorUrl/ILanzadorUrl.h"
+#include "modelos/Mensajes/UserDietaResult.h"
 #include "nucleoNube/funcionesCuenta/IFuncionesCuenta.h"
 #include "servicios/baseDeDatos/AperturaCompartida.h"
 #include "servicios/baseDeDatos/IsarService.h"
+
+class QWidget;
 
 namespace ralvenix {
 
@@ -47,6 +51,13 @@ struct PuertosPantallas {
     // that fails.
     std::function<QCoro::Task<ModeloRespuestaProceso>(std::vector<ModeloAlimentoBase>, std::vector<ModeloRequerimiento>)>
         actualizarCatalogo;
+    // The classic editor of a diet received in a chat, opened over `contexto`'s screen with
+    // the diet held in the classic diet state. The chat's "Abrir" reaches it here because
+    // that editor includes the chat (its "Comparitir dieta" sends through a chat), so the
+    // chat cannot include it. Start-up fills it (mostrarPrimeraPantalla); the chat says it
+    // cannot open the diet, and writes a console line, when it is empty.
+    std::function<void(QWidget* contexto, UserDietaResult dieta, std::string idChat, std::string destinatarioId)>
+        abrirDietaRecibida;
 
     // Built per call: the local store is used one operation at a time.
     IsarService isar() const { return IsarService(*apertura); }

@@ -8,6 +8,7 @@
 #include "impresion/RegistroImpresion.h"
 #include "lanzadorUrl/RegistroLanzadorUrl.h"
 #include "nucleoNube/RegistroNucleoNube.h"
+#include "pantallas/PantallaDieta/AbrirPantallaDieta.h"
 #include "pantallas/menuScreen.h"
 #include "pantallas/pantalla_inicarSesion.h"
 #include "servicios/api/NubePredeterminada.h"
@@ -28,6 +29,9 @@ void mostrarPrimeraPantalla(QWidget* vista, PantallaInicial pantalla, ProviderSy
     p.impresion = tabla.obtener<plugins::IImpresion>(plugins::kIdPluginImpresion);
     p.compartir = tabla.obtener<plugins::ICompartir>(plugins::kIdPluginCompartir);
     p.ajustes = std::move(ajustes);
+    p.abrirDietaRecibida = [](QWidget* contexto, UserDietaResult dieta, std::string idChat, std::string destinatarioId) {
+        abrirPantallaDietaRecibida(contexto, std::move(dieta), std::move(idChat), std::move(destinatarioId));
+    };
     fijarPuertosPantallas(std::move(p));
     fijarCarpetaRecursos(carpetaRecursos);
 

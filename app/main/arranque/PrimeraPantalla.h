@@ -1,6 +1,7 @@
 #pragma once
 // The last step of start-up: the screens' ports on the process's plug-ins and session
-// state, the frame in the host's view, and the first screen (sign-in or the menu shell).
+// state (with the received-diet editor the chat opens through them), the frame in the
+// host's view, and the first screen (sign-in or the menu shell).
 
 #include <QString>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "NuevoSystemaApp/Calculo/ErrorEstadoDieta.h"
+#include "base/ErrorEstadoDieta.h"
 
 namespace ralvenix {
 

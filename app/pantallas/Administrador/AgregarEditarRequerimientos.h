@@ -16,7 +16,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "ModelosFirebase/ModeloRequerimiento.h"
-#include "pantallas/NuevasPantallas/TipoEdicionRequerimiento.h"
+#include "pantallas/restricciones/TipoEdicionRequerimiento.h"
 
 class QAbstractButton;
 

@@ -13,6 +13,9 @@ class CompartirDieta : public PantallaConBusqueda {
 public:
     explicit CompartirDieta(Mapa dieta, QWidget* padre = nullptr);
 
+    // The copy map that will be sent.
+    const Mapa& dieta() const { return dieta_; }
+
 protected:
     QCoro::Task<> elegido(Mapa usuario, TarjetaPersona* tarjeta) override;
 

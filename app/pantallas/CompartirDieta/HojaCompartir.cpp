@@ -57,4 +57,16 @@ ServicioContenidoCompartido servicioContenidoCompartido(QWidget* contexto) {
     return ServicioContenidoCompartido(std::move(puertos));
 }
 
+QCoro::Task<std::string> compartirDietaConCodigo(ModeloDieta dieta) {
+    ServicioContenidoCompartido servicio = servicioContenidoCompartido(nullptr);
+    std::string codigo = co_await servicio.compartirDieta(std::move(dieta));
+    co_return codigo;
+}
+
+QCoro::Task<std::string> compartirAlimentoConCodigo(ModeloAlimentoBase alimento) {
+    ServicioContenidoCompartido servicio = servicioContenidoCompartido(nullptr);
+    std::string codigo = co_await servicio.compartirAlimento(std::move(alimento));
+    co_return codigo;
+}
+
 }  // namespace ralvenix

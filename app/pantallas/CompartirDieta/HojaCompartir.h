@@ -5,6 +5,7 @@
 // correo" (the sharing plug-in's message, which opens the e-mail program). UI thread.
 
 #include <QString>
+#include <string>
 
 #include <qcoro/qcorotask.h>
 
@@ -20,5 +21,10 @@ QCoro::Task<> mostrarHojaCompartir(QWidget* contexto, QString texto, QString asu
 // A share service over the process's cloud, sign-in and local store, whose share sheet
 // opens over the window of `contexto` (the main frame when it is null).
 ServicioContenidoCompartido servicioContenidoCompartido(QWidget* contexto);
+
+// Publishes a diet or a feed and gives its share code, the sheet over the main frame; the
+// service lives in the call's own frame for the whole publication. A failure is raised.
+QCoro::Task<std::string> compartirDietaConCodigo(ModeloDieta dieta);
+QCoro::Task<std::string> compartirAlimentoConCodigo(ModeloAlimentoBase alimento);
 
 }  // namespace ralvenix

@@ -7,8 +7,8 @@
 #include "UI/Dialogos/ZilQ_Dialog_ListSimpleBotonCancel.h"
 #include "UI/Dialogos/Zilq_Dialog1String.h"
 #include "UI/Puertos/PuertosPantallas.h"
+#include "base/Consola.h"
 #include "modelos/Mensajes/copiaUserDieta.h"
-#include "pantallas/PantallaChat/EnlacesChat.h"
 #include "pantallas/dietaEditv3/AbrirDietaEditv3Legacy.h"
 #include "servicios/herraminetas/Asincronia.h"
 
@@ -56,7 +56,12 @@ void abrirDietaDelMensaje(QPointer<QWidget> contexto, const Mapa& copia, bool pr
     } catch (const std::exception& e) {
         fallo = e.what();
     }
-    if (!propio && !enlacesChat().abrirDietaRecibida) fallo = "el editor de dietas recibidas no está disponible";
+    const auto abrirDietaRecibida = puertosPantallas().abrirDietaRecibida;
+    if (!propio && !abrirDietaRecibida) {
+        // A start-up that left the port empty: said on screen and in the console.
+        fallo = "el editor de dietas recibidas no está disponible";
+        escribirEnConsola("ERROR: el chat no tiene con qué abrir una dieta recibida", NivelConsola::aviso);
+    }
     if (!fallo.empty()) {
         MostrarAlerta::error(contexto, QStringLiteral("No se pudo abrir la dieta: ") + QString::fromStdString(fallo));
         return;
@@ -64,7 +69,7 @@ void abrirDietaDelMensaje(QPointer<QWidget> contexto, const Mapa& copia, bool pr
     // The choice closes first: dialogs lie above every screen, the editor among them.
     cerrarDialogoSuperior(contexto);
     if (propio) abrirDietaEnviada(contexto, std::move(*dieta), idChat, destinatarioId);
-    else enlacesChat().abrirDietaRecibida(contexto, std::move(*dieta), idChat, destinatarioId);
+    else abrirDietaRecibida(contexto, std::move(*dieta), idChat, destinatarioId);
 }
 
 }  // namespace

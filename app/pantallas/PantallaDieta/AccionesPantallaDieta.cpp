@@ -5,11 +5,12 @@
 #include "SystemaAlerta/MostrarAlerta.h"
 #include "UI/Dialogos/Zilq_Dialog1String.h"
 #include "UI/Marco/GuardiaPantalla.h"
+#include "UI/Marco/Marco.h"
 #include "UI/Puertos/PuertosPantallas.h"
 #include "base/Consola.h"
 #include "modelos/CalculoClasico/ConcentradoClasico.h"
+#include "pantallas/CompartirDieta/CompartirDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/AbrirNuevaPantallaDieta.h"
-#include "pantallas/PantallaDieta/EnlacesPantallaDieta.h"
 #include "servicios/herraminetas/Asincronia.h"
 #include "servicios/providers/ProviderDieta.h"
 #include "servicios/providers/ProviderSystem.h"
@@ -88,7 +89,7 @@ void compartirDietaRecibida(QWidget* contexto, const ProviderDieta& estado) {
         MostrarAlerta::error(contexto, QStringLiteral("No se pudo compartir la dieta."));
         return;
     }
-    enlacesPantallaDieta().abrirCompartirDieta(contexto, std::move(mapa));
+    abrirEncima(contexto, std::make_unique<CompartirDieta>(std::move(mapa)));
 }
 
 }  // namespace ralvenix

@@ -16,6 +16,7 @@
 #include "UI/Botones/BotonMenuPuntos.h"
 #include "UI/Botones/BotonSimple.h"
 #include "UI/Decoraciones/BandaConImagen.h"
+#include "UI/Marco/Marco.h"
 #include "UI/Recursos/Recursos.h"
 #include "UI/Tema/Iconos.h"
 #include "UI/Tema/MenuIconosTema.h"
@@ -35,7 +36,7 @@
 #include "pantallas/PantallaDieta/VistaPaginasDieta.h"
 #include "pantallas/dietaEditv3/CarroMezcladorClasico.h"
 #include "pantallas/dietaEditv3/EdicionesDietaClasica.h"
-#include "pantallas/dietaEditv3/EnlacesDietaClasica.h"
+#include "pantallas/pdf/pdfCreatorDietaClasica.h"
 #include "servicios/herraminetas/Asincronia.h"
 #include "servicios/providers/ProviderDieta.h"
 
@@ -244,7 +245,7 @@ bool PantallaDieta::entradaMenuActiva(const QString& entrada) const {
 
 void PantallaDieta::elegirEntradaMenu(const QString& entrada) {
     if (!entradaMenuActiva(entrada)) return;
-    if (entrada == kMenuGenerarPdf) enlacesDietaClasica().abrirReporteDieta(this, *estado_);
+    if (entrada == kMenuGenerarPdf) abrirEncima(this, std::make_unique<PdfCreatorDietaClasica>(estado_));
     if (entrada == kMenuCarroMezclador) iniciarSinEsperar(pedirCarroMezcladorClasico(this, estado_));
     if (entrada == kMenuFabricar) fabricarConcentrado(this, estado_);
     if (entrada == kMenuCompartir) compartirDietaRecibida(this, *estado_);

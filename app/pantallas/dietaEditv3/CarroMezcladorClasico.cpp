@@ -3,8 +3,9 @@
 #include "UI/Dialogos/ZilQ_Dialog_2Int.h"
 #include "UI/Entradas/ControladorTexto.h"
 #include "UI/Marco/GuardiaPantalla.h"
+#include "UI/Marco/Marco.h"
 #include "base/FormasTexto.h"
-#include "pantallas/dietaEditv3/EnlacesDietaClasica.h"
+#include "pantallas/pdf/pdfCreatorCarroMezcladorClasica.h"
 #include "servicios/providers/ProviderDieta.h"
 
 namespace ralvenix {
@@ -19,7 +20,7 @@ QCoro::Task<> pedirCarroMezcladorClasico(QWidget* contexto, std::shared_ptr<Prov
     try {
         const std::int64_t nVacas = parseEnteroEstricto(vacas.texto().trimmed().toStdString());
         const std::int64_t nServidas = parseEnteroEstricto(servidas.texto().trimmed().toStdString());
-        enlacesDietaClasica().abrirCarroMezclador(contexto, *estado, nVacas, nServidas);
+        abrirEncima(contexto, std::make_unique<PdfCreatorCarroMezcladorClasica>(estado, nVacas, nServidas));
     } catch (const ErrorFormato&) {
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // " Carro Mezclador" of the classic editors: asks for "Número de vacas" and "Número de
-// servidas" and opens the classic mixer-wagon sheet for the diet the state holds (through
-// enlacesDietaClasica). A cancelled dialog, or a context gone meanwhile, opens nothing.
+// servidas" and opens the classic mixer-wagon sheet viewer for the diet the state holds, as
+// a page over `contexto`. A cancelled dialog, or a context gone meanwhile, opens nothing.
 
 #include <memory>
 

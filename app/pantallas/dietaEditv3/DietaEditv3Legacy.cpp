@@ -10,15 +10,16 @@
 #include "SystemaAlerta/MostrarAlerta.h"
 #include "UI/Botones/BotonMenuPuntos.h"
 #include "UI/Decoraciones/BarraSuperior.h"
+#include "UI/Marco/Marco.h"
 #include "UI/Tema/MenuIconosTema.h"
 #include "UI/Tema/SeguidorTema.h"
 #include "UI/Tema/TemaVisual.h"
 #include "pantallas/dietaEditv3/CarroMezcladorClasico.h"
-#include "pantallas/dietaEditv3/EnlacesDietaClasica.h"
 #include "pantallas/dietaEditv3/PanelBalanceClasico.h"
 #include "pantallas/dietaEditv3/PanelInformacionClasica.h"
 #include "pantallas/dietaEditv3/PanelLineasClasicas.h"
 #include "pantallas/dietaEditv3/ReenvioDietaClasica.h"
+#include "pantallas/pdf/pdfCreatorDietaClasica.h"
 #include "servicios/herraminetas/Asincronia.h"
 #include "servicios/providers/ProviderDieta.h"
 
@@ -124,7 +125,7 @@ QStringList DietaEditv3Legacy::entradasMenu() const {
 
 void DietaEditv3Legacy::elegirEntradaMenu(const QString& entrada) {
     if (!entradasMenu().contains(entrada)) return;
-    if (entrada == kGenerarPdf) enlacesDietaClasica().abrirReporteDieta(this, *estado_);
+    if (entrada == kGenerarPdf) abrirEncima(this, std::make_unique<PdfCreatorDietaClasica>(estado_));
     if (entrada == kCarroMezclador) iniciarSinEsperar(carroMezclador());
     if (entrada == kReenviar) iniciarSinEsperar(reenviarDietaClasica(this, estado_));
 }

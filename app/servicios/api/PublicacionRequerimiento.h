@@ -13,7 +13,7 @@
 
 #include "ModelosFirebase/ModeloAlimentoBase.h"
 #include "ModelosFirebase/ModeloRequerimiento.h"
-#include "SystemaAlerta/ModeloRespuestaProceso.h"
+#include "ModelosFirebase/ModeloRespuestaProceso.h"
 #include "documentosNube/BaseDatosNube.h"
 
 namespace ralvenix {

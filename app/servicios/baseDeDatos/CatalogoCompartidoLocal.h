@@ -11,7 +11,7 @@
 
 #include "ModelosFirebase/ModeloAlimentoBase.h"
 #include "ModelosFirebase/ModeloRequerimiento.h"
-#include "SystemaAlerta/ModeloRespuestaProceso.h"
+#include "ModelosFirebase/ModeloRespuestaProceso.h"
 #include "base/Valor.h"
 #include "servicios/baseDeDatos/AperturaCompartida.h"
 

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "NuevoSystemaApp/Calculo/ErrorEstadoDieta.h"
+#include "base/ErrorEstadoDieta.h"
 #include "modelos/CalculoClasico/ConsumoClasico.h"
 #include "modelos/CalculoClasico/EconomiaClasica.h"
 #include "modelos/CalculoClasico/RacionClasica.h"

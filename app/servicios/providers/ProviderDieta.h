@@ -27,8 +27,8 @@
 #include <string>
 #include <vector>
 
-#include "NuevoSystemaApp/Calculo/ErrorEstadoDieta.h"
-#include "NuevoSystemaApp/Providers/MostrarError.h"
+#include "base/ErrorEstadoDieta.h"
+#include "base/MostrarError.h"
 #include "base/Notificador.h"
 #include "base/Valor.h"
 #include "modelos/CalculoClasico/LineasDietaClasica.h"

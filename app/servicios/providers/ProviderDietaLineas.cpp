@@ -2,7 +2,7 @@
 // and rescaling.
 #include <algorithm>
 
-#include "NuevoSystemaApp/Calculo/ErrorEstadoDieta.h"
+#include "base/ErrorEstadoDieta.h"
 #include "modelos/CalculoClasico/AjusteClasico.h"
 #include "modelos/CalculoClasico/CantidadLineaClasica.h"
 #include "servicios/providers/ProviderDieta.h"

@@ -3,8 +3,8 @@
 #include <QUrl>
 
 #include "base/Json.h"
-#include "nucleoNube/PeticionHttpNube.h"
 #include "comunNube/IdentityToolkitErrores.h"
+#include "nucleoNube/http/PeticionHttpNube.h"
 
 namespace ralvenix::plugins::alojado {
 namespace {

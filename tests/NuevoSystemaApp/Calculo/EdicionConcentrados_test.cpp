@@ -4,7 +4,7 @@
 
 #include "ModelosFirebase/CatalogoNutrientes.h"
 #include "NuevoSystemaApp/Calculo/AlimentosPrueba_apoyo.h"
-#include "NuevoSystemaApp/Calculo/ErrorEstadoDieta.h"
+#include "base/ErrorEstadoDieta.h"
 
 using namespace ralvenix;
 using pruebas::alimento;

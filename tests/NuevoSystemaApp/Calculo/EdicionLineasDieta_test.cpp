@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "NuevoSystemaApp/Calculo/AlimentosPrueba_apoyo.h"
-#include "NuevoSystemaApp/Calculo/ErrorEstadoDieta.h"
+#include "base/ErrorEstadoDieta.h"
 
 using namespace ralvenix;
 using pruebas::alimento;

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "NuevoSystemaApp/Calculo/ErrorEstadoDieta.h"
+#include "base/ErrorEstadoDieta.h"
 #include "modelos/CalculoClasico/AjusteClasico.h"
 #include "modelos/CalculoClasico/ConsumoClasico.h"
 #include "modelos/CalculoClasico/EconomiaClasica.h"

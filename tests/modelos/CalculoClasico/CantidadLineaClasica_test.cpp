@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "NuevoSystemaApp/Calculo/ErrorEstadoDieta.h"
+#include "base/ErrorEstadoDieta.h"
 #include "modelos/CalculoClasico/CantidadLineaClasica.h"
 
 using namespace ralvenix;

@@ -19,9 +19,9 @@
 #include "almacenSeguro/AlmacenSeguroMemoria.h"
 #include "apoyo/DietaClasicaDeMuestra.h"
 #include "apoyo/EsperarTarea.h"
+#include "base/Consola.h"
 #include "nucleoNube/ClienteEmbebido.h"
 #include "pantallas/CompartirDieta/CompartirDieta.h"
-#include "pantallas/PantallaChat/EnlacesChat.h"
 #include "pantallas/PantallaChat/DelegadoMensaje.h"
 #include "pantallas/PantallaChat/ModeloMensajes.h"
 #include "pantallas/PantallaChat/PantallaAddDieta.h"
@@ -38,6 +38,7 @@
 #include "pantallas/dietaEditv3/DietaEditv3Legacy.h"
 #include "servicios/Compartir/ChatsNube.h"
 #include "servicios/Compartir/DietaParaChat.h"
+#include "servicios/Compartir/DocumentosChat.h"
 #include "servicios/providers/ProviderDieta.h"
 
 namespace ralvenix {
@@ -142,14 +143,14 @@ protected:
     }
     // The received-diet editor, as start-up links it, for one test.
     struct EditorRecibidas {
-        EditorRecibidas() : anterior(enlacesChat().abrirDietaRecibida) {
-            enlacesChat().abrirDietaRecibida = [](QWidget* contexto, UserDietaResult d, std::string idChat,
+        EditorRecibidas() : anterior(puertosPantallas().abrirDietaRecibida) {
+            puertosPantallas().abrirDietaRecibida = [](QWidget* contexto, UserDietaResult d, std::string idChat,
                                                   std::string destinatario) {
                 abrirPantallaDietaRecibida(contexto, std::move(d), std::move(idChat), std::move(destinatario));
             };
         }
-        ~EditorRecibidas() { enlacesChat().abrirDietaRecibida = anterior; }
-        decltype(EnlacesChat::abrirDietaRecibida) anterior;
+        ~EditorRecibidas() { puertosPantallas().abrirDietaRecibida = anterior; }
+        decltype(PuertosPantallas::abrirDietaRecibida) anterior;
     };
     std::vector<UserDieta> dietasLlamadas(const std::string& nombre) {
         std::vector<UserDieta> r;
@@ -609,13 +610,13 @@ TEST_F(ChatPantallasTest, AbrirUnaDietaRecibidaLlevaAlEditorDeRecibidas) {
     auto* c = dietaDeBetoElegida(copiaDeMuestra("Vacas"));
     {
         // Without the editor linked, "Abrir" says so and stays.
-        const auto anterior = enlacesChat().abrirDietaRecibida;
-        enlacesChat().abrirDietaRecibida = nullptr;
+        const auto anterior = puertosPantallas().abrirDietaRecibida;
+        puertosPantallas().abrirDietaRecibida = nullptr;
         botonCon(arriba(), QStringLiteral("Abrir"))->click();
         EXPECT_EQ(barra(),
                   QStringLiteral("No se pudo abrir la dieta: el editor de dietas recibidas no está disponible"));
         EXPECT_EQ(e.marco()->pantallaActual(), c);
-        enlacesChat().abrirDietaRecibida = anterior;
+        puertosPantallas().abrirDietaRecibida = anterior;
     }
     EditorRecibidas editor;
     botonCon(arriba(), QStringLiteral("Abrir"))->click();
@@ -692,6 +693,45 @@ TEST_F(ChatPantallasTest, UnEnvioDeDietaFallidoMuestraElErrorYQuitaLaEspera) {
     botonCon(arriba(), QStringLiteral("Aceptar"))->click();
     ASSERT_TRUE(esperarQue([&] { return arriba() == nullptr; }));
     EXPECT_EQ(e.marco()->pantallaActual(), p);
+}
+
+// "Abrir" on a diet another account sent goes through the ports' received-diet editor:
+// handed the diet and the chat, or, when start-up left it empty, a message and a console line.
+TEST_F(ChatPantallasTest, AbrirUnaDietaRecibida) {
+    const std::string idChat = chatConBeto();
+    const Mapa copia = mapaDeDietaClasica(dietaClasicaDeMuestra("De Beto"));
+    esperarTarea(chat::enviarMensaje(beto.baseDatos(), idChat, chat::mensajeDieta(copia, betoUid, anaUid)));
+    const std::string lineaConsola = "ERROR: el chat no tiene con qué abrir una dieta recibida";
+    // With the editor first: the choice closes; without it, the choice stays under the message.
+    for (const bool conEditor : {true, false}) {
+        SCOPED_TRACE(conEditor ? "con editor" : "sin editor");
+        std::vector<std::string> abiertas;  // "<diet>|<chat>|<recipient>"
+        puertosPantallas().abrirDietaRecibida = nullptr;
+        if (conEditor)
+            puertosPantallas().abrirDietaRecibida = [&](QWidget*, UserDietaResult d, std::string idDelChat, std::string para) {
+                abiertas.push_back(d.dieta.nombre.value_or("") + "|" + idDelChat + "|" + para);
+            };
+        CapturaConsola consola;
+        auto* c = abrir(std::make_unique<PantallaChat>(idChat, "Beto", "beto@ejemplo.com", betoUid));
+        ASSERT_TRUE(esperarQue([&] { return c->modelo()->rowCount() == 1; }));
+        c->tocarFila(0);
+        ASSERT_NE(arriba(), nullptr);
+        botonCon(arriba(), QStringLiteral("Abrir"))->click();
+        VentanaPrueba::procesar();
+        if (conEditor) {
+            EXPECT_EQ(abiertas, std::vector<std::string>{"De Beto|" + idChat + "|" + betoUid});
+            EXPECT_EQ(consola.texto().find(lineaConsola), std::string::npos);
+            EXPECT_EQ(arriba(), nullptr);
+        } else {
+            EXPECT_TRUE(abiertas.empty());
+            EXPECT_TRUE(esperarQue([&] {
+                return e.marco()->alertas().textoVisible() ==
+                       QStringLiteral("No se pudo abrir la dieta: el editor de dietas recibidas no está disponible");
+            }));
+            EXPECT_NE(consola.texto().find(lineaConsola), std::string::npos);
+        }
+    }
+    puertosPantallas().abrirDietaRecibida = nullptr;
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "base/FormasTexto.h"
 #include "modelos/CalculoClasico/CantidadLineaClasica.h"
 #include "modelos/Mensajes/copiaUserDieta.h"
+#include "pantallas/CompartirDieta/CompartirDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/NuevaPantallaDieta.h"
 #include "pantallas/PantallaDieta/AbrirPantallaDieta.h"
 #include "pantallas/PantallaDieta/BloqueEconomiaDieta.h"
@@ -28,7 +29,6 @@
 #include "pantallas/PantallaDieta/ChipsTipos.h"
 #include "pantallas/PantallaDieta/ColumnaAlimentosDieta.h"
 #include "pantallas/PantallaDieta/DialogoObjetivoNutriente.h"
-#include "pantallas/PantallaDieta/EnlacesPantallaDieta.h"
 #include "pantallas/PantallaDieta/InterruptoresBase.h"
 #include "pantallas/PantallaDieta/ListaLineasDieta.h"
 #include "pantallas/PantallaDieta/PantallaDieta.h"
@@ -39,8 +39,9 @@
 #include "pantallas/dietaEditv3/AlimentosDialog.h"
 #include "pantallas/dietaEditv3/DialogoRequerimientoClasico.h"
 #include "pantallas/dietaEditv3/DialogoTextoClasico.h"
-#include "pantallas/dietaEditv3/EnlacesDietaClasica.h"
 #include "pantallas/dietaEditv3/apoyo/EntornoDietaClasica.h"
+#include "pantallas/pdf/LecturaPdf.h"
+#include "pantallas/pdf/pdfCreatorDietaClasica.h"
 
 using namespace ralvenix;
 using namespace ralvenix::pruebas;
@@ -550,15 +551,18 @@ TEST_F(PantallaDietaTest, MenuConSusCuatroEntradas) {
     EXPECT_EQ(p->entradasMenu(), (QStringList{"Generar PDF", " Carro Mezclador", "Fabricar un concentrado",
                                               "Comparitir dieta"}));
     EXPECT_FALSE(p->optimizar()->isEnabled());
-    int reportes = 0;
-    auto anterior = enlacesDietaClasica().abrirReporteDieta;
-    enlacesDietaClasica().abrirReporteDieta = [&](QWidget*, ProviderDieta& e) {
-        EXPECT_EQ(&e, entorno.estado.get());
-        ++reportes;
-    };
+    // The classic report's viewer opens over the editor, on the diet the state holds.
     p->elegirEntradaMenu(QStringLiteral("Generar PDF"));
-    enlacesDietaClasica().abrirReporteDieta = anterior;
-    EXPECT_EQ(reportes, 1);
+    PdfCreatorDietaClasica* visor = nullptr;
+    ASSERT_TRUE(esperarQue([&] {
+        visor = dynamic_cast<PdfCreatorDietaClasica*>(entorno.e.marco()->pantallaActual());
+        return visor && visor->estado() != VisorPdf::Estado::construyendo;
+    }, 20000));
+    ASSERT_EQ(visor->estado(), VisorPdf::Estado::documento);
+    std::string texto;
+    for (const std::string& pagina : prueba::leerPdf({visor->bytes().begin(), visor->bytes().end()}).paginas)
+        texto += pagina;
+    EXPECT_NE(texto.find("Título de la Dieta: " + entorno.estado->dieta.nombre.value_or("")), std::string::npos) << texto;
 }
 
 TEST_F(PantallaDietaTest, FabricarConcentrado) {
@@ -606,11 +610,11 @@ TEST_F(PantallaDietaTest, CompartirLlevaLaDietaComoSeMuestra) {
     PantallaDieta* p = abrir(dietaRecibida("GE", 2));
     p->dato(Dato::titulo)->tocar();
     responder(QStringLiteral("Nuevo título"), QStringLiteral("Aceptar"));
-    std::optional<Mapa> enviado;
-    auto anterior = enlacesPantallaDieta().abrirCompartirDieta;
-    enlacesPantallaDieta().abrirCompartirDieta = [&](QWidget*, Mapa m) { enviado = std::move(m); };
     p->elegirEntradaMenu(QStringLiteral("Comparitir dieta"));
-    enlacesPantallaDieta().abrirCompartirDieta = anterior;
+    // The send screen opens over the editor with the copy map it was handed.
+    std::optional<Mapa> enviado;
+    esperarQue([&] { return dynamic_cast<CompartirDieta*>(entorno.e.marco()->pantallaActual()) != nullptr; });
+    if (auto* envio = dynamic_cast<CompartirDieta*>(entorno.e.marco()->pantallaActual())) enviado = envio->dieta();
     ASSERT_TRUE(enviado.has_value());
     EXPECT_EQ(*enviado, entorno.estado->getDietaMap());
     EXPECT_EQ(CopiaUserDieta::fromCopyFirestore(*enviado, std::nullopt).dieta.nombre, "Nuevo título");

@@ -18,8 +18,6 @@
 #include "pantallas/dietaEditv3/AlimentosDialog.h"
 #include "pantallas/dietaEditv3/DialogoTextoClasico.h"
 #include "pantallas/dietaEditv3/DietaEditv3Legacy.h"
-#include "pantallas/dietaEditv3/EnlacesDietaClasica.h"
-#include "pantallas/dietaEditv3/EnlacesReportesClasicos.h"
 #include "pantallas/dietaEditv3/PanelBalanceClasico.h"
 #include "pantallas/dietaEditv3/PanelInformacionClasica.h"
 #include "pantallas/dietaEditv3/PanelLineasClasicas.h"
@@ -268,13 +266,6 @@ TEST_F(DietaEditv3LegacyTest, UnReenvioFallidoMuestraError) {
     EXPECT_EQ(entorno.e.marco()->pantallaActual(), editor);
 }
 
-// The links as start-up connects them, given back as they were when the test ends.
-struct ReportesClasicosConectados {
-    ReportesClasicosConectados() : anteriores(enlacesDietaClasica()) { enlazarReportesClasicos(enlacesDietaClasica()); }
-    ~ReportesClasicosConectados() { enlacesDietaClasica() = anteriores; }
-    EnlacesDietaClasica anteriores;
-};
-
 // The viewer on top once its document is there, and that document's text.
 template <class Visor>
 std::string textoDelVisorEncima(EntornoDietaClasica& entorno) {
@@ -292,7 +283,6 @@ std::string textoDelVisorEncima(EntornoDietaClasica& entorno) {
 }
 
 TEST_F(DietaEditv3LegacyTest, LasEntradasDeReporteAbrenSusVisoresSobreLaDieta) {
-    ReportesClasicosConectados conectados;
     DietaEditv3Legacy* editor =
         abrirEditor(entorno.guardarDieta("Ración de invierno", "GE", {EntornoDietaClasica::linea("Maíz rolado", 12, 88, 6.5)}));
 
@@ -318,7 +308,6 @@ TEST_F(DietaEditv3LegacyTest, LasEntradasDeReporteAbrenSusVisoresSobreLaDieta) {
 }
 
 TEST_F(DietaEditv3LegacyTest, CancelarElCarroMezcladorNoAbreNada) {
-    ReportesClasicosConectados conectados;
     DietaEditv3Legacy* editor = abrirEditor(entorno.guardarDieta("Carro"));
     editor->elegirEntradaMenu(QStringLiteral(" Carro Mezclador"));
     DialogoEnVentana* d = dialogo();

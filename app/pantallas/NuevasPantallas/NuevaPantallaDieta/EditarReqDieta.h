@@ -20,7 +20,7 @@
 
 #include "ModelosFirebase/ModeloRequerimiento.h"
 #include "base/Notificador.h"
-#include "pantallas/NuevasPantallas/TipoEdicionRequerimiento.h"
+#include "pantallas/restricciones/TipoEdicionRequerimiento.h"
 
 class QAbstractButton;
 class QLabel;

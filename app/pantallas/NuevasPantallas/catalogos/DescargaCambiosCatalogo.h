@@ -12,7 +12,7 @@
 
 #include "ModelosFirebase/ModeloAlimentoBase.h"
 #include "ModelosFirebase/ModeloRequerimiento.h"
-#include "SystemaAlerta/ModeloRespuestaProceso.h"
+#include "ModelosFirebase/ModeloRespuestaProceso.h"
 
 class QWidget;
 

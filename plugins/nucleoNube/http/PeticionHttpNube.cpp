@@ -1,4 +1,4 @@
-#include "nucleoNube/PeticionHttpNube.h"
+#include "nucleoNube/http/PeticionHttpNube.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
