@@ -8,6 +8,7 @@
 #include "modelos/Mensajes/copiaUserDieta.h"
 #include "servicios/api/NubePredeterminada.h"
 #include "servicios/baseDeDatos/CadaTipoDeRegistro.h"
+#include "servicios/baseDeDatos/CambiosDeRegistros.h"
 #include "servicios/baseDeDatos/CopiaDeSeguridad.h"
 #include "servicios/baseDeDatos/DietaClasicaLeida.h"
 #include "servicios/baseDeDatos/PlanRestauracion.h"
@@ -218,13 +219,24 @@ QCoro::Task<std::vector<Alimentos>> CopiasDeSeguridadLocales::getAllAlimentosUse
 }
 
 QCoro::Task<bool> CopiasDeSeguridadLocales::restaurar(Mapa copia, Formato formato, Antes antes) {
-    return restaurarCopia(*apertura_, std::move(copia), formato == Formato::actual, antes == Antes::vaciar);
+    auto tarea = restaurarCopia(*apertura_, std::move(copia), formato == Formato::actual, antes == Antes::vaciar);
+    const bool restaurada = co_await std::move(tarea);
+    anunciarColeccionesCambiadas();
+    co_return restaurada;
 }
 
 QCoro::Task<bool> CopiasDeSeguridadLocales::deleteData() {
     auto bd = co_await apertura_->baseDatos();
     co_await escribirAsincrono(*bd, vaciarLoQueTraeUnaCopia);
+    anunciarColeccionesCambiadas();
     co_return true;
+}
+
+// Every screen that lists what a backup holds redraws.
+void CopiasDeSeguridadLocales::anunciarColeccionesCambiadas() {
+    CambiosDeRegistros::Cambio cambio;
+    cambio.tipo = CambiosDeRegistros::kTodos;
+    CambiosDeRegistros::delProceso().anunciar(cambio);
 }
 
 }  // namespace ralvenix

@@ -45,6 +45,7 @@ public:
     QCoro::Task<bool> deleteData();
 
 private:
+    static void anunciarColeccionesCambiadas();
     const AperturaCompartida* apertura_;
 };
 
