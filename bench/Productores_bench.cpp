@@ -1,6 +1,8 @@
 // The producer screens' speed at 1280 x 720 (offscreen): the producer list with 1,000
 // producers from its creation to its first cards painted (the store's read and the sort
-// included) and a resize's relayout of the cards; the producer hub with 200 digestion
+// included), a resize's relayout of the cards, and, with 200 producers, the redraw after one
+// of them changed from the cloud (the announcement, the store's read, the cards, the paint;
+// target under 16 ms); the producer hub with 200 digestion
 // analyses and 200 diets: a tab chosen (its query and first paint, alternating the two
 // modules) and a full redraw on a session-state notification (the diets' query and their
 // stages' read, then the paint).
@@ -16,6 +18,7 @@
 #include "pantallas/Productores/ModuloDietasProductor.h"
 #include "pantallas/Productores/pantalla_productores.h"
 #include "pantallas/apoyo/EntornoPantallas.h"
+#include "servicios/baseDeDatos/CambiosDeRegistros.h"
 #include "servicios/providers/ProviderSystem.h"
 #include "apoyo/AplicacionBench.h"
 
@@ -77,6 +80,34 @@ void BM_ListaProductoresRedimensionar(benchmark::State& estado) {
     }
 }
 BENCHMARK(BM_ListaProductoresRedimensionar)->Unit(benchmark::kMillisecond);
+
+void BM_ListaProductoresCambioRemoto(benchmark::State& estado) {
+    bench::aplicacionGrafica();
+    EntornoPantallas e;
+    IsarService isar = puertosPantallas().isar();
+    for (int i = 0; i < 200; ++i) {
+        Productor p;
+        p.nombre = "Productor " + std::to_string(i);
+        p.uid = "p" + std::to_string(i);
+        esperarTarea(isar.createProductor(p));
+    }
+    auto p = std::make_unique<PantallaProductores>();
+    PantallaProductores* pagina = p.get();
+    e.marco()->reemplazarPila(std::move(p));
+    esperarEventos([pagina] { return !pagina->cargando(); });
+    QCoreApplication::sendPostedEvents();
+    CambiosDeRegistros::Cambio cambio;
+    cambio.tipo = "productores";
+    cambio.guardados.push_back("p7");
+    for (auto _ : estado) {
+        const int antes = pagina->cargasIniciadas();
+        CambiosDeRegistros::delProceso().anunciar(cambio);
+        esperarEventos([&] { return pagina->cargasIniciadas() > antes && !pagina->recargando(); });
+        QCoreApplication::sendPostedEvents();
+        benchmark::DoNotOptimize(e.ventana->ventana->grab());
+    }
+}
+BENCHMARK(BM_ListaProductoresCambioRemoto)->Unit(benchmark::kMillisecond);
 
 // A hub on a producer with 200 digestion analyses and 200 diets.
 struct HubCargado {
