@@ -57,13 +57,13 @@ void BM_ListaProductoresPrimerCuadro(benchmark::State& estado) {
 }
 BENCHMARK(BM_ListaProductoresPrimerCuadro)->Unit(benchmark::kMillisecond);
 
-void BM_ListaProductoresRedimensionar(benchmark::State& estado) {
-    bench::aplicacionGrafica();
-    EntornoPantallas e;
+// `n` producers stored (with cloud ids p0, p1, …) and the list open on them, loaded.
+PantallaProductores* listaAbiertaCon(EntornoPantallas& e, int n) {
     IsarService isar = puertosPantallas().isar();
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < n; ++i) {
         Productor p;
         p.nombre = "Productor " + std::to_string(i);
+        p.uid = "p" + std::to_string(i);
         esperarTarea(isar.createProductor(p));
     }
     auto p = std::make_unique<PantallaProductores>();
@@ -71,6 +71,13 @@ void BM_ListaProductoresRedimensionar(benchmark::State& estado) {
     e.marco()->reemplazarPila(std::move(p));
     esperarEventos([pagina] { return !pagina->cargando(); });
     QCoreApplication::sendPostedEvents();
+    return pagina;
+}
+
+void BM_ListaProductoresRedimensionar(benchmark::State& estado) {
+    bench::aplicacionGrafica();
+    EntornoPantallas e;
+    PantallaProductores* pagina = listaAbiertaCon(e, 1000);
     bool ancha = false;
     for (auto _ : estado) {
         ancha = !ancha;
@@ -84,18 +91,7 @@ BENCHMARK(BM_ListaProductoresRedimensionar)->Unit(benchmark::kMillisecond);
 void BM_ListaProductoresCambioRemoto(benchmark::State& estado) {
     bench::aplicacionGrafica();
     EntornoPantallas e;
-    IsarService isar = puertosPantallas().isar();
-    for (int i = 0; i < 200; ++i) {
-        Productor p;
-        p.nombre = "Productor " + std::to_string(i);
-        p.uid = "p" + std::to_string(i);
-        esperarTarea(isar.createProductor(p));
-    }
-    auto p = std::make_unique<PantallaProductores>();
-    PantallaProductores* pagina = p.get();
-    e.marco()->reemplazarPila(std::move(p));
-    esperarEventos([pagina] { return !pagina->cargando(); });
-    QCoreApplication::sendPostedEvents();
+    PantallaProductores* pagina = listaAbiertaCon(e, 200);
     CambiosDeRegistros::Cambio cambio;
     cambio.tipo = "productores";
     cambio.guardados.push_back("p7");
