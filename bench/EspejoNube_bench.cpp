@@ -1,7 +1,9 @@
 // The cloud mirror with many records: queueing and then sending 100 or 1,000 writes that
 // waited for the network (the cost of one write must not grow with the queue: the 1,000
-// case within twice the per-write cost of the 100 one), and how long 100 to 1,000 records
-// created on one machine take to reach another (target for 1,000: under 10 s).
+// case within twice the per-write cost of the 100 one), how long 100 to 1,000 records
+// created on one machine take to reach another (target for 1,000: under 10 s), and a push
+// over a cloud copy another machine changed meanwhile (merged) against a plain one (target:
+// under twice the plain push).
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
@@ -124,5 +126,41 @@ BENCHMARK(BM_ConvergenciaDeRegistrosNuevos)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+
+// One diet edited on machine A, pushed as is (`fusion` 0) or, with `fusion` 1, after machine
+// B changed another field of it in the cloud: A's copy lacks B's change and its push merges.
+void BM_SubidaDeUnaEdicion(benchmark::State& estado) {
+    bench::aplicacionNucleo();
+    const bool conFusion = estado.range(0) == 1;
+    {
+        pruebas::CuentaNubeDePrueba cuenta;
+        Maquina a(cuenta), b(cuenta);
+        ModeloDieta enA = dieta(1);
+        esperarTarea(a.espejo->subir(cuenta.uid, enA));
+        auto enB = [&] {
+            const auto dietas = esperarTarea(b.local->listar(Clase<ModeloDieta>{}));
+            return dietas.empty() ? std::optional<ModeloDieta>() : std::optional<ModeloDieta>(dietas.front());
+        };
+        while (!enB()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        int vuelta = 0;
+        for (auto _ : estado) {
+            ++vuelta;
+            if (conFusion) {
+                estado.PauseTiming();
+                ModeloDieta deB = enA.copia();
+                deB.descripcion = "de B " + std::to_string(vuelta);
+                deB.fechaActualizacion = FechaHora::ahoraUtc();
+                esperarTarea(b.espejo->subir(cuenta.uid, deB));
+                estado.ResumeTiming();
+            }
+            enA.pesoVivo = 500 + vuelta;
+            enA.fechaActualizacion = FechaHora::ahoraUtc();
+            esperarTarea(a.espejo->subir(cuenta.uid, enA));
+        }
+    }
+    pruebas::terminarPendientes();
+}
+BENCHMARK(BM_SubidaDeUnaEdicion)->ArgName("fusion")->Arg(0)->Arg(1)->Iterations(50)->UseRealTime()->Unit(
+    benchmark::kMillisecond);
 
 }  // namespace

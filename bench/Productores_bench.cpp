@@ -1,6 +1,8 @@
 // The producer screens' speed at 1280 x 720 (offscreen): the producer list with 1,000
 // producers from its creation to its first cards painted (the store's read and the sort
-// included) and a resize's relayout of the cards; the producer hub with 200 digestion
+// included), a resize's relayout of the cards, and, with 200 producers, the redraw after one
+// of them changed from the cloud (the announcement, the store's read, the cards, the paint;
+// target under 16 ms); the producer hub with 200 digestion
 // analyses and 200 diets: a tab chosen (its query and first paint, alternating the two
 // modules) and a full redraw on a session-state notification (the diets' query and their
 // stages' read, then the paint).
@@ -16,6 +18,7 @@
 #include "pantallas/Productores/ModuloDietasProductor.h"
 #include "pantallas/Productores/pantalla_productores.h"
 #include "pantallas/apoyo/EntornoPantallas.h"
+#include "servicios/baseDeDatos/CambiosDeRegistros.h"
 #include "servicios/providers/ProviderSystem.h"
 #include "apoyo/AplicacionBench.h"
 
@@ -54,13 +57,13 @@ void BM_ListaProductoresPrimerCuadro(benchmark::State& estado) {
 }
 BENCHMARK(BM_ListaProductoresPrimerCuadro)->Unit(benchmark::kMillisecond);
 
-void BM_ListaProductoresRedimensionar(benchmark::State& estado) {
-    bench::aplicacionGrafica();
-    EntornoPantallas e;
+// `n` producers stored (with cloud ids p0, p1, …) and the list open on them, loaded.
+PantallaProductores* listaAbiertaCon(EntornoPantallas& e, int n) {
     IsarService isar = puertosPantallas().isar();
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < n; ++i) {
         Productor p;
         p.nombre = "Productor " + std::to_string(i);
+        p.uid = "p" + std::to_string(i);
         esperarTarea(isar.createProductor(p));
     }
     auto p = std::make_unique<PantallaProductores>();
@@ -68,6 +71,13 @@ void BM_ListaProductoresRedimensionar(benchmark::State& estado) {
     e.marco()->reemplazarPila(std::move(p));
     esperarEventos([pagina] { return !pagina->cargando(); });
     QCoreApplication::sendPostedEvents();
+    return pagina;
+}
+
+void BM_ListaProductoresRedimensionar(benchmark::State& estado) {
+    bench::aplicacionGrafica();
+    EntornoPantallas e;
+    PantallaProductores* pagina = listaAbiertaCon(e, 1000);
     bool ancha = false;
     for (auto _ : estado) {
         ancha = !ancha;
@@ -77,6 +87,23 @@ void BM_ListaProductoresRedimensionar(benchmark::State& estado) {
     }
 }
 BENCHMARK(BM_ListaProductoresRedimensionar)->Unit(benchmark::kMillisecond);
+
+void BM_ListaProductoresCambioRemoto(benchmark::State& estado) {
+    bench::aplicacionGrafica();
+    EntornoPantallas e;
+    PantallaProductores* pagina = listaAbiertaCon(e, 200);
+    CambiosDeRegistros::Cambio cambio;
+    cambio.tipo = "productores";
+    cambio.guardados.push_back("p7");
+    for (auto _ : estado) {
+        const int antes = pagina->cargasIniciadas();
+        CambiosDeRegistros::delProceso().anunciar(cambio);
+        esperarEventos([&] { return pagina->cargasIniciadas() > antes && !pagina->recargando(); });
+        QCoreApplication::sendPostedEvents();
+        benchmark::DoNotOptimize(e.ventana->ventana->grab());
+    }
+}
+BENCHMARK(BM_ListaProductoresCambioRemoto)->Unit(benchmark::kMillisecond);
 
 // A hub on a producer with 200 digestion analyses and 200 diets.
 struct HubCargado {

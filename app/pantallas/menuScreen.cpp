@@ -4,6 +4,7 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include "SystemaAlerta/MostrarAlerta.h"
 #include "UI/Marco/Marco.h"
 #include "UI/Puertos/PuertosPantallas.h"
 #include "pantallas/CerrarSesion.h"
@@ -51,6 +52,9 @@ menuScreen::menuScreen(QWidget* padre) : QWidget(padre) {
         fuente_ = s;
         oyente_ = s->agregarOyente([this] { redibujar(); });
     }
+    reemplazos_ = CambiosDeRegistros::delProceso().alReemplazar([this](const CambiosDeRegistros::Reemplazo& r) {
+        MostrarAlerta::info(this, QString::fromStdString(r.aviso()));
+    });
     elegirPagina(indice_);
     redibujar();
 }

@@ -2,7 +2,8 @@
 // The menu shell of a signed-in user: the selected page (created afresh at each selection,
 // "Productores" first) above the floating bottom bar, the side menu (a drag from the left
 // edge or Ctrl+M opens it) and, while shared catalogue changes wait, the update panel over
-// everything. Redraws at each notification of the session state. UI thread only.
+// everything. Redraws at each notification of the session state. Tells the user, in a floating
+// bar, when an edit's fields gave way to another machine's later save. UI thread only.
 
 #include <QPointer>
 #include <QWidget>
@@ -13,6 +14,7 @@
 
 #include "base/Notificador.h"
 #include "pantallas/PantallaActualizarDatos.h"
+#include "servicios/baseDeDatos/CambiosDeRegistros.h"
 
 namespace ralvenix {
 
@@ -57,6 +59,7 @@ private:
     Notificador* fuente_ = nullptr;
     std::optional<QPoint> arrastre_;
     int redibujos_ = 0;
+    OyenteCambios reemplazos_;  // edits that gave way to another machine's later save
 };
 
 }  // namespace ralvenix

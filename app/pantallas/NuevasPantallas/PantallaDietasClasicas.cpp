@@ -10,6 +10,7 @@
 
 #include "Extras/PantallaCargando.h"
 #include "SystemaAlerta/MostrarAlerta.h"
+#include "UI/Marco/SeguidorRegistros.h"
 #include "UI/Botones/BotonSimple.h"
 #include "UI/Decoraciones/BarraSuperior.h"
 #include "UI/Marco/GuardiaPantalla.h"
@@ -137,6 +138,8 @@ PantallaDietasClasicas::PantallaDietasClasicas(QWidget* padre)
 
     tema_ = std::make_unique<SeguidorTema>([this](bool oscuro) { aplicarTema(oscuro); });
     mostrarEstado();
+    seguidor_ = std::make_unique<SeguidorRegistros>(std::vector<std::string>{CambiosDeRegistros::kTodos},
+                                                    [this] { iniciarSinEsperar(cargarDietas()); }, this);
     iniciarSinEsperar(cargarDietas());
 }
 

@@ -25,6 +25,7 @@ namespace ralvenix {
 class DelegadoFilaDietaClasica;
 class ProviderDieta;
 class ModeloListaDietasClasicas;
+class SeguidorRegistros;
 class SeguidorTema;
 
 class PantallaDietasClasicas : public QWidget {
@@ -68,6 +69,7 @@ private:
     bool conError_ = false;
     int cargasIniciadas_ = 0;
     std::unique_ptr<SeguidorTema> tema_;
+    std::unique_ptr<SeguidorRegistros> seguidor_;  // redraws when the collection changes elsewhere
 };
 
 }  // namespace ralvenix

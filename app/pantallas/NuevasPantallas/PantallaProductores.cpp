@@ -8,6 +8,7 @@
 
 #include "Extras/PantallaCargando.h"
 #include "SystemaAlerta/MostrarAlerta.h"
+#include "UI/Marco/SeguidorRegistros.h"
 #include "UI/Botones/BotonSimple.h"
 #include "UI/Dialogos/DialogoMensaje.h"
 #include "UI/Marco/GuardiaPantalla.h"
@@ -78,6 +79,8 @@ PantallaProductores::PantallaProductores(QWidget* padre)
 
     tema_ = std::make_unique<SeguidorTema>([this](bool oscuro) { aplicarTema(oscuro); });
     mostrarEstado();
+    seguidor_ = std::make_unique<SeguidorRegistros>(std::vector<std::string>{"productores"},
+                                                    [this] { iniciarSinEsperar(recargar()); }, this);
     iniciarSinEsperar(cargar());
 }
 
@@ -113,11 +116,17 @@ void PantallaProductores::mostrarEstado() {
         estados_->setCurrentWidget(lista_);
 }
 
-QCoro::Task<> PantallaProductores::cargar() {
+QCoro::Task<> PantallaProductores::cargar() { return leer(true); }
+
+QCoro::Task<> PantallaProductores::recargar() { return leer(false); }
+
+QCoro::Task<> PantallaProductores::leer(bool conIndicador) {
     GuardiaPantalla viva(this);
     const int esta = ++cargasIniciadas_;
-    cargando_ = true;
-    mostrarEstado();
+    if (conIndicador) {
+        cargando_ = true;
+        mostrarEstado();
+    }
     std::optional<std::vector<Productor>> leidos;
     try {
         std::vector<Productor> lista = co_await puertosPantallas().isar().getAllProductores();
@@ -129,6 +138,7 @@ QCoro::Task<> PantallaProductores::cargar() {
     // An older load that ends late leaves what the latest one shows.
     if (!viva || esta != cargasIniciadas_) co_return;
     if (leidos) modelo_->fijar(std::move(*leidos));
+    cargasTerminadas_ = esta;
     cargando_ = false;
     mostrarEstado();
 }

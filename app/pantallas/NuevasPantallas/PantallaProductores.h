@@ -5,7 +5,8 @@
 // producer with everything the local store hangs on it, after a confirmation; "Nuevo
 // productor" opens DialogoAddProductor; the header opens the classic diet list. Loads when
 // created, after the add dialog closes, after a delete and on coming back from the classic
-// diet list; when loads overlap, the latest one started decides what shows. UI thread only.
+// diet list; when loads overlap, the latest one started decides what shows. A change of the
+// producers from the cloud or a restore redraws the list in place. UI thread only.
 
 #include <QPointer>
 #include <QWidget>
@@ -28,6 +29,7 @@ class ListaConHolguraFinal;
 class DelegadoTarjetaProductor;
 class EncabezadoProductores;
 class ModeloListaProductores;
+class SeguidorRegistros;
 class SeguidorTema;
 
 class PantallaProductores : public QWidget {
@@ -36,6 +38,8 @@ public:
     ~PantallaProductores() override;
 
     QCoro::Task<> cargar();
+    // The same read, keeping the cards on show until it ends (a change heard elsewhere).
+    QCoro::Task<> recargar();
     // A tap on the card of that row.
     QCoro::Task<> abrirProductor(int fila);
     // The card menu's "Eliminar" for that row: asks, then deletes and reloads.
@@ -53,6 +57,8 @@ public:
     bool muestraVacio() const;
     // Loads started so far (each a read of the store).
     int cargasIniciadas() const { return cargasIniciadas_; }
+    // Whether the latest load started has not ended yet (the indicator shows only for cargar).
+    bool recargando() const { return cargasTerminadas_ != cargasIniciadas_; }
 
 protected:
     void resizeEvent(QResizeEvent* evento) override;
@@ -73,7 +79,10 @@ private:
     QPointer<QMenu> menu_;
     bool cargando_ = true;
     int cargasIniciadas_ = 0;
+    int cargasTerminadas_ = 0;
     std::unique_ptr<SeguidorTema> tema_;
+    std::unique_ptr<SeguidorRegistros> seguidor_;
+    QCoro::Task<> leer(bool conIndicador);
 };
 
 }  // namespace ralvenix

@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "Extras/PantallaCargando.h"
+#include "UI/Marco/SeguidorRegistros.h"
 #include "UI/Botones/BotonSimple.h"
 #include "UI/Marco/DisposicionFluida.h"
 #include "UI/Marco/GuardiaPantalla.h"
@@ -135,6 +136,8 @@ PantallaVerRequerimientos::PantallaVerRequerimientos(QWidget* padre) : QWidget(p
 
     tema_ = std::make_unique<SeguidorTema>([this](bool) { dibujar(); });
     fijarCargando(true);
+    seguidor_ = std::make_unique<SeguidorRegistros>(std::vector<std::string>{CambiosDeRegistros::kTodos},
+                                                    [this] { iniciarSinEsperar(cargar()); }, this);
     iniciarSinEsperar(cargar());
 }
 

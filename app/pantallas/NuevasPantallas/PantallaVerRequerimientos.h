@@ -22,6 +22,7 @@ namespace ralvenix {
 
 class CampoTexto;
 class EncabezadoCatalogo;
+class SeguidorRegistros;
 class SeguidorTema;
 
 class PantallaVerRequerimientos : public QWidget {
@@ -67,6 +68,7 @@ private:
     QVBoxLayout* columnaSecciones_;
     std::vector<VistaSeccion> vista_;
     std::unique_ptr<SeguidorTema> tema_;
+    std::unique_ptr<SeguidorRegistros> seguidor_;  // redraws when the collection changes elsewhere
 };
 
 }  // namespace ralvenix

@@ -9,6 +9,7 @@
 
 #include "Extras/PantallaCargando.h"
 #include "SystemaAlerta/MostrarAlerta.h"
+#include "UI/Marco/SeguidorRegistros.h"
 #include "UI/Botones/BotonSimple.h"
 #include "UI/Dialogos/DialogoMensaje.h"
 #include "UI/Marco/GuardiaPantalla.h"
@@ -78,6 +79,8 @@ PantallaVistaAlimentos::PantallaVistaAlimentos(QWidget* padre)
 
     tema_ = std::make_unique<SeguidorTema>([this](bool oscuro) { aplicarTema(oscuro); });
     fijarOcupado(true);
+    seguidor_ = std::make_unique<SeguidorRegistros>(std::vector<std::string>{"alimentos"},
+                                                    [this] { iniciarSinEsperar(cargar()); }, this);
     iniciarSinEsperar(cargar());
 }
 

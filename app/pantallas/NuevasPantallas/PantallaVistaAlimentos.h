@@ -27,6 +27,7 @@ class DelegadoTarjetaAlimento;
 class EncabezadoCatalogo;
 class ListaConHolguraFinal;
 class ModeloListaAlimentos;
+class SeguidorRegistros;
 class SeguidorTema;
 
 class PantallaVistaAlimentos : public QWidget {
@@ -83,6 +84,7 @@ private:
     QString busqueda_;
     bool ocupado_ = true;
     std::unique_ptr<SeguidorTema> tema_;
+    std::unique_ptr<SeguidorRegistros> seguidor_;  // redraws when the collection changes elsewhere
 };
 
 }  // namespace ralvenix

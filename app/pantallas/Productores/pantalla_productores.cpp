@@ -12,6 +12,7 @@
 #include "UI/Marco/Marco.h"
 #include "UI/Marco/OyenteDietaClasica.h"
 #include "UI/Marco/OyenteSesion.h"
+#include "UI/Marco/SeguidorRegistros.h"
 #include "UI/Puertos/PuertosPantallas.h"
 #include "UI/Tema/Iconos.h"
 #include "UI/Tema/SeguidorTema.h"
@@ -26,6 +27,7 @@
 #include "pantallas/Productores/ModuloDietasProductor.h"
 #include "pantallas/Productores/ModulosProductor.h"
 #include "pantallas/Productores/SuperAdministrador.h"
+#include "base/Consola.h"
 #include "servicios/herraminetas/Asincronia.h"
 #include "servicios/providers/ProviderSystem.h"
 
@@ -71,6 +73,33 @@ pantalla_productores::pantalla_productores(QWidget* padre) : QWidget(padre) {
     redibujar();
     oyente_ = std::make_unique<OyenteSesion>([this] { redibujar(); });
     oyenteDieta_ = std::make_unique<OyenteDietaClasica>([this] { redibujar(); });
+    seguidor_ = std::make_unique<SeguidorRegistros>(
+        std::vector<std::string>{"dietas", "mediciones_separador3", "mediciones_separador4", "mediciones_rumia",
+                                 "mediciones_score_heces", "mediciones_digestion", "mediciones_condicion_corporal"},
+        [this] { redibujar(); }, this);
+    if (const auto uid = productorDelHub().uid; uid && !uid->empty())
+        seguidor_->seguirRegistro(
+            "productores", *uid, [this] { iniciarSinEsperar(releerProductor()); }, [this] { productorEliminado(); });
+}
+
+// The producer as the store holds it now, for the whole program (the session state notifies).
+QCoro::Task<> pantalla_productores::releerProductor() {
+    GuardiaPantalla viva(this);
+    const Productor actual = productorDelHub();
+    std::optional<Productor> leido;
+    try {
+        leido = co_await puertosPantallas().isar().getProductorByID(actual.id);
+    } catch (const std::exception& e) {
+        escribirEnConsola(std::string("Error productor: ") + e.what());
+    }
+    if (!viva || !leido || productorDelHub().id != actual.id) co_return;
+    sistemaPantallas().updateProductor(*leido);
+}
+
+void pantalla_productores::productorEliminado() {
+    MostrarAlerta::info(parentWidget() ? parentWidget() : this,
+                        QStringLiteral("Este productor se eliminó en otro equipo"));
+    cerrarPantalla(this);
 }
 
 pantalla_productores::~pantalla_productores() = default;

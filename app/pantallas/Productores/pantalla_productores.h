@@ -5,7 +5,10 @@
 // a floating add button with the module's dialog. It redraws (reading the producer again
 // and re-running the module's query, older results discarded) when a tab or filter is
 // chosen, after each dialog it opened closes, on coming back from a screen it opened and
-// whenever the session state notifies. Takes no arguments. UI thread only.
+// whenever the session state notifies. It follows its records: a change of the producer
+// from the cloud shows at once (its data are edited in a dialog, never held unsaved here),
+// a change of its diets or farm records re-runs the module's query, and a producer deleted
+// on another machine closes the hub with a message. Takes no arguments. UI thread only.
 
 #include <QWidget>
 #include <memory>
@@ -27,6 +30,7 @@ class ListaRegistrosDeCampo;
 class ModuloDietasProductor;
 class OyenteDietaClasica;
 class OyenteSesion;
+class SeguidorRegistros;
 class SeguidorTema;
 
 class pantalla_productores : public QWidget {
@@ -61,6 +65,8 @@ private:
     void colocarCapas();
     void cambiarCuerpo();
     void aplicarTema(bool oscuro);
+    QCoro::Task<> releerProductor();
+    void productorEliminado();
 
     int modulo_ = 1;
     std::optional<EnumTipoGanado> filtro_;
@@ -78,6 +84,7 @@ private:
     std::unique_ptr<OyenteSesion> oyente_;
     std::unique_ptr<OyenteDietaClasica> oyenteDieta_;
     std::unique_ptr<SeguidorTema> tema_;
+    std::unique_ptr<SeguidorRegistros> seguidor_;
 };
 
 }  // namespace ralvenix

@@ -10,6 +10,7 @@
 #include "modelos/Mensajes/copiaUserDieta.h"
 #include "servicios/api/NubePredeterminada.h"
 #include "servicios/baseDeDatos/CadaTipoDeRegistro.h"
+#include "servicios/baseDeDatos/CambiosDeRegistros.h"
 #include "servicios/baseDeDatos/CopiaDeSeguridad.h"
 #include "servicios/baseDeDatos/DietaClasicaLeida.h"
 #include "servicios/baseDeDatos/PlanRestauracion.h"
@@ -289,7 +290,10 @@ QCoro::Task<std::vector<Alimentos>> CopiasDeSeguridadLocales::getAllAlimentosUse
 }
 
 QCoro::Task<bool> CopiasDeSeguridadLocales::restaurar(Mapa copia, Formato formato, Antes antes) {
-    return restaurarCopia(*apertura_, std::move(copia), formato == Formato::actual, antes == Antes::vaciar);
+    auto tarea = restaurarCopia(*apertura_, std::move(copia), formato == Formato::actual, antes == Antes::vaciar);
+    const bool restaurada = co_await std::move(tarea);
+    anunciarColeccionesCambiadas();
+    co_return restaurada;
 }
 
 QCoro::Task<bool> CopiasDeSeguridadLocales::deleteData() {
@@ -297,7 +301,15 @@ QCoro::Task<bool> CopiasDeSeguridadLocales::deleteData() {
     const std::string cuenta = bd->cuenta();
     auto vaciar = [](plugins::IEscritura& e) { return vaciarLoQueTraeUnaCopia(e, true); };
     co_await marcarEliminados(cuenta, co_await escribirAsincrono(*bd, std::move(vaciar)));
+    anunciarColeccionesCambiadas();
     co_return true;
+}
+
+// Every screen that lists what a backup holds redraws.
+void CopiasDeSeguridadLocales::anunciarColeccionesCambiadas() {
+    CambiosDeRegistros::Cambio cambio;
+    cambio.tipo = CambiosDeRegistros::kTodos;
+    CambiosDeRegistros::delProceso().anunciar(cambio);
 }
 
 }  // namespace ralvenix

@@ -49,6 +49,7 @@ public:
     QCoro::Task<bool> deleteData();
 
 private:
+    static void anunciarColeccionesCambiadas();
     const AperturaCompartida* apertura_;
 };
 

@@ -64,7 +64,9 @@ Valor desdeJson(const Valor& v) {
 }
 
 Valor entradaJson(const EscrituraPendiente& p) {
-    return Mapa{{"ruta", p.ruta}, {"fusionar", p.fusionar}, {"revivir", p.revivir}, {"datos", aJson(p.datos)}};
+    Mapa m{{"ruta", p.ruta}, {"fusionar", p.fusionar}, {"revivir", p.revivir}, {"datos", aJson(p.datos)}};
+    if (p.base) m.poner("base", aJson(*p.base));
+    return m;
 }
 
 // One waiting write from its JSON form; raises with the reason when a part is missing or
@@ -81,8 +83,12 @@ EscrituraPendiente leerEntrada(const Valor& v) {
     if (revivir && !revivir->esBooleano()) throw std::runtime_error("\"revivir\" no es un booleano");
     const Valor* datos = m.buscar("datos");
     if (!datos || !datos->esMapa()) throw std::runtime_error("falta \"datos\" o no es un objeto");
-    return {ruta->comoTexto(), fusionar->comoBooleano(), revivir && revivir->comoBooleano(),
-            desdeJson(*datos).comoMapa()};
+    const Valor* base = m.buscar("base");  // absent in files written before it existed
+    if (base && !base->esMapa()) throw std::runtime_error("\"base\" no es un objeto");
+    EscrituraPendiente e{ruta->comoTexto(), fusionar->comoBooleano(), revivir && revivir->comoBooleano(),
+                         desdeJson(*datos).comoMapa()};
+    if (base) e.base = desdeJson(*base).comoMapa();
+    return e;
 }
 
 // Appends one line and waits for it to reach the disk, so a crash keeps every change the
@@ -211,6 +217,8 @@ std::size_t BandejaSalida::cuantas(std::string_view prefijo) const {
 }
 
 void BandejaSalida::poner(EscrituraPendiente escritura) {
+    if (auto it = porRuta_.find(escritura.ruta); it != porRuta_.end() && it->second->base)
+        escritura.base = it->second->base;
     const Valor linea = Mapa{{"poner", entradaJson(escritura)}};
     colocar(std::move(escritura));
     anotar(linea);

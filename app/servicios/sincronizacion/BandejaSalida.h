@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -26,6 +27,9 @@ struct EscrituraPendiente {
     bool fusionar = false;  // merge (the delete mark) or whole set
     bool revivir = false;   // a whole set that also replaces a document marked deleted
     Mapa datos;
+    // The document as this machine last had it in step with the cloud, when it knew it: a
+    // whole set merges its changes into whatever the cloud holds by then (FusionTresVias).
+    std::optional<Mapa> base{};
     bool operator==(const EscrituraPendiente&) const = default;
 };
 
@@ -35,7 +39,10 @@ public:
     // and set aside (renamed with ".danado"), never overwritten blindly.
     explicit BandejaSalida(std::string archivo);
 
+    // A write waiting already for the same document is replaced; the new one keeps its
+    // base, the point from which the machine's unsent edits all started.
     void poner(EscrituraPendiente escritura);
+    bool espera(const std::string& ruta) const { return porRuta_.contains(ruta); }
     // Removes the write when it is still the one waiting for its document.
     void quitar(const EscrituraPendiente& escritura);
     // Drops every waiting write whose path starts with `prefijo` (a deleted account's

@@ -30,6 +30,7 @@ void EspejoNube::detener() {
     cuenta_.reset();
     for (auto& e : suscripciones_) e->suscripcion.cancelar();
     suscripciones_.clear();
+    versiones_.clear();  // the next start hears every document again
 }
 
 QCoro::Task<> EspejoNube::iniciar(std::optional<std::string> uid) {

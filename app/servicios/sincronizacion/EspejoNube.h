@@ -18,6 +18,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <qcoro/qcorotask.h>
@@ -26,7 +27,9 @@
 #include "servicios/sincronizacion/PuertoAlmacenEspejo.h"
 #include "servicios/sincronizacion/BandejaSalida.h"
 #include "servicios/sincronizacion/DocumentosPorAplicar.h"
+#include "servicios/baseDeDatos/CambiosDeRegistros.h"
 #include "servicios/baseDeDatos/OrigenSubida.h"
+#include "servicios/sincronizacion/FusionDeSubida.h"
 
 namespace ralvenix {
 
@@ -38,6 +41,9 @@ public:
         std::chrono::milliseconds retrasoMaximo{60000};
         // How a delay is waited for (empty: a timer); tests hold the waits in their hands.
         std::function<QCoro::Task<>(std::chrono::milliseconds)> esperar{};
+        // Where records changed from the cloud, and edits that gave way, are announced
+        // (nullptr: the process's, which the screens hear).
+        CambiosDeRegistros* cambios = nullptr;
     };
 
     EspejoNube(std::shared_ptr<PuertoAlmacenEspejo> almacen, plugins::BaseDatosNube nube, Opciones opciones);
@@ -80,8 +86,21 @@ private:
     QCoro::Task<std::optional<std::string>> cuentaQueEnvia();
     static std::string prefijoDeCuenta(const std::string& uidUsuario);
     QCoro::Task<Resultado> escribir(EscrituraPendiente escritura);
-    // One write as the cloud takes it; false when an edit gave way to a delete mark.
-    QCoro::Task<bool> enviar(const EscrituraPendiente& escritura);
+    // One write as the cloud takes it: a whole set merged into what the cloud holds when
+    // the cloud changed since its base, checked against the version it read (retried when
+    // another write lands in between). Nothing when an edit gave way to a delete mark.
+    QCoro::Task<std::optional<espejo::SubidaFusionada>> enviar(const EscrituraPendiente& escritura);
+    // After a write reached the cloud: what it left there becomes the base of the next
+    // push; a merge is stored here too, and fields that gave way are announced.
+    QCoro::Task<> asentar(EscrituraPendiente escritura, espejo::SubidaFusionada subida);
+    template <class R>
+    QCoro::Task<> guardarFusion(std::string ruta, Mapa datos);
+    // The version of the document the pushed `datos` most likely started from.
+    std::optional<Mapa> baseDe(const std::string& ruta, const Mapa& datos) const;
+    void recordar(const std::string& ruta, const Mapa& datos);
+    CambiosDeRegistros& cambios() const {
+        return opciones_.cambios ? *opciones_.cambios : CambiosDeRegistros::delProceso();
+    }
     QCoro::Task<> esperar(std::chrono::milliseconds retraso);
     void programarReintento();
     QCoro::Task<> reintentarConEspera();
@@ -145,6 +164,9 @@ private:
     bool enviando_ = false;
     std::uint64_t generacion_ = 0;  // changes at every stop: work of an earlier start writes nothing
     std::vector<std::unique_ptr<Escucha>> suscripciones_;
+    // Per document path, oldest first: the last versions this machine held in step with the
+    // cloud (applied, written, or first heard); a push merges against the one it started from.
+    std::unordered_map<std::string, std::vector<Mapa>> versiones_;
 };
 
 }  // namespace ralvenix

@@ -22,34 +22,37 @@ using espejo::uidDe;
 
 }  // namespace
 
-QCoro::Task<bool> EspejoNube::enviar(const EscrituraPendiente& e) {
+QCoro::Task<std::optional<espejo::SubidaFusionada>> EspejoNube::enviar(const EscrituraPendiente& e) {
     auto ref = nube_.documento(e.ruta);
-    if (e.fusionar) {
-        co_await ref.fusionar(e.datos);
-        co_return true;
+    if (e.fusionar || e.revivir) {
+        if (e.fusionar) co_await ref.fusionar(e.datos);
+        else co_await ref.establecer(e.datos);
+        espejo::SubidaFusionada enviada;
+        enviada.datos = e.datos;
+        co_return enviada;
     }
-    if (e.revivir) {
-        co_await ref.establecer(e.datos);
-        co_return true;
-    }
-    // An edit's whole set never turns a document marked deleted back into a live one.
-    Mapa datos = e.datos;
-    auto establecer = [ref, datos](plugins::Transaccion& t) -> QCoro::Task<bool> {
+    // An edit's whole set never turns a document marked deleted back into a live one, and
+    // never drops what another machine wrote since this one's base.
+    auto establecer = [ref, e](plugins::Transaccion& t) -> QCoro::Task<std::optional<espejo::SubidaFusionada>> {
         auto actual = co_await t.obtener(ref);
-        if (actual.existe && marcadoEliminado(actual.datos)) co_return false;
-        t.establecer(ref, datos);
-        co_return true;
+        if (actual.existe && marcadoEliminado(actual.datos)) co_return std::nullopt;
+        espejo::SubidaFusionada subida;
+        if (actual.existe) subida = espejo::fusionarSubida(e.ruta, e.datos, e.base, actual.datos);
+        else subida.datos = e.datos;
+        t.establecer(ref, subida.datos);
+        co_return subida;
     };
-    const bool escrito = co_await nube_.ejecutarTransaccion(std::move(establecer));
-    co_return escrito;
+    auto escrita = co_await nube_.ejecutarTransaccion(std::move(establecer));
+    co_return escrita;
 }
 
 QCoro::Task<EspejoNube::Resultado> EspejoNube::escribir(EscrituraPendiente e) {
     auto yo = shared_from_this();
     std::optional<plugins::ErrorNube> fallo;
+    std::optional<espejo::SubidaFusionada> escrita;
     try {
-        const bool escrito = co_await enviar(e);
-        if (!escrito) co_return Resultado::eliminadoEnNube;
+        escrita = co_await enviar(e);
+        if (!escrita) co_return Resultado::eliminadoEnNube;
     } catch (const plugins::ErrorNube& error) {
         fallo = error;
     }
@@ -65,6 +68,7 @@ QCoro::Task<EspejoNube::Resultado> EspejoNube::escribir(EscrituraPendiente e) {
         programarReintento();
         co_return Resultado::pendiente;
     }
+    co_await asentar(std::move(e), std::move(*escrita));
     if (!bandeja_.vacia() && !enviando_) iniciarSinEsperar(enviarPendientes());
     co_return Resultado::escrito;
 }
@@ -92,8 +96,9 @@ QCoro::Task<> EspejoNube::enviarPendientes() {
                 EscrituraPendiente e = *primera;
                 bool sinRed = false;
                 std::optional<plugins::ErrorNube> rechazo;
+                std::optional<espejo::SubidaFusionada> escrita;
                 try {
-                    co_await enviar(e);
+                    escrita = co_await enviar(e);
                 } catch (const plugins::ErrorNube& error) {
                     sinRed = error.codigo() == plugins::codigoNube::kNoDisponible;
                     if (!sinRed) rechazo = error;
@@ -110,6 +115,7 @@ QCoro::Task<> EspejoNube::enviarPendientes() {
                     bandeja_.apartar(e, rechazo->what());
                 }
                 bandeja_.quitar(e);
+                if (escrita) co_await asentar(e, std::move(*escrita));
             }
         }
     } catch (...) {
@@ -178,6 +184,7 @@ QCoro::Task<> EspejoNube::subirRegistro(R registro, OrigenSubida origen, std::st
     e.ruta = coleccion(cuenta, TipoEspejo<R>::tipo) + "/" + uid;
     e.datos = std::move(*datos);
     e.revivir = origen == OrigenSubida::restauracion;
+    e.base = baseDe(e.ruta, e.datos);
     auto resultado = co_await escribir(std::move(e));
     if (resultado == Resultado::eliminadoEnNube) co_await quitarLocal<R>(uid);
 }

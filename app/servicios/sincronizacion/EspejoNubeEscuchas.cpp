@@ -143,12 +143,18 @@ QCoro::Task<std::set<std::string>> EspejoNube::aplicar(const std::vector<Instant
     const ProductoresPorUid productorPorUid = porUid(productores);
     LoteLocal lote;
     auto& cambios = lote.de<R>();
+    CambiosDeRegistros::Cambio anuncio{std::string(TipoEspejo<R>::tipo), {}, {}};
     for (const auto& d : documentos) {
         const R* local = buscado(localPorUid, d.id);
         if (marcadoEliminado(d.datos)) {
+            versiones_.erase(d.ruta);
             if (local) cambios.eliminar.push_back(local->id);
+            if (local) anuncio.eliminados.push_back(d.id);
             continue;
         }
+        // An edit of this record still waits for the cloud: when it goes it merges what
+        // arrived here, and stores the merge; storing this now would drop the edit.
+        if (bandeja_.espera(d.ruta)) continue;
         // One malformed document is left out; the rest of the collection still arrives.
         try {
             auto nuevo = desdeDocumento(Clase<R>{}, d, productorPorUid);
@@ -156,15 +162,21 @@ QCoro::Task<std::set<std::string>> EspejoNube::aplicar(const std::vector<Instant
                 aplazados.insert(d.id);
                 continue;
             }
-            if (local && !(local->fechaActualizacion < nuevo->fechaActualizacion)) continue;
+            if (local && !(local->fechaActualizacion < nuevo->fechaActualizacion)) {
+                if (!versiones_.contains(d.ruta)) recordar(d.ruta, d.datos);  // first heard: the copy here started from it
+                continue;
+            }
+            recordar(d.ruta, d.datos);
             nuevo->id = local ? local->id : kIdAutomatico;
             cambios.guardar.push_back(std::move(*nuevo));
+            anuncio.guardados.push_back(d.id);
         } catch (const std::exception& e) {
             avisar("documento ilegible " + d.ruta, e);
         }
     }
     if (generacion != generacion_ || lote.empty()) co_return aplazados;
     co_await almacen->escribir(std::move(lote));
+    if (generacion == generacion_) this->cambios().anunciar(anuncio);
     co_return aplazados;
 }
 

@@ -139,3 +139,30 @@ TEST_F(BandejaSalidaTest, UnArchivoIlegibleSeApartaEnteroSinSobrescribirse) {
 
 }  // namespace
 }  // namespace ralvenix
+
+namespace ralvenix {
+namespace {
+
+// The version a waiting edit started from survives a restart, and a later edit of the same
+// document keeps it: every unsent edit started from there.
+TEST_F(BandejaSalidaTest, LaBaseDeUnaEdicionPendienteSobreviveAlReinicioYAUnaEdicionPosterior) {
+    const Mapa base{{"nombre", "x"}, {"fecha", MarcaTiempo{1'741'356'309, 123'000}}};
+    {
+        BandejaSalida bandeja(archivo);
+        EscrituraPendiente primera = escritura("d1", {{"nombre", "a"}});
+        primera.base = base;
+        bandeja.poner(primera);
+        EscrituraPendiente segunda = escritura("d1", {{"nombre", "b"}});
+        segunda.base = Mapa{{"nombre", "a"}};
+        bandeja.poner(segunda);
+        bandeja.poner(escritura("d2"));  // written before bases were kept: none
+    }
+    const auto p = BandejaSalida(archivo).pendientes();
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_EQ(p[0].datos, (Mapa{{"nombre", "b"}}));
+    EXPECT_EQ(p[0].base, base);
+    EXPECT_FALSE(p[1].base.has_value());
+}
+
+}  // namespace
+}  // namespace ralvenix

@@ -1,0 +1,86 @@
+#include "servicios/baseDeDatos/CambiosDeRegistros.h"
+
+#include <algorithm>
+
+namespace ralvenix {
+namespace {
+
+// Calls the listeners present when the call began that are still there when their turn comes.
+template <class Oyentes, class Aviso>
+void llamar(const Oyentes& oyentes, const Aviso& aviso) {
+    std::vector<typename Oyentes::key_type> ids;
+    ids.reserve(oyentes.size());
+    for (const auto& [id, f] : oyentes) ids.push_back(id);
+    for (auto id : ids) {
+        auto it = oyentes.find(id);
+        if (it == oyentes.end()) continue;
+        auto f = it->second;  // a listener may remove itself while it runs
+        f(aviso);
+    }
+}
+
+// The stored keys users meet most, by their screen names; any other key is shown as stored.
+std::string nombreDeCampo(const std::string& clave) {
+    static const std::pair<const char*, const char*> kNombres[] = {
+        {"nombre", "nombre"},
+        {"descripcion", "descripción"},
+        {"observaciones", "observaciones"},
+        {"ubicacion", "ubicación"},
+        {"pesoVivo", "peso vivo"},
+        {"ingredientes", "alimentos de la dieta"},
+        {"numeroDeAnimales", "número de animales"},
+        {"precioLeche", "precio de la leche"},
+        {"promedioLitrosAnimalLeche", "litros por animal"},
+        {"correo", "correo"},
+        {"noTelefono", "teléfono"},
+        {"imagen", "imagen"},
+        {"corrales", "corrales"},
+        {"fecha", "fecha"},
+        {"componentesNutricionales", "nutrientes"},
+        {"ingredientesConcentrado", "ingredientes del concentrado"},
+    };
+    for (const auto& [k, nombre] : kNombres)
+        if (clave == k) return nombre;
+    return clave;
+}
+
+}  // namespace
+
+std::string CambiosDeRegistros::Reemplazo::aviso() const {
+    std::string lista;
+    for (const auto& c : campos) lista += (lista.empty() ? "" : ", ") + nombreDeCampo(c);
+    return "Otro equipo guardó después estos campos y quedaron sus valores: " + lista;
+}
+
+bool CambiosDeRegistros::Cambio::eliminado(const std::string& uid) const {
+    return std::find(eliminados.begin(), eliminados.end(), uid) != eliminados.end();
+}
+
+bool CambiosDeRegistros::Cambio::guardado(const std::string& uid) const {
+    return tipo == kTodos || std::find(guardados.begin(), guardados.end(), uid) != guardados.end();
+}
+
+CambiosDeRegistros::IdOyente CambiosDeRegistros::alCambiar(std::function<void(const Cambio&)> oyente) {
+    cambios_.emplace(siguiente_, std::move(oyente));
+    return siguiente_++;
+}
+
+CambiosDeRegistros::IdOyente CambiosDeRegistros::alReemplazar(std::function<void(const Reemplazo&)> oyente) {
+    reemplazos_.emplace(siguiente_, std::move(oyente));
+    return siguiente_++;
+}
+
+void CambiosDeRegistros::quitar(IdOyente id) {
+    cambios_.erase(id);
+    reemplazos_.erase(id);
+}
+
+void CambiosDeRegistros::anunciar(const Cambio& cambio) { llamar(cambios_, cambio); }
+void CambiosDeRegistros::anunciar(const Reemplazo& reemplazo) { llamar(reemplazos_, reemplazo); }
+
+CambiosDeRegistros& CambiosDeRegistros::delProceso() {
+    static CambiosDeRegistros cambios;
+    return cambios;
+}
+
+}  // namespace ralvenix

@@ -1,0 +1,79 @@
+#pragma once
+// Records that changed under the open screens without their doing: brought from the cloud
+// by the mirror (another machine of the account saved or deleted them) or replaced by a
+// restore. Lists redraw when their collection changes, and a screen open on a record
+// reloads it, keeps a value the user is typing, or closes when the record is gone. Also
+// how an edit that gave way to another machine's later save is told to the user.
+//
+// Threads: the UI thread only; listeners are called in the order they were added.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace ralvenix {
+
+class CambiosDeRegistros {
+public:
+    struct Cambio {
+        // The cloud kind ("dietas", "productores", …); kTodos: any collection (a restore).
+        std::string tipo;
+        std::vector<std::string> guardados;   // cloud ids stored or replaced
+        std::vector<std::string> eliminados;  // cloud ids removed
+        bool toca(const std::string& tipoDeLista) const { return tipo == kTodos || tipo == tipoDeLista; }
+        bool eliminado(const std::string& uid) const;
+        bool guardado(const std::string& uid) const;
+    };
+    // This machine's edit of a record kept where it did not clash, but these fields now
+    // hold another machine's values, saved later.
+    struct Reemplazo {
+        std::string tipo;
+        std::string uid;
+        std::vector<std::string> campos;
+        // What the user is told: the fields, by the names the screens give them.
+        std::string aviso() const;
+    };
+    using IdOyente = std::uint64_t;
+    static inline const std::string kTodos = "*";
+
+    IdOyente alCambiar(std::function<void(const Cambio&)> oyente);
+    IdOyente alReemplazar(std::function<void(const Reemplazo&)> oyente);
+    void quitar(IdOyente id);
+
+    void anunciar(const Cambio& cambio);
+    void anunciar(const Reemplazo& reemplazo);
+
+    static CambiosDeRegistros& delProceso();
+
+private:
+    // Keyed by id: a listener added or removed while others are called does not disturb them.
+    std::map<IdOyente, std::function<void(const Cambio&)>> cambios_;
+    std::map<IdOyente, std::function<void(const Reemplazo&)>> reemplazos_;
+    IdOyente siguiente_ = 1;
+};
+
+// Lets go of its listener when it goes: for a screen that listens as long as it lives.
+class OyenteCambios {
+public:
+    OyenteCambios() = default;
+    explicit OyenteCambios(CambiosDeRegistros::IdOyente id) : id_(id) {}
+    OyenteCambios(const OyenteCambios&) = delete;
+    OyenteCambios& operator=(const OyenteCambios&) = delete;
+    OyenteCambios& operator=(CambiosDeRegistros::IdOyente id) {
+        soltar();
+        id_ = id;
+        return *this;
+    }
+    ~OyenteCambios() { soltar(); }
+
+private:
+    void soltar() {
+        if (id_) CambiosDeRegistros::delProceso().quitar(id_);
+        id_ = 0;
+    }
+    CambiosDeRegistros::IdOyente id_ = 0;
+};
+
+}  // namespace ralvenix

@@ -1,0 +1,93 @@
+// What a push leaves behind once the cloud took it: the base of the record's next push,
+// and, when the push merged another machine's changes in, the merged record stored here
+// and the fields that gave way told to the user.
+#include <functional>
+
+#include "servicios/sincronizacion/AvisoEspejo.h"
+#include "servicios/sincronizacion/FusionTresVias.h"
+#include "servicios/sincronizacion/EspejoNube.h"
+#include "servicios/sincronizacion/MapasEspejo.h"
+#include "servicios/sincronizacion/TiposEspejo.h"
+
+namespace ralvenix {
+
+std::optional<Mapa> EspejoNube::baseDe(const std::string& ruta, const Mapa& datos) const {
+    auto it = versiones_.find(ruta);
+    if (it == versiones_.end()) return std::nullopt;
+    const Mapa* origen = espejo::versionDeOrigen(it->second, datos);
+    if (!origen) return std::nullopt;
+    return *origen;
+}
+
+void EspejoNube::recordar(const std::string& ruta, const Mapa& datos) {
+    constexpr std::size_t kVersiones = 8;  // a copy older than that merges as of the oldest
+    auto& versiones = versiones_[ruta];
+    if (!versiones.empty() && versiones.back() == datos) return;
+    if (versiones.size() == kVersiones) versiones.erase(versiones.begin());
+    versiones.push_back(datos);
+}
+
+QCoro::Task<> EspejoNube::asentar(EscrituraPendiente e, espejo::SubidaFusionada subida) {
+    auto yo = shared_from_this();
+    if (e.fusionar) {
+        versiones_.erase(e.ruta);  // a delete mark: the record is gone everywhere
+        co_return;
+    }
+    recordar(e.ruta, subida.datos);
+    // Another account's write, sent while it was signed in earlier, changes nothing here.
+    if (!subida.fusionada || !cuenta_ || !e.ruta.starts_with(prefijoDeCuenta(*cuenta_))) co_return;
+    const std::string tipo(espejo::tipoDeRuta(e.ruta));
+    std::function<QCoro::Task<>()> guardar;
+    TiposEspejados::paraCada([&](auto clase) {
+        using R = typename decltype(clase)::Tipo;
+        if (espejo::TipoEspejo<R>::tipo == tipo)
+            guardar = [this, ruta = e.ruta, datos = subida.datos] { return guardarFusion<R>(ruta, datos); };
+    });
+    if (guardar) co_await guardar();
+    if (!subida.reemplazadas.empty())
+        cambios().anunciar(CambiosDeRegistros::Reemplazo{tipo, std::string(espejo::idDeRuta(e.ruta)),
+                                                         std::move(subida.reemplazadas)});
+}
+
+// The merge replaces the local record it started from; a record deleted here since stays
+// deleted, and one saved again since keeps its newer save (whose own push merges).
+template <class R>
+QCoro::Task<> EspejoNube::guardarFusion(std::string ruta, Mapa datos) {
+    auto yo = shared_from_this();
+    auto almacen = almacen_;
+    const std::uint64_t generacion = generacion_;
+    plugins::InstantaneaDocumento documento;
+    documento.ruta = ruta;
+    documento.id = std::string(espejo::idDeRuta(ruta));
+    documento.existe = true;
+    documento.datos = std::move(datos);
+    // Lists built item by item: GCC 12 frees an initializer list's array across a suspension.
+    std::vector<std::string> ids;
+    ids.push_back(documento.id);
+    const std::vector<R> locales = co_await almacen->listar(Clase<R>{}, std::move(ids));
+    if (generacion != generacion_ || locales.empty()) co_return;
+    std::vector<Productor> productores;
+    if constexpr (espejo::RegistroCampo<R>) {
+        std::vector<std::string> uids;
+        uids.push_back(espejo::uidProductorDe(documento));
+        productores = co_await almacen->listar(Clase<Productor>{}, std::move(uids));
+    }
+    std::optional<R> fusionado;
+    try {
+        fusionado = espejo::desdeDocumento(Clase<R>{}, documento, espejo::porUid(productores));
+    } catch (const std::exception& error) {
+        espejo::avisar("registro fusionado ilegible " + ruta, error);
+    }
+    if (!fusionado || fusionado->fechaActualizacion < locales.front().fechaActualizacion) co_return;
+    fusionado->id = locales.front().id;
+    LoteLocal lote;
+    lote.de<R>().guardar.push_back(std::move(*fusionado));
+    if (generacion != generacion_) co_return;
+    co_await almacen->escribir(std::move(lote));
+    CambiosDeRegistros::Cambio cambio;
+    cambio.tipo = espejo::TipoEspejo<R>::tipo;
+    cambio.guardados.push_back(documento.id);
+    cambios().anunciar(cambio);
+}
+
+}  // namespace ralvenix

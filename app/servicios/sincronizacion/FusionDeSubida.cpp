@@ -1,0 +1,78 @@
+#include "servicios/sincronizacion/FusionDeSubida.h"
+
+#include <algorithm>
+
+#include "servicios/sincronizacion/FusionTresVias.h"
+#include "servicios/sincronizacion/MapasEspejo.h"
+#include "servicios/sincronizacion/TiposEspejo.h"
+
+namespace ralvenix::espejo {
+namespace {
+
+constexpr std::string_view kSincronizados = "/datosSincronizados/";
+constexpr std::string_view kRegistros = "/registros/";
+
+// Whether the kind's reader takes the document, as a listener would read it.
+bool legible(std::string_view tipo, std::string_view id, const Mapa& datos) {
+    bool leido = false;
+    TiposEspejados::paraCada([&](auto clase) {
+        using R = typename decltype(clase)::Tipo;
+        if (TipoEspejo<R>::tipo != tipo) return;
+        try {
+            if constexpr (std::is_same_v<R, ModeloDieta>) {
+                dietaDesdeMapa(datos, std::string(id));
+            } else if constexpr (std::is_same_v<R, Productor>) {
+                productorDesdeMapa(datos, std::string(id));
+            } else if constexpr (std::is_same_v<R, ModeloAlimentoBase>) {
+                ModeloAlimentoBase::fromMap(datos);
+            } else {
+                R registro;
+                registro.fromMap(datos);
+            }
+            fechaDocumento(datos.buscar("fechaActualizacion"));
+            leido = true;
+        } catch (const std::exception&) {
+            leido = false;
+        }
+    });
+    return leido;
+}
+
+}  // namespace
+
+std::string_view tipoDeRuta(std::string_view ruta) {
+    const auto inicio = ruta.find(kSincronizados);
+    if (inicio == std::string_view::npos) return {};
+    ruta.remove_prefix(inicio + kSincronizados.size());
+    const auto fin = ruta.find(kRegistros);
+    return fin == std::string_view::npos ? std::string_view{} : ruta.substr(0, fin);
+}
+
+std::string_view idDeRuta(std::string_view ruta) {
+    const auto barra = ruta.rfind('/');
+    return barra == std::string_view::npos ? ruta : ruta.substr(barra + 1);
+}
+
+SubidaFusionada fusionarSubida(std::string_view ruta, const Mapa& datos, const std::optional<Mapa>& base,
+                               const Mapa& actual) {
+    SubidaFusionada subida;
+    subida.datos = datos;
+    if (base && actual == *base) return subida;  // nobody else wrote since: the record as it is
+    if (actual == datos) return subida;
+    const FechaHora fechaLocal = fechaDocumento(datos.buscar("fechaActualizacion"));
+    const FechaHora fechaNube = fechaDocumento(actual.buscar("fechaActualizacion"));
+    const bool localEsPosterior = !(fechaLocal < fechaNube);
+    ResultadoFusion fusion = fusionarTresVias(base ? *base : Mapa{}, datos, actual, localEsPosterior);
+    std::erase(fusion.enConflicto, "fechaActualizacion");
+    // Later than both saves: a machine that holds either takes the merge as newer.
+    const std::int64_t sello =
+        std::max(fechaLocal.microsegundosDesdeEpoca(), fechaNube.microsegundosDesdeEpoca() + 1);
+    fusion.fusionado.poner("fechaActualizacion", marcaNube(FechaHora::desdeMicrosegundos(sello, true)));
+    if (!legible(tipoDeRuta(ruta), idDeRuta(ruta), fusion.fusionado)) return subida;
+    subida.datos = std::move(fusion.fusionado);
+    subida.fusionada = true;
+    if (!localEsPosterior) subida.reemplazadas = std::move(fusion.enConflicto);
+    return subida;
+}
+
+}  // namespace ralvenix::espejo

@@ -1,0 +1,35 @@
+#pragma once
+// What a push of a whole record writes when the cloud's document changed since this
+// machine last had it in step: the record merged into it (FusionTresVias), stamped after
+// both saves so every machine takes it, and checked with the kind's own reader.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Valor.h"
+
+namespace ralvenix::espejo {
+
+// The kind ("dietas", …) of a mirrored document's path
+// (user/{uid}/datosSincronizados/{tipo}/registros/{id}); empty for any other path.
+std::string_view tipoDeRuta(std::string_view ruta);
+std::string_view idDeRuta(std::string_view ruta);
+
+struct SubidaFusionada {
+    Mapa datos;  // what the push writes
+    // The keys this machine changed that the other machine changed too and saved later:
+    // they now hold the other machine's values.
+    std::vector<std::string> reemplazadas;
+    bool fusionada = false;  // the cloud had changed since the base: `datos` is not the record pushed
+};
+
+// The document to write over the cloud's `actual` (an existing, live document) for the
+// pushed `datos`, which started from `base` (nothing: not known; every difference then
+// counts as changed on both sides). A merge the kind's reader would refuse is dropped for
+// the pushed record whole.
+SubidaFusionada fusionarSubida(std::string_view ruta, const Mapa& datos, const std::optional<Mapa>& base,
+                               const Mapa& actual);
+
+}  // namespace ralvenix::espejo

@@ -1,0 +1,194 @@
+#include "servicios/sincronizacion/FusionTresVias.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+
+namespace ralvenix::espejo {
+namespace {
+
+// The lists whose rows carry their own identity, and the key that holds it.
+std::string_view claveDeFila(std::string_view lista) {
+    static constexpr std::pair<std::string_view, std::string_view> kListas[] = {
+        {"ingredientes", "uidAlimento"},
+        {"corrales", "nombre"},
+        {"ingredientesConcentrado", "uidAlimento"},
+        {"componentesNutricionales", "idComponente"},
+    };
+    for (const auto& [nombre, clave] : kListas)
+        if (nombre == lista) return clave;
+    return {};
+}
+
+bool iguales(const Valor* a, const Valor* b) {
+    if (!a || !b) return a == b;
+    return *a == *b;
+}
+
+const Valor* en(const Mapa* mapa, std::string_view clave) { return mapa ? mapa->buscar(clave) : nullptr; }
+
+std::string textoDeIdentidad(const Valor& v) {
+    if (v.esTexto()) return v.comoTexto();
+    if (v.esEntero()) return std::to_string(v.comoEntero());
+    if (v.esDecimal()) return std::to_string(v.comoDecimal());
+    return {};
+}
+
+// A list's rows by identity: the row's identity value, numbered among the rows that share
+// it (a diet may hold one feed twice). Nothing when the value is not a list of maps.
+struct Filas {
+    std::vector<std::pair<std::string, const Mapa*>> enOrden;
+    std::unordered_map<std::string, const Mapa*> porId;
+
+    const Mapa* fila(const std::string& id) const {
+        auto it = porId.find(id);
+        return it == porId.end() ? nullptr : it->second;
+    }
+};
+
+std::optional<Filas> filasDe(const Valor* valor, std::string_view clave) {
+    Filas filas;
+    if (!valor) return filas;
+    if (!valor->esLista()) return std::nullopt;
+    std::unordered_map<std::string, int> vistas;
+    for (const Valor& v : valor->comoLista()) {
+        if (!v.esMapa()) return std::nullopt;
+        const Valor* identidad = v.comoMapa().buscar(clave);
+        std::string id = identidad ? textoDeIdentidad(*identidad) : std::string();
+        id += "#" + std::to_string(vistas[id]++);
+        filas.enOrden.emplace_back(id, &v.comoMapa());
+        filas.porId.emplace(std::move(id), &v.comoMapa());
+    }
+    return filas;
+}
+
+class Fusion {
+public:
+    explicit Fusion(bool localEsPosterior) : localGana_(localEsPosterior) {}
+
+    // `conflicto` turns true when any key of the maps (or of their rows) conflicted.
+    Mapa mapas(const Mapa* base, const Mapa& local, const Mapa& remoto, std::vector<std::string>* claves,
+               bool& conflicto) const {
+        Mapa fusionado;
+        fusionado.reserve(std::max(local.size(), remoto.size()));
+        auto clave = [&](const std::string& k) {
+            const Valor* b = en(base, k);
+            const Valor* l = local.buscar(k);
+            const Valor* r = remoto.buscar(k);
+            bool enConflicto = false;
+            std::optional<Valor> valor;
+            const std::string_view claveFila = claveDeFila(k);
+            const bool ambosCambiaron = !iguales(l, r) && !iguales(l, b) && !iguales(r, b);
+            if (ambosCambiaron && !claveFila.empty()) valor = filas(b, l, r, claveFila, enConflicto);
+            if (!valor) {
+                const Valor* elegido = elegir(b, l, r, enConflicto);
+                if (elegido) valor = *elegido;
+            }
+            if (enConflicto) {
+                conflicto = true;
+                if (claves) claves->push_back(k);
+            }
+            if (valor) fusionado.poner(k, std::move(*valor));
+        };
+        for (const auto& [k, v] : local) clave(k);
+        for (const auto& [k, v] : remoto)
+            if (!local.contiene(k)) clave(k);
+        return fusionado;
+    }
+
+private:
+    // One value: the side that changed it, or on both, the later save's.
+    const Valor* elegir(const Valor* base, const Valor* local, const Valor* remoto, bool& conflicto) const {
+        if (iguales(local, remoto) || iguales(remoto, base)) return local;
+        if (iguales(local, base)) return remoto;
+        conflicto = true;
+        return localGana_ ? local : remoto;
+    }
+
+    // Rows present on both sides merge key by key; a row added on one side stays; a row
+    // removed on one side goes unless the other side changed it (then the later save
+    // decides). Rows keep the cloud's order, the ones added here follow in their order.
+    std::optional<Valor> filas(const Valor* base, const Valor* local, const Valor* remoto, std::string_view clave,
+                               bool& conflicto) const {
+        auto b = filasDe(base, clave), l = filasDe(local, clave), r = filasDe(remoto, clave);
+        if (!b || !l || !r) return std::nullopt;
+        Lista lista;
+        auto fila = [&](const std::string& id) {
+            const Mapa* fb = b->fila(id);
+            const Mapa* fl = l->fila(id);
+            const Mapa* fr = r->fila(id);
+            if (fl && fr) {
+                lista.emplace_back(mapas(fb, *fl, *fr, nullptr, conflicto));
+                return;
+            }
+            const Mapa* queda = fl ? fl : fr;
+            if (!fb) {
+                lista.emplace_back(*queda);  // added on that side
+                return;
+            }
+            if (*queda == *fb) return;  // removed on one side, untouched on the other
+            conflicto = true;
+            if ((fl != nullptr) == localGana_) lista.emplace_back(*queda);
+        };
+        for (const auto& [id, f] : r->enOrden) fila(id);
+        for (const auto& [id, f] : l->enOrden)
+            if (!r->fila(id)) fila(id);
+        return Valor(std::move(lista));
+    }
+
+    bool localGana_;
+};
+
+// Keys apart, counting a list of rows by its rows apart; the date is no edit.
+std::size_t distancia(const Mapa& a, const Mapa& b) {
+    std::size_t n = 0;
+    auto clave = [&](const std::string& k) {
+        if (k == "fechaActualizacion") return;
+        const Valor* x = a.buscar(k);
+        const Valor* y = b.buscar(k);
+        if (iguales(x, y)) return;
+        const std::string_view claveFila = claveDeFila(k);
+        auto fx = claveFila.empty() ? std::nullopt : filasDe(x, claveFila);
+        auto fy = claveFila.empty() ? std::nullopt : filasDe(y, claveFila);
+        if (!fx || !fy) {
+            ++n;
+            return;
+        }
+        for (const auto& [id, f] : fx->enOrden) {
+            const Mapa* otra = fy->fila(id);
+            if (!otra || !(*otra == *f)) ++n;
+        }
+        for (const auto& [id, f] : fy->enOrden)
+            if (!fx->fila(id)) ++n;
+    };
+    for (const auto& [k, v] : a) clave(k);
+    for (const auto& [k, v] : b)
+        if (!a.contiene(k)) clave(k);
+    return n;
+}
+
+}  // namespace
+
+const Mapa* versionDeOrigen(const std::vector<Mapa>& versiones, const Mapa& local) {
+    const Mapa* elegida = nullptr;
+    std::size_t menor = 0;
+    for (const Mapa& v : versiones) {
+        const std::size_t d = distancia(v, local);
+        if (!elegida || d <= menor) {
+            elegida = &v;
+            menor = d;
+        }
+    }
+    return elegida;
+}
+
+ResultadoFusion fusionarTresVias(const Mapa& base, const Mapa& local, const Mapa& remoto, bool localEsPosterior) {
+    ResultadoFusion r;
+    bool conflicto = false;
+    r.fusionado = Fusion(localEsPosterior).mapas(&base, local, remoto, &r.enConflicto, conflicto);
+    return r;
+}
+
+}  // namespace ralvenix::espejo

@@ -1,0 +1,39 @@
+#pragma once
+// Two machines of one account may edit the same record between two looks at the cloud.
+// Their saves are brought together key by key against the document both started from
+// (the base): a key changed on one side only takes that side's value, so neither machine
+// drops what the other changed. Lists of rows that carry their own identity (a diet's feed
+// lines, a measurement's pens, a feed's nutrient values and concentrate ingredients) merge
+// row by row the same way. Only a key changed on both sides to different values is a
+// conflict: the later save's value stays, and the key is named so the user can be told.
+//
+// Plain data, no Qt and no cloud: the caller decides which side is the later save.
+
+#include <string>
+#include <vector>
+
+#include "base/Valor.h"
+
+namespace ralvenix::espejo {
+
+struct ResultadoFusion {
+    Mapa fusionado;
+    // The keys changed on both sides to different values (a list's own key for its rows),
+    // in the document's order; each holds the later save's value.
+    std::vector<std::string> enConflicto;
+};
+
+// `base`: the document as this machine last had it in step with the cloud; `local`: what
+// this machine saves now; `remoto`: the cloud's document now. `localEsPosterior`: this
+// machine's save is the later one and wins the conflicts. The result's keys follow
+// `local`'s order, then the keys only the cloud has.
+ResultadoFusion fusionarTresVias(const Mapa& base, const Mapa& local, const Mapa& remoto, bool localEsPosterior);
+
+// Among the versions of a document this machine held (oldest first), the one `local` most
+// likely started from: the fewest keys (rows, in the lists of rows) apart from it, the date
+// left aside; on a tie the newer. A screen may save a copy it loaded before the latest
+// version arrived, and its edits only add differences to the version it loaded.
+// nullptr when there is none.
+const Mapa* versionDeOrigen(const std::vector<Mapa>& versiones, const Mapa& local);
+
+}  // namespace ralvenix::espejo

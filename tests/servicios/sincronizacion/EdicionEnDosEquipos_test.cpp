@@ -1,0 +1,261 @@
+// One account on two machines editing the same record from copies loaded before the
+// other's save: neither save drops what the other changed; a field changed on both keeps
+// the later save and the machine whose value gave way is told which fields.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "apoyo/EsperarTarea.h"
+#include "servicios/sincronizacion/AlmacenEspejoMemoria.h"
+#include "servicios/sincronizacion/CuentaNubeDePrueba.h"
+#include "servicios/sincronizacion/EspejoNube.h"
+#include "servicios/sincronizacion/MapasEspejo.h"
+#include "servicios/sincronizacion/MuestrasEspejo.h"
+#include "servicios/sincronizacion/NubeIntermitente.h"
+
+namespace ralvenix {
+namespace {
+
+using pruebas::esperarQue;
+using pruebas::esperarTarea;
+
+// One machine of the account: its store, its link to the cloud, its mirror and what the
+// mirror announced to its screens.
+struct Equipo {
+    std::shared_ptr<pruebas::AlmacenEspejoMemoria> local = std::make_shared<pruebas::AlmacenEspejoMemoria>();
+    std::shared_ptr<pruebas::NubeIntermitente> red;
+    std::shared_ptr<EspejoNube> espejo;
+    CambiosDeRegistros avisos;
+    std::vector<CambiosDeRegistros::Reemplazo> reemplazos;
+    std::vector<CambiosDeRegistros::Cambio> cambios;
+    std::string pendientes;
+
+    void arrancar() {
+        espejo = std::make_shared<EspejoNube>(
+            local, plugins::BaseDatosNube(red),
+            EspejoNube::Opciones{pendientes, std::chrono::milliseconds(5), std::chrono::milliseconds(20), {}, &avisos});
+    }
+    template <class R>
+    std::optional<R> registro(const std::string& uid) const {
+        for (const auto& r : local->template de<R>())
+            if (espejo::uidDe(r) == uid) return r;
+        return std::nullopt;
+    }
+};
+
+class EdicionEnDosEquiposTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        using Nombrado = std::pair<Equipo*, std::string>;
+        for (const auto& [equipo, nombre] : {Nombrado{&uno, "uno"}, Nombrado{&dos, "dos"}}) {
+            Equipo* e = equipo;
+            e->red = std::make_shared<pruebas::NubeIntermitente>(cuenta.cliente().documentos);
+            e->local->usuario = cuenta.uid;
+            e->pendientes = cuenta.carpeta.filePath(QString::fromStdString("pendientes-" + nombre + ".json")).toStdString();
+            e->avisos.alReemplazar([e](const auto& r) { e->reemplazos.push_back(r); });
+            e->avisos.alCambiar([e](const auto& c) { e->cambios.push_back(c); });
+            e->arrancar();
+            esperarTarea(e->espejo->iniciar(cuenta.uid));
+        }
+        dueno = uno.local->guardar(pruebas::productor("dueno", "Dueño"));
+        esperarTarea(uno.espejo->subir(cuenta.uid, dueno));
+        ASSERT_TRUE(esperarQue([&] { return dos.registro<Productor>("dueno").has_value(); }));
+    }
+    void TearDown() override {
+        for (Equipo* e : {&uno, &dos}) {
+            e->red->caida = false;
+            if (e->espejo) e->espejo->detener();
+        }
+        esperarQue([&] { return uno.espejo.use_count() <= 1 && dos.espejo.use_count() <= 1; });
+    }
+
+    Mapa documento(std::string_view tipo, const std::string& id) {
+        const std::string ruta = EspejoNube::coleccion(cuenta.uid, tipo) + "/" + id;
+        return esperarTarea(plugins::BaseDatosNube(uno.red).documento(ruta).obtener()).datos;
+    }
+
+    // The record made on machine one and known to both; then each machine edits the copy it
+    // holds now, one first, two later (two's copy does not have one's edit), and pushes.
+    template <class R>
+    void editarEnAmbos(R inicial, const std::function<void(R&)>& editaUno, const std::function<void(R&)>& editaDos,
+                       Equipo* desconectado = nullptr) {
+        const std::string id = espejo::uidDe(inicial);
+        inicial = uno.local->guardar(inicial);
+        esperarTarea(uno.espejo->subir(cuenta.uid, inicial));
+        ASSERT_TRUE(esperarQue([&] { return dos.registro<R>(id).has_value(); }));
+        R copiaUno = *uno.registro<R>(id);
+        R copiaDos = *dos.registro<R>(id);
+        auto guardarYSubir = [&](Equipo& e, R& r, const std::function<void(R&)>& edita) {
+            edita(r);
+            r.fechaActualizacion = FechaHora::ahoraUtc();
+            r = e.local->guardar(r);
+            if (&e == desconectado) e.red->caida = true;
+            esperarTarea(e.espejo->subir(cuenta.uid, r));
+        };
+        guardarYSubir(uno, copiaUno, editaUno);
+        guardarYSubir(dos, copiaDos, editaDos);
+    }
+
+    // The record as the kind's reader rebuilds it from the cloud's document.
+    template <class R>
+    R enLaNube(const std::string& id) {
+        plugins::InstantaneaDocumento d;
+        d.id = id;
+        d.existe = true;
+        d.datos = documento(espejo::TipoEspejo<R>::tipo, id);
+        const auto productores = uno.local->de<Productor>();
+        return *espejo::desdeDocumento(Clase<R>{}, d, espejo::porUid(productores));
+    }
+
+    // True once both machines and the cloud hold a record that `cumple`.
+    template <class R>
+    bool convergen(const std::string& id, const std::function<bool(const R&)>& cumple) {
+        return esperarQue([&] {
+            auto a = uno.registro<R>(id);
+            auto b = dos.registro<R>(id);
+            return a && b && cumple(*a) && cumple(*b) && cumple(enLaNube<R>(id));
+        });
+    }
+
+    pruebas::CuentaNubeDePrueba cuenta;
+    Equipo uno, dos;
+    Productor dueno;
+};
+
+ModeloDieta dietaInicial() {
+    ModeloDieta d;
+    d.uid = "dieta1";
+    d.nombre = "Lactancia";
+    d.descripcion = "inicial";
+    d.uidProductor = "dueno";
+    d.ingredientes.push_back(std::make_shared<IngredienteDieta>(IngredienteDieta{"maiz", 10, 3, 9}));
+    d.ingredientes.push_back(std::make_shared<IngredienteDieta>(IngredienteDieta{"soya", 2, 8, 1.8}));
+    return d;
+}
+
+TEST_F(EdicionEnDosEquiposTest, ElPesoVivoDeUnoYLaDescripcionDeDosQuedanEnAmbosYEnLaNube) {
+    editarEnAmbos<ModeloDieta>(
+        dietaInicial(), [](ModeloDieta& d) { d.pesoVivo = 650; }, [](ModeloDieta& d) { d.descripcion = "nueva"; });
+    EXPECT_TRUE(convergen<ModeloDieta>("dieta1", [](const ModeloDieta& d) {
+        return d.pesoVivo == 650 && d.descripcion == "nueva";
+    }));
+    EXPECT_TRUE(uno.reemplazos.empty());
+    EXPECT_TRUE(dos.reemplazos.empty()) << "nothing clashed";
+}
+
+TEST_F(EdicionEnDosEquiposTest, UnaLineaAnadidaEnUnoYLosKgDeOtraCambiadosEnDos) {
+    editarEnAmbos<ModeloDieta>(
+        dietaInicial(),
+        [](ModeloDieta& d) { d.ingredientes.push_back(std::make_shared<IngredienteDieta>(IngredienteDieta{"heno", 5, 1, 4})); },
+        [](ModeloDieta& d) { d.ingredientes[1] = std::make_shared<IngredienteDieta>(IngredienteDieta{"soya", 3, 8, 1.8}); });
+    EXPECT_TRUE(convergen<ModeloDieta>("dieta1", [](const ModeloDieta& d) {
+        return d.ingredientes.size() == 3 && d.ingredientes[0]->uidAlimento == "maiz" && d.ingredientes[1]->kgBH == 3 &&
+               d.ingredientes[2]->uidAlimento == "heno";
+    }));
+}
+
+TEST_F(EdicionEnDosEquiposTest, DosCamposDistintosDeUnProductor) {
+    editarEnAmbos<Productor>(
+        pruebas::productor("prod1", "Rancho"), [](Productor& p) { p.correo = "nuevo@ejemplo.com"; },
+        [](Productor& p) { p.noTelefono = "555-9999"; });
+    EXPECT_TRUE(convergen<Productor>("prod1", [](const Productor& p) {
+        return p.correo == "nuevo@ejemplo.com" && p.noTelefono == "555-9999" && p.nombre == "Rancho";
+    }));
+}
+
+TEST_F(EdicionEnDosEquiposTest, DosCorralesDistintosDeUnaRumia) {
+    Rumia r;
+    r.uid = "rumia1";
+    r.uidProductor = "dueno";
+    r.idProductor = dueno.id;
+    r.fecha = FechaHora::utc(2024, 3, 1);
+    r.corral = std::vector<CorralRumia>{{"C1", 10, 2, std::vector<std::int64_t>{50}},
+                                        {"C2", 8, 4, std::vector<std::int64_t>{60}}};
+    editarEnAmbos<Rumia>(
+        r, [](Rumia& x) { (*x.corral)[0].siRumia = 11; }, [](Rumia& x) { (*x.corral)[1].noRumia = 1; });
+    EXPECT_TRUE(convergen<Rumia>("rumia1", [](const Rumia& x) {
+        return x.corral && x.corral->size() == 2 && (*x.corral)[0].siRumia == 11 && (*x.corral)[1].noRumia == 1;
+    }));
+}
+
+TEST_F(EdicionEnDosEquiposTest, UnMismoCampoEnAmbosQuedaConElGuardadoPosteriorYSeAvisaAlOtro) {
+    // Two saves offline, the later one's push reaches the cloud first: the earlier save's
+    // value gives way, and machine two, whose value it was, is told.
+    const std::string id = "prod1";
+    Productor inicial = uno.local->guardar(pruebas::productor(id, "Rancho"));
+    esperarTarea(uno.espejo->subir(cuenta.uid, inicial));
+    ASSERT_TRUE(esperarQue([&] { return dos.registro<Productor>(id).has_value(); }));
+    Productor enDos = *dos.registro<Productor>(id);
+    enDos.nombre = "Rancho de dos";
+    enDos.correo = "dos@ejemplo.com";
+    enDos.fechaActualizacion = FechaHora::ahoraUtc();
+    enDos = dos.local->guardar(enDos);
+    dos.red->caida = true;
+    esperarTarea(dos.espejo->subir(cuenta.uid, enDos));
+    ASSERT_FALSE(dos.espejo->bandeja().vacia());
+
+    Productor enUno = *uno.registro<Productor>(id);
+    enUno.nombre = "Rancho de uno";
+    enUno.fechaActualizacion = FechaHora::ahoraUtc();
+    enUno = uno.local->guardar(enUno);
+    esperarTarea(uno.espejo->subir(cuenta.uid, enUno));
+    dos.red->caida = false;
+
+    EXPECT_TRUE(convergen<Productor>(id, [](const Productor& p) {
+        return p.nombre == "Rancho de uno" && p.correo == "dos@ejemplo.com";
+    }));
+    ASSERT_EQ(dos.reemplazos.size(), 1u);
+    EXPECT_EQ(dos.reemplazos[0].tipo, "productores");
+    EXPECT_EQ(dos.reemplazos[0].uid, id);
+    EXPECT_EQ(dos.reemplazos[0].campos, std::vector<std::string>{"nombre"});
+    EXPECT_TRUE(uno.reemplazos.empty());
+}
+
+TEST_F(EdicionEnDosEquiposTest, UnaEdicionSinRedEsperaUnReinicioYSeFusionaAlVolver) {
+    const std::string id = "dieta1";
+    ModeloDieta inicial = uno.local->guardar(dietaInicial());
+    esperarTarea(uno.espejo->subir(cuenta.uid, inicial));
+    ASSERT_TRUE(esperarQue([&] { return dos.registro<ModeloDieta>(id).has_value(); }));
+    ModeloDieta enDos = *dos.registro<ModeloDieta>(id);
+    enDos.descripcion = "sin red";
+    enDos.fechaActualizacion = FechaHora::ahoraUtc();
+    enDos = dos.local->guardar(enDos);
+    dos.red->caida = true;
+    esperarTarea(dos.espejo->subir(cuenta.uid, enDos));
+    dos.espejo->detener();
+    dos.espejo.reset();  // the program ends with the write unsent
+
+    ModeloDieta enUno = *uno.registro<ModeloDieta>(id);
+    enUno.pesoVivo = 650;
+    enUno.fechaActualizacion = FechaHora::ahoraUtc();
+    enUno = uno.local->guardar(enUno);
+    esperarTarea(uno.espejo->subir(cuenta.uid, enUno));
+
+    // Machine two starts again, online: its waiting write merges into the cloud's.
+    dos.red->caida = false;
+    dos.arrancar();
+    esperarTarea(dos.espejo->iniciar(cuenta.uid));
+    EXPECT_TRUE(convergen<ModeloDieta>(id, [](const ModeloDieta& d) {
+        return d.pesoVivo == 650 && d.descripcion == "sin red";
+    }));
+}
+
+TEST_F(EdicionEnDosEquiposTest, LoQueTraeLaEscuchaSeAnunciaALasPantallasDelOtroEquipo) {
+    dos.cambios.clear();
+    Productor nuevo = uno.local->guardar(pruebas::productor("prod9", "Nuevo"));
+    esperarTarea(uno.espejo->subir(cuenta.uid, nuevo));
+    ASSERT_TRUE(esperarQue([&] {
+        for (const auto& c : dos.cambios)
+            if (c.toca("productores") && c.guardado("prod9")) return true;
+        return false;
+    }));
+    esperarTarea(uno.espejo->subirEliminacion(cuenta.uid, "productores", "prod9"));
+    EXPECT_TRUE(esperarQue([&] {
+        for (const auto& c : dos.cambios)
+            if (c.toca("productores") && c.eliminado("prod9")) return true;
+        return false;
+    }));
+}
+
+}  // namespace
+}  // namespace ralvenix

@@ -1,0 +1,184 @@
+#include "servicios/sincronizacion/FusionTresVias.h"
+
+#include <gtest/gtest.h>
+
+namespace ralvenix::espejo {
+namespace {
+
+Valor lineaDeDieta(const char* uid, double kg) { return Mapa{{"uidAlimento", uid}, {"kgBH", kg}, {"costoKg", 2.0}}; }
+Valor corralDeRumia(const char* nombre, int siRumia) { return Mapa{{"nombre", nombre}, {"siRumia", siRumia}}; }
+
+struct CasoFusion {
+    const char* nombre;
+    Mapa base, local, remoto;
+    bool localEsPosterior;
+    Mapa esperado;
+    std::vector<std::string> enConflicto;
+};
+
+class FusionTresViasTest : public ::testing::TestWithParam<CasoFusion> {};
+
+TEST_P(FusionTresViasTest, FusionaClavePorClaveContraLaBase) {
+    const CasoFusion& c = GetParam();
+    const ResultadoFusion r = fusionarTresVias(c.base, c.local, c.remoto, c.localEsPosterior);
+    EXPECT_EQ(r.fusionado, c.esperado);
+    EXPECT_EQ(r.enConflicto, c.enConflicto);
+}
+
+const CasoFusion kCasosFusion[] = {
+    {"cadaLadoCambiaSuClave",
+     {{"pesoVivo", 0.0}, {"descripcion", "a"}},
+     {{"pesoVivo", 650.0}, {"descripcion", "a"}},
+     {{"pesoVivo", 0.0}, {"descripcion", "nueva"}},
+     false,
+     {{"pesoVivo", 650.0}, {"descripcion", "nueva"}},
+     {}},
+    {"elMismoCambioEnAmbosNoEsConflicto",
+     {{"nombre", "a"}},
+     {{"nombre", "b"}},
+     {{"nombre", "b"}},
+     false,
+     {{"nombre", "b"}},
+     {}},
+    {"conflictoGanaLocalPosterior",
+     {{"nombre", "a"}, {"correo", "x"}},
+     {{"nombre", "local"}, {"correo", "x"}},
+     {{"nombre", "remoto"}, {"correo", "x"}},
+     true,
+     {{"nombre", "local"}, {"correo", "x"}},
+     {"nombre"}},
+    {"conflictoGanaRemotoPosterior",
+     {{"nombre", "a"}, {"correo", "x"}},
+     {{"nombre", "local"}, {"correo", "y"}},
+     {{"nombre", "remoto"}, {"correo", "x"}},
+     false,
+     {{"nombre", "remoto"}, {"correo", "y"}},
+     {"nombre"}},
+    {"claveQueSoloTieneLaNubeSeQueda",
+     {{"a", 1}},
+     {{"a", 2}},
+     {{"a", 1}, {"b", true}},
+     true,
+     {{"a", 2}, {"b", true}},
+     {}},
+    {"claveQuitadaDeUnLadoSinCambioDelOtroSeVa",
+     {{"a", 1}, {"b", 1}},
+     {{"a", 1}},
+     {{"a", 1}, {"b", 1}},
+     false,
+     {{"a", 1}},
+     {}},
+    {"unaLineaAnadidaYOtraCambiadaDeKg",
+     {{"ingredientes", Lista{lineaDeDieta("maiz", 10), lineaDeDieta("soya", 2)}}},
+     {{"ingredientes", Lista{lineaDeDieta("maiz", 10), lineaDeDieta("soya", 2), lineaDeDieta("heno", 5)}}},
+     {{"ingredientes", Lista{lineaDeDieta("maiz", 12), lineaDeDieta("soya", 2)}}},
+     false,
+     {{"ingredientes", Lista{lineaDeDieta("maiz", 12), lineaDeDieta("soya", 2), lineaDeDieta("heno", 5)}}},
+     {}},
+    {"lineaQuitadaAquiYCambiadaAllaLaDecideElPosterior",
+     {{"ingredientes", Lista{lineaDeDieta("maiz", 10), lineaDeDieta("soya", 2)}}},
+     {{"ingredientes", Lista{lineaDeDieta("maiz", 10)}}},
+     {{"ingredientes", Lista{lineaDeDieta("maiz", 10), lineaDeDieta("soya", 3)}}},
+     false,
+     {{"ingredientes", Lista{lineaDeDieta("maiz", 10), lineaDeDieta("soya", 3)}}},
+     {"ingredientes"}},
+    {"lineaQuitadaAquiSinCambioAllaSeVa",
+     {{"ingredientes", Lista{lineaDeDieta("maiz", 10), lineaDeDieta("soya", 2)}}},
+     {{"ingredientes", Lista{lineaDeDieta("maiz", 10)}}},
+     {{"ingredientes", Lista{lineaDeDieta("maiz", 11), lineaDeDieta("soya", 2)}}},
+     false,
+     {{"ingredientes", Lista{lineaDeDieta("maiz", 11)}}},
+     {}},
+    {"unMismoAlimentoDosVecesSeDistinguePorSuOrden",
+     {{"ingredientes", Lista{lineaDeDieta("maiz", 1), lineaDeDieta("maiz", 2)}}},
+     {{"ingredientes", Lista{lineaDeDieta("maiz", 5), lineaDeDieta("maiz", 2)}}},
+     {{"ingredientes", Lista{lineaDeDieta("maiz", 1), lineaDeDieta("maiz", 7)}}},
+     true,
+     {{"ingredientes", Lista{lineaDeDieta("maiz", 5), lineaDeDieta("maiz", 7)}}},
+     {}},
+    {"laMismaClaveDeUnaLineaCambiadaEnAmbos",
+     {{"ingredientes", Lista{lineaDeDieta("maiz", 1)}}},
+     {{"ingredientes", Lista{lineaDeDieta("maiz", 4)}}},
+     {{"ingredientes", Lista{lineaDeDieta("maiz", 9)}}},
+     true,
+     {{"ingredientes", Lista{lineaDeDieta("maiz", 4)}}},
+     {"ingredientes"}},
+    {"corralesDistintosCambiadosEnCadaMaquina",
+     {{"corrales", Lista{corralDeRumia("C1", 1), corralDeRumia("C2", 1)}}},
+     {{"corrales", Lista{corralDeRumia("C1", 5), corralDeRumia("C2", 1)}}},
+     {{"corrales", Lista{corralDeRumia("C1", 1), corralDeRumia("C2", 8)}}},
+     true,
+     {{"corrales", Lista{corralDeRumia("C1", 5), corralDeRumia("C2", 8)}}},
+     {}},
+    {"unaListaQueNoEsDeFilasSeTomaEntera",
+     {{"ingredientes", Lista{1, 2}}},
+     {{"ingredientes", Lista{1, 3}}},
+     {{"ingredientes", Lista{4, 2}}},
+     true,
+     {{"ingredientes", Lista{1, 3}}},
+     {"ingredientes"}},
+    {"otraListaSeTomaEntera",
+     {{"tipos", Lista{"a"}}},
+     {{"tipos", Lista{"a", "b"}}},
+     {{"tipos", Lista{"c"}}},
+     false,
+     {{"tipos", Lista{"c"}}},
+     {"tipos"}},
+    {"sinBaseCadaDiferenciaEsConflicto",
+     {},
+     {{"a", 1}, {"b", 2}},
+     {{"a", 1}, {"b", 3}},
+     false,
+     {{"a", 1}, {"b", 3}},
+     {"b"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casos, FusionTresViasTest, ::testing::ValuesIn(kCasosFusion),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+struct CasoOrigen {
+    const char* nombre;
+    std::vector<Mapa> versiones;
+    Mapa local;
+    int esperada;  // index into versiones; -1: none
+};
+
+class VersionDeOrigenTest : public ::testing::TestWithParam<CasoOrigen> {};
+
+TEST_P(VersionDeOrigenTest, EligeLaVersionMasCercanaALaCopiaGuardada) {
+    const CasoOrigen& c = GetParam();
+    const Mapa* origen = versionDeOrigen(c.versiones, c.local);
+    if (c.esperada < 0) {
+        EXPECT_EQ(origen, nullptr);
+    } else {
+        EXPECT_EQ(origen, &c.versiones[static_cast<std::size_t>(c.esperada)]);
+    }
+}
+
+const CasoOrigen kOrigenes[] = {
+    {"ninguna", {}, {{"a", 1}}, -1},
+    {"unaCopiaViejaEditada",
+     {{{"pesoVivo", 0.0}, {"descripcion", "a"}}, {{"pesoVivo", 650.0}, {"descripcion", "a"}}},
+     {{"pesoVivo", 0.0}, {"descripcion", "nueva"}},
+     0},
+    {"unaCopiaAlDiaEditada",
+     {{{"pesoVivo", 0.0}, {"descripcion", "a"}}, {{"pesoVivo", 650.0}, {"descripcion", "a"}}},
+     {{"pesoVivo", 650.0}, {"descripcion", "nueva"}},
+     1},
+    {"laFechaNoCuenta",
+     {{{"n", 1}, {"fechaActualizacion", 1}}, {{"n", 2}, {"fechaActualizacion", 2}}},
+     {{"n", 1}, {"fechaActualizacion", 2}},
+     0},
+    {"lasFilasCuentanUnaAUna",
+     {{{"ingredientes", Lista{lineaDeDieta("maiz", 10), lineaDeDieta("soya", 2)}}},
+      {{"ingredientes", Lista{lineaDeDieta("maiz", 10), lineaDeDieta("soya", 2), lineaDeDieta("heno", 5)}}}},
+     {{"ingredientes", Lista{lineaDeDieta("maiz", 10), lineaDeDieta("soya", 3)}}},
+     0},
+    {"enEmpateLaMasNueva", {{{"a", 1}}, {{"a", 2}}}, {{"a", 3}}, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casos, VersionDeOrigenTest, ::testing::ValuesIn(kOrigenes),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+}  // namespace
+}  // namespace ralvenix::espejo
