@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "SystemaAlerta/MostrarAlerta.h"
 #include "UI/Marco/Marco.h"
@@ -21,8 +22,11 @@ QCoro::Task<bool> cerrarSesionYVolverAlInicio(QPointer<QWidget> contexto, FinDeS
     try {
         // Stops the mirror, resets the record, then turns the store to no account; no
         // suspension follows the last step, so the shell below stores nothing meanwhile.
-        cerrada = co_await (fin == FinDeSesion::eliminarLaCuenta ? puertosPantallas().isar().eliminarCuentaYCerrarSesion()
-                                                                 : puertosPantallas().isar().cerrarSesion());
+        // Held in a local first: GCC 12 destroys a task awaited straight out of a conditional
+        // expression while it is still running.
+        auto cierre = fin == FinDeSesion::eliminarLaCuenta ? puertosPantallas().isar().eliminarCuentaYCerrarSesion()
+                                                           : puertosPantallas().isar().cerrarSesion();
+        cerrada = co_await std::move(cierre);
     } catch (const std::exception& e) {
         escribirEnConsola(std::string("No se pudo cerrar la sesión: ") + e.what(), NivelConsola::aviso);
     }

@@ -132,9 +132,12 @@ TEST(MenuScreen, CerrarSesionApartaLosDatosDeLaCuentaYVuelveAlInicioSinRegreso) 
 TEST(MenuScreen, UnCierreDeSesionQueFallaDejaLaSesionYAvisa) {
     EntornoPantallas e;
     e.crearCuenta("ana@ejemplo.com", "Clave123", "Ana");
+    CapturaConsola consola;
     const std::string uid = e.entrarComo("ana@ejemplo.com", "Clave123");
     auto bd = esperarTarea(puertosPantallas().isar().openDB());
     ASSERT_TRUE(esperarQue([&] { return bd->cuenta() == uid; }));
+    // The profile's first snapshot stores the session record again: let it come first.
+    ASSERT_TRUE(esperarQue([&] { return consola.texto().find("Cambio en el documento") != std::string::npos; }));
     // No session record to reset: the reset's transaction fails.
     esperarTarea(escribirAsincrono(*bd, [](plugins::IEscritura& t) { t.eliminar("UserConfig", UserConfig::kIdSesion); }));
     menuScreen* menu = abrirMenu(e);

@@ -713,8 +713,8 @@ TEST_F(ChatPantallasTest, AbrirUnaDietaRecibida) {
             };
         CapturaConsola consola;
         auto* c = abrir(std::make_unique<PantallaChat>(idChat, "Beto", "beto@ejemplo.com", betoUid));
-        ASSERT_TRUE(esperarQue([&] { return c->modelo()->rowCount() == 1; }));
-        c->tocarFila(0);
+        ASSERT_TRUE(esperarFilas(c, 2));
+        c->tocarFila(1);
         ASSERT_NE(arriba(), nullptr);
         botonCon(arriba(), QStringLiteral("Abrir"))->click();
         VentanaPrueba::procesar();

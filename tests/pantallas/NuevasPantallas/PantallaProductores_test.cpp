@@ -185,7 +185,9 @@ TEST_F(PantallaProductoresTest, EliminarConfirmadoQuitaLoLocalYMarcaLaNube) {
     iniciarSinEsperar(p->eliminarProductor(0));
     ASSERT_TRUE(esperarQue([&] { return dialogoSuperior(entorno.e.marco()) != nullptr; }));
     botonCon(dialogoSuperior(entorno.e.marco()), QStringLiteral("Eliminar"))->click();
-    ASSERT_TRUE(esperarQue([&] { return p->cargasIniciadas() > cargas && !p->cargando(); }));
+    // A reload heard from the store's announcement may end first, before the delete: wait for
+    // the list to settle on what the store holds.
+    ASSERT_TRUE(esperarQue([&] { return p->cargasIniciadas() > cargas && !p->cargando() && !p->recargando() && p->muestraVacio(); }));
     EXPECT_TRUE(p->muestraVacio());
     EXPECT_EQ(productoresGuardados(), 0u);
     EXPECT_TRUE(esperarTarea(entorno.isar().getAllDietas()).empty());
