@@ -6,13 +6,26 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <string>
+#include <vector>
+
 #include "base/AjustesDespliegue.h"
+#include "base/Valor.h"
 
 namespace ralvenix::plugins {
+
+// A document a new embedded backend file starts with: its path and map.
+struct DocumentoInicialNube {
+    std::string ruta;
+    Mapa datos;
+};
 
 class INucleoNube {
 public:
     virtual ~INucleoNube() = default;
+    // The documents an embedded backend file gets when inicializar creates it (the starter
+    // shared catalogue); an existing file, and a hosted project, are left as they are.
+    virtual void usarDocumentosIniciales(std::vector<DocumentoInicialNube> documentos) { (void)documentos; }
     // Raises ErrorNube when the cloud cannot be set up (start-up stops there).
     virtual QCoro::Task<> inicializar(AjustesDespliegue ajustes) = 0;
     virtual bool inicializado() const = 0;

@@ -15,9 +15,11 @@ std::shared_ptr<FuncionesCuentaPredeterminadas> funcionesCuentaPredeterminadas()
 
 namespace {
 
-QCoro::Task<ClienteNube> clienteEmbebido(AjustesDespliegue ajustes, std::shared_ptr<IAlmacenSeguro> almacen) {
+QCoro::Task<ClienteNube> clienteEmbebido(AjustesDespliegue ajustes, std::shared_ptr<IAlmacenSeguro> almacen,
+                                         std::vector<DocumentoInicialNube> iniciales) {
     embebido::OpcionesBackend opciones;
     opciones.archivo = ajustes.archivoBackendEmbebido;
+    opciones.documentosIniciales = std::move(iniciales);
     auto backend = embebido::BackendEmbebido::abrir(std::move(opciones));
     ClienteNube cliente = co_await crearClienteEmbebido(backend, std::move(almacen));
     if (!ajustes.urlFuncionesCuenta.empty())
@@ -33,7 +35,7 @@ QCoro::Task<> NucleoNube::inicializar(AjustesDespliegue ajustes) {
     if (ajustes.proyectoNube) {
         cliente = co_await crearClienteAlojado(ajustes, almacen_);
     } else {
-        cliente = co_await clienteEmbebido(ajustes, almacen_);
+        cliente = co_await clienteEmbebido(ajustes, almacen_, documentosIniciales_);
     }
     autenticacionPredeterminada()->vincular(cliente.autenticacion);
     documentosPredeterminados()->vincular(cliente.documentos);

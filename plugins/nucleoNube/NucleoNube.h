@@ -17,11 +17,15 @@ class NucleoNube : public INucleoNube {
 public:
     explicit NucleoNube(std::shared_ptr<IAlmacenSeguro> almacen) : almacen_(std::move(almacen)) {}
 
+    void usarDocumentosIniciales(std::vector<DocumentoInicialNube> documentos) override {
+        documentosIniciales_ = std::move(documentos);
+    }
     QCoro::Task<> inicializar(AjustesDespliegue ajustes) override;
     bool inicializado() const override { return inicializado_; }
 
 private:
     std::shared_ptr<IAlmacenSeguro> almacen_;
+    std::vector<DocumentoInicialNube> documentosIniciales_;
     bool inicializado_ = false;
 };
 

@@ -44,6 +44,11 @@ BackendEmbebido::BackendEmbebido(OpcionesBackend opciones) : opciones_(std::move
 
     db_.reset(new ConexionSqlite(abrirConexionEmbebida(opciones_.archivo)));
     db_->ejecutar("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
+    bool archivoNuevo = false;
+    {
+        auto s = db_->preparar("SELECT count(*) FROM sqlite_master WHERE name = 'documentos'");
+        archivoNuevo = s.paso() && s.entero(0) == 0;
+    }
     // Marks this process's changes in the change log; another process's listeners read them.
     std::int64_t origen = 0;
     while (origen == 0) randombytes_buf(&origen, sizeof origen);
@@ -51,6 +56,13 @@ BackendEmbebido::BackendEmbebido(OpcionesBackend opciones) : opciones_(std::move
     reglas_ = std::make_unique<ReglasAcceso>(*almacen_, opciones_.reloj);
     cuentas_ = std::make_unique<CuentasEmbebidas>(*db_, opciones_.reloj);
     correos_ = std::make_unique<CorreoSaliente>(opciones_.carpetaCorreos, opciones_.reloj);
+    if (archivoNuevo && !opciones_.documentosIniciales.empty()) {
+        db_->transaccion([&] {
+            for (const DocumentoInicialNube& d : opciones_.documentosIniciales)
+                almacen_->guardar(d.ruta, d.datos, opciones_.reloj());
+        });
+        almacen_->tomarCambios();  // nobody listens yet
+    }
     contexto_ = std::make_unique<QObject>();
     escuchas_ = std::make_unique<EscuchasEmbebidas>(opciones_.archivo, origen, opciones_.reloj, contexto_.get());
 

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "documentosNube/IDocumentosNube.h"
+#include "nucleoNube/INucleoNube.h"
 #include "nucleoNube/embebido/CuentasEmbebidas.h"
 #include "nucleoNube/embebido/EntregaEscucha.h"
 #include "nucleoNube/embebido/HiloBackend.h"
@@ -49,6 +50,9 @@ struct OpcionesBackend {
     std::string versionPrograma;          // what getVersion answers; empty: this build's version
     std::int64_t versionBaseDatos = 1;    // getVersion's databaseVersion
     int milisegundosSondeo = 20;          // how often another process's commits are looked for
+    // What a backend file starts with when this opening creates it (the starter shared
+    // catalogue); a file that already exists is never changed.
+    std::vector<DocumentoInicialNube> documentosIniciales;
 
     // $XDG_DATA_HOME/ralvenix/nube.sqlite, else ~/.local/share/ralvenix/nube.sqlite.
     static std::string archivoPredeterminado();

@@ -10,6 +10,7 @@
 #include "pantallas/NuevasPantallas/PantallaVerRequerimiento.h"
 #include "pantallas/NuevasPantallas/PantallaVerRequerimientos.h"
 #include "pantallas/NuevasPantallas/apoyo/CatalogoCompartidoDePrueba.h"
+#include "UI/Botones/BotonSimple.h"
 #include "pantallas/NuevasPantallas/catalogos/EncabezadoCatalogo.h"
 #include "pantallas/apoyo/DocumentosInertes.h"
 #include "pantallas/menuScreen.h"
@@ -119,6 +120,35 @@ TEST_F(PaginaRequerimientosTest, LaDescargaAgregaYQuitaConjuntosYReleeLaLista) {
     EXPECT_EQ(p->encabezado()->textoCuenta(), QStringLiteral("1 requerimientos registrados"));
     EXPECT_EQ(p->secciones()[1].nombres, QStringList{QStringLiteral("Vacas secas")});
     EXPECT_TRUE(p->secciones()[2].nombres.isEmpty());
+}
+
+// As on a new installation: the user signs in to an empty catalogue, an administrator then
+// publishes a set with the server's time, and one press of the page's button shows it.
+TEST(PaginaRequerimientosNueva, LaPrimeraPulsacionTraeElConjuntoPublicadoDespuesDeEntrar) {
+    EntornoPantallas e({1280, 720}, false, true);
+    CatalogoCompartidoDePrueba catalogo(e);
+    catalogo.entrarComoUsuario();
+    auto m = std::make_unique<menuScreen>();
+    menuScreen* menu = m.get();
+    e.marco()->abrirEncima(std::move(m));
+    menu->elegirPagina(2);
+    auto* p = dynamic_cast<PantallaVerRequerimientos*>(menu->pagina());
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(esperarQue([p] { return !p->cargando(); }));
+    EXPECT_EQ(p->encabezado()->textoCuenta(), QStringLiteral("0 requerimientos registrados"));
+
+    catalogo.volverComoAdministrador();
+    ModeloRequerimiento r = requerimientoDePagina("Vacas frescas", EnumTipoGanado::GanadoLechero);
+    Mapa documento = r.toMap();
+    documento.poner("fechaCreacion", MarcaTiempoServidor{});
+    documento.poner("fechaActualizacion", MarcaTiempoServidor{});
+    esperarTarea(e.cliente.baseDatos().documento("databaseRequerimientos/r-fresco").establecer(documento));
+    catalogo.volverComoUsuario();
+
+    p->encabezado()->botonDescarga()->click();
+    ASSERT_TRUE(esperarQue([p] { return !p->cargando(); }));
+    ASSERT_TRUE(esperarQue([p] { return p->encabezado()->textoCuenta() == QStringLiteral("1 requerimientos registrados"); }));
+    EXPECT_EQ(p->secciones()[1].nombres, QStringList{QStringLiteral("Vacas frescas")});
 }
 
 TEST_F(PaginaRequerimientosTest, SinRedMuestraElErrorYNoTocaNada) {

@@ -40,8 +40,11 @@ public:
     // `espejoReal`: the session starts a real cloud mirror on the temporary store and the
     // backend (espejo), through `nubeDelEspejo` when given; otherwise it only notes the ids
     // it was started for.
+    // `iniciales`: what the new backend file starts with (the program gives it the starter
+    // catalogue).
     explicit EntornoPantallas(QSize tamano = {1280, 720}, bool oscuro = false, bool espejoReal = false,
-                              NubeDelEspejo nubeDelEspejo = nullptr);
+                              NubeDelEspejo nubeDelEspejo = nullptr,
+                              std::vector<plugins::DocumentoInicialNube> iniciales = {});
     ~EntornoPantallas();
 
     // Creates an account through the account service (with its profile document).

@@ -15,10 +15,12 @@
 
 namespace ralvenix::pruebas {
 
-EntornoPantallas::EntornoPantallas(QSize tamano, bool oscuro, bool espejoReal, NubeDelEspejo nubeDelEspejo) {
+EntornoPantallas::EntornoPantallas(QSize tamano, bool oscuro, bool espejoReal, NubeDelEspejo nubeDelEspejo,
+                                   std::vector<plugins::DocumentoInicialNube> iniciales) {
     plugins::embebido::OpcionesBackend o;
     o.archivo = carpeta.filePath(QStringLiteral("nube.sqlite")).toStdString();
     o.costeHash = plugins::embebido::CosteHash::minimo();
+    o.documentosIniciales = std::move(iniciales);
     backend = plugins::embebido::BackendEmbebido::abrir(o);
     cliente = esperarTarea(plugins::crearClienteEmbebido(backend, std::make_shared<plugins::AlmacenSeguroMemoria>()));
     fijarDocumentosNube(cliente.documentos);

@@ -193,4 +193,40 @@ TEST_F(BackendEmbebidoPropio, UnTokenFalsoNoIdentificaANadie) {
 }
 
 }  // namespace
+
+namespace {
+
+embebido::OpcionesBackend conIniciales(const std::string& archivo, const std::string& nombre) {
+    embebido::OpcionesBackend o;
+    o.archivo = archivo;
+    o.costeHash = embebido::CosteHash::minimo();
+    Mapa datos{{"nombre", nombre}, {"fechaActualizacion", MarcaTiempo::desdeMicrosegundos(1'000'000)}};
+    o.documentosIniciales = {{"databaseAlimentos/inicial-1", datos}, {"databaseRequerimientos/inicial-2", datos}};
+    return o;
+}
+
+}  // namespace
+
+// A new file starts with the starting documents, readable by any signed-in account through
+// the ordinary reads; opening that file again, with other starting documents, changes nothing.
+TEST_F(BackendEmbebidoPropio, UnArchivoNuevoEmpiezaConSusDocumentosYUnoExistenteNoCambia) {
+    const std::string archivo = carpeta.filePath("otro/nube.sqlite").toStdString();
+    {
+        auto nuevo = embebido::BackendEmbebido::abrir(conIniciales(archivo, "primero"));
+        ClienteNube c = esperar(crearClienteEmbebido(nuevo, std::make_shared<AlmacenSeguroMemoria>()));
+        esperar(c.funcionesCuenta().createUser("ana@ejemplo.com", "secreto-ana", "ana", "1", "Bovino"));
+        esperar(c.autenticacion->iniciarSesion("ana@ejemplo.com", "secreto-ana"));
+        const auto d = esperar(c.baseDatos().documento("databaseAlimentos/inicial-1").obtener());
+        ASSERT_TRUE(d.existe);
+        EXPECT_EQ(d.datos.buscar("nombre")->comoTexto(), "primero");
+        EXPECT_EQ(d.datos.buscar("fechaActualizacion")->comoMarcaTiempo(), MarcaTiempo::desdeMicrosegundos(1'000'000));
+        EXPECT_TRUE(esperar(c.baseDatos().documento("databaseRequerimientos/inicial-2").obtener()).existe);
+    }
+    auto otraVez = embebido::BackendEmbebido::abrir(conIniciales(archivo, "segundo"));
+    ClienteNube c = esperar(crearClienteEmbebido(otraVez, std::make_shared<AlmacenSeguroMemoria>()));
+    esperar(c.autenticacion->iniciarSesion("ana@ejemplo.com", "secreto-ana"));
+    EXPECT_EQ(esperar(c.baseDatos().documento("databaseAlimentos/inicial-1").obtener()).datos.buscar("nombre")->comoTexto(),
+              "primero");
+}
+
 }  // namespace ralvenix::plugins::pruebas
