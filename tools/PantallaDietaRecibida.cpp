@@ -20,6 +20,7 @@
 #include "pantallas/PantallaDieta/VistaPaginasDieta.h"
 #include "pantallas/PantallaDieta/apoyo/DietaRecibida.h"
 #include "pantallas/apoyo/EntornoPantallas.h"
+#include "servicios/herraminetas/Asincronia.h"
 #include "servicios/providers/ProviderDieta.h"
 #include "servicios/providers/ProviderSystem.h"
 
@@ -45,6 +46,13 @@ void esperarPintado() {
     QTest::qWait(450);
 }
 
+// An edited price, then the back arrow: the question before the edit is dropped.
+void volverConCambios(PantallaDieta* p) {
+    const auto& estado = puertosPantallas().dietaClasica;
+    estado->fijarPrecioLinea(estado->alimentosDieta.at(0), 9);
+    iniciarSinEsperar(p->volver());
+}
+
 int capturas(const QString& salida) {
     QDir().mkpath(salida);
     const std::vector<EscenaDieta> escenas = {
@@ -53,6 +61,8 @@ int capturas(const QString& salida) {
         {QStringLiteral("dieta_recibida_GL_pagina1"), "GL", 900, {}},
         {QStringLiteral("dieta_recibida_GL_pagina2"), "GL", 900, [](PantallaDieta* p) { p->tocarPestana(1); }},
         {QStringLiteral("dieta_recibida_objetivo"), "GE", 1280, [](PantallaDieta* p) { p->editarObjetivo(0); }},
+        {QStringLiteral("dieta_recibida_descartar"), "GE", 1280, volverConCambios},
+        {QStringLiteral("dieta_recibida_descartar"), "GL", 900, volverConCambios},
         {QStringLiteral("dieta_recibida_menu"), "GE", 1280, [](PantallaDieta* p) {
              // Opened as the button opens it, its right edge under the button's.
              const QPoint esquina(p->botonMenu()->width() - p->menu()->sizeHint().width(), p->botonMenu()->height());

@@ -1,5 +1,6 @@
 #include "UI/Dialogos/Dialogs.h"
 
+#include "SystemaAlerta/MostrarAlerta.h"
 #include "UI/Dialogos/ZilQ_DialogListProductores.h"
 #include "UI/Dialogos/ZilQ_Dialog_AceptCancel.h"
 #include "UI/Marco/HijosDeTipo.h"
@@ -9,10 +10,15 @@
 
 namespace ralvenix {
 
-QCoro::Task<> DialogoShowAllProductores(QWidget* contexto, std::function<void(const Productor&)> alElegir) {
+QCoro::Task<> DialogoShowAllProductores(QWidget* contexto, std::function<void(const Productor&)> alElegir,
+                                        QString sinProductores) {
     QPointer<QWidget> ctx(contexto);
     auto productores = co_await puertosPantallas().isar().getAllProductores();
     if (!ctx) co_return;
+    if (productores.empty() && !sinProductores.isEmpty()) {
+        MostrarAlerta::error(ctx, sinProductores);
+        co_return;
+    }
     co_await abrirDialogoSinValor(
         ctx, std::make_unique<ZilQ_DialogListProductores>(std::move(alElegir), std::move(productores)));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The kit's two ready-made openings, and how a callback closes the dialog it runs in.
 
+#include <QString>
 #include <functional>
 
 #include <qcoro/qcorotask.h>
@@ -12,8 +13,10 @@ class QWidget;
 namespace ralvenix {
 
 // Reads every producer of the local store, then opens the producer picker with them
-// (an empty picker when there are none); completes when the picker has closed.
-QCoro::Task<> DialogoShowAllProductores(QWidget* contexto, std::function<void(const Productor&)> alElegir);
+// (an empty picker when there are none, unless `sinProductores` is given: then that text
+// shows in a red bar and nothing opens); completes when the picker has closed.
+QCoro::Task<> DialogoShowAllProductores(QWidget* contexto, std::function<void(const Productor&)> alElegir,
+                                        QString sinProductores = {});
 
 // Opens "Duplicar dieta a productor" and returns at once; "Cancelar" closes it, "Aceptar"
 // runs `alAceptar` (which closes the dialogs it wants closed).

@@ -1,13 +1,17 @@
 #include "UI/Dialogos/Zilq_Dialog_1String1Int.h"
 
+#include "SystemaAlerta/MostrarAlerta.h"
 #include "UI/Dialogos/RespuestaCorral.h"
 #include "UI/Entradas/ZilQ_TextInput_Int.h"
 #include "UI/Entradas/ZilQ_TextInput_String.h"
 
 namespace ralvenix {
 
-Zilq_Dialog_1String1Int::Zilq_Dialog_1String1Int(ControladorTexto& nombre, ControladorTexto& numero)
-    : DialogoFormulario(QStringLiteral("Añadir Corral"), 200), nombre_(nombre), numero_(numero) {
+Zilq_Dialog_1String1Int::Zilq_Dialog_1String1Int(ControladorTexto& nombre, ControladorTexto& numero, Rechazo rechazo)
+    : DialogoFormulario(QStringLiteral("Añadir Corral"), 200),
+      nombre_(nombre),
+      numero_(numero),
+      rechazo_(std::move(rechazo)) {
     agregarNota(
         QStringLiteral("Nota: no repetir nombres de corrales en el análisis de rumia esto puede hacer que las "
                        "graficas fallen"));
@@ -21,6 +25,10 @@ Zilq_Dialog_1String1Int::Zilq_Dialog_1String1Int(ControladorTexto& nombre, Contr
 void Zilq_Dialog_1String1Int::alAceptar() {
     nombre_.fijarTexto(nombre_.texto().trimmed());
     numero_.fijarTexto(numero_.texto().trimmed());
+    if (const QString motivo = rechazo_ ? rechazo_(numero_.texto()) : QString(); !motivo.isEmpty()) {
+        MostrarAlerta::error(this, motivo);
+        return;
+    }
     cerrarCon(RespuestaCorral{{"string", nombre_.texto().toStdString()}, {"int", numero_.texto().toStdString()}});
 }
 

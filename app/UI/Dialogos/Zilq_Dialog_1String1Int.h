@@ -1,7 +1,11 @@
 #pragma once
 // "Añadir Corral" of the rumination screen: the note, a required name and a required whole
 // number. A valid "Aceptar" trims both texts (in the controllers too) and answers
-// {"string": name, "int": number text}; "Cancelar" answers nothing.
+// {"string": name, "int": number text}; "Cancelar" answers nothing. The caller may refuse
+// the number (`rechazo` gives the message, empty to take it): the message shows in a red
+// bar and the dialog stays open with what was typed.
+
+#include <functional>
 
 #include "UI/Dialogos/DialogoFormulario.h"
 
@@ -9,7 +13,9 @@ namespace ralvenix {
 
 class Zilq_Dialog_1String1Int : public DialogoFormulario {
 public:
-    Zilq_Dialog_1String1Int(ControladorTexto& nombre, ControladorTexto& numero);
+    using Rechazo = std::function<QString(const QString& numero)>;
+
+    Zilq_Dialog_1String1Int(ControladorTexto& nombre, ControladorTexto& numero, Rechazo rechazo = {});
 
 protected:
     void alAceptar() override;
@@ -17,6 +23,7 @@ protected:
 private:
     ControladorTexto& nombre_;
     ControladorTexto& numero_;
+    Rechazo rechazo_;
 };
 
 }  // namespace ralvenix

@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 
+#include "SystemaAlerta/MostrarAlerta.h"
 #include "UI/Dialogos/DialogoMensaje.h"
 #include "UI/Marco/Marco.h"
 #include "UI/Puertos/PuertosPantallas.h"
@@ -32,6 +33,7 @@ QCoro::Task<> mostrarHojaCompartir(QWidget* contexto, QString texto, QString asu
     forma.botones = {{QStringLiteral("Cerrar"), true, {}},
                      {QStringLiteral("Copiar"), false, EleccionHoja::copiar},
                      {QStringLiteral("Enviar por correo"), false, EleccionHoja::correo}};
+    const QPointer<QWidget> donde(contexto);
     const std::optional<EleccionHoja> eleccion =
         co_await abrirDialogo<EleccionHoja>(contexto, std::make_unique<DialogoMensaje>(std::move(forma)));
     if (eleccion == EleccionHoja::copiar) {
@@ -41,6 +43,10 @@ QCoro::Task<> mostrarHojaCompartir(QWidget* contexto, QString texto, QString asu
         if (!compartir) co_return;
         const plugins::ResultadoCompartir r = compartir->compartirTexto(texto, asunto);
         if (r.estado == plugins::ResultadoCompartir::Estado::fallido) throw std::runtime_error(r.detalle.toStdString());
+        // Where the message went: the desktop plug-in falls back to the clipboard.
+        if (r.detalle == QLatin1String("portapapeles"))
+            MostrarAlerta::info(donde ? donde.data() : static_cast<QWidget*>(Marco::principal()),
+                                QString::fromUtf8(kSinProgramaDeCorreo));
     }
 }
 

@@ -2,7 +2,8 @@
 // The desktop's share sheet for a share code, and the share service wired to the screens'
 // ports. The sheet is a kit dialog that shows the whole message (so the code is always
 // seen, also without an e-mail program) with "Copiar" (to the clipboard) and "Enviar por
-// correo" (the sharing plug-in's message, which opens the e-mail program). UI thread.
+// correo" (the sharing plug-in's message, which opens the e-mail program; without one the
+// message is copied to the clipboard and a bar says so). UI thread.
 
 #include <QString>
 #include <string>
@@ -14,6 +15,9 @@
 class QWidget;
 
 namespace ralvenix {
+
+inline constexpr const char* kSinProgramaDeCorreo =
+    "No hay un programa de correo en este equipo: el mensaje se copió al portapapeles.";
 
 // Completes when the sheet has closed; a failed hand-over to the e-mail program is raised.
 QCoro::Task<> mostrarHojaCompartir(QWidget* contexto, QString texto, QString asunto);

@@ -22,6 +22,9 @@
 #include "UI/Tema/MenuIconosTema.h"
 #include "UI/Tema/SeguidorTema.h"
 #include "UI/Tema/TemaVisual.h"
+#include "UI/Marco/GuardiaPantalla.h"
+#include "UI/Marco/Marco.h"
+#include "pantallas/PantallaChats/Preguntar.h"
 #include "pantallas/PantallaDieta/AccionesPantallaDieta.h"
 #include "pantallas/PantallaDieta/BloqueEconomiaDieta.h"
 #include "pantallas/PantallaDieta/CajaDatoDieta.h"
@@ -72,6 +75,8 @@ PantallaDieta::PantallaDieta(std::shared_ptr<ProviderDieta> estado, QWidget* pad
     menu_ = new MenuIconosTema(botonMenu_);
     botonMenu_->setMenu(menu_);
     banda_->agregarAccion(botonMenu_);
+    QObject::disconnect(banda_->volver(), &QToolButton::clicked, nullptr, nullptr);
+    connect(banda_->volver(), &QToolButton::clicked, this, [this] { iniciarSinEsperar(volver()); });
     raiz->addWidget(banda_);
 
     auto* cuerpo = new QHBoxLayout;
@@ -103,6 +108,7 @@ PantallaDieta::PantallaDieta(std::shared_ptr<ProviderDieta> estado, QWidget* pad
     cuerpo->addWidget(columna_, disposicion_.flexAlimentos);
     raiz->addLayout(cuerpo, 1);
 
+    alAbrir_ = estado_->getDietaMap();
     oyente_ = estado_->agregarOyente([this] { alNotificar(); });
     tema_ = std::make_unique<SeguidorTema>([this](bool oscuro) { aplicarTema(oscuro); });
     llenarMenu();
@@ -249,6 +255,22 @@ void PantallaDieta::elegirEntradaMenu(const QString& entrada) {
     if (entrada == kMenuCarroMezclador) iniciarSinEsperar(pedirCarroMezcladorClasico(this, estado_));
     if (entrada == kMenuFabricar) fabricarConcentrado(this, estado_);
     if (entrada == kMenuCompartir) compartirDietaRecibida(this, *estado_);
+}
+
+QCoro::Task<> PantallaDieta::volver() {
+    if (volviendo_) co_return;
+    if (estado_->getDietaMap() == alAbrir_) {
+        cerrarPantalla(this);
+        co_return;
+    }
+    volviendo_ = true;
+    GuardiaPantalla viva(this);
+    const bool descartar = co_await preguntar(this, QStringLiteral("Descartar cambios"),
+                                              QStringLiteral("Los cambios a esta dieta no se han enviado. "
+                                                             "¿Deseas descartarlos?"));
+    if (!viva) co_return;
+    volviendo_ = false;
+    if (descartar) cerrarPantalla(this);
 }
 
 void PantallaDieta::tocarDetallesGenerales() { iniciarSinEsperar(abrirDietaDelProductor(this)); }

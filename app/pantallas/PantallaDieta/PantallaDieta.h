@@ -8,8 +8,9 @@
 // 1060 px wide, the feed column. Narrower, the feeds are the second page of the balance's
 // two-page view, with tabs. It listens to the state: each notification rewrites texts once;
 // rows and blocks are built again only when the lines or the diet's type change; a refused
-// edit or failed store the state reports shows in the red bar. Outside text is plain text.
-// UI thread only.
+// edit or failed store the state reports shows in the red bar. The back arrow asks before
+// it drops edits made since the opening ("Comparitir dieta" is the way to pass them on).
+// Outside text is plain text. UI thread only.
 
 #include <QColor>
 #include <QStringList>
@@ -19,7 +20,10 @@
 #include <vector>
 
 #include "UI/Tema/MenuIconosTema.h"
+#include <qcoro/qcorotask.h>
+
 #include "base/Notificador.h"
+#include "base/Valor.h"
 #include "pantallas/PantallaDieta/DisposicionPantallaDieta.h"
 #include "pantallas/PantallaDieta/ReqTest.h"
 
@@ -64,6 +68,8 @@ public:
     // The controls, as a tap would use them.
     void tocarPestana(int pagina);
     void tocarDetallesGenerales();
+    // The back arrow: closes at once without edits, otherwise after "Aceptar" of the question.
+    QCoro::Task<> volver();
     void editarObjetivo(int fila);
     QStringList entradasMenu() const;
     bool entradaMenuActiva(const QString& entrada) const;
@@ -107,6 +113,8 @@ private:
     void aplicarTema(bool oscuro);
 
     std::shared_ptr<ProviderDieta> estado_;
+    Mapa alAbrir_;  // the diet as received: what "with edits" is measured against
+    bool volviendo_ = false;
     Notificador::IdOyente oyente_ = 0;
     ReqTest objetivos_;
     DisposicionPantallaDieta disposicion_;

@@ -86,7 +86,7 @@ sliderWid::sliderWid(std::shared_ptr<ProviderDieta> estado, std::shared_ptr<Alim
     deslizador_ = new QSlider(Qt::Horizontal, this);
     deslizador_->setRange(0, kDivisiones);
     deslizador_->setVisible(false);
-    connect(deslizador_, &QSlider::valueChanged, this, [this](int v) { arrastrarA(v); });
+    connect(deslizador_, &QSlider::valueChanged, this, [this](int v) { moverDeslizador(v); });
     connect(deslizador_, &QSlider::sliderReleased, this, [this] { soltar(); });
     hueco_ = new QWidget(this);
     hueco_->setFixedHeight(48);
@@ -154,6 +154,13 @@ void sliderWid::bajar() { estado_->pasoLinea(linea_, false); }
 
 void sliderWid::arrastrarA(int paso) {
     estado_->moverLinea(linea_, maximo_ * paso / kDivisiones);
+}
+
+void sliderWid::moverDeslizador(int paso) {
+    // A held handle stores once, when it is let go; any other move (wheel, a click on the
+    // groove, keys) is a finished change and stores at once.
+    arrastrarA(paso);
+    if (!deslizador_->isSliderDown()) soltar();
 }
 
 void sliderWid::soltar() { estado_->soltarLinea(linea_); }

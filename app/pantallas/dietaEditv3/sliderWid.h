@@ -2,8 +2,9 @@
 // One feed line of the open classic diet as a card: its name, "Delete" and the price, the
 // lower and raise buttons around the amount, and a slider shown with the eye button. The
 // amount is shown and typed as fed, or as dry matter while the diet's `agregarBS` is on.
-// Every change goes through the classic diet state on this card's own line object (a drag
-// recalculates on each step and stores at the release). refrescar() rewrites the texts;
+// Every change goes through the classic diet state on this card's own line object and is
+// stored: a drag recalculates on each step and stores once, at the release; a wheel turn,
+// a click on the groove or an arrow key stores at once. refrescar() rewrites the texts;
 // the card is built again only when the diet's lines are replaced. UI thread only.
 
 #include <QFrame>
@@ -42,6 +43,7 @@ public:
     void alternarDeslizador();
     void arrastrarA(int paso);  // 0 to 1000 of the maximum
     void soltar();
+    QSlider* deslizador() const { return deslizador_; }
     QCoro::Task<> editarCantidad();
     QCoro::Task<> editarPrecio();
     QCoro::Task<> eliminar();
@@ -51,6 +53,7 @@ public:
 private:
     void aplicarTema(bool oscuro);
     void colocarDeslizador();
+    void moverDeslizador(int paso);
 
     std::shared_ptr<ProviderDieta> estado_;
     std::shared_ptr<AlimentosDietas> linea_;

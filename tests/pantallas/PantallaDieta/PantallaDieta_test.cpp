@@ -12,8 +12,11 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QPointer>
+#include <QToolButton>
 
 #include "UI/Botones/BotonSimple.h"
+#include "UI/Decoraciones/BandaConImagen.h"
 #include "UI/Dialogos/DialogoMensaje.h"
 #include "UI/Dialogos/ZilQ_Dialog_1Int.h"
 #include "UI/Dialogos/Zilq_Dialog1String.h"
@@ -355,6 +358,38 @@ TEST_F(PantallaDietaTest, PrecioDeLinea) {
     responder(QStringLiteral("9"), QStringLiteral("Aceptar"));
     anchoVentana(1280);
     EXPECT_EQ(p->columnaAlimentos()->lista()->filas().at(0)->textoPrecio(), QStringLiteral("$9.00"));
+}
+
+// The back arrow leaves an untouched diet at once; with an edit it asks, and only
+// "Aceptar" drops the edit.
+TEST_F(PantallaDietaTest, VolverConCambiosPreguntaAntesDeDescartarlos) {
+    const struct {
+        bool editar;
+        const char* respuesta;  // to the question; none when it must not be asked
+        bool cierra;
+    } casos[] = {{false, nullptr, true}, {true, "Cancelar", false}, {true, "Aceptar", true}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.respuesta ? caso.respuesta : "sin cambios");
+        PantallaDieta* p = abrir(dietaRecibida("GE", 2));
+        QPointer<PantallaDieta> vivo(p);
+        if (caso.editar) {
+            p->columnaAlimentos()->lista()->filas().at(0)->editarPrecio();
+            responder(QStringLiteral("8.5"), QStringLiteral("Aceptar"));
+        }
+        p->findChild<BandaConImagen*>()->volver()->click();
+        VentanaPrueba::procesar();
+        if (caso.respuesta) {
+            ASSERT_NE(dialogo(), nullptr);
+            botonCon(dialogo(), QString::fromUtf8(caso.respuesta))->click();
+        } else {
+            EXPECT_EQ(dialogoSuperior(entorno.e.marco()), nullptr);
+        }
+        ASSERT_TRUE(esperarQue([&] { return dialogoSuperior(entorno.e.marco()) == nullptr; }));
+        VentanaPrueba::procesar();
+        EXPECT_EQ(entorno.e.marco()->pantallaActual() != p || !vivo, caso.cierra);
+        if (vivo && entorno.e.marco()->pantallaActual() == p) cerrarPantalla(p);
+        VentanaPrueba::procesar();
+    }
 }
 
 TEST_F(PantallaDietaTest, EliminarSoloLaLineaTocada) {

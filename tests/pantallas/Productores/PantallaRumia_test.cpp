@@ -184,14 +184,6 @@ TEST_F(RumiaTest, MuestraFueraDeRangoYDialogoCanceladoNoAgreganNada) {
     guardar(Rumia{});
     auto* p = abrir();
     ASSERT_NE(p, nullptr);
-    agregar(p, QStringLiteral("Grande"), QStringLiteral("1001"));
-    ASSERT_TRUE(esperarQue([&] {
-        return entorno.e.marco()->alertas().textoVisible() ==
-               QStringLiteral("El número de animales en muestra debe ser de 0 a 1000.");
-    }));
-    EXPECT_FALSE(p->registro().corral && !p->registro().corral->empty());
-    EXPECT_FALSE(p->guardando());
-
     iniciarSinEsperar(p->agregarCorral());
     auto* d = dialogo<Zilq_Dialog_1String1Int>();
     ASSERT_NE(d, nullptr);
@@ -202,9 +194,35 @@ TEST_F(RumiaTest, MuestraFueraDeRangoYDialogoCanceladoNoAgreganNada) {
     EXPECT_FALSE(p->guardando());
     EXPECT_FALSE(p->registro().corral && !p->registro().corral->empty());
 
-    // The largest sample is taken.
-    agregar(p, QStringLiteral("Mil"), QStringLiteral("1000"));
+    // A refused sample size is told over the dialog, which keeps what was typed.
+    iniciarSinEsperar(p->agregarCorral());
+    d = dialogo<Zilq_Dialog_1String1Int>();
+    ASSERT_NE(d, nullptr);
+    const auto campos = hijosDeTipo<CampoTexto>(d);
+    campos.at(0)->controlador().fijarTexto(QStringLiteral("Grande"));
+    const ColaAlertas& alertas = entorno.e.marco()->alertas();
+    const auto barras = [&] { return alertas.enEspera() + (alertas.textoVisible().isEmpty() ? 0 : 1); };
+    for (const QString& muestra : {QStringLiteral("1001"), QStringLiteral("123456")}) {
+        SCOPED_TRACE(muestra.toStdString());
+        const std::size_t antes = barras();
+        campos.at(1)->controlador().fijarTexto(muestra);
+        botonCon(d, QStringLiteral("Aceptar"))->click();
+        VentanaPrueba::procesar();
+        EXPECT_EQ(barras(), antes + 1);
+        EXPECT_EQ(alertas.textoVisible(), QStringLiteral("El número de animales en muestra debe ser de 0 a 1000."));
+        EXPECT_EQ(dialogo<Zilq_Dialog_1String1Int>(), d);
+        EXPECT_EQ(campos.at(0)->controlador().texto(), QStringLiteral("Grande"));
+        EXPECT_FALSE(p->registro().corral && !p->registro().corral->empty());
+        EXPECT_FALSE(p->guardando());
+    }
+
+    // The largest sample is taken, under the name typed first.
+    campos.at(1)->controlador().fijarTexto(QStringLiteral("1000"));
+    botonCon(d, QStringLiteral("Aceptar"))->click();
+    ASSERT_TRUE(esperarCierre(d));
+    VentanaPrueba::procesar();
     ASSERT_EQ(p->registro().corral->size(), 1u);
+    EXPECT_EQ((*p->registro().corral)[0].nombre, "Grande");
     EXPECT_EQ((*p->registro().corral)[0].masticando->size(), 1000u);
 }
 

@@ -4,9 +4,15 @@
 // the report entries opening their viewers over the editor's diet.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QApplication>
 #include <QListView>
+#include <QSlider>
+#include <QStyleOptionSlider>
+#include <QWheelEvent>
 
 #include "UI/Dialogos/ZilQ_Dialog_1Double.h"
 #include "UI/Marco/ColaAlertas.h"
@@ -29,6 +35,7 @@
 #include "pantallas/pdf/pdfCreatorCarroMezcladorClasica.h"
 #include "pantallas/pdf/pdfCreatorDietaClasica.h"
 #include "servicios/herraminetas/Asincronia.h"
+#include "servicios/providers/AlmacenClasicoDePrueba.h"
 
 using namespace ralvenix;
 using namespace ralvenix::pruebas;
@@ -195,6 +202,82 @@ TEST_F(DietaEditv3LegacyTest, ArrastrarGuardaSoloAlSoltar) {
     EXPECT_DOUBLE_EQ(entorno.lineasGuardadas(id)[0].BH_kg, 10);
     card->soltar();
     EXPECT_DOUBLE_EQ(entorno.lineasGuardadas(id)[0].BH_kg, 50);
+}
+
+// The card's own slider, as a user moves it: every finished move stores the line and the
+// diet record once (two writes); a drag stores once, when the handle is let go.
+TEST_F(DietaEditv3LegacyTest, CadaMovimientoDelDeslizadorSeGuarda) {
+    const std::int64_t id = entorno.guardarDieta("Card", "GL", {EntornoDietaClasica::linea("Maíz", 10, 40)});
+    auto almacen = std::make_shared<AlmacenClasicoDePrueba>(*entorno.e.apertura);
+    auto estado = std::make_shared<ProviderDieta>(almacen);
+    estado->idDietaActual = id;
+    esperarTarea(estado->traerDatos());
+    sliderWid card(estado, estado->alimentosDieta.at(0));
+    card.resize(420, 160);
+    card.alternarDeslizador();
+    card.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&card));
+    QSlider* s = card.deslizador();
+    const auto kgGuardado = [&] {
+        esperarTarea(estado->esperarEscrituras());
+        return esperarTarea(almacen->isar.getAllAlimentosDieta(id)).at(0).BH_kg;
+    };
+    const auto raton = [&](QEvent::Type tipo, QPoint donde, Qt::MouseButtons botones) {
+        QMouseEvent ev(tipo, donde, s->mapToGlobal(donde), Qt::LeftButton, botones, Qt::NoModifier);
+        QApplication::sendEvent(s, &ev);
+    };
+    const auto centroAsa = [&] {
+        QStyleOptionSlider o;
+        o.initFrom(s);
+        o.subControls = QStyle::SC_All;
+        o.orientation = s->orientation();
+        o.minimum = s->minimum();
+        o.maximum = s->maximum();
+        o.sliderPosition = s->sliderPosition();
+        o.sliderValue = s->value();
+        o.singleStep = s->singleStep();
+        o.pageStep = s->pageStep();
+        return s->style()->subControlRect(QStyle::CC_Slider, &o, QStyle::SC_SliderHandle, s).center();
+    };
+
+    const struct {
+        const char* como;
+        std::function<void()> mover;
+    } casos[] = {
+        {"rueda", [&] {
+             QWheelEvent rueda(QPointF(20, s->height() / 2.0), s->mapToGlobal(QPointF(20, s->height() / 2.0)), QPoint(),
+                               QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+             QApplication::sendEvent(s, &rueda);
+         }},
+        {"clic en la ranura", [&] { QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(s->width() - 4, s->height() / 2)); }},
+        {"flecha derecha", [&] { QTest::keyClick(s, Qt::Key_Right); }},
+        {"flecha izquierda", [&] { QTest::keyClick(s, Qt::Key_Left); }},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.como);
+        const double antes = card.linea()->BH_kg;
+        const int escrituras = almacen->escrituras;
+        caso.mover();
+        EXPECT_NE(card.linea()->BH_kg, antes);
+        EXPECT_DOUBLE_EQ(kgGuardado(), card.linea()->BH_kg);
+        EXPECT_EQ(almacen->escrituras, escrituras + 2);
+    }
+
+    const int escrituras = almacen->escrituras;
+    const double guardadoAntes = kgGuardado();
+    QPoint asa = centroAsa();
+    raton(QEvent::MouseButtonPress, asa, Qt::LeftButton);
+    ASSERT_TRUE(s->isSliderDown());
+    for (int paso = 0; paso < 10; ++paso) {
+        asa.rx() -= 8;
+        raton(QEvent::MouseMove, asa, Qt::LeftButton);
+    }
+    EXPECT_NE(card.linea()->BH_kg, guardadoAntes);
+    EXPECT_DOUBLE_EQ(kgGuardado(), guardadoAntes);
+    EXPECT_EQ(almacen->escrituras, escrituras);
+    raton(QEvent::MouseButtonRelease, asa, Qt::NoButton);
+    EXPECT_DOUBLE_EQ(kgGuardado(), card.linea()->BH_kg);
+    EXPECT_EQ(almacen->escrituras, escrituras + 2);
 }
 
 TEST_F(DietaEditv3LegacyTest, EliminarUnaLinea) {

@@ -61,6 +61,15 @@ QStringList categorias(const Rumia& r) {
     return categoriasUnicas(nombres);
 }
 
+// The typed sample size; -1 when it is no whole number.
+std::int64_t muestraTecleada(const std::string& texto) {
+    try {
+        return parseEnteroEstricto(texto);
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
 }  // namespace
 
 pantalla_rumia::pantalla_rumia(Rumia registro, QWidget* padre)
@@ -240,15 +249,15 @@ QCoro::Task<> pantalla_rumia::editarMasticando(std::size_t corral, std::size_t i
 }
 
 std::unique_ptr<DialogoEnVentana> pantalla_rumia::dialogoAgregar(ControladorTexto& nombre, ControladorTexto& numero) {
-    return std::make_unique<Zilq_Dialog_1String1Int>(nombre, numero);
+    // A refused sample size is told over the dialog, which keeps the typed pen name.
+    return std::make_unique<Zilq_Dialog_1String1Int>(nombre, numero, [](const QString& texto) {
+        return muestraRumiaValida(muestraTecleada(texto.toStdString())) ? QString()
+                                                                          : QString::fromUtf8(kErrorMuestraRumia);
+    });
 }
 
 void pantalla_rumia::agregar(const RespuestaCorral& respuesta) {
-    std::int64_t muestra = -1;
-    try {
-        muestra = parseEnteroEstricto(valorRespuesta(respuesta, "int"));
-    } catch (const std::exception&) {
-    }
+    const std::int64_t muestra = muestraTecleada(valorRespuesta(respuesta, "int"));
     if (!muestraRumiaValida(muestra)) {
         MostrarAlerta::error(this, QString::fromUtf8(kErrorMuestraRumia));
         return;

@@ -53,7 +53,8 @@ protected:
     int altoPanel(std::size_t corral) const override;
     QWidget* construirPanel(std::size_t corral) override;
     std::unique_ptr<DialogoEnVentana> dialogoAgregar(ControladorTexto& nombre, ControladorTexto& numero) override;
-    // Refused, with a red bar, when the sample size is not 0 to 1000.
+    // The dialog refuses a sample size that is not 0 to 1000 with a red bar and stays open;
+    // an answer that still has one is refused the same way.
     void agregar(const RespuestaCorral& respuesta) override;
 
 private:
