@@ -11,14 +11,9 @@
 
 #include "base/AjustesDespliegue.h"
 #include "base/Valor.h"
+#include "nucleoNube/embebido/DocumentoInicialNube.h"
 
 namespace ralvenix::plugins {
-
-// A document a new embedded backend file starts with: its path and map.
-struct DocumentoInicialNube {
-    std::string ruta;
-    Mapa datos;
-};
 
 class INucleoNube {
 public:

@@ -1,6 +1,5 @@
 #include "UI/Dialogos/Dialogs.h"
 
-#include "SystemaAlerta/MostrarAlerta.h"
 #include "UI/Dialogos/ZilQ_DialogListProductores.h"
 #include "UI/Dialogos/ZilQ_Dialog_AceptCancel.h"
 #include "UI/Marco/HijosDeTipo.h"
@@ -11,12 +10,12 @@
 namespace ralvenix {
 
 QCoro::Task<> DialogoShowAllProductores(QWidget* contexto, std::function<void(const Productor&)> alElegir,
-                                        QString sinProductores) {
+                                        std::function<void()> sinProductores) {
     QPointer<QWidget> ctx(contexto);
     auto productores = co_await puertosPantallas().isar().getAllProductores();
     if (!ctx) co_return;
-    if (productores.empty() && !sinProductores.isEmpty()) {
-        MostrarAlerta::error(ctx, sinProductores);
+    if (productores.empty() && sinProductores) {
+        sinProductores();
         co_return;
     }
     co_await abrirDialogoSinValor(

@@ -13,10 +13,10 @@ class QWidget;
 namespace ralvenix {
 
 // Reads every producer of the local store, then opens the producer picker with them
-// (an empty picker when there are none, unless `sinProductores` is given: then that text
-// shows in a red bar and nothing opens); completes when the picker has closed.
+// (an empty picker when there are none, unless `sinProductores` is given: then it runs
+// instead and nothing opens); completes when the picker has closed.
 QCoro::Task<> DialogoShowAllProductores(QWidget* contexto, std::function<void(const Productor&)> alElegir,
-                                        QString sinProductores = {});
+                                        std::function<void()> sinProductores = {});
 
 // Opens "Duplicar dieta a productor" and returns at once; "Cancelar" closes it, "Aceptar"
 // runs `alAceptar` (which closes the dialogs it wants closed).

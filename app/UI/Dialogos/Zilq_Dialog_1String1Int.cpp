@@ -1,6 +1,5 @@
 #include "UI/Dialogos/Zilq_Dialog_1String1Int.h"
 
-#include "SystemaAlerta/MostrarAlerta.h"
 #include "UI/Dialogos/RespuestaCorral.h"
 #include "UI/Entradas/ZilQ_TextInput_Int.h"
 #include "UI/Entradas/ZilQ_TextInput_String.h"
@@ -25,10 +24,7 @@ Zilq_Dialog_1String1Int::Zilq_Dialog_1String1Int(ControladorTexto& nombre, Contr
 void Zilq_Dialog_1String1Int::alAceptar() {
     nombre_.fijarTexto(nombre_.texto().trimmed());
     numero_.fijarTexto(numero_.texto().trimmed());
-    if (const QString motivo = rechazo_ ? rechazo_(numero_.texto()) : QString(); !motivo.isEmpty()) {
-        MostrarAlerta::error(this, motivo);
-        return;
-    }
+    if (rechazo_ && rechazo_(numero_.texto())) return;
     cerrarCon(RespuestaCorral{{"string", nombre_.texto().toStdString()}, {"int", numero_.texto().toStdString()}});
 }
 

@@ -2,8 +2,8 @@
 // "Añadir Corral" of the rumination screen: the note, a required name and a required whole
 // number. A valid "Aceptar" trims both texts (in the controllers too) and answers
 // {"string": name, "int": number text}; "Cancelar" answers nothing. The caller may refuse
-// the number (`rechazo` gives the message, empty to take it): the message shows in a red
-// bar and the dialog stays open with what was typed.
+// the number (`rechazo` answers true after telling the user why): the dialog then stays
+// open with what was typed.
 
 #include <functional>
 
@@ -13,7 +13,7 @@ namespace ralvenix {
 
 class Zilq_Dialog_1String1Int : public DialogoFormulario {
 public:
-    using Rechazo = std::function<QString(const QString& numero)>;
+    using Rechazo = std::function<bool(const QString& numero)>;
 
     Zilq_Dialog_1String1Int(ControladorTexto& nombre, ControladorTexto& numero, Rechazo rechazo = {});
 

@@ -44,7 +44,9 @@ void elegirProductor(QPointer<QWidget> contexto, const Mapa& copia) {
             [contexto, copia, id](const QString& elegido) { iniciarSinEsperar(guardarCopia(contexto, copia, elegido, id)); },
             QStringLiteral("Guardar dieta"), QString(), inicial);
         mostrarEnVentana(contexto, std::move(dialogo));
-    }, QStringLiteral("No hay productores disponibles.")));
+    }, [contexto] {
+        if (contexto) MostrarAlerta::error(contexto, QStringLiteral("No hay productores disponibles."));
+    }));
 }
 
 void abrirDietaDelMensaje(QPointer<QWidget> contexto, const Mapa& copia, bool propio, const std::string& idChat,

@@ -28,8 +28,8 @@
 #include <vector>
 
 #include "documentosNube/IDocumentosNube.h"
-#include "nucleoNube/INucleoNube.h"
 #include "nucleoNube/embebido/CuentasEmbebidas.h"
+#include "nucleoNube/embebido/DocumentoInicialNube.h"
 #include "nucleoNube/embebido/EntregaEscucha.h"
 #include "nucleoNube/embebido/HiloBackend.h"
 #include "nucleoNube/funcionesCuenta/IFuncionesCuenta.h"

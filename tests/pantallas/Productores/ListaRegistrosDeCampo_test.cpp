@@ -50,6 +50,11 @@ protected:
     DialogoEnVentana* dialogo() { return dialogoSuperior(entorno.e.marco()); }
     QString alerta() { return entorno.e.marco()->alertas().textoVisible(); }
     // The hub's redraw after the add dialog closed, and its list read.
+    // The list as the store holds it: a redraw heard from the store's announcement may end
+    // before the module's own reload after the write.
+    bool esperarFilas(std::size_t n) {
+        return esperarQue([&] { return filas() && filas()->modelo().filas().size() == n; });
+    }
     void esperarTrasDialogo() {
         ASSERT_TRUE(esperarQue([this] { return hub->redibujados() > redibujadosAntes; }));
         esperarLista();
@@ -129,7 +134,7 @@ TEST_F(ListaRegistrosTest, CadaTipoSeCreaConSuDialogo) {
         botonCon(d, QStringLiteral("Aceptar"))->click();
         ASSERT_TRUE(esperarCierre(d));
         esperarTrasDialogo();
-        ASSERT_EQ(filas()->modelo().filas().size(), 1u) << modulo;
+        ASSERT_TRUE(esperarFilas(1)) << modulo;
         EXPECT_EQ(lineas(0).at(1), QStringLiteral("Corral: X"));
     }
     EXPECT_EQ(esperarTarea(entorno.isar().getAllSeparadorDeParticulas3Productor(productor.id)).at(0).mallaData, "TMR 2013");
@@ -148,7 +153,7 @@ TEST_F(ListaRegistrosTest, CadaTipoSeCreaConSuDialogo) {
             botonCon(d, QStringLiteral("Aceptar"))->click();
             ASSERT_TRUE(esperarCierre(d));
             esperarTrasDialogo();
-            EXPECT_EQ(filas()->modelo().filas().size(), static_cast<std::size_t>(vez)) << c.modulo;
+            EXPECT_TRUE(esperarFilas(static_cast<std::size_t>(vez))) << c.modulo;
         }
     }
     const auto rumias = esperarTarea(entorno.isar().getAllRumiasProductor(productor.id));

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <array>
 #include <variant>
@@ -250,9 +251,10 @@ QCoro::Task<> pantalla_rumia::editarMasticando(std::size_t corral, std::size_t i
 
 std::unique_ptr<DialogoEnVentana> pantalla_rumia::dialogoAgregar(ControladorTexto& nombre, ControladorTexto& numero) {
     // A refused sample size is told over the dialog, which keeps the typed pen name.
-    return std::make_unique<Zilq_Dialog_1String1Int>(nombre, numero, [](const QString& texto) {
-        return muestraRumiaValida(muestraTecleada(texto.toStdString())) ? QString()
-                                                                          : QString::fromUtf8(kErrorMuestraRumia);
+    return std::make_unique<Zilq_Dialog_1String1Int>(nombre, numero, [pantalla = QPointer<QWidget>(this)](const QString& texto) {
+        if (muestraRumiaValida(muestraTecleada(texto.toStdString()))) return false;
+        if (pantalla) MostrarAlerta::error(pantalla, QString::fromUtf8(kErrorMuestraRumia));
+        return true;
     });
 }
 
