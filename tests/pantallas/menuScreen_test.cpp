@@ -2,6 +2,7 @@
 // selection, the update panel's success and failure, logout, and the web entries.
 #include <gtest/gtest.h>
 
+#include <QTest>
 
 #include "SystemaAlerta/MostrarAlerta.h"
 #include "UI/Marco/ColaAlertas.h"
@@ -136,10 +137,17 @@ TEST(MenuScreen, UnCierreDeSesionQueFallaDejaLaSesionYAvisa) {
     const std::string uid = e.entrarComo("ana@ejemplo.com", "Clave123");
     auto bd = esperarTarea(puertosPantallas().isar().openDB());
     ASSERT_TRUE(esperarQue([&] { return bd->cuenta() == uid; }));
-    // The profile's first snapshot stores the session record again: let it come first.
+    // The profile's first snapshot stores the session record again: let it come and its store
+    // end first (the listener is off meanwhile; the failed logout starts it again).
     ASSERT_TRUE(esperarQue([&] { return consola.texto().find("Cambio en el documento") != std::string::npos; }));
+    e.sistema().dejarDeEscucharPerfil();
     // No session record to reset: the reset's transaction fails.
-    esperarTarea(escribirAsincrono(*bd, [](plugins::IEscritura& t) { t.eliminar("UserConfig", UserConfig::kIdSesion); }));
+    const auto sinSesion = [&] {
+        esperarTarea(escribirAsincrono(*bd, [](plugins::IEscritura& t) { t.eliminar("UserConfig", UserConfig::kIdSesion); }));
+        QTest::qWait(200);
+        return !esperarTarea(puertosPantallas().isar().getUserConfig()).has_value();
+    };
+    ASSERT_TRUE(esperarQue(sinSesion));
     menuScreen* menu = abrirMenu(e);
     esperarTarea(menu->cerrarSesion());
     EXPECT_EQ(e.marco()->pantallaActual(), menu);
