@@ -269,7 +269,8 @@ QCoro::Task<> AgregarEditarAlimentoUser::guardar() {
     fijarOcupado(true);
     alimento_.nombre = controladorNombre_.texto().toStdString();
     alimento_.descripcion = descripcion_->toPlainText().toStdString();
-    alimento_.fechaActualizacion = FechaHora::ahoraUtc();
+    // The store stamps the user's own feed; the date it had names the version edited.
+    if (!alimento_.creacionUsuario) alimento_.fechaActualizacion = FechaHora::ahoraUtc();
     alimento_.tipos = categorias_;
     // The store may outlive the screen (the back arrow works while it runs): it gets a copy
     // that this call keeps alive.

@@ -312,7 +312,7 @@ QCoro::Task<> EditarConcentradoUser::guardar() {
     catalogos::aplicarPorcentajes(*enVuelo, kilos_);
     enVuelo->nombre = nombre.toStdString();
     enVuelo->descripcion = descripcion_->toPlainText().trimmed().toStdString();
-    enVuelo->fechaActualizacion = FechaHora::ahoraUtc();
+    // The store stamps the user's own feed; the date it had names the version edited.
     enVuelo->creacionUsuario = true;
     enVuelo->eliminado = false;
     catalogos::recalcularAporte(*enVuelo, disponibles_);

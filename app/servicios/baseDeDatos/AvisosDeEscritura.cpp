@@ -5,7 +5,9 @@ namespace {
 
 class SinAvisos : public AvisosDeEscritura {
 public:
-    QCoro::Task<> guardado(std::string, RegistroEspejado, OrigenSubida) override { co_return; }
+    QCoro::Task<> guardado(std::string, RegistroEspejado, OrigenSubida, std::optional<FechaHora>) override {
+        co_return;
+    }
     QCoro::Task<> eliminado(std::string, std::string, std::string) override { co_return; }
     void sesionCerrada() override {}
 };

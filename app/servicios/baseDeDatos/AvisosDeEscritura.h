@@ -11,7 +11,9 @@
 // Threads: registered and called on the UI thread.
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include <qcoro/qcorotask.h>
 
@@ -24,7 +26,12 @@ class AvisosDeEscritura {
 public:
     virtual ~AvisosDeEscritura() = default;
 
-    virtual QCoro::Task<> guardado(std::string cuenta, RegistroEspejado registro, OrigenSubida origen) = 0;
+    // `versionInicial`: the `fechaActualizacion` the record had before this save stamped it,
+    // naming the version the save started from (the one its screen or state loaded, or
+    // stored last); none when not known. The mirror merges against that version when
+    // another machine saved the record meanwhile.
+    virtual QCoro::Task<> guardado(std::string cuenta, RegistroEspejado registro, OrigenSubida origen,
+                                   std::optional<FechaHora> versionInicial) = 0;
     // The record of the cloud kind `tipo` ("dietas", …) whose cloud id is `uid`.
     virtual QCoro::Task<> eliminado(std::string cuenta, std::string tipo, std::string uid) = 0;
     virtual void sesionCerrada() = 0;
@@ -39,8 +46,15 @@ public:
 };
 
 template <Espejado R>
-QCoro::Task<> anunciarGuardado(std::string cuenta, const R& registro, OrigenSubida origen = OrigenSubida::edicion) {
-    return AvisosDeEscritura::delProceso()->guardado(std::move(cuenta), RegistroEspejado(registro), origen);
+QCoro::Task<> anunciarGuardado(std::string cuenta, const R& registro, OrigenSubida origen = OrigenSubida::edicion,
+                               std::optional<FechaHora> versionInicial = std::nullopt) {
+    return AvisosDeEscritura::delProceso()->guardado(std::move(cuenta), RegistroEspejado(registro), origen,
+                                                     versionInicial);
+}
+// A save stamps its record now; the stamp it replaces, returned, is the save's
+// `versionInicial` to announce.
+inline FechaHora sellarGuardado(FechaHora& fechaActualizacion) {
+    return std::exchange(fechaActualizacion, FechaHora::ahoraUtc());
 }
 inline QCoro::Task<> anunciarEliminado(std::string cuenta, std::string tipo, std::string uid) {
     return AvisosDeEscritura::delProceso()->eliminado(std::move(cuenta), std::move(tipo), std::move(uid));

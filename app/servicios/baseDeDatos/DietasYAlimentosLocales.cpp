@@ -16,7 +16,10 @@ using BaseDatos = std::shared_ptr<plugins::IBaseDatos>;
 
 // A push that nobody waits for works on its own copy: the caller's record may be gone or
 // changed by the time it runs.
-QCoro::Task<> subirCopiaDieta(std::string cuenta, ModeloDieta dieta) { co_await anunciarGuardado(cuenta, dieta); }
+QCoro::Task<> subirCopiaDieta(std::string cuenta, ModeloDieta dieta,
+                              std::optional<FechaHora> versionInicial = std::nullopt) {
+    co_await anunciarGuardado(cuenta, dieta, OrigenSubida::edicion, versionInicial);
+}
 
 enum class IdDeLaDieta { delGuardadoConSuUid, propio };
 
@@ -24,8 +27,8 @@ enum class IdDeLaDieta { delGuardadoConSuUid, propio };
 QCoro::Task<std::optional<std::string>> guardarDieta(QCoro::Task<BaseDatos> pendiente, ModeloDieta& dieta,
                                                      IdDeLaDieta id) {
     std::string cuenta;
+    const FechaHora versionInicial = sellarGuardado(dieta.fechaActualizacion);
     try {
-        dieta.fechaActualizacion = FechaHora::ahoraUtc();
         BaseDatos bd = co_await std::move(pendiente);
         cuenta = bd->cuenta();
         auto guardar = [copia = dieta.copia(), id](plugins::IEscritura& e) mutable {
@@ -39,7 +42,7 @@ QCoro::Task<std::optional<std::string>> guardarDieta(QCoro::Task<BaseDatos> pend
     } catch (const std::exception& e) {
         co_return "Error al actualizar la dieta: " + std::string(e.what());
     }
-    iniciarSinEsperar(subirCopiaDieta(cuenta, dieta.copia()));
+    iniciarSinEsperar(subirCopiaDieta(cuenta, dieta.copia(), versionInicial));
     co_return std::nullopt;
 }
 
@@ -66,7 +69,8 @@ QCoro::Task<bool> DietasYAlimentosLocales::guardarAlimentoBase(ModeloAlimentoBas
     std::string fallo;
     try {
         // Catalogue feeds keep the date they came with.
-        if (alimento.creacionUsuario) alimento.fechaActualizacion = FechaHora::ahoraUtc();
+        std::optional<FechaHora> versionInicial;
+        if (alimento.creacionUsuario) versionInicial = sellarGuardado(alimento.fechaActualizacion);
         BaseDatos bd = co_await apertura_->baseDatos();
         auto guardar = [copia = alimento](plugins::IEscritura& e) mutable {
             const auto& coleccion = coleccionModeloAlimentoBase();
@@ -77,7 +81,7 @@ QCoro::Task<bool> DietasYAlimentosLocales::guardarAlimentoBase(ModeloAlimentoBas
         alimento.id = co_await escribirAsincrono(*bd, std::move(guardar));
         if (alimento.creacionUsuario) {
             const ModeloAlimentoBase subido = alimento;
-            co_await anunciarGuardado(cuenta, subido);
+            co_await anunciarGuardado(cuenta, subido, OrigenSubida::edicion, versionInicial);
         }
         co_return true;
     } catch (const std::exception& e) {

@@ -72,9 +72,9 @@ QCoro::Task<> ProductoresLocales::editProductor(Productor productor) {
         const std::optional<Productor> guardado = co_await getProductorByID(productor.id);
         if (guardado) productor.uid = guardado->uid;
     }
-    productor.fechaActualizacion = FechaHora::ahoraUtc();
+    const FechaHora versionInicial = sellarGuardado(productor.fechaActualizacion);
     DeCuenta<Productor> guardado = co_await guardarLocalDeCuenta(*apertura_, coleccionProductor(), std::move(productor));
-    iniciarSinEsperar(anunciarGuardado(guardado.cuenta, guardado.valor));
+    iniciarSinEsperar(anunciarGuardado(guardado.cuenta, guardado.valor, OrigenSubida::edicion, versionInicial));
 }
 
 QCoro::Task<> ProductoresLocales::deleteProductor(std::int64_t idProductor) {

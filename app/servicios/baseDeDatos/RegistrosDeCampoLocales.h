@@ -32,8 +32,9 @@ struct RegistroDeCampoLocal;
     template <>                                                                                              \
     struct RegistroDeCampoLocal<R> {                                                                         \
         static const ColeccionLocal<R>& coleccion() { return esquemas::coleccion##R(); }                     \
-        static QCoro::Task<> subir(std::string cuenta, const R& r, OrigenSubida o = OrigenSubida::edicion) { \
-            return anunciarGuardado(std::move(cuenta), r, o);                                                \
+        static QCoro::Task<> subir(std::string cuenta, const R& r, OrigenSubida o = OrigenSubida::edicion,   \
+                                   std::optional<FechaHora> versionInicial = std::nullopt) {                 \
+            return anunciarGuardado(std::move(cuenta), r, o, versionInicial);                                \
         }                                                                                                    \
         static constexpr const char* tipoNube = TIPO;                                                        \
     };
@@ -47,24 +48,32 @@ RALVENIX_REGISTRO_DE_CAMPO(SeparadorDeParticulas4, "mediciones_separador4")
 #undef RALVENIX_REGISTRO_DE_CAMPO
 
 // A record whose producer has a cloud uid is linked to it and stamped; any other record is
-// left as it is.
-inline void vincularAlProductor(RegistroDeCampo& registro, const std::optional<Productor>& productor) {
-    if (!productor || !productor->uid || productor->uid->empty()) return;
+// left as it is. The stamp the record had, which names the version the save started from.
+inline FechaHora vincularAlProductor(RegistroDeCampo& registro, const std::optional<Productor>& productor) {
+    if (!productor || !productor->uid || productor->uid->empty()) return registro.fechaActualizacion;
     registro.uidProductor = *productor->uid;
     if (registro.uid.empty()) registro.uid = nuevoIdDocumentoNube();
-    registro.fechaActualizacion = FechaHora::ahoraUtc();
     registro.eliminado = false;
+    return sellarGuardado(registro.fechaActualizacion);
+}
+
+// Links (above) and stores a record; `versionInicial` is the stamp it had before.
+template <class R>
+QCoro::Task<DeCuenta<R>> vincularYGuardar(const AperturaCompartida& apertura, R registro, FechaHora& versionInicial) {
+    versionInicial = registro.fechaActualizacion;
+    if (registro.idProductor)
+        versionInicial = vincularAlProductor(
+            registro, co_await obtenerLocal(apertura, esquemas::coleccionProductor(), *registro.idProductor));
+    co_return co_await guardarLocalDeCuenta(apertura, RegistroDeCampoLocal<R>::coleccion(), std::move(registro));
 }
 
 // Links, stores (a uid another record of the kind holds is refused: nothing stored, no
 // push), then pushes and waits for the push.
 template <class R>
 QCoro::Task<R> guardarRegistroDeCampo(const AperturaCompartida& apertura, R registro) {
-    using K = RegistroDeCampoLocal<R>;
-    if (registro.idProductor)
-        vincularAlProductor(registro, co_await obtenerLocal(apertura, esquemas::coleccionProductor(), *registro.idProductor));
-    DeCuenta<R> guardado = co_await guardarLocalDeCuenta(apertura, K::coleccion(), std::move(registro));
-    co_await K::subir(guardado.cuenta, guardado.valor);
+    FechaHora versionInicial;
+    DeCuenta<R> guardado = co_await vincularYGuardar(apertura, std::move(registro), versionInicial);
+    co_await RegistroDeCampoLocal<R>::subir(guardado.cuenta, guardado.valor, OrigenSubida::edicion, versionInicial);
     co_return std::move(guardado.valor);
 }
 
@@ -72,11 +81,10 @@ QCoro::Task<R> guardarRegistroDeCampo(const AperturaCompartida& apertura, R regi
 // handed to the mirror and not waited for, so a screen never waits on the network.
 template <class R>
 QCoro::Task<R> guardarRegistroDeCampoSinEsperarSubida(const AperturaCompartida& apertura, R registro) {
-    using K = RegistroDeCampoLocal<R>;
-    if (registro.idProductor)
-        vincularAlProductor(registro, co_await obtenerLocal(apertura, esquemas::coleccionProductor(), *registro.idProductor));
-    DeCuenta<R> guardado = co_await guardarLocalDeCuenta(apertura, K::coleccion(), std::move(registro));
-    iniciarSinEsperar(K::subir(guardado.cuenta, guardado.valor));
+    FechaHora versionInicial;
+    DeCuenta<R> guardado = co_await vincularYGuardar(apertura, std::move(registro), versionInicial);
+    iniciarSinEsperar(
+        RegistroDeCampoLocal<R>::subir(guardado.cuenta, guardado.valor, OrigenSubida::edicion, versionInicial));
     co_return std::move(guardado.valor);
 }
 

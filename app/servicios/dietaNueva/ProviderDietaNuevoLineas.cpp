@@ -155,7 +155,9 @@ QCoro::Task<std::optional<std::string>> ProviderDietaNuevo::almacenarAhora() {
     } else {
         ModeloDieta sinPruebas = dietaSinPruebas();
         error = co_await almacen_->guardarModeloDieta(sinPruebas);
-        dieta_->id = sinPruebas.id;  // the store gives a first-stored diet its id
+        // The store gives a first-stored diet its id, and the stored diet its date.
+        dieta_->id = sinPruebas.id;
+        dieta_->fechaActualizacion = sinPruebas.fechaActualizacion;
     }
     ultimoGuardadoFallido_ = error.has_value();
     co_return error;

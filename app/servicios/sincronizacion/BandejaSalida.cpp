@@ -210,6 +210,11 @@ const EscrituraPendiente* BandejaSalida::primera(std::string_view prefijo) const
     return nullptr;
 }
 
+const EscrituraPendiente* BandejaSalida::de(const std::string& ruta) const {
+    auto it = porRuta_.find(ruta);
+    return it == porRuta_.end() ? nullptr : &*it->second;
+}
+
 std::size_t BandejaSalida::cuantas(std::string_view prefijo) const {
     if (prefijo.empty()) return orden_.size();
     return static_cast<std::size_t>(

@@ -18,6 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/FechaHora.h"
 #include "base/Valor.h"
 
 namespace ralvenix {
@@ -30,6 +31,10 @@ struct EscrituraPendiente {
     // The document as this machine last had it in step with the cloud, when it knew it: a
     // whole set merges its changes into whatever the cloud holds by then (FusionTresVias).
     std::optional<Mapa> base{};
+    // The `fechaActualizacion` of the local record pushed, which names the version a later
+    // save made from it started from. Not kept in the file: the versions a push merges
+    // against are held in memory only.
+    std::optional<FechaHora> sello{};
     bool operator==(const EscrituraPendiente&) const = default;
 };
 
@@ -43,6 +48,8 @@ public:
     // base, the point from which the machine's unsent edits all started.
     void poner(EscrituraPendiente escritura);
     bool espera(const std::string& ruta) const { return porRuta_.contains(ruta); }
+    // The write waiting for the document, or nullptr.
+    const EscrituraPendiente* de(const std::string& ruta) const;
     // Removes the write when it is still the one waiting for its document.
     void quitar(const EscrituraPendiente& escritura);
     // Drops every waiting write whose path starts with `prefijo` (a deleted account's

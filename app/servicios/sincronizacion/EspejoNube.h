@@ -30,6 +30,8 @@
 #include "servicios/baseDeDatos/CambiosDeRegistros.h"
 #include "servicios/baseDeDatos/OrigenSubida.h"
 #include "servicios/sincronizacion/FusionDeSubida.h"
+#include "servicios/sincronizacion/VersionesTenidas.h"
+#include "servicios/herraminetas/ColaEscrituras.h"
 
 namespace ralvenix {
 
@@ -59,11 +61,18 @@ public:
     // sends nothing: the reconciliation of its own account's next start uploads it, newer
     // than its document. An edit's push never revives a document marked deleted: the local
     // record is removed instead. A restore's push does (OrigenSubida.h).
+    // `versionInicial`: the `fechaActualizacion` the record had when its save began, which
+    // names the version the save started from; when the cloud changed since, the push merges
+    // against that version as this machine held it (none: not known, the likeliest is taken).
+    // Pushes of one document go one after the other, each merging against what the one
+    // before it left.
     template <Espejado R>
-    QCoro::Task<> subir(std::string cuenta, R registro, OrigenSubida origen = OrigenSubida::edicion) {
-        return subir(std::move(cuenta), RegistroEspejado(std::move(registro)), origen);
+    QCoro::Task<> subir(std::string cuenta, R registro, OrigenSubida origen = OrigenSubida::edicion,
+                        std::optional<FechaHora> versionInicial = std::nullopt) {
+        return subir(std::move(cuenta), RegistroEspejado(std::move(registro)), origen, versionInicial);
     }
-    QCoro::Task<> subir(std::string cuenta, RegistroEspejado registro, OrigenSubida origen);
+    QCoro::Task<> subir(std::string cuenta, RegistroEspejado registro, OrigenSubida origen,
+                        std::optional<FechaHora> versionInicial = std::nullopt);
     // Merges {eliminado: true, fechaActualizacion: now} into the account's document. While
     // the mirror runs for another account, or for none, the mark waits in the tray for its
     // account's next start (the record is gone here: no reconciliation could carry it).
@@ -90,14 +99,17 @@ private:
     // the cloud changed since its base, checked against the version it read (retried when
     // another write lands in between). Nothing when an edit gave way to a delete mark.
     QCoro::Task<std::optional<espejo::SubidaFusionada>> enviar(const EscrituraPendiente& escritura);
-    // After a write reached the cloud: what it left there becomes the base of the next
-    // push; a merge is stored here too, and fields that gave way are announced.
+    // After a write reached the cloud: the record pushed and what it left there are held as
+    // versions a later save may start from; a merge is stored here too, and fields that gave
+    // way are announced.
     QCoro::Task<> asentar(EscrituraPendiente escritura, espejo::SubidaFusionada subida);
     template <class R>
     QCoro::Task<> guardarFusion(std::string ruta, Mapa datos);
-    // The version of the document the pushed `datos` most likely started from.
-    std::optional<Mapa> baseDe(const std::string& ruta, const Mapa& datos) const;
-    void recordar(const std::string& ruta, const Mapa& datos);
+    // The version of the document the pushed `datos` started from (VersionesTenidas::baseDe).
+    std::optional<Mapa> baseDe(const std::string& ruta, const Mapa& datos,
+                               const std::optional<FechaHora>& versionInicial) const;
+    // `datos` held here by the local record stamped `sello`.
+    void recordar(const std::string& ruta, const FechaHora& sello, const Mapa& datos);
     CambiosDeRegistros& cambios() const {
         return opciones_.cambios ? *opciones_.cambios : CambiosDeRegistros::delProceso();
     }
@@ -107,7 +119,8 @@ private:
 
     // Into the area of `cuenta`, when the mirror runs for it.
     template <class R>
-    QCoro::Task<> subirRegistro(R registro, OrigenSubida origen, std::string cuenta);
+    QCoro::Task<> subirRegistro(R registro, OrigenSubida origen, std::string cuenta,
+                                std::optional<FechaHora> versionInicial);
     // A reconciliation's upload: into the area of the account being reconciled.
     QCoro::Task<> subirA(std::string cuenta, RegistroEspejado registro);
     // One start's reconciliation: the account it works for and the start it belongs to.
@@ -164,9 +177,11 @@ private:
     bool enviando_ = false;
     std::uint64_t generacion_ = 0;  // changes at every stop: work of an earlier start writes nothing
     std::vector<std::unique_ptr<Escucha>> suscripciones_;
-    // Per document path, oldest first: the last versions this machine held in step with the
-    // cloud (applied, written, or first heard); a push merges against the one it started from.
-    std::unordered_map<std::string, std::vector<Mapa>> versiones_;
+    // Per document path: the last versions this machine held in step with the cloud
+    // (applied, written, or first heard); a push merges against the one it started from.
+    std::unordered_map<std::string, espejo::VersionesTenidas> versiones_;
+    // Per document path with a push under way: the pushes still to go, in order.
+    std::unordered_map<std::string, std::shared_ptr<ColaEscrituras>> subidasEnCurso_;
 };
 
 }  // namespace ralvenix

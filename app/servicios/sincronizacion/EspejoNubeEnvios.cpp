@@ -1,6 +1,7 @@
 // The mirror's pushes and its tray: each write goes at once, or waits in the tray for the
 // cloud and is sent, in order, when it can be.
 #include <algorithm>
+#include <exception>
 #include <optional>
 #include <variant>
 
@@ -180,7 +181,8 @@ QCoro::Task<> EspejoNube::quitarLocal(std::string uid) {
 }
 
 template <class R>
-QCoro::Task<> EspejoNube::subirRegistro(R registro, OrigenSubida origen, std::string cuenta) {
+QCoro::Task<> EspejoNube::subirRegistro(R registro, OrigenSubida origen, std::string cuenta,
+                                        std::optional<FechaHora> versionInicial) {
     auto yo = shared_from_this();
     // Decided at once: a stop or another start after this only changes what the cloud
     // takes (escribir), never which area the record goes to.
@@ -193,17 +195,43 @@ QCoro::Task<> EspejoNube::subirRegistro(R registro, OrigenSubida origen, std::st
     e.ruta = coleccion(cuenta, TipoEspejo<R>::tipo) + "/" + uid;
     e.datos = std::move(*datos);
     e.revivir = origen == OrigenSubida::restauracion;
-    e.base = baseDe(e.ruta, e.datos);
-    auto resultado = co_await escribir(std::move(e));
+    e.sello = registro.fechaActualizacion;
+    const std::string ruta = e.ruta;
+    // After the pushes of this document asked for before it: the version this save started
+    // from may be the one the push before it is writing.
+    auto& enCurso = subidasEnCurso_[ruta];
+    if (!enCurso) enCurso = std::make_shared<ColaEscrituras>();
+    auto cola = enCurso;
+    auto resultado = Resultado::pendiente;
+    std::exception_ptr fallo;
+    try {
+        co_await cola->ejecutar([&]() -> QCoro::Task<> {
+            // A write of the document still waits for the cloud: the cloud never had the
+            // versions saved since its base, so this one merges from there too.
+            if (const EscrituraPendiente* esperando = bandeja_.de(ruta))
+                e.base = esperando->base;
+            else
+                e.base = baseDe(ruta, e.datos, versionInicial);
+            resultado = co_await escribir(std::move(e));
+        });
+    } catch (...) {
+        fallo = std::current_exception();
+    }
+    if (auto it = subidasEnCurso_.find(ruta); it != subidasEnCurso_.end() && it->second == cola && cola->vacia())
+        subidasEnCurso_.erase(it);
+    if (fallo) std::rethrow_exception(fallo);
     if (resultado == Resultado::eliminadoEnNube) co_await quitarLocal<R>(uid);
 }
 
-QCoro::Task<> EspejoNube::subir(std::string cuenta, RegistroEspejado registro, OrigenSubida origen) {
-    return std::visit([&](auto& r) { return subirRegistro(std::move(r), origen, std::move(cuenta)); }, registro);
+QCoro::Task<> EspejoNube::subir(std::string cuenta, RegistroEspejado registro, OrigenSubida origen,
+                                std::optional<FechaHora> versionInicial) {
+    return std::visit(
+        [&](auto& r) { return subirRegistro(std::move(r), origen, std::move(cuenta), versionInicial); }, registro);
 }
 
 QCoro::Task<> EspejoNube::subirA(std::string cuenta, RegistroEspejado registro) {
-    return std::visit([&](auto& r) { return subirRegistro(std::move(r), OrigenSubida::edicion, cuenta); }, registro);
+    return std::visit(
+        [&](auto& r) { return subirRegistro(std::move(r), OrigenSubida::edicion, cuenta, std::nullopt); }, registro);
 }
 
 void EspejoNube::descartarPendientesDe(const std::string& cuenta) {

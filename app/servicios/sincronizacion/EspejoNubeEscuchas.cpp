@@ -163,10 +163,11 @@ QCoro::Task<std::set<std::string>> EspejoNube::aplicar(const std::vector<Instant
                 continue;
             }
             if (local && !(local->fechaActualizacion < nuevo->fechaActualizacion)) {
-                if (!versiones_.contains(d.ruta)) recordar(d.ruta, d.datos);  // first heard: the copy here started from it
+                // First heard: the copy here started from it.
+                if (!versiones_.contains(d.ruta)) recordar(d.ruta, nuevo->fechaActualizacion, d.datos);
                 continue;
             }
-            recordar(d.ruta, d.datos);
+            recordar(d.ruta, nuevo->fechaActualizacion, d.datos);
             nuevo->id = local ? local->id : kIdAutomatico;
             cambios.guardar.push_back(std::move(*nuevo));
             anuncio.guardados.push_back(d.id);

@@ -11,20 +11,17 @@
 
 namespace ralvenix {
 
-std::optional<Mapa> EspejoNube::baseDe(const std::string& ruta, const Mapa& datos) const {
+std::optional<Mapa> EspejoNube::baseDe(const std::string& ruta, const Mapa& datos,
+                                       const std::optional<FechaHora>& versionInicial) const {
     auto it = versiones_.find(ruta);
     if (it == versiones_.end()) return std::nullopt;
-    const Mapa* origen = espejo::versionDeOrigen(it->second, datos);
+    const Mapa* origen = it->second.baseDe(datos, versionInicial);
     if (!origen) return std::nullopt;
     return *origen;
 }
 
-void EspejoNube::recordar(const std::string& ruta, const Mapa& datos) {
-    constexpr std::size_t kVersiones = 8;  // a copy older than that merges as of the oldest
-    auto& versiones = versiones_[ruta];
-    if (!versiones.empty() && versiones.back() == datos) return;
-    if (versiones.size() == kVersiones) versiones.erase(versiones.begin());
-    versiones.push_back(datos);
+void EspejoNube::recordar(const std::string& ruta, const FechaHora& sello, const Mapa& datos) {
+    versiones_[ruta].recordar(sello, datos);
 }
 
 QCoro::Task<> EspejoNube::asentar(EscrituraPendiente e, espejo::SubidaFusionada subida) {
@@ -33,7 +30,11 @@ QCoro::Task<> EspejoNube::asentar(EscrituraPendiente e, espejo::SubidaFusionada 
         versiones_.erase(e.ruta);  // a delete mark: the record is gone everywhere
         co_return;
     }
-    recordar(e.ruta, subida.datos);
+    // The record pushed stays the start of the saves made from it here until the merge is
+    // stored; the merge, dated after it, is the start of those made from it.
+    recordar(e.ruta, e.sello ? *e.sello : espejo::fechaDocumento(e.datos.buscar("fechaActualizacion")), e.datos);
+    if (subida.fusionada)
+        recordar(e.ruta, espejo::fechaDocumento(subida.datos.buscar("fechaActualizacion")), subida.datos);
     // Another account's write, sent while it was signed in earlier, changes nothing here.
     if (!subida.fusionada || !cuenta_ || !e.ruta.starts_with(prefijoDeCuenta(*cuenta_))) co_return;
     const std::string tipo(espejo::tipoDeRuta(e.ruta));

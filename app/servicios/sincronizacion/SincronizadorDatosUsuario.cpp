@@ -21,16 +21,18 @@ void anotar(SincronizadorDatosUsuario::Subida subida) {
     registro.push_back(std::move(subida));
 }
 
-QCoro::Task<> subirAlEspejo(std::string cuenta, RegistroEspejado registro, OrigenSubida origen) {
+QCoro::Task<> subirAlEspejo(std::string cuenta, RegistroEspejado registro, OrigenSubida origen,
+                            std::optional<FechaHora> versionInicial) {
     auto espejo = instalado();
-    if (espejo) co_await espejo->subir(std::move(cuenta), std::move(registro), origen);
+    if (espejo) co_await espejo->subir(std::move(cuenta), std::move(registro), origen, versionInicial);
 }
 
 // What the local store announces, handed to the static operations below.
 class AvisosAlEspejo : public AvisosDeEscritura {
 public:
-    QCoro::Task<> guardado(std::string cuenta, RegistroEspejado registro, OrigenSubida origen) override {
-        return SincronizadorDatosUsuario::subir(std::move(cuenta), std::move(registro), origen);
+    QCoro::Task<> guardado(std::string cuenta, RegistroEspejado registro, OrigenSubida origen,
+                           std::optional<FechaHora> versionInicial) override {
+        return SincronizadorDatosUsuario::subir(std::move(cuenta), std::move(registro), origen, versionInicial);
     }
     QCoro::Task<> eliminado(std::string cuenta, std::string tipo, std::string uid) override {
         return SincronizadorDatosUsuario::subirEliminacion(std::move(cuenta), std::move(tipo), std::move(uid));
@@ -68,14 +70,15 @@ void SincronizadorDatosUsuario::detener() {
     if (auto espejo = instalado()) espejo->detener();
 }
 
-QCoro::Task<> SincronizadorDatosUsuario::subir(std::string cuenta, RegistroEspejado registro, OrigenSubida origen) {
+QCoro::Task<> SincronizadorDatosUsuario::subir(std::string cuenta, RegistroEspejado registro, OrigenSubida origen,
+                                               std::optional<FechaHora> versionInicial) {
     std::visit(
         [](const auto& r) {
             using R = std::decay_t<decltype(r)>;
             anotar({std::string(espejo::TipoEspejo<R>::subida), espejo::uidDe(r)});
         },
         registro);
-    return subirAlEspejo(std::move(cuenta), std::move(registro), origen);
+    return subirAlEspejo(std::move(cuenta), std::move(registro), origen, versionInicial);
 }
 
 QCoro::Task<> SincronizadorDatosUsuario::subirEliminacion(std::string cuenta, std::string tipo, std::string uid) {

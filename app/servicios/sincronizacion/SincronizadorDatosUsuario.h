@@ -43,12 +43,14 @@ public:
 
     // The push of the account `cuenta`'s record of any mirrored kind, noted in the journal
     // under its kind's push name ("subirDieta", "subirRumia", …). It reaches that account's
-    // area only (EspejoNube::subir).
+    // area only (EspejoNube::subir), merging against the version `versionInicial` names.
     template <Espejado R>
-    static QCoro::Task<> subir(std::string cuenta, const R& registro, OrigenSubida origen = OrigenSubida::edicion) {
-        return subir(std::move(cuenta), RegistroEspejado(registro), origen);
+    static QCoro::Task<> subir(std::string cuenta, const R& registro, OrigenSubida origen = OrigenSubida::edicion,
+                               std::optional<FechaHora> versionInicial = std::nullopt) {
+        return subir(std::move(cuenta), RegistroEspejado(registro), origen, versionInicial);
     }
-    static QCoro::Task<> subir(std::string cuenta, RegistroEspejado registro, OrigenSubida origen);
+    static QCoro::Task<> subir(std::string cuenta, RegistroEspejado registro, OrigenSubida origen,
+                               std::optional<FechaHora> versionInicial = std::nullopt);
 
     // Merges the delete mark into the account `cuenta`'s document `uid` of the kind `tipo`
     // ("dietas", …).

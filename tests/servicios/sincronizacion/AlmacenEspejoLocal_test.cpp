@@ -261,9 +261,10 @@ public:
     explicit AvisosALaMaquina(const std::shared_ptr<EspejoNube>& espejo) : espejo_(espejo) {}
     int oidos = 0;
 
-    QCoro::Task<> guardado(std::string cuenta, RegistroEspejado registro, OrigenSubida origen) override {
+    QCoro::Task<> guardado(std::string cuenta, RegistroEspejado registro, OrigenSubida origen,
+                           std::optional<FechaHora> versionInicial) override {
         ++oidos;
-        return espejo_->subir(std::move(cuenta), std::move(registro), origen);
+        return espejo_->subir(std::move(cuenta), std::move(registro), origen, versionInicial);
     }
     QCoro::Task<> eliminado(std::string cuenta, std::string tipo, std::string uid) override {
         ++oidos;

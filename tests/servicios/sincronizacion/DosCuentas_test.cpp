@@ -41,8 +41,11 @@ class AvisosRetenidos : public AvisosDeEscritura {
 public:
     explicit AvisosRetenidos(std::shared_ptr<AvisosDeEscritura> destino) : destino_(std::move(destino)) {}
 
-    QCoro::Task<> guardado(std::string cuenta, RegistroEspejado registro, OrigenSubida origen) override {
-        retenidos_.push_back([d = destino_, cuenta, registro, origen] { return d->guardado(cuenta, registro, origen); });
+    QCoro::Task<> guardado(std::string cuenta, RegistroEspejado registro, OrigenSubida origen,
+                           std::optional<FechaHora> versionInicial) override {
+        retenidos_.push_back([d = destino_, cuenta, registro, origen, versionInicial] {
+            return d->guardado(cuenta, registro, origen, versionInicial);
+        });
         return nada();
     }
     QCoro::Task<> eliminado(std::string cuenta, std::string tipo, std::string uid) override {

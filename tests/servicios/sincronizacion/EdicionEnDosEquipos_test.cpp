@@ -12,6 +12,7 @@
 
 #include "apoyo/EsperarTarea.h"
 #include "plugins/nube/ContratoNube_apoyo.h"
+#include "servicios/baseDeDatos/AvisosDeEscritura.h"
 #include "servicios/sincronizacion/AlmacenEspejoMemoria.h"
 #include "servicios/sincronizacion/CuentaNubeDePrueba.h"
 #include "servicios/sincronizacion/EspejoNube.h"
@@ -113,6 +114,15 @@ protected:
         guardarYSubir(dos, copiaDos, editaDos);
     }
 
+    // Saves the record as the local store does (stamped now, the stamp it had naming the
+    // version the save started from) and pushes it.
+    template <class R>
+    void guardarDesdeSuVersion(Equipo& e, R& r) {
+        const FechaHora versionInicial = sellarGuardado(r.fechaActualizacion);
+        r = e.local->guardar(r);
+        esperarTarea(e.espejo->subir(cuenta.uid, r, OrigenSubida::edicion, versionInicial));
+    }
+
     // The record as the kind's reader rebuilds it from the cloud's document.
     template <class R>
     R enLaNube(const std::string& id) {
@@ -185,6 +195,33 @@ TEST_P(EdicionEnDosEquipos, UnaLineaAnadidaEnUnoYLosKgDeOtraCambiadosEnDos) {
         return d.ingredientes.size() == 3 && d.ingredientes[0]->uidAlimento == "maiz" && d.ingredientes[1]->kgBH == 3 &&
                d.ingredientes[2]->uidAlimento == "heno";
     }));
+}
+
+TEST_P(EdicionEnDosEquipos, UnaDietaQueVuelveAUnaVersionAnteriorConservaLoDelOtroEquipo) {
+    // Machine one puts the diet's lines into a concentrate; machine two, holding that
+    // version, changes the description; machine one, from the version it saved, dissolves
+    // the concentrate, which brings the lines back to exactly those of the first version.
+    const std::string id = "dieta1";
+    ModeloDieta enUno = uno.local->guardar(dietaInicial());
+    esperarTarea(uno.espejo->subir(cuenta.uid, enUno));
+    enUno.ingredientes = {std::make_shared<IngredienteDieta>(IngredienteDieta{"conc", 12, 4, 10.8})};
+    guardarDesdeSuVersion(uno, enUno);
+    ASSERT_TRUE(esperarEntreEquipos([&] {
+        const auto d = dos.registro<ModeloDieta>(id);
+        return d && d->ingredientes.size() == 1;
+    }));
+    ModeloDieta enDos = *dos.registro<ModeloDieta>(id);
+    enDos.descripcion = "nueva";
+    guardarDesdeSuVersion(dos, enDos);
+
+    enUno.ingredientes = dietaInicial().ingredientes;
+    guardarDesdeSuVersion(uno, enUno);
+    EXPECT_TRUE(convergen<ModeloDieta>(id, [](const ModeloDieta& d) {
+        return d.ingredientes.size() == 2 && d.ingredientes[0]->uidAlimento == "maiz" &&
+               d.ingredientes[1]->uidAlimento == "soya" && d.descripcion == "nueva";
+    }));
+    EXPECT_TRUE(uno.reemplazos.empty());
+    EXPECT_TRUE(dos.reemplazos.empty()) << "nothing clashed";
 }
 
 TEST_P(EdicionEnDosEquipos, DosCamposDistintosDeUnProductor) {
