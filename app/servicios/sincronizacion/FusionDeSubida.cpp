@@ -64,9 +64,10 @@ SubidaFusionada fusionarSubida(std::string_view ruta, const Mapa& datos, const s
     const bool localEsPosterior = !(fechaLocal < fechaNube);
     ResultadoFusion fusion = fusionarTresVias(base ? *base : Mapa{}, datos, actual, localEsPosterior);
     std::erase(fusion.enConflicto, "fechaActualizacion");
-    // Later than both saves: a machine that holds either takes the merge as newer.
+    // Later than both saves: a machine that holds either takes the merge as newer, this one
+    // too (an open editor holding this machine's save takes the other machine's changes).
     const std::int64_t sello =
-        std::max(fechaLocal.microsegundosDesdeEpoca(), fechaNube.microsegundosDesdeEpoca() + 1);
+        std::max(fechaLocal.microsegundosDesdeEpoca(), fechaNube.microsegundosDesdeEpoca()) + 1;
     fusion.fusionado.poner("fechaActualizacion", marcaNube(FechaHora::desdeMicrosegundos(sello, true)));
     if (!legible(tipoDeRuta(ruta), idDeRuta(ruta), fusion.fusionado)) return subida;
     subida.datos = std::move(fusion.fusionado);

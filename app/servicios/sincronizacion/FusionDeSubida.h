@@ -1,7 +1,8 @@
 #pragma once
 // What a push of a whole record writes when the cloud's document changed since this
 // machine last had it in step: the record merged into it (FusionTresVias), stamped after
-// both saves so every machine takes it, and checked with the kind's own reader.
+// both saves so every machine takes it, the one that pushed included, and checked with the
+// kind's own reader.
 
 #include <optional>
 #include <string>

@@ -59,11 +59,14 @@ TEST_F(DietaEnOtroEquipoPrueba, SinNadaPorGuardarMuestraLaOtraVersion) {
 }
 
 // The other machine renames the diet and adds silo while the amount dialog of maiz is open
-// here with "5" typed: the dialog keeps it, and the version waits for the dialog.
+// here with "5" typed: the dialog keeps it, and the version waits for the dialog. Once the
+// typed value is stored, merged with the other machine's changes, the editor shows the
+// merge; an amount typed again meanwhile stays too.
 struct CasoDialogoAbierto {
     std::string nombre;
     QString boton;
-    double kgMaiz;             // in the editor, the local store and the cloud
+    QString tecleadoDespues;    // typed for maiz right after the dialog closes ("": nothing)
+    double kgMaiz;              // in the editor, the local store and the cloud
     bool muestraLaOtraVersion;  // the editor shows the other machine's lines and name
 };
 
@@ -89,6 +92,11 @@ TEST_P(DialogoAbiertoEnOtroEquipo, ElValorTecleadoNoSeReemplazaYLoDemasLlega) {
     EXPECT_EQ(pantalla->filas().size(), 1u);
     pulsar(caso.boton);
     ASSERT_TRUE(sinDialogo());
+    if (!caso.tecleadoDespues.isEmpty()) {
+        QTest::mouseClick(pantalla->filas().at(0)->botonCantidad(), Qt::LeftButton);
+        responder(caso.tecleadoDespues);
+        ASSERT_TRUE(sinDialogo());
+    }
 
     const auto asentada = [&](const ModeloDieta& d) {
         return d.nombre == otra.nombre && d.ingredientes.size() == 2 && d.ingredientes[0]->kgBH == caso.kgMaiz &&
@@ -109,8 +117,10 @@ TEST_P(DialogoAbiertoEnOtroEquipo, ElValorTecleadoNoSeReemplazaYLoDemasLlega) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, DialogoAbiertoEnOtroEquipo,
-                         testing::Values(CasoDialogoAbierto{"Aceptado", QStringLiteral("Aceptar"), 5, false},
-                                         CasoDialogoAbierto{"Cancelado", QStringLiteral("Cancelar"), 2, true}),
+                         testing::Values(CasoDialogoAbierto{"Aceptado", QStringLiteral("Aceptar"), {}, 5, true},
+                                         CasoDialogoAbierto{"AceptadoYTecleadoOtraVez", QStringLiteral("Aceptar"),
+                                                            QStringLiteral("8"), 8, true},
+                                         CasoDialogoAbierto{"Cancelado", QStringLiteral("Cancelar"), {}, 2, true}),
                          [](const auto& info) { return info.param.nombre; });
 
 TEST_F(DietaEnOtroEquipoPrueba, EliminadaEnOtroEquipoLoDiceYCierra) {
