@@ -50,11 +50,8 @@ QCoro::Task<> ProviderDietaNuevo::sacarIngredienteDeConcentrado(std::shared_ptr<
         case ResultadoSacarIngrediente::disuelto:
             // Only the diet changes: the concentrate's feed keeps its last stored recipe in
             // the user's feeds ("Alimentos"), neither emptied nor marked deleted.
-            // Stored before the recalculation: recalculating first left the cloud's copy
-            // of the diet without lines in the end-to-end concentrate test, not yet
-            // understood, so this path keeps the order it has always had.
-            co_await _guardarDietaActual();
             recalcularSinAvisar();
+            co_await _guardarDietaActual();
             notificar();
             break;
     }
