@@ -1,9 +1,12 @@
 // The classic diet editor for received diets as rendering scenes: a fixture diet (a copy map
 // read back as the chat reads it) in the classic diet state, a fattening diet at 1280 and
-// 1100 (no type column, the feed toolbar on two lines), a dairy diet at 900 on both pages,
-// the target dialog, the question on leaving with changes and the menu.
+// 1100 (no type column, the feed toolbar on two lines) and with its left column scrolled to
+// its middle and end, a dairy diet at 900 on both pages, the target dialog, the question on
+// leaving with changes and the menu.
 #include <QApplication>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
@@ -47,12 +50,24 @@ void volverConCambios(PantallaDieta* p) {
     iniciarSinEsperar(p->volver());
 }
 
+// The left column scrolled by `fraccion` of its range: half shows the targets and the
+// animal's data, the whole the economics.
+std::function<void(PantallaDieta*)> columnaDesplazada(double fraccion) {
+    return [fraccion](PantallaDieta* p) {
+        // The screen's own scroll area is its first: the feed lists' lie deeper.
+        QScrollBar* barra = p->findChild<QScrollArea*>()->verticalScrollBar();
+        barra->setValue(static_cast<int>(barra->maximum() * fraccion));
+    };
+}
+
 }  // namespace
 
 GrupoEscenas ralvenix::pruebas::escenasDietaRecibida() {
     return {QStringLiteral("dieta_recibida"),
             {
                 escena("dieta_recibida_GE", "GE", {1280, 1100}),
+                escena("dieta_recibida_GE_medio", "GE", {1280, 900}, columnaDesplazada(0.5)),
+                escena("dieta_recibida_GE_abajo", "GE", {1280, 900}, columnaDesplazada(1)),
                 escena("dieta_recibida_GL_pagina1", "GL", {900}),
                 escena("dieta_recibida_GL_pagina2", "GL", {900}, [](PantallaDieta* p) { p->tocarPestana(1); }),
                 escena("dieta_recibida_objetivo", "GE", {1280}, [](PantallaDieta* p) { p->editarObjetivo(0); }),

@@ -1,10 +1,11 @@
-// A long list's rows built in batches: what a window can show at the start, the rest once
+// A long list's rows built in batches: what its view shows at the start, the rest once
 // the list has been painted, in order, with their place held so that the list's height
 // never changes; a start over drops what was pending; a list not shown waits.
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "UI/Marco/FilasEnTandas.h"
@@ -90,6 +91,37 @@ TEST(FilasEnTandas, LoQueCabeAlEmpezarElRestoTrasPintarSinCambiarElAlto) {
         EXPECT_EQ(l.enOrden(), ListaEnVentana::esperadas(c.cantidad)) << c.cantidad;
         EXPECT_EQ(l.altoLista(), altoAlEmpezar) << c.cantidad;
         EXPECT_EQ(l.columna->count(), static_cast<int>(c.cantidad) + 2) << c.cantidad;  // no gap left behind
+    }
+}
+
+TEST(FilasEnTandas, AlEmpezarLasFilasHastaElFondoDeLaVistaYNoMas) {
+    // A list not yet shown builds one row, then, shown and sized but not yet painted, the
+    // rows of its view; a rebuild scrolled down reaches the bottom of the part in view.
+    const int paso = kAltoFila + kEspacio;
+    {
+        ListaEnVentana l;
+        l.area->hide();
+        l.empezar(200);
+        EXPECT_EQ(l.tandas->construidas(), 1u);
+        const int alto = l.altoLista();
+        l.area->show();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        const auto enVista = static_cast<std::size_t>((l.area->viewport()->height() + paso - 1) / paso);
+        EXPECT_GE(l.tandas->construidas(), enVista);
+        EXPECT_LE(l.tandas->construidas(), enVista + 1);
+        EXPECT_EQ(l.altoLista(), alto);
+        EXPECT_EQ(l.enOrden(), ListaEnVentana::esperadas(l.tandas->construidas()));
+    }
+    {
+        ListaEnVentana l;
+        l.empezar(200);
+        l.tandas->completar();
+        VentanaPrueba::procesar();
+        l.area->verticalScrollBar()->setValue(1000);
+        l.empezar(200);
+        const auto hastaElFondo = static_cast<std::size_t>((1000 + l.area->viewport()->height() + paso - 1) / paso);
+        EXPECT_GE(l.tandas->construidas(), hastaElFondo);
+        EXPECT_LE(l.tandas->construidas(), hastaElFondo + 1);
     }
 }
 

@@ -27,7 +27,7 @@ void FilasEnTandas::empezar(std::size_t cantidad) {
     cantidad_ = cantidad;
     construidas_ = 0;
     altoFila_ = 0;
-    construirHasta(altoPrimeraTanda());
+    cubrirVista();
     ajustarReserva();
 }
 
@@ -39,6 +39,15 @@ void FilasEnTandas::completar() {
 void FilasEnTandas::construirHasta(int alto) {
     const int espacio = std::max(0, columna_->spacing());
     for (int hecho = 0; construidas_ < cantidad_ && hecho < alto; hecho += altoFila_ + espacio) construirUna();
+}
+
+void FilasEnTandas::cubrirVista() {
+    // The first row tells the rows' height; then as many rows as reach the bottom of the part
+    // in view (rows counted from the column's top: what lies above them only adds margin).
+    if (construidas_ == 0 && cantidad_ > 0) construirUna();
+    const int espacio = std::max(0, columna_->spacing());
+    const int alto = altoHastaElFondoDeLaVista();
+    while (construidas_ < cantidad_ && static_cast<int>(construidas_) * (altoFila_ + espacio) < alto) construirUna();
 }
 
 void FilasEnTandas::construirUna() {
@@ -90,16 +99,30 @@ int FilasEnTandas::altoVisible() const {
     return ventana->height();
 }
 
-int FilasEnTandas::altoPrimeraTanda() const {
-    // A list not yet laid out may report a view smaller than it will have: never less than
-    // a screenful.
-    const int pantalla = altoVisible();
-    if (!contenido_->isVisible()) return pantalla;
-    return std::max(pantalla, contenido_->visibleRegion().boundingRect().bottom() + 1);
+int FilasEnTandas::altoHastaElFondoDeLaVista() const {
+    // Until it is shown, a list's view has no size of its own: its rows wait for it.
+    const QWidget* vista = contenido_->parentWidget();
+    if (!contenido_->isVisible() || !vista) return 0;
+    // The view's height below the column's top, scrolled as it is.
+    return vista->height() - contenido_->y();
 }
 
 bool FilasEnTandas::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == contenido_ && evento->type() == QEvent::Paint) programarTanda();
+    if (objeto == contenido_ && pendientes() > 0) {
+        switch (evento->type()) {
+        case QEvent::Paint:
+            programarTanda();
+            break;
+        // Shown, or given its size: the rows in view are built before it is painted.
+        case QEvent::Show:
+        case QEvent::Resize:
+            cubrirVista();
+            ajustarReserva();
+            break;
+        default:
+            break;
+        }
+    }
     return QObject::eventFilter(objeto, evento);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The rows of a long scrolling list, built in batches so that a screen opens at once: the
-// rows a window can show are built at the start, the others one screenful per turn of the
-// event loop once the list has been painted the first time. Until they are built, a gap of
+// rows its view shows are built at the start (a list not yet shown builds one row, then the
+// rest of those in view once it is shown and sized, before it is painted), the others one
+// screenful per turn of the event loop once the list has been painted the first time. Until they are built, a gap of
 // their height holds their place below the built rows, so the scroll bar shows the whole
 // list from the first frame and nothing moves when they arrive. Rows are inserted in order
 // into the given column from `primeraPosicion` on; every row of one list has the same
@@ -38,17 +39,19 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    // Builds rows until `alto` pixels of them are built, or all are.
+    // Builds `alto` pixels more of rows, or all that remain.
     void construirHasta(int alto);
+    // Builds the rows that reach the bottom of the part in view, and at least one.
+    void cubrirVista();
     void construirUna();
     void programarTanda();
     void ajustarReserva();
     // The most a list can show at once: its window's height, or the screen's before the
     // list is shown in a window.
     int altoVisible() const;
-    // What the first batch must cover: a screenful, and down to the bottom of the part in
-    // view when the list is already shown (a rebuild may happen scrolled down).
-    int altoPrimeraTanda() const;
+    // How far down the column its view reaches (a rebuild may happen scrolled down); 0 while
+    // the list is not shown.
+    int altoHastaElFondoDeLaVista() const;
 
     QBoxLayout* columna_;
     QWidget* contenido_;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "UI/Tema/TemaVisual.h"
+#include "UI/Textos/EtiquetaMedida.h"
 
 namespace ralvenix {
 
@@ -59,11 +60,12 @@ void BloqueEconomiaDieta::construir(const std::vector<std::vector<FilaTextoClasi
             fila.disposicion = new QBoxLayout(QBoxLayout::LeftToRight, fila.fila);
             fila.disposicion->setContentsMargins(0, 2, 0, 2);
             fila.disposicion->setSpacing(4);
-            fila.etiqueta = new QLabel(QString::fromStdString(f.etiqueta), fila.fila);
-            fila.etiqueta->setTextFormat(Qt::PlainText);
+            fila.etiqueta = new EtiquetaMedida(QString::fromStdString(f.etiqueta), fila.fila);
+            fila.etiqueta->setObjectName(QStringLiteral("etiquetaEconomia"));
             fila.etiqueta->setWordWrap(true);
             if (f.entrada) {
                 auto* caja = new QPushButton(fila.fila);
+                caja->setObjectName(QStringLiteral("cajaEconomia"));
                 caja->setFixedWidth(200);
                 caja->setMinimumHeight(34);
                 caja->setCursor(Qt::PointingHandCursor);
@@ -73,18 +75,15 @@ void BloqueEconomiaDieta::construir(const std::vector<std::vector<FilaTextoClasi
                 });
                 fila.valor = caja;
             } else {
-                auto* l = new QLabel(fila.fila);
-                l->setTextFormat(Qt::PlainText);
+                auto* l = new EtiquetaMedida(fila.fila);
+                l->setObjectName(QStringLiteral("valorEconomia"));
                 fila.valor = l;
             }
             columna_->addWidget(fila.fila);
             filas_.push_back(fila);
         }
     }
-    for (Fila& f : filas_) {
-        colocarFila(f);
-        estiloFila(f);
-    }
+    for (Fila& f : filas_) colocarFila(f);
     aplicarTema(oscuro_);
 }
 
@@ -95,37 +94,32 @@ void BloqueEconomiaDieta::colocarFila(Fila& f) {
     f.disposicion->addWidget(f.valor, 0, enFila_ ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft);
 }
 
-void BloqueEconomiaDieta::estiloFila(Fila& f) {
-    const QString texto = colorTextoTema(oscuro_).name();
-    f.etiqueta->setStyleSheet(QStringLiteral("font-size: 14px; color: %1;").arg(texto));
-    if (f.entrada)
-        static_cast<QPushButton*>(f.valor)->setStyleSheet(
-            QStringLiteral("QPushButton { text-align: %1; font-size: 14px; font-weight: 600; color: %2; background: %3;"
-                           "border: 1px solid %4; border-radius: 6px; padding: 4px 10px; }"
-                           "QPushButton:hover { background: %5; }")
-                .arg(enFila_ ? QStringLiteral("right") : QStringLiteral("left"), texto,
-                     oscuro_ ? QStringLiteral("#2F3640") : QStringLiteral("#FFF6D6"),
-                     oscuro_ ? QStringLiteral("#4A5561") : QStringLiteral("#E7D38A"),
-                     oscuro_ ? QStringLiteral("#3A4450") : QStringLiteral("#FCEBB0")));
-    else
-        f.valor->setStyleSheet(QStringLiteral("font-size: 14px; font-weight: 600; color: %1;").arg(texto));
-}
-
 void BloqueEconomiaDieta::fijarEnFila(bool enFila) {
     if (enFila == enFila_) return;
     enFila_ = enFila;
-    for (Fila& f : filas_) {
-        colocarFila(f);
-        estiloFila(f);
-    }
+    for (Fila& f : filas_) colocarFila(f);
+    aplicarTema(oscuro_);
 }
 
 void BloqueEconomiaDieta::aplicarTema(bool oscuro) {
     oscuro_ = oscuro;
-    setStyleSheet(QStringLiteral("#bloqueEconomia { border: 1px solid %1; border-radius: 10px; background: %2; }")
-                      .arg(oscuro ? QStringLiteral("#3A4149") : QStringLiteral("#DDE3E6"),
-                           oscuro ? QStringLiteral("#1E2227") : QStringLiteral("#FFFFFF")));
-    for (Fila& f : filas_) estiloFila(f);
+    // One sheet for the block and every row: a sheet of each label's and box's own would
+    // restyle the rows one by one.
+    const QString texto = colorTextoTema(oscuro).name();
+    const QString estilo =
+        QStringLiteral("#bloqueEconomia { border: 1px solid %1; border-radius: 10px; background: %2; }"
+                       "#etiquetaEconomia { font-size: 14px; color: %3; }"
+                       "#valorEconomia { font-size: 14px; font-weight: 600; color: %3; }"
+                       "#cajaEconomia { text-align: %4; font-size: 14px; font-weight: 600; color: %3; background: %5;"
+                       "border: 1px solid %6; border-radius: 6px; padding: 4px 10px; }"
+                       "#cajaEconomia:hover { background: %7; }")
+            .arg(oscuro ? QStringLiteral("#3A4149") : QStringLiteral("#DDE3E6"),
+                 oscuro ? QStringLiteral("#1E2227") : QStringLiteral("#FFFFFF"), texto,
+                 enFila_ ? QStringLiteral("right") : QStringLiteral("left"),
+                 oscuro ? QStringLiteral("#2F3640") : QStringLiteral("#FFF6D6"),
+                 oscuro ? QStringLiteral("#4A5561") : QStringLiteral("#E7D38A"),
+                 oscuro ? QStringLiteral("#3A4450") : QStringLiteral("#FCEBB0"));
+    if (styleSheet() != estilo) setStyleSheet(estilo);
 }
 
 QStringList BloqueEconomiaDieta::etiquetas() const {

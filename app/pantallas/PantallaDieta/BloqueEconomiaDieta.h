@@ -43,7 +43,6 @@ private:
     };
     void construir(const std::vector<std::vector<FilaTextoClasica>>& grupos);
     void colocarFila(Fila& f);
-    void estiloFila(Fila& f);
     const Fila* buscar(const QString& etiqueta) const;
 
     std::function<void(const EntradaEconomicaClasica&)> alEditar_;

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "UI/Marco/DisposicionFluida.h"
+#include "UI/Textos/EtiquetaMedida.h"
 #include "pantallas/PantallaDieta/TextosPantallaDieta.h"
 
 namespace ralvenix {
@@ -22,8 +23,7 @@ void ChipsTipos::fijarTipos(const std::vector<std::string>& tipos) {
         delete item;
     }
     for (const ChipTipo& c : chipsDeTipos(tipos)) {
-        auto* chip = new QLabel(this);
-        chip->setTextFormat(Qt::PlainText);
+        auto* chip = new EtiquetaMedida(this);
         chip->setObjectName(c.resto ? QStringLiteral("chipResto") : QStringLiteral("chip"));
         chip->setMaximumWidth(kAnchoMaximoChip);
         const QString texto = QString::fromStdString(c.texto);

@@ -10,6 +10,7 @@
 #include "UI/Botones/BotonSimple.h"
 #include "UI/Recursos/Recursos.h"
 #include "UI/Tema/TemaVisual.h"
+#include "UI/Textos/EtiquetaMedida.h"
 #include "pantallas/PantallaDieta/InterruptoresBase.h"
 #include "pantallas/PantallaDieta/ListaLineasDieta.h"
 #include "pantallas/PantallaDieta/TextosPantallaDieta.h"
@@ -27,8 +28,7 @@ QFrame* lineaColumnaAlimentos(QWidget* padre) {
 }
 
 QLabel* cajaTotalAlimentos(QWidget* padre) {
-    auto* l = new QLabel(padre);
-    l->setTextFormat(Qt::PlainText);
+    auto* l = new EtiquetaMedida(padre);
     l->setObjectName(QStringLiteral("cajaTotal"));
     l->setAlignment(Qt::AlignCenter);
     l->setMinimumHeight(36);

@@ -10,6 +10,7 @@
 
 #include "UI/Tema/Iconos.h"
 #include "UI/Tema/TemaVisual.h"
+#include "UI/Textos/EtiquetaMedida.h"
 #include "modelos/CalculoClasico/CantidadLineaClasica.h"
 #include "pantallas/PantallaDieta/ChipsTipos.h"
 #include "pantallas/PantallaDieta/TextosPantallaDieta.h"
@@ -21,8 +22,7 @@ namespace ralvenix {
 namespace {
 
 QLabel* textoCeldaLinea(QWidget* padre, Qt::Alignment alineacion) {
-    auto* l = new QLabel(padre);
-    l->setTextFormat(Qt::PlainText);
+    auto* l = new EtiquetaMedida(padre);
     l->setAlignment(alineacion | Qt::AlignVCenter);
     l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return l;

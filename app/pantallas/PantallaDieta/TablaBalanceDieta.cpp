@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 
 #include "UI/Tema/TemaVisual.h"
+#include "UI/Textos/EtiquetaMedida.h"
 #include "pantallas/PantallaDieta/TextosPantallaDieta.h"
 
 namespace ralvenix {
@@ -13,8 +14,7 @@ namespace {
 constexpr int kAltoFilaBalance = 30;
 
 QLabel* celdaBalanceDieta(QWidget* padre, Qt::Alignment alineacion) {
-    auto* l = new QLabel(padre);
-    l->setTextFormat(Qt::PlainText);
+    auto* l = new EtiquetaMedida(padre);
     l->setAlignment(alineacion | Qt::AlignVCenter);
     l->setMinimumHeight(kAltoFilaBalance);
     l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -22,10 +22,9 @@ QLabel* celdaBalanceDieta(QWidget* padre, Qt::Alignment alineacion) {
 }
 
 // A target cell: its text wraps in a narrow column; a tap (a release over it) opens the editor.
-class CeldaObjetivo : public QLabel {
+class CeldaObjetivo : public EtiquetaMedida {
 public:
-    CeldaObjetivo(std::function<void()> alTocar, QWidget* padre) : QLabel(padre), alTocar_(std::move(alTocar)) {
-        setTextFormat(Qt::PlainText);
+    CeldaObjetivo(std::function<void()> alTocar, QWidget* padre) : EtiquetaMedida(padre), alTocar_(std::move(alTocar)) {
         setWordWrap(true);
         setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         setCursor(Qt::PointingHandCursor);
