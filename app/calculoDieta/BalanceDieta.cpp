@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <stdexcept>
-#include <vector>
+#include <utility>
 
 #include "ModelosFirebase/CatalogoNutrientes.h"
 #include "calculoDieta/CoeficienteNutriente.h"
@@ -35,12 +35,7 @@ struct FormaCatalogo {
     // By id as well, but an id outside the catalogue goes to the spare slot after the last
     // row, which the sums never read: loading a feed needs no test per value.
     std::array<std::size_t, kMaxFilas> ranura{};
-    std::array<std::uint8_t, kMaxFilas> esSuma{};   // by position: sumaMateriaSeca
-    struct Propia {
-        std::size_t pos;
-        std::int64_t id;
-    };
-    std::vector<Propia> propias;  // positions whose coefficient is not the feed's own value
+    std::array<std::uint8_t, kMaxFilas> esSuma{};  // by position: sumaMateriaSeca
     std::size_t posMS = kSinFila;
 
     FormaCatalogo() {
@@ -58,7 +53,6 @@ struct FormaCatalogo {
             // A repeated catalogue id is filled at its first row only, as the look-up by id does.
             if (indiceCatalogo::posicion(id) != i) continue;
             esSuma[i] = formaAporte(id) == FormaAporte::sumaMateriaSeca;
-            if (coeficiente::tieneReglaPropia(id)) propias.push_back({i, id});
             if (id == kMS) posMS = i;
         }
     }
@@ -74,28 +68,57 @@ const FormaCatalogo& formaCatalogo() {
 }
 
 // One feed's values by catalogue position: the first entry of each id, 0 when it has none.
-// `tiene` is all ones where the feed has the nutrient and zero where it lacks it: a mask
-// on the bits of a double, so that the sum below needs no branch.
+// One row serves every line of a calculation. Clearing it for each line would cost more
+// than the sums: each load stamps the positions it writes with its own number, and only a
+// feed that lacks some nutrient has the others set to 0.
 struct FilaAlimento {
     std::array<double, kMaxFilas + 1> valor;
-    std::array<std::uint64_t, kMaxFilas + 1> tiene;
+    std::array<std::uint32_t, kMaxFilas + 1> sello{};
+    std::uint32_t carga = 0;
+
+    bool tiene(std::size_t p) const { return sello[p] == carga; }
 
     // Walked from the end, so that of a repeated id the first entry is written last.
     void cargar(const ModeloAlimentoBase& alimento, const FormaCatalogo& f) {
-        std::fill_n(valor.begin(), f.filas, 0.0);
-        std::fill_n(tiene.begin(), f.filas, std::uint64_t{0});
+        ++carga;
         const auto& lista = alimento.componentesNutricionales;
         for (auto v = lista.rbegin(); v != lista.rend(); ++v) {
             const auto id = static_cast<std::uint64_t>(v->idComponente);
             const std::size_t p = id < static_cast<std::uint64_t>(kLimiteIds) ? f.ranura[id] : f.filas;
-            tiene[p] = ~std::uint64_t{0};
+            sello[p] = carga;
             valor[p] = v->valor;
         }
+        std::size_t puestas = 0;
+        for (std::size_t i = 0; i < f.filas; ++i) puestas += sello[i] == carga;
+        if (puestas == f.filas) return;
+        for (std::size_t i = 0; i < f.filas; ++i)
+            if (!tiene(i)) valor[i] = 0;
     }
 
     double operator()(std::int64_t id, const FormaCatalogo& f) const {
         const std::size_t p = f.pos(id);
         return p == kSinFila ? 0.0 : valor[p];
+    }
+
+    // Replaces each value whose coefficient has a rule of its own by that coefficient, and
+    // by 0 where the feed lacks the nutrient, whatever the rule would make of the others.
+    // Every rule reads the values as loaded, so all are worked out before any is written;
+    // each by its constant id, so that no choice of rule is left to run time.
+    void ponerCoeficientes(const FormaCatalogo& f) { ponerCoeficientes(f, std::make_index_sequence<kPropias>{}); }
+
+private:
+    static constexpr std::size_t kPropias = coeficiente::kIdsConReglaPropia.size();
+
+    template <std::size_t... K>
+    void ponerCoeficientes(const FormaCatalogo& f, std::index_sequence<K...>) {
+        const auto lector = [&](std::int64_t id) { return (*this)(id, f); };
+        const std::array<double, kPropias> c{coeficiente::segunValores(coeficiente::kIdsConReglaPropia[K], lector)...};
+        // An id outside the catalogue lands in the spare slot, which nothing reads.
+        const auto poner = [&](std::int64_t id, double coef) {
+            const std::size_t p = f.ranura[static_cast<std::size_t>(id)];
+            valor[p] = tiene(p) ? coef : 0.0;
+        };
+        (poner(coeficiente::kIdsConReglaPropia[K], c[K]), ...);
     }
 };
 
@@ -120,37 +143,40 @@ void calcularBalanceDieta(const ListaAlimentosCompuestos& alimentos, ResultadosD
 
     const double T = kgMSTotales;
     const double ms = (kgBHTotales > 0 || std::isnan(kgBHTotales)) ? kgMSTotales / kgBHTotales * 100 : 0.0;
-    PorFila valores{};
-    PorFila c{};
-    // Dividing by 1 is exact, so one expression serves both forms: kgMS·c / (1 or T).
-    PorFila divisor{};
-    for (std::size_t i = 0; i < f.filas; ++i) divisor[i] = f.esSuma[i] ? 1.0 : T;
+    // A mean over dry matter is Σ kgMS·c / T: each term is scaled by 1/T, worked out once,
+    // rather than divided by T (the same to the last bit or two, and a diet without dry
+    // matter still gives the NaN or ±∞ of x / 0). Scaling a sum by 1 leaves it exact.
+    const double porKgMS = 1 / T;
+    PorFila escala;
+    for (std::size_t i = 0; i < f.filas; ++i) escala[i] = f.esSuma[i] ? 1.0 : porKgMS;
+    PorFila valores;
+    std::fill_n(valores.begin(), f.filas, 0.0);
     FilaAlimento v;
     bool algunaMS = false;
     double costoRacion = 0;
     double fdnForraje = 0;
     double proteinaSoluble = 0;
-    const auto lector = [&](std::int64_t id) { return v(id, f); };
     for (const auto& entrada : alimentos) {
         const IngredienteDieta& linea = *entrada->ingrediente;
         costoRacion += linea.kgBH * linea.costoKg;
         v.cargar(entrada->alimento, f);
         const double kgMS = linea.materiaSecaAlimento;
-
-        std::copy_n(v.valor.begin(), f.filas, c.begin());
-        for (const auto& p : f.propias) c[p.pos] = coeficiente::segunValores(p.id, lector);
-        if (f.posMS != kSinFila && v.tiene[f.posMS] != 0) {
-            algunaMS = true;
-            v.tiene[f.posMS] = 0;  // dry matter is the ration's own figure, set below
-        }
-        // A nutrient the feed lacks adds nothing (not even 0 × a NaN weight): its term is
-        // masked to +0, and adding +0 to a sum that started at +0 leaves it as it is.
-        for (std::size_t i = 0; i < f.filas; ++i) {
-            const double aporte = kgMS * c[i] / divisor[i];
-            valores[i] += std::bit_cast<double>(std::bit_cast<std::uint64_t>(aporte) & v.tiene[i]);
-        }
         fdnForraje += v(kFdn, f) * kgMS * v(kForraje, f);
         proteinaSoluble += v(kB1, f) * v(kPc, f) * (linea.kgBH * (v(kMS, f) / 100)) / 100;
+        // Dry matter is the ration's own figure, set below over whatever its row adds up.
+        if (f.posMS != kSinFila && v.tiene(f.posMS)) algunaMS = true;
+
+        v.ponerCoeficientes(f);
+        // A nutrient the feed lacks adds nothing. Its value is 0, so while the weights are
+        // finite its term is ±0, which leaves a sum that started at +0 as it is; a weight of
+        // ∞ or NaN (a diet without dry matter, a NaN amount) must not turn that 0 into NaN.
+        const double w = kgMS * porKgMS;
+        if (std::isfinite(kgMS) && std::isfinite(w)) {
+            for (std::size_t i = 0; i < f.filas; ++i) valores[i] += kgMS * v.valor[i] * escala[i];
+        } else {
+            for (std::size_t i = 0; i < f.filas; ++i)
+                if (v.tiene(i)) valores[i] += kgMS * v.valor[i] * escala[i];
+        }
     }
     if (f.posMS != kSinFila) valores[f.posMS] = algunaMS ? ms : 0.0;
 
