@@ -24,8 +24,8 @@ using indiceCatalogo::kSinFila;
 
 using namespace idNutriente;
 
-// Every array below is indexed by catalogue position, so that a line is one pass over
-// its feed's list and one pass over the catalogue, with no look-up by id in between.
+// The rows below are fixed arrays as long as the id range, indexed by catalogue position,
+// by id or by list entry as each says: a calculation allocates nothing.
 constexpr std::size_t kMaxFilas = static_cast<std::size_t>(kLimiteIds);
 using PorFila = std::array<double, kMaxFilas>;
 
@@ -37,6 +37,10 @@ struct FormaCatalogo {
     // row, which the sums never read: loading a feed needs no test per value.
     std::array<std::size_t, kMaxFilas> ranura{};
     std::array<std::uint8_t, kMaxFilas> esSuma{};  // by position: sumaMateriaSeca
+    // By id: all ones for a catalogue nutrient whose term is the feed's own value times
+    // the line's weight; 0 for dry matter (the ration's own figure), for a coefficient with
+    // a rule of its own and for an id outside the catalogue.
+    std::array<std::uint64_t, kMaxFilas> directo{};
     std::size_t posMS = kSinFila;
 
     FormaCatalogo() {
@@ -54,6 +58,8 @@ struct FormaCatalogo {
             // A repeated catalogue id is filled at its first row only, as the look-up by id does.
             if (indiceCatalogo::posicion(id) != i) continue;
             esSuma[i] = formaAporte(id) == FormaAporte::sumaMateriaSeca;
+            if (id != kMS && !coeficiente::tieneReglaPropia(id))
+                directo[static_cast<std::size_t>(id)] = ~std::uint64_t{0};
             if (id == kMS) posMS = i;
         }
     }
@@ -144,19 +150,18 @@ public:
         for (std::size_t k = n_; k-- > 0;)
             if (f.pos(lista[k].idComponente) != kSinFila)
                 primera_[static_cast<std::size_t>(lista[k].idComponente)] = static_cast<std::uint32_t>(k);
-        std::fill_n(fila_.begin(), n_, kSinFila);
-        std::fill_n(cuenta_.begin(), n_, std::uint64_t{0});
-        std::fill_n(escala_.begin(), n_, 0.0);
-        std::fill_n(suma_.begin(), n_, 0.0);
-        for (std::int64_t id = 0; id < kLimiteIds; ++id) {
-            const std::uint32_t k = primera_[static_cast<std::size_t>(id)];
-            if (k == kNinguna) continue;
-            const std::size_t p = f.pos(id);
-            fila_[k] = p;
-            escala_[k] = escala[p];
-            // Dry matter is the ration's own figure, and the coefficients with a rule of their
-            // own are added one by one.
-            cuenta_[k] = id == kMS || coeficiente::tieneReglaPropia(id) ? 0 : ~std::uint64_t{0};
+        for (std::size_t k = 0; k < n_; ++k) {
+            const std::int64_t id = lista[k].idComponente;
+            suma_[k] = 0;
+            if (!tiene(id) || primera_[static_cast<std::size_t>(id)] != k) {
+                fila_[k] = kSinFila;  // outside the catalogue or repeated
+                cuenta_[k] = 0;
+                escala_[k] = 0;
+                continue;
+            }
+            fila_[k] = f.pos(id);
+            cuenta_[k] = f.directo[static_cast<std::size_t>(id)];
+            escala_[k] = escala[fila_[k]];
         }
         return true;
     }
@@ -256,7 +261,8 @@ void calcularBalanceDieta(const ListaAlimentosCompuestos& alimentos, ResultadosD
     };
 
     DisposicionComun comun;
-    bool enComun = !alimentos.empty() && comun.preparar(alimentos.front()->alimento.componentesNutricionales, f, escala);
+    bool enComun =
+        !alimentos.empty() && comun.preparar(alimentos.front()->alimento.componentesNutricionales, f, escala);
     FilaAlimento v;
     for (const auto& entrada : alimentos) {
         const IngredienteDieta& linea = *entrada->ingrediente;
