@@ -9,6 +9,9 @@
 //   porcentajeBaseHumeda: id 1 (dry matter), the diet's value is T / Σ kg as fed × 100
 //     and c is the feed's own dry matter in percent.
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "calculoDieta/IdsNutriente.h"
@@ -26,11 +29,22 @@ inline bool esAcidoGraso(std::int64_t id) {
     return id >= idNutriente::kPrimerAcidoGraso && id <= idNutriente::kUltimoAcidoGraso;
 }
 
-// Whether the coefficient of the nutrient is anything but the feed's own value.
-inline bool tieneReglaPropia(std::int64_t id) {
+// The nutrients whose coefficient is anything but the feed's own value: fibre digestibility,
+// the amino acids and the fatty acids. A calculation can work each of them out by its
+// constant id, so that the choice of rule is made when compiling.
+inline constexpr auto kIdsConReglaPropia = [] {
     using namespace idNutriente;
-    return id == kDNdf || id == kMet || id == kHis || id == kLys || id == kDLys || id == kDMet || id == kDHis ||
-           esAcidoGraso(id);
+    constexpr std::array<std::int64_t, 7> fibraYAminoacidos{kDNdf, kMet, kHis, kLys, kDLys, kDMet, kDHis};
+    constexpr auto acidosGrasos = static_cast<std::size_t>(kUltimoAcidoGraso - kPrimerAcidoGraso + 1);
+    std::array<std::int64_t, fibraYAminoacidos.size() + acidosGrasos> ids{};
+    std::copy(fibraYAminoacidos.begin(), fibraYAminoacidos.end(), ids.begin());
+    for (std::size_t k = 0; k < acidosGrasos; ++k)
+        ids[fibraYAminoacidos.size() + k] = kPrimerAcidoGraso + static_cast<std::int64_t>(k);
+    return ids;
+}();
+
+inline bool tieneReglaPropia(std::int64_t id) {
+    return std::find(kIdsConReglaPropia.begin(), kIdsConReglaPropia.end(), id) != kIdsConReglaPropia.end();
 }
 
 // The rule, for any reader `v` of the feed's values by id (0 for an id the feed lacks).
