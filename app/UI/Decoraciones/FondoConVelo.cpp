@@ -10,17 +10,26 @@
 namespace ralvenix {
 
 void FondoConVelo::pintar(QPainter& p, const QWidget& widget) {
-    const QRectF zona = widget.rect();
+    const qreal escala = widget.devicePixelRatioF();
+    if (compuesto_.deviceIndependentSize().toSize() != widget.size() || compuesto_.devicePixelRatio() != escala)
+        compuesto_ = componer(widget.size(), escala);
+    p.drawPixmap(QPoint(0, 0), compuesto_);
+}
+
+QPixmap FondoConVelo::componer(const QSize& tamano, qreal escala) const {
+    if (tamano.isEmpty()) return {};
+    QPixmap compuesto(tamano * escala);
+    compuesto.setDevicePixelRatio(escala);
+    compuesto.fill(Qt::transparent);
+    QPainter p(&compuesto);
+    const QRectF zona(QPointF(0, 0), QSizeF(tamano));
     static const QPixmap fondo(rutaRecurso(QStringLiteral("images/fondos/ImangenFondoV1.png")));
     if (!fondo.isNull()) {
-        const QSize cubierta = fondo.size().scaled(widget.size(), Qt::KeepAspectRatioByExpanding);
-        const qreal escala = widget.devicePixelRatioF();
-        if (cubierta_.deviceIndependentSize().toSize() != cubierta || cubierta_.devicePixelRatio() != escala) {
-            cubierta_ = fondo.scaled(cubierta * escala, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-            cubierta_.setDevicePixelRatio(escala);
-        }
-        const int y = (widget.height() - cubierta.height()) * 6 / 10;
-        p.drawPixmap(QPoint((widget.width() - cubierta.width()) / 2, y), cubierta_);
+        const QSize cubierta = fondo.size().scaled(tamano, Qt::KeepAspectRatioByExpanding);
+        QPixmap escalada = fondo.scaled(cubierta * escala, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        escalada.setDevicePixelRatio(escala);
+        const int y = (tamano.height() - cubierta.height()) * 6 / 10;
+        p.drawPixmap(QPoint((tamano.width() - cubierta.width()) / 2, y), escalada);
     } else {
         p.fillRect(zona, degradadoEncabezado(zona));
     }
@@ -28,6 +37,7 @@ void FondoConVelo::pintar(QPainter& p, const QWidget& widget) {
     velo.setColorAt(0, velo_.arriba);
     velo.setColorAt(1, velo_.abajo);
     p.fillRect(zona, velo);
+    return compuesto;
 }
 
 }  // namespace ralvenix

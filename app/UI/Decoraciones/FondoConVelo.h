@@ -8,6 +8,7 @@
 #include <QPixmap>
 
 class QPainter;
+class QSize;
 class QWidget;
 
 namespace ralvenix {
@@ -24,9 +25,14 @@ public:
     void pintar(QPainter& pintor, const QWidget& widget);
 
 private:
+    // The picture (or the green band) with the veil already laid over it, at the widget's size.
+    QPixmap componer(const QSize& tamano, qreal escala) const;
+
     VeloBanda velo_;
-    // The picture scaled to cover the widget, kept until its size or scale changes.
-    QPixmap cubierta_;
+    // A header is painted again on every repaint of its screen (a dialog closing, each edit's
+    // redraw): it blits this, kept until the widget's size or scale changes, instead of scaling
+    // the picture and filling the veil's gradient every time.
+    QPixmap compuesto_;
 };
 
 }  // namespace ralvenix

@@ -1,0 +1,52 @@
+// The header bands' background (picture under a veil) follows its widget's size: the band
+// keeps what it painted for the next repaint, and a resize must paint it anew, covering
+// the whole widget with the veil running from the top to the new bottom.
+#include <gtest/gtest.h>
+
+#include <QPainter>
+#include <QWidget>
+
+#include "UI/Decoraciones/FondoConVelo.h"
+#include "UI/apoyo/VentanaPrueba.h"
+
+using namespace ralvenix;
+using namespace ralvenix::pruebas;
+
+namespace {
+
+class Banda : public QWidget {
+public:
+    using QWidget::QWidget;
+    FondoConVelo fondo{VeloBanda{QColor(255, 0, 0), QColor(0, 0, 255)}};  // opaque: hides the picture
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        fondo.pintar(p, *this);
+    }
+};
+
+}  // namespace
+
+TEST(FondoConVelo, CubreElWidgetTrasCadaCambioDeTamano) {
+    VentanaPrueba v;
+    auto* banda = new Banda(v.ventana.get());
+    banda->show();
+    for (const QSize tamano : {QSize(200, 40), QSize(420, 90), QSize(120, 30)}) {
+        SCOPED_TRACE(tamano.width());
+        banda->resize(tamano);
+        VentanaPrueba::procesar();
+        const QImage imagen = banda->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(imagen.size(), tamano * banda->devicePixelRatioF());
+        const int ultimaFila = imagen.height() - 1;
+        for (const int x : {0, imagen.width() / 2, imagen.width() - 1}) {
+            const QColor arriba = imagen.pixelColor(x, 0), abajo = imagen.pixelColor(x, ultimaFila);
+            EXPECT_EQ(arriba.alpha(), 255);
+            EXPECT_GT(arriba.red(), 240);
+            EXPECT_LT(arriba.blue(), 15);
+            EXPECT_EQ(abajo.alpha(), 255);
+            EXPECT_LT(abajo.red(), 15);
+            EXPECT_GT(abajo.blue(), 240);
+        }
+    }
+}
