@@ -38,14 +38,19 @@ void completarAusentes(const EsquemaObjeto& esquema, Mapa& documento) {
         Valor* valor = i < documento.size() && (documento.begin() + i)->first == p.nombre
                            ? &(documento.begin() + i)->second
                            : documento.buscar(p.nombre);
-        if (!valor) {
+        if (!valor)
             documento.poner(p.nombre, p.valorAusente);
-        } else if (p.tipo == TipoPropiedad::objeto && valor->esMapa()) {
-            completarAusentes(*p.objeto, valor->comoMapa());
-        } else if (p.tipo == TipoPropiedad::listaObjetos && valor->esLista()) {
-            for (Valor& elemento : valor->comoLista())
-                if (elemento.esMapa()) completarAusentes(*p.objeto, elemento.comoMapa());
-        }
+        else
+            completarValor(p, *valor);
+    }
+}
+
+void completarValor(const EsquemaPropiedad& propiedad, Valor& valor) {
+    if (propiedad.tipo == TipoPropiedad::objeto && valor.esMapa()) {
+        completarAusentes(*propiedad.objeto, valor.comoMapa());
+    } else if (propiedad.tipo == TipoPropiedad::listaObjetos && valor.esLista()) {
+        for (Valor& elemento : valor.comoLista())
+            if (elemento.esMapa()) completarAusentes(*propiedad.objeto, elemento.comoMapa());
     }
 }
 

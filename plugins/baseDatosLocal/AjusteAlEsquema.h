@@ -15,5 +15,7 @@ void comprobarDocumento(const EsquemaColeccion& esquema, const Mapa& documento);
 // Adds each declared property that `documento` lacks with its absent value, also inside
 // embedded objects and lists of them.
 void completarAusentes(const EsquemaObjeto& esquema, Mapa& documento);
+// The same inside a value held under `propiedad`: its embedded objects' lacking properties.
+void completarValor(const EsquemaPropiedad& propiedad, Valor& valor);
 
 }  // namespace ralvenix::plugins

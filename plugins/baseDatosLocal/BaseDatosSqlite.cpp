@@ -75,6 +75,13 @@ void BaseDatosSqlite::recorrerEnParalelo(std::string_view coleccion, const Consu
     leyendo([&](ColeccionesSql& l) { l.recorrerEnParalelo(coleccion, consulta, alContar, alLeer); });
 }
 
+void BaseDatosSqlite::recorrerDirectoEnParalelo(
+    std::string_view coleccion, const ConsultaLocal& consulta, const std::function<void(std::size_t)>& alContar,
+    const std::function<void(std::size_t, ILectorDocumento&)>& alDecodificar,
+    const std::function<void(std::size_t, Mapa&&)>& alLeer) {
+    leyendo([&](ColeccionesSql& l) { l.recorrerDirectoEnParalelo(coleccion, consulta, alContar, alDecodificar, alLeer); });
+}
+
 std::optional<Mapa> BaseDatosSqlite::buscarPrimero(std::string_view coleccion, const ConsultaLocal& consulta) {
     return leyendo([&](ColeccionesSql& l) { return l.buscarPrimero(coleccion, consulta); });
 }

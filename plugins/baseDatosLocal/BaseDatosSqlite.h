@@ -40,6 +40,10 @@ public:
     void recorrerEnParalelo(std::string_view coleccion, const ConsultaLocal& consulta,
                             const std::function<void(std::size_t)>& alContar,
                             const std::function<void(std::size_t, Mapa&&)>& alLeer) override;
+    void recorrerDirectoEnParalelo(std::string_view coleccion, const ConsultaLocal& consulta,
+                                   const std::function<void(std::size_t)>& alContar,
+                                   const std::function<void(std::size_t, ILectorDocumento&)>& alDecodificar,
+                                   const std::function<void(std::size_t, Mapa&&)>& alLeer) override;
     std::optional<Mapa> buscarPrimero(std::string_view coleccion, const ConsultaLocal& consulta) override;
     std::optional<Mapa> obtenerPorUid(std::string_view coleccion, std::string_view uid) override;
     std::optional<std::int64_t> idPorUid(std::string_view coleccion, std::string_view uid) override;

@@ -6,6 +6,7 @@
 #include "baseDatosLocal/AjusteAlEsquema.h"
 #include "baseDatosLocal/DecodificacionParalela.h"
 #include "baseDatosLocal/FormatoDocumento.h"
+#include "baseDatosLocal/LectorDocumentoGuardado.h"
 
 namespace ralvenix::plugins {
 namespace {
@@ -161,13 +162,39 @@ void ColeccionesSql::recorrer(std::string_view coleccion, const ConsultaLocal& c
     seleccionar(catalogo_.coleccion(coleccion), consulta, false, alLeer);
 }
 
-void ColeccionesSql::recorrerEnParalelo(std::string_view coleccion, const ConsultaLocal& consulta,
-                                        const std::function<void(std::size_t)>& alContar,
-                                        const std::function<void(std::size_t, Mapa&&)>& alLeer) {
+void ColeccionesSql::repartirFilas(
+    std::string_view coleccion, const ConsultaLocal& consulta, const std::function<void(std::size_t)>& alContar,
+    const std::function<void(const TablaColeccion&, std::size_t, std::int64_t, std::string_view)>& leer) {
     const TablaColeccion& t = catalogo_.coleccion(coleccion);
     const FilasLeidas f = filasEnOrden(t, consulta);
     alContar(f.filas.size());
-    repartir(f.filas.size(), [&](std::size_t i) { alLeer(i, documentoLeido(t, f.filas[i].id, f.texto(i))); });
+    repartir(f.filas.size(), [&](std::size_t i) { leer(t, i, f.filas[i].id, f.texto(i)); });
+}
+
+void ColeccionesSql::recorrerEnParalelo(std::string_view coleccion, const ConsultaLocal& consulta,
+                                        const std::function<void(std::size_t)>& alContar,
+                                        const std::function<void(std::size_t, Mapa&&)>& alLeer) {
+    repartirFilas(coleccion, consulta, alContar,
+                  [&](const TablaColeccion& t, std::size_t i, std::int64_t id, std::string_view texto) {
+                      alLeer(i, documentoLeido(t, id, texto));
+                  });
+}
+
+void ColeccionesSql::recorrerDirectoEnParalelo(
+    std::string_view coleccion, const ConsultaLocal& consulta, const std::function<void(std::size_t)>& alContar,
+    const std::function<void(std::size_t, ILectorDocumento&)>& alDecodificar,
+    const std::function<void(std::size_t, Mapa&&)>& alLeer) {
+    repartirFilas(coleccion, consulta, alContar,
+                  [&](const TablaColeccion& t, std::size_t i, std::int64_t id, std::string_view texto) {
+                      try {
+                          LectorDocumentoGuardado lector(t.esquema, id, texto);
+                          alDecodificar(i, lector);
+                          if (lector.terminado()) return;
+                      } catch (...) {
+                          // Not read plainly: the usual reading gives the record or the refusal.
+                      }
+                      alLeer(i, documentoLeido(t, id, texto));
+                  });
 }
 
 std::optional<Mapa> ColeccionesSql::buscarPrimero(std::string_view coleccion, const ConsultaLocal& consulta) {

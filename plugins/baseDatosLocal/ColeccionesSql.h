@@ -26,6 +26,10 @@ public:
     void recorrerEnParalelo(std::string_view coleccion, const ConsultaLocal& consulta,
                             const std::function<void(std::size_t)>& alContar,
                             const std::function<void(std::size_t, Mapa&&)>& alLeer) override;
+    void recorrerDirectoEnParalelo(std::string_view coleccion, const ConsultaLocal& consulta,
+                                   const std::function<void(std::size_t)>& alContar,
+                                   const std::function<void(std::size_t, ILectorDocumento&)>& alDecodificar,
+                                   const std::function<void(std::size_t, Mapa&&)>& alLeer) override;
     std::optional<Mapa> buscarPrimero(std::string_view coleccion, const ConsultaLocal& consulta) override;
     std::optional<Mapa> obtenerPorUid(std::string_view coleccion, std::string_view uid) override;
     std::optional<std::int64_t> idPorUid(std::string_view coleccion, std::string_view uid) override;
@@ -73,6 +77,11 @@ private:
     };
 
     FilasLeidas filasEnOrden(const TablaColeccion& t, const ConsultaLocal& consulta);
+    // The rows of a list, counted to `alContar`, then each handed to `leer` with its
+    // position, id and stored text, on a few threads (DecodificacionParalela.h).
+    void repartirFilas(std::string_view coleccion, const ConsultaLocal& consulta,
+                       const std::function<void(std::size_t)>& alContar,
+                       const std::function<void(const TablaColeccion&, std::size_t, std::int64_t, std::string_view)>& leer);
     void seleccionar(const TablaColeccion& t, const ConsultaLocal& consulta, bool soloUno,
                      const std::function<void(Mapa&&)>& alLeer);
     std::optional<Mapa> porId(const TablaColeccion& t, std::int64_t id);

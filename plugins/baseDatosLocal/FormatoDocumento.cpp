@@ -135,10 +135,8 @@ void anexarGuardado(std::string& s, const Valor& v) {
     throw ErrorBaseDatos("Stored document holds an invalid tagged value \"" + std::string(etiqueta) + "\"");
 }
 
-void desdeJson(Valor& v);
-
 void desdeJsonMiembros(Mapa& m) {
-    for (auto& entrada : m) desdeJson(entrada.second);
+    for (auto& entrada : m) leerEtiquetas(entrada.second);
 }
 
 Lista filasDeTabla(const Valor& claves, Valor& celdas) {
@@ -154,7 +152,7 @@ Lista filasDeTabla(const Valor& claves, Valor& celdas) {
         Mapa fila;
         fila.reserve(nombres.size());
         for (std::size_t k = 0; k < nombres.size(); ++k) {
-            desdeJson(valores[i + k]);
+            leerEtiquetas(valores[i + k]);
             fila.poner(nombres[k].comoTexto(), std::move(valores[i + k]));
         }
         filas.push_back(Valor(std::move(fila)));
@@ -162,34 +160,45 @@ Lista filasDeTabla(const Valor& claves, Valor& celdas) {
     return filas;
 }
 
-// Replaces a tagged map by the value it stands for.
-void desetiquetar(Valor& v) {
-    auto& [etiqueta, dato] = *v.comoMapa().begin();
+}  // namespace
+
+Valor valorEtiquetado(std::string_view etiqueta, Valor& dato) {
     if (etiqueta == kDecimal && dato.esTexto()) {
         const std::string& t = dato.comoTexto();
         if (t != "NaN" && t != "Infinity" && t != "-Infinity") etiquetaInvalida(etiqueta);
-        v = Valor(t == "NaN" ? std::nan("") : (t == "Infinity" ? HUGE_VAL : -HUGE_VAL));
-    } else if (etiqueta == kFechaHora && dato.esEntero()) {
-        v = Valor(FechaHora::desdeMicrosegundos(dato.comoEntero(), true));
-    } else if (etiqueta == kMarcaTiempo && dato.esLista() && dato.comoLista().size() == 2 &&
-               dato.comoLista()[0].esEntero() && dato.comoLista()[1].esEntero()) {
+        return Valor(t == "NaN" ? std::nan("") : (t == "Infinity" ? HUGE_VAL : -HUGE_VAL));
+    }
+    if (etiqueta == kFechaHora && dato.esEntero()) return Valor(FechaHora::desdeMicrosegundos(dato.comoEntero(), true));
+    if (etiqueta == kMarcaTiempo && dato.esLista() && dato.comoLista().size() == 2 &&
+        dato.comoLista()[0].esEntero() && dato.comoLista()[1].esEntero()) {
         const Lista& partes = dato.comoLista();
-        v = Valor(MarcaTiempo{partes[0].comoEntero(), static_cast<std::int32_t>(partes[1].comoEntero())});
-    } else if (etiqueta == kTabla && dato.esLista() && dato.comoLista().size() == 2) {
-        v = Valor(filasDeTabla(dato.comoLista()[0], dato.comoLista()[1]));
-    } else if (etiqueta == kMapa && dato.esMapa()) {
+        return Valor(MarcaTiempo{partes[0].comoEntero(), static_cast<std::int32_t>(partes[1].comoEntero())});
+    }
+    if (etiqueta == kTabla && dato.esLista() && dato.comoLista().size() == 2)
+        return Valor(filasDeTabla(dato.comoLista()[0], dato.comoLista()[1]));
+    if (etiqueta == kMapa && dato.esMapa()) {
         // The map inside is the stored map itself: its own key is not a tag.
         Mapa interior = std::move(dato.comoMapa());
         desdeJsonMiembros(interior);
-        v = Valor(std::move(interior));
-    } else {
-        etiquetaInvalida(etiqueta);
+        return Valor(std::move(interior));
     }
+    etiquetaInvalida(etiqueta);
 }
 
-void desdeJson(Valor& v) {
+namespace {
+
+// Replaces a tagged map by the value it stands for.
+void desetiquetar(Valor& v) {
+    auto& [etiqueta, dato] = *v.comoMapa().begin();
+    Valor leido = valorEtiquetado(etiqueta, dato);
+    v = std::move(leido);
+}
+
+}  // namespace
+
+void leerEtiquetas(Valor& v) {
     if (v.esLista()) {
-        for (Valor& e : v.comoLista()) desdeJson(e);
+        for (Valor& e : v.comoLista()) leerEtiquetas(e);
     } else if (v.esMapa()) {
         if (pareceEtiqueta(v.comoMapa()))
             desetiquetar(v);
@@ -197,8 +206,6 @@ void desdeJson(Valor& v) {
             desdeJsonMiembros(v.comoMapa());
     }
 }
-
-}  // namespace
 
 std::string escribirDocumento(const Mapa& documento) {
     std::string s;

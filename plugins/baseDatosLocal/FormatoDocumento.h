@@ -24,4 +24,11 @@ std::string escribirDocumento(const Mapa& documento);
 // Raises ErrorBaseDatos when the text is not a stored document.
 Mapa leerDocumento(std::string_view texto);
 
+// For readers that take a stored document apart themselves: a value as JSON gives it,
+// turned into what it stands for (every tagged map inside it read), ...
+void leerEtiquetas(Valor& v);
+// ... and the value a tagged map {"<etiqueta>": dato} stands for (ErrorBaseDatos when it
+// is no valid one).
+Valor valorEtiquetado(std::string_view etiqueta, Valor& dato);
+
 }  // namespace ralvenix::plugins

@@ -27,6 +27,7 @@
 #include "base/Valor.h"
 #include "baseDatosLocal/EsquemaColeccion.h"
 #include "baseDatosLocal/ErrorBaseDatos.h"
+#include "baseDatosLocal/ILectorDocumento.h"
 
 namespace ralvenix::plugins {
 
@@ -57,6 +58,18 @@ public:
     virtual void recorrerEnParalelo(std::string_view coleccion, const ConsultaLocal& consulta,
                                     const std::function<void(std::size_t)>& alContar,
                                     const std::function<void(std::size_t, Mapa&&)>& alLeer) = 0;
+    // As recorrerEnParalelo, for a caller that reads each document straight from its stored
+    // form into its own record: `alDecodificar` walks it (ILectorDocumento.h). A document
+    // it raises on, or leaves unfinished, is read the usual way and handed to `alLeer`
+    // instead, whose failure, if any, is the one raised. A database that stores no text
+    // hands every document to `alLeer`.
+    virtual void recorrerDirectoEnParalelo(std::string_view coleccion, const ConsultaLocal& consulta,
+                                           const std::function<void(std::size_t)>& alContar,
+                                           const std::function<void(std::size_t, ILectorDocumento&)>& alDecodificar,
+                                           const std::function<void(std::size_t, Mapa&&)>& alLeer) {
+        (void)alDecodificar;
+        recorrerEnParalelo(coleccion, consulta, alContar, alLeer);
+    }
     std::vector<Mapa> buscar(std::string_view coleccion, const ConsultaLocal& consulta) {
         std::vector<Mapa> documentos;
         recorrerEnParalelo(

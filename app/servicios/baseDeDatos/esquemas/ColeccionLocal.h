@@ -61,14 +61,24 @@ public:
         return registro;
     }
 
+    // The same record, read straight from the stored document (EsquemaLocal::leerDirecto).
+    T leidoDirecto(plugins::ILectorDocumento& lector) const {
+        T registro = RegistroNuevo<T>::crear();
+        registro_.leerDirecto(lector, registro);
+        registro.*id_ = lector.id();
+        return registro;
+    }
+
     std::optional<T> obtener(plugins::ILectura& bd, std::int64_t id) const { return convertido(bd.obtener(nombre(), id)); }
 
     // A long list is mostly reading documents and converting them, which runs on several
-    // threads; each record lands in its place in the order.
+    // threads, each record read straight from its stored text; each lands in its place in
+    // the order.
     std::vector<T> buscar(plugins::ILectura& bd, const plugins::ConsultaLocal& consulta = {}) const {
         std::vector<std::optional<T>> leidos;
-        bd.recorrerEnParalelo(
+        bd.recorrerDirectoEnParalelo(
             nombre(), consulta, [&](std::size_t n) { leidos.resize(n); },
+            [&](std::size_t i, plugins::ILectorDocumento& lector) { leidos[i].emplace(leidoDirecto(lector)); },
             [&](std::size_t i, Mapa&& d) { leidos[i].emplace(desdeMapa(d)); });
         std::vector<T> registros;
         registros.reserve(leidos.size());
