@@ -1,13 +1,9 @@
 #include "nucleoNube/embebido/ConfirmacionesAgrupadas.h"
 
-#include <qcoro/qcorofuture.h>
-
 namespace ralvenix::plugins::embebido {
 
 QCoro::Task<> ConfirmacionesAgrupadas::confirmar(std::function<void()> trabajo) {
-    auto promesa = std::make_shared<QPromise<std::exception_ptr>>();
-    QFuture<std::exception_ptr> futuro = promesa->future();
-    promesa->start();
+    hilos::EsperaEntrega<void> fin;
     {
         std::lock_guard cerrojo(mutex_);
         if (!abierto_ || hilo_.encolados() != abierto_->turno) {
@@ -15,10 +11,9 @@ QCoro::Task<> ConfirmacionesAgrupadas::confirmar(std::function<void()> trabajo) 
             abierto_->turno = hilo_.enviar([this, grupo = abierto_] { ejecutar(grupo); });
         }
         abierto_->escrituras.push_back({std::move(trabajo), nullptr});
-        abierto_->promesas.push_back(promesa);
+        abierto_->entregas.push_back(fin.entrega());
     }
-    const std::exception_ptr error = co_await futuro;
-    if (error) std::rethrow_exception(error);
+    co_await fin;
 }
 
 void ConfirmacionesAgrupadas::ejecutar(const std::shared_ptr<Grupo>& grupo) {
@@ -33,8 +28,10 @@ void ConfirmacionesAgrupadas::ejecutar(const std::shared_ptr<Grupo>& grupo) {
             if (!e.error) e.error = std::current_exception();
     }
     for (std::size_t i = 0; i < grupo->escrituras.size(); ++i) {
-        grupo->promesas[i]->addResult(grupo->escrituras[i].error);
-        grupo->promesas[i]->finish();
+        if (grupo->escrituras[i].error)
+            grupo->entregas[i].fallar(grupo->escrituras[i].error);
+        else
+            grupo->entregas[i].entregar();
     }
 }
 
