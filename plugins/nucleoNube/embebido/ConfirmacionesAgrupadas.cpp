@@ -1,9 +1,13 @@
 #include "nucleoNube/embebido/ConfirmacionesAgrupadas.h"
 
+#include <qcoro/qcorofuture.h>
+
 namespace ralvenix::plugins::embebido {
 
 QCoro::Task<> ConfirmacionesAgrupadas::confirmar(std::function<void()> trabajo) {
-    hilos::EsperaEntrega<void> fin;
+    auto promesa = std::make_shared<QPromise<std::exception_ptr>>();
+    QFuture<std::exception_ptr> futuro = promesa->future();
+    promesa->start();
     {
         std::lock_guard cerrojo(mutex_);
         if (!abierto_ || hilo_.encolados() != abierto_->turno) {
@@ -11,9 +15,10 @@ QCoro::Task<> ConfirmacionesAgrupadas::confirmar(std::function<void()> trabajo) 
             abierto_->turno = hilo_.enviar([this, grupo = abierto_] { ejecutar(grupo); });
         }
         abierto_->escrituras.push_back({std::move(trabajo), nullptr});
-        abierto_->entregas.push_back(fin.entrega());
+        abierto_->promesas.push_back(promesa);
     }
-    co_await fin;
+    const std::exception_ptr error = co_await futuro;
+    if (error) std::rethrow_exception(error);
 }
 
 void ConfirmacionesAgrupadas::ejecutar(const std::shared_ptr<Grupo>& grupo) {
@@ -28,10 +33,8 @@ void ConfirmacionesAgrupadas::ejecutar(const std::shared_ptr<Grupo>& grupo) {
             if (!e.error) e.error = std::current_exception();
     }
     for (std::size_t i = 0; i < grupo->escrituras.size(); ++i) {
-        if (grupo->escrituras[i].error)
-            grupo->entregas[i].fallar(grupo->escrituras[i].error);
-        else
-            grupo->entregas[i].entregar();
+        grupo->promesas[i]->addResult(grupo->escrituras[i].error);
+        grupo->promesas[i]->finish();
     }
 }
 

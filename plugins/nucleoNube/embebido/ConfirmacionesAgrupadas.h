@@ -11,6 +11,9 @@
 // the groups run on the backend thread. Owned by the backend, declared before its thread
 // (whose destruction waits for the queued groups).
 
+#include <QFuture>
+#include <QPromise>
+
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -20,7 +23,6 @@
 
 #include <qcoro/qcorotask.h>
 
-#include "hilos/EntregaEntreHilos.h"
 #include "nucleoNube/embebido/HiloBackend.h"
 
 namespace ralvenix::plugins::embebido {
@@ -45,7 +47,7 @@ public:
 private:
     struct Grupo {
         std::vector<Escritura> escrituras;
-        std::vector<hilos::Entrega<void>> entregas;  // each write's caller, resumed with its outcome
+        std::vector<std::shared_ptr<QPromise<std::exception_ptr>>> promesas;
         std::uint64_t turno = 0;  // the backend thread's queue count as its job was queued
     };
     void ejecutar(const std::shared_ptr<Grupo>& grupo);

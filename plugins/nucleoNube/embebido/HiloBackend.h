@@ -5,17 +5,20 @@
 // first: destruction waits for the queued jobs). ejecutar() and enviar() may be called
 // from any thread; ejecutar() from a thread with an event loop, where the caller resumes.
 
+#include <QFuture>
+#include <QPromise>
 #include <QThreadPool>
 
 #include <atomic>
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <type_traits>
 
+#include <qcoro/qcorofuture.h>
 #include <qcoro/qcorotask.h>
-
-#include "hilos/EntregaEntreHilos.h"
 
 namespace ralvenix::plugins::embebido {
 
@@ -34,22 +37,24 @@ public:
     template <class F>
     auto ejecutar(F&& trabajo) -> QCoro::Task<std::invoke_result_t<std::decay_t<F>&>> {
         using T = std::invoke_result_t<std::decay_t<F>&>;
-        hilos::EsperaEntrega<T> espera;
+        auto promesa = std::make_shared<QPromise<std::shared_ptr<Resultado<T>>>>();
+        QFuture<std::shared_ptr<Resultado<T>>> futuro = promesa->future();
+        promesa->start();
         ++encolados_;
-        hilo_.start(std::function<void()>(
-            [entrega = espera.entrega(), trabajo = std::decay_t<F>(std::forward<F>(trabajo))]() mutable {
-                try {
-                    if constexpr (std::is_void_v<T>) {
-                        trabajo();
-                        entrega.entregar();
-                    } else {
-                        entrega.entregar(trabajo());
-                    }
-                } catch (...) {
-                    entrega.fallar(std::current_exception());
-                }
-            }));
-        return esperar(std::move(espera));
+        hilo_.start(std::function<void()>([promesa, trabajo = std::decay_t<F>(std::forward<F>(trabajo))]() mutable {
+            auto r = std::make_shared<Resultado<T>>();
+            try {
+                if constexpr (std::is_void_v<T>)
+                    trabajo();
+                else
+                    r->valor.emplace(trabajo());
+            } catch (...) {
+                r->error = std::current_exception();
+            }
+            promesa->addResult(r);
+            promesa->finish();
+        }));
+        return esperarResultado<T>(std::move(futuro));
     }
 
     // Queues `trabajo` without waiting for it; returns encolados() as it leaves it.
@@ -63,8 +68,16 @@ public:
 
 private:
     template <class T>
-    static QCoro::Task<T> esperar(hilos::EsperaEntrega<T> espera) {
-        co_return co_await espera;
+    struct Resultado {
+        std::conditional_t<std::is_void_v<T>, bool, std::optional<T>> valor{};
+        std::exception_ptr error;
+    };
+
+    template <class T>
+    static QCoro::Task<T> esperarResultado(QFuture<std::shared_ptr<Resultado<T>>> futuro) {
+        std::shared_ptr<Resultado<T>> r = co_await futuro;
+        if (r->error) std::rethrow_exception(r->error);
+        if constexpr (!std::is_void_v<T>) co_return std::move(*r->valor);
     }
 
     std::atomic<std::uint64_t> encolados_{0};
