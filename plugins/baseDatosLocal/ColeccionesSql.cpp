@@ -109,6 +109,33 @@ std::string sqlPoner(const TablaColeccion& t, bool conId) {
     return sql;
 }
 
+// The value a document stores in the column of `p`.
+const Valor& valorEnColumna(const Mapa& documento, const EsquemaPropiedad& p) {
+    const Valor* v = documento.buscar(p.nombre);
+    return v ? *v : p.valorAusente;
+}
+
+// Whether `p` is a key of the collection's unique index (the uid; the account is the other).
+bool esClaveDelIndice(const TablaColeccion& t, const EsquemaPropiedad& p) {
+    return t.esquema.indiceUnicoUid && p.nombre == "uid";
+}
+
+// UPDATE of the row with the given id that keeps the keys of the unique index as they are:
+// SQLite writes an index entry again whenever its columns are set, even to the same value,
+// so rewriting a stored record through sqlPoner costs its index page too. Its parameters:
+// the document, the other columns, the id, the uid the row must hold, then the account it
+// must hold and the store's account. It changes no row when the row is absent, holds
+// another uid or account, or is another account's: sqlPoner then settles it.
+std::string sqlReescribir(const TablaColeccion& t) {
+    std::string sql = "UPDATE " + t.tabla + " SET documento = ?";
+    for (const EsquemaPropiedad* p : t.enColumna)
+        if (!esClaveDelIndice(t, *p)) sql += ", " + columna(*p) + " = ?";
+    sql += " WHERE id = ?";
+    if (t.esquema.indiceUnicoUid) sql += " AND " + columna(*t.esquema.propiedad("uid")) + " IS ?";
+    if (t.esquema.porCuenta) sql += std::string(" AND ") + kColumnaCuenta + " IS ?" + soloDeLaCuenta(t);
+    return sql;
+}
+
 }  // namespace
 
 void ColeccionesSql::seleccionar(const TablaColeccion& t, const ConsultaLocal& consulta, bool soloUno,
@@ -206,8 +233,13 @@ std::optional<Mapa> ColeccionesSql::buscarPrimero(std::string_view coleccion, co
 ConexionSqlite::Sentencia ColeccionesSql::seleccionarPorUid(const TablaColeccion& t, std::string_view columnas,
                                                             std::string_view uid) {
     if (!t.esquema.indiceUnicoUid) throw ErrorBaseDatos(t.esquema.nombre + " has no uid index");
-    Sentencia s = conexion_.preparar("SELECT " + std::string(columnas) + " FROM " + t.tabla + " WHERE " +
-                                     columna(*t.esquema.propiedad("uid")) + " = ?" + soloDeLaCuenta(t) + " ORDER BY id");
+    // The index holds only the uids given (not the empty one of records still without a
+    // uid), so SQLite reads it only when the query itself rules the empty uid out: a bound
+    // uid might be empty. Without that condition every lookup read the whole table.
+    const std::string uidColumna = columna(*t.esquema.propiedad("uid"));
+    const std::string enElIndice = uid.empty() ? "" : " AND " + uidColumna + " <> ''";
+    Sentencia s = conexion_.preparar("SELECT " + std::string(columnas) + " FROM " + t.tabla + " WHERE " + uidColumna +
+                                     " = ?" + enElIndice + soloDeLaCuenta(t) + " ORDER BY id");
     s.enlazar(1, uid);
     ligarCuenta(t, s, 2, cuenta_);
     return s;
@@ -263,14 +295,31 @@ std::int64_t ColeccionesSql::poner(std::string_view coleccion, Mapa& documento) 
     }
     comprobarDocumento(t.esquema, documento);
     const bool conId = id != kIdAutomatico;
+    const std::string texto = escribirDocumento(documento);
+    if (conId) {
+        // A stored record written again under its own uid and account, as most saves are.
+        Sentencia s = conexion_.preparar(sqlReescribir(t));
+        int indice = 1;
+        s.enlazar(indice++, texto);
+        for (const EsquemaPropiedad* p : t.enColumna)
+            if (!esClaveDelIndice(t, *p)) enlazarValor(s, indice++, valorEnColumna(documento, *p));
+        s.enlazar(indice++, id);
+        if (t.esquema.indiceUnicoUid) enlazarValor(s, indice++, valorEnColumna(documento, *t.esquema.propiedad("uid")));
+        if (t.esquema.porCuenta) {
+            s.enlazar(indice++, cuentaDe(t, documento));
+            ligarCuenta(t, s, indice++, cuenta_);
+        }
+        s.paso();
+        if (conexion_.cambios() > 0) {
+            documento.poner(std::string(kClaveId), id);
+            return id;
+        }
+    }
     Sentencia s = conexion_.preparar(sqlPoner(t, conId));
     int indice = 1;
     if (conId) s.enlazar(indice++, id);
-    s.enlazar(indice++, escribirDocumento(documento));
-    for (const EsquemaPropiedad* p : t.enColumna) {
-        const Valor* v = documento.buscar(p->nombre);
-        enlazarValor(s, indice++, v ? *v : p->valorAusente);
-    }
+    s.enlazar(indice++, texto);
+    for (const EsquemaPropiedad* p : t.enColumna) enlazarValor(s, indice++, valorEnColumna(documento, *p));
     if (t.esquema.porCuenta) {
         s.enlazar(indice++, cuentaDe(t, documento));
         if (conId) ligarCuenta(t, s, indice++, cuenta_);

@@ -43,7 +43,12 @@ BackendEmbebido::BackendEmbebido(OpcionesBackend opciones) : opciones_(std::move
     if (opciones_.versionPrograma.empty()) opciones_.versionPrograma = RALVENIX_VERSION_PROGRAMA;
 
     db_.reset(new ConexionSqlite(abrirConexionEmbebida(opciones_.archivo)));
-    db_->ejecutar("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
+    // WAL with NORMAL synchronisation: a commit survives a crash of the program, and only
+    // the last ones may be lost on a power cut. The writes of a group each run in a
+    // savepoint, whose copies of the pages they change SQLite keeps for a rollback; kept in
+    // memory (temp_store) they are dropped as each savepoint is released, where a temporary
+    // file would take every page of every write again.
+    db_->ejecutar("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA temp_store=MEMORY;");
     bool archivoNuevo = false;
     {
         auto s = db_->preparar("SELECT count(*) FROM sqlite_master WHERE name = 'documentos'");

@@ -350,3 +350,20 @@ TEST_F(BaseDatosSqliteTest, UnDocumentoGuardadoIlegibleDaUnErrorConSuColeccionEI
         EXPECT_NE(std::string(e.what()).find("Granja 5"), std::string::npos) << e.what();
     }
 }
+
+// Records not yet given a uid all hold the empty one, outside the unique index: a lookup of
+// the empty uid still finds the first of them, and a given uid only its own record.
+TEST_F(BaseDatosSqliteTest, ElUidVacioSeBuscaEntreLosRegistrosSinUid) {
+    EXPECT_FALSE(bd->idPorUid("Pienso", ""));
+    const std::int64_t primero = guardar("Pienso", pienso("", "Sin uid"));
+    guardar("Pienso", pienso("", "Tampoco"));
+    const std::int64_t conUid = guardar("Pienso", pienso("u1", "Con uid"));
+    EXPECT_EQ(bd->idPorUid("Pienso", ""), primero);
+    EXPECT_EQ(*bd->obtenerPorUid("Pienso", "")->buscar("nombre"), Valor("Sin uid"));
+    EXPECT_EQ(bd->idPorUid("Pienso", "u1"), conUid);
+    const std::vector<std::optional<Mapa>> varios = bd->obtenerPorUids("Pienso", {"u1", "", "u2"});
+    ASSERT_EQ(varios.size(), 3u);
+    EXPECT_EQ(*varios[0]->buscar("id"), Valor(conUid));
+    EXPECT_EQ(*varios[1]->buscar("id"), Valor(primero));
+    EXPECT_FALSE(varios[2]);
+}

@@ -3,6 +3,9 @@
 // adopted once, and a store file older than accounts is taken over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <future>
 
 #include "apoyo/CarpetaTemporal.h"
@@ -181,4 +184,59 @@ TEST_F(CuentasTest, EliminarLoDeLaCuentaDejaLoCompartidoYLoDeOtros) {
     EXPECT_EQ(uids("Granja"), (std::vector<std::string>{"g-nadie"}));
     bd->escribir([&](IEscritura& e) { EXPECT_EQ(e.eliminarLoDeLaCuenta(), 0) << "no account, nothing"; });
     EXPECT_EQ(uids("Granja"), (std::vector<std::string>{"g-nadie"}));
+}
+
+// A record stored again under its id: its uid and its account follow the new document (the
+// uid index included), and what the index or the account refuses leaves it as it was.
+TEST_F(CuentasTest, UnRegistroGuardadoDeNuevoLlevaSuUidYSuCuentaAlDia) {
+    struct Caso {
+        const char* que;
+        const char* cuenta;  // who stores it again
+        std::function<void(Mapa&)> cambio;
+        bool rechazado;
+        std::vector<std::string> deAna, deBeto;  // the feeds each sees afterwards
+        const char* nombre;                      // of the record's id, as Ana reads it
+    };
+    const std::vector<Caso> casos = {
+        {"the same uid", "ana", [](Mapa& p) { p.poner("nombre", "Cambiado"); }, false,
+         {"cat", "p-ana", "p-otro"}, {"cat"}, "Cambiado"},
+        {"another uid", "ana", [](Mapa& p) { p.poner("uid", "p-nuevo"); }, false,
+         {"cat", "p-nuevo", "p-otro"}, {"cat"}, "Mezcla"},
+        {"turned shared", "ana", [](Mapa& p) { p.poner("propio", false); }, false,
+         {"cat", "p-ana", "p-otro"}, {"cat", "p-ana"}, "Mezcla"},
+        {"the uid of another record", "ana", [](Mapa& p) { p.poner("uid", "p-otro"); }, true,
+         {"cat", "p-ana", "p-otro"}, {"cat"}, "Mezcla"},
+        {"by another account", "beto", [](Mapa& p) { p.poner("nombre", "De Beto"); }, true,
+         {"cat", "p-ana", "p-otro"}, {"cat"}, "Mezcla"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        bd.reset();
+        std::filesystem::remove(ruta);
+        bd = FabricaBaseDatosSqlite().abrir(ruta, coleccionesDeCuentas());
+        bd->usarCuenta("ana");
+        Mapa registro = propio("p-ana", "Mezcla");
+        registro.poner("id", guardar("Pienso", registro));
+        guardar("Pienso", propio("p-otro", "Otra"));
+        guardar("Pienso", pienso("cat", "Alfalfa"));
+
+        bd->usarCuenta(c.cuenta);
+        c.cambio(registro);
+        if (c.rechazado)
+            EXPECT_THROW(guardar("Pienso", registro), ErrorBaseDatos);
+        else
+            EXPECT_EQ(guardar("Pienso", registro), registro.buscar("id")->comoEntero());
+
+        bd->usarCuenta("beto");
+        EXPECT_EQ(uids("Pienso"), c.deBeto);
+        bd->usarCuenta("ana");
+        EXPECT_EQ(uids("Pienso"), c.deAna);
+        EXPECT_EQ(bd->obtener("Pienso", registro.buscar("id")->comoEntero())->buscar("nombre")->aTexto(), c.nombre);
+        // Every uid Ana no longer holds is free for a record of hers.
+        for (const char* uid : {"p-ana", "p-nuevo"}) {
+            if (std::find(c.deAna.begin(), c.deAna.end(), uid) == c.deAna.end()) {
+                EXPECT_NO_THROW(guardar("Pienso", propio(uid, "Nuevo"))) << uid;
+            }
+        }
+    }
 }
