@@ -55,9 +55,11 @@ struct Granja {
     std::vector<Corral> corrales;
 
     std::int64_t totalAnimales() const {
-        std::int64_t total = 0;
-        for (const Corral& c : corrales) total += c.animales;
-        return total;
+        // Summed as unsigned: the edge-value records hold counts near the int64 limits, and a
+        // signed overflow would be undefined behaviour rather than a value the index can store.
+        std::uint64_t total = 0;
+        for (const Corral& c : corrales) total += static_cast<std::uint64_t>(c.animales);
+        return static_cast<std::int64_t>(total);
     }
     bool operator==(const Granja&) const = default;
 };
