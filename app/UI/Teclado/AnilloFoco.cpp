@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "UI/Decoraciones/PinturaEnCache.h"
+#include "UI/Herramientas/PinturaEnCache.h"
 
 namespace ralvenix {
 namespace {

@@ -6,7 +6,7 @@
 #include <QPainterPath>
 #include <QTextLayout>
 
-#include "UI/Decoraciones/PinturaEnCache.h"
+#include "UI/Herramientas/PinturaEnCache.h"
 #include "UI/Tema/Iconos.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/PiezasListasEditor.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/ModeloAlimentosElegibles.h"

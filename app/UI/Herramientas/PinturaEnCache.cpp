@@ -1,4 +1,4 @@
-#include "UI/Decoraciones/PinturaEnCache.h"
+#include "UI/Herramientas/PinturaEnCache.h"
 
 #include <QPainter>
 #include <QPixmap>
