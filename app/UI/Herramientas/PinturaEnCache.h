@@ -18,7 +18,8 @@ namespace ralvenix {
 // Paints `pintar`, which draws inside a box of `tamano` whose top-left corner is (0, 0),
 // with that corner at `destino`. The copy is kept in the process's pixmap cache under
 // `clave`, the size and the scale: `clave` names everything else the picture depends on
-// (colours, radii, state). The painter handed to `pintar` starts with `p`'s render hints.
+// (colours, radii, state). The painter handed to `pintar` starts with `p`'s render hints and
+// otherwise as a new painter: `pintar` sets every pen and brush it uses.
 void pintarConCache(QPainter& p, QPoint destino, QSize tamano, const QString& clave,
                     const std::function<void(QPainter&)>& pintar);
 
