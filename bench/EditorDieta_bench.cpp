@@ -204,6 +204,25 @@ void BM_BuscadorNutrienteAbrir(benchmark::State& estado) {
 BENCHMARK(BM_SelectorListaAbrir)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuscadorNutrienteAbrir)->Unit(benchmark::kMillisecond);
 
+// One measured step of each picker benchmark (the action and the repaint), never inlined, so
+// that a profiler can count a run's steps alone, without the setup.
+[[gnu::noipa]] void pasoTecla(QLineEdit* campo, bool par, QWidget* ventana) {
+    if (par)
+        QTest::keyClick(campo, Qt::Key_7);
+    else
+        QTest::keyClick(campo, Qt::Key_Backspace);
+    terminarYPintar(ventana);
+}
+[[gnu::noipa]] void pasoFiltro(editorDieta::BuscadorAlimentosPorNutriente* d, QLineEdit* nombre, int paso, QWidget* ventana) {
+    switch (paso) {
+        case 0: d->elegirNutriente(202); break;  // ordered by content
+        case 1: QTest::keyClick(nombre, Qt::Key_1); break;
+        case 2: QTest::keyClick(nombre, Qt::Key_Backspace); break;
+        case 3: d->elegirNutriente(std::nullopt); break;
+    }
+    terminarYPintar(ventana);
+}
+
 void BM_SelectorListaTecla(benchmark::State& estado) {
     EditorConSelectores s;
     s.p->enlaces().agregarAlimento(s.p, s.p->proveedor());
@@ -213,11 +232,7 @@ void BM_SelectorListaTecla(benchmark::State& estado) {
     bool par = false;
     for (auto _ : estado) {
         par = !par;
-        if (par)
-            QTest::keyClick(campo, Qt::Key_7);
-        else
-            QTest::keyClick(campo, Qt::Key_Backspace);
-        terminarYPintar(s.ventana());
+        pasoTecla(campo, par, s.ventana());
     }
 }
 BENCHMARK(BM_SelectorListaTecla)->Unit(benchmark::kMillisecond);
@@ -229,15 +244,7 @@ void BM_BuscadorNutrienteCambioFiltro(benchmark::State& estado) {
     if (!QTest::qWaitFor([&] { return !d->cargando(); }, 10000)) std::abort();
     QLineEdit* nombre = d->campoNombre()->edicion();
     int paso = 0;
-    for (auto _ : estado) {
-        switch (paso++ % 4) {
-            case 0: d->elegirNutriente(202); break;  // ordered by content
-            case 1: QTest::keyClick(nombre, Qt::Key_1); break;
-            case 2: QTest::keyClick(nombre, Qt::Key_Backspace); break;
-            case 3: d->elegirNutriente(std::nullopt); break;
-        }
-        terminarYPintar(s.ventana());
-    }
+    for (auto _ : estado) pasoFiltro(d, nombre, paso++ % 4, s.ventana());
 }
 BENCHMARK(BM_BuscadorNutrienteCambioFiltro)->Unit(benchmark::kMillisecond);
 

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "UI/Herramientas/PinturaEnCache.h"
+
 namespace ralvenix {
 namespace {
 
@@ -141,11 +143,20 @@ bool temaOscuroAplicacion() { return QApplication::palette().color(QPalette::Win
 
 void pintarAnilloFoco(QPainter& p, const QRectF& rect, qreal radio, bool oscuro) {
     constexpr qreal kGrosor = 2.5;
-    QPen pluma(colorAnilloFoco(oscuro), kGrosor);
-    p.setPen(pluma);
-    p.setBrush(Qt::NoBrush);
-    const QRectF dentro = rect.adjusted(kGrosor / 2, kGrosor / 2, -kGrosor / 2, -kGrosor / 2);
-    p.drawRoundedRect(dentro, radio, radio);
+    const auto pintar = [&](QPainter& q, const QRectF& caja) {
+        q.setPen(QPen(colorAnilloFoco(oscuro), kGrosor));
+        q.setBrush(Qt::NoBrush);
+        q.drawRoundedRect(caja.adjusted(kGrosor / 2, kGrosor / 2, -kGrosor / 2, -kGrosor / 2), radio, radio);
+    };
+    const QRect entero = rect.toRect();
+    if (QRectF(entero) != rect) {
+        pintar(p, rect);
+        return;
+    }
+    // The ring is painted again whenever anything under it repaints (each keystroke in a
+    // picker's filter): its thick antialiased outline is stroked once per size.
+    pintarConCache(p, entero.topLeft(), entero.size(), QStringLiteral("ralvenix-anillo-foco:%1:%2").arg(radio).arg(oscuro),
+                   [&](QPainter& q) { pintar(q, QRectF(QPointF(0, 0), QSizeF(entero.size()))); });
 }
 
 void instalarAnilloFoco() {

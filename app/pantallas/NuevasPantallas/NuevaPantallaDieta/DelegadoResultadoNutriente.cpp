@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QTextLayout>
 
+#include "UI/Herramientas/PinturaEnCache.h"
 #include "UI/Tema/Iconos.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/PiezasListasEditor.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/ModeloAlimentosElegibles.h"
@@ -14,6 +15,9 @@ namespace ralvenix::editorDieta {
 namespace {
 
 const QColor kVerdeResultado(0x00, 0x87, 0x5E);
+
+// The 68 wide tile at the card's left.
+QRect rectTile(const QRect& tarjeta) { return {tarjeta.left() + 10, tarjeta.top() + 8, 68, tarjeta.height() - 16}; }
 
 // The text over at most `lineas` lines of `ancho`, the last one cut with an ellipsis.
 void pintarEnLineas(QPainter* p, const QRect& caja, const QString& texto, const QFont& fuente, int lineas) {
@@ -32,6 +36,36 @@ void pintarEnLineas(QPainter* p, const QRect& caja, const QString& texto, const 
         y += m.height();
     }
     disposicion.endLayout();
+}
+
+// What of a card is the same on every card of one size, theme and state: the card with its
+// outline, the tile's fill and the right end's shape (the chip's outline or the button's fill).
+void pintarFondoTarjeta(QPainter& p, const QRect& caja, const EstadoResultado& e, bool oscuro) {
+    const QRect tarjeta = caja.adjusted(1, 1, -1, -9);
+    QPainterPath forma;
+    forma.addRoundedRect(QRectF(tarjeta), 12, 12);
+    p.fillPath(forma, oscuro ? QColor(0x23, 0x28, 0x2E) : QColor(Qt::white));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(oscuro ? QColor(0x3A, 0x40, 0x47) : QColor(0xE0, 0xE0, 0xE0), 1));
+    p.drawPath(forma);
+
+    QPainterPath formaTile;
+    formaTile.addRoundedRect(QRectF(rectTile(tarjeta)), 10, 10);
+    QColor tinte = kVerdeResultado;
+    tinte.setAlpha(36);
+    p.fillPath(formaTile, tinte);
+
+    QPainterPath formaBoton;
+    formaBoton.addRoundedRect(QRectF(DelegadoResultadoNutriente::rectAgregar(caja)), 18, 18);
+    if (e.enDieta) {
+        p.setPen(QPen(kVerdeResultado, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(formaBoton);
+    } else {
+        QColor tonal = kVerdeResultado;
+        tonal.setAlpha(e.agregando ? 30 : 60);
+        p.fillPath(formaBoton, tonal);
+    }
 }
 
 }  // namespace
@@ -72,19 +106,15 @@ void DelegadoResultadoNutriente::paint(QPainter* p, const QStyleOptionViewItem& 
     const QColor secundario = oscuro_ ? QColor(0xB0, 0xBE, 0xC5) : QColor(0x61, 0x61, 0x61);
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
-    QPainterPath forma;
-    forma.addRoundedRect(QRectF(tarjeta), 12, 12);
-    p->fillPath(forma, oscuro_ ? QColor(0x23, 0x28, 0x2E) : QColor(Qt::white));
-    p->setPen(QPen(oscuro_ ? QColor(0x3A, 0x40, 0x47) : QColor(0xE0, 0xE0, 0xE0), 1));
-    p->drawPath(forma);
+    // Stroking the antialiased outlines of every shown card on each repaint (a keystroke in
+    // the filter repaints them all) costs far more than copying them.
+    const int variante = e.enDieta ? 0 : e.agregando ? 1 : 2;
+    pintarConCache(*p, opcion.rect.topLeft(), opcion.rect.size(),
+                   QStringLiteral("ralvenix-resultado-nutriente:%1:%2").arg(oscuro_).arg(variante),
+                   [&](QPainter& q) { pintarFondoTarjeta(q, QRect(QPoint(0, 0), opcion.rect.size()), e, oscuro_); });
 
     // The tile: the content, or the grass icon.
-    const QRect tile(tarjeta.left() + 10, tarjeta.top() + 8, 68, tarjeta.height() - 16);
-    QPainterPath formaTile;
-    formaTile.addRoundedRect(QRectF(tile), 10, 10);
-    QColor tinte = kVerdeResultado;
-    tinte.setAlpha(36);
-    p->fillPath(formaTile, tinte);
+    const QRect tile = rectTile(tarjeta);
     if (e.contenido.isEmpty()) {
         p->drawPixmap(QRect(tile.center().x() - 14, tile.center().y() - 14, 28, 28),
                       pixmapIcono(QStringLiteral("grass"), 28, kVerdeResultado, p->device()->devicePixelRatioF()));
@@ -96,22 +126,14 @@ void DelegadoResultadoNutriente::paint(QPainter* p, const QStyleOptionViewItem& 
                     QFontMetrics(f).elidedText(e.contenido, Qt::ElideRight, tile.width() - 8));
     }
 
-    // The right end: the chip or the button.
+    // The right end: the chip's or the button's text.
     const QRect boton = rectAgregar(opcion.rect);
-    QPainterPath formaBoton;
-    formaBoton.addRoundedRect(QRectF(boton), 18, 18);
     const QFont fBoton = fuenteFila(opcion.font, 13, QFont::DemiBold);
     p->setFont(fBoton);
     if (e.enDieta) {
-        p->setPen(QPen(kVerdeResultado, 1));
-        p->setBrush(Qt::NoBrush);
-        p->drawPath(formaBoton);
         p->setPen(oscuro_ ? QColor(0x80, 0xCB, 0xC4) : kVerdeResultado);
         p->drawText(boton, Qt::AlignCenter, QStringLiteral("En dieta"));
     } else {
-        QColor tonal = kVerdeResultado;
-        tonal.setAlpha(e.agregando ? 30 : 60);
-        p->fillPath(formaBoton, tonal);
         p->setPen(oscuro_ ? QColor(0xB2, 0xDF, 0xDB) : QColor(0x00, 0x5E, 0x41));
         if (e.agregando) {
             p->drawText(boton, Qt::AlignCenter, QStringLiteral("…"));

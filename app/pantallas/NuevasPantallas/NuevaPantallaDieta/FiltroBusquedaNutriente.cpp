@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "ModelosFirebase/TextoUnicode.h"
 #include "calculoDieta/AlimentoCompuesto.h"
@@ -27,11 +28,16 @@ std::string unirTipos(const std::vector<std::string>& tipos) {
 IndiceBusquedaNutriente::IndiceBusquedaNutriente(std::vector<ModeloAlimentoBase> alimentos)
     : alimentos_(std::move(alimentos)) {
     claves_.reserve(alimentos_.size());
-    orden_.reserve(alimentos_.size());
+    std::vector<std::u16string> orden;
+    orden.reserve(alimentos_.size());
     for (const ModeloAlimentoBase& a : alimentos_) {
         claves_.push_back(ModeloAlimentoBase::normalizarNombre(a.nombre));
-        orden_.push_back(claveUtf16(a.nombre));
+        orden.push_back(claveUtf16(a.nombre));
     }
+    porNombre_.resize(alimentos_.size());
+    std::iota(porNombre_.begin(), porNombre_.end(), std::size_t{0});
+    std::stable_sort(porNombre_.begin(), porNombre_.end(),
+                     [&](std::size_t x, std::size_t y) { return orden[x] < orden[y]; });
 }
 
 std::vector<std::size_t> IndiceBusquedaNutriente::aplicar(const FiltroNutriente& f,
@@ -39,7 +45,7 @@ std::vector<std::size_t> IndiceBusquedaNutriente::aplicar(const FiltroNutriente&
     const std::string q = ModeloAlimentoBase::normalizarNombre(f.nombre);
     std::vector<std::size_t> pasan;
     std::vector<double> contenido(f.nutriente ? alimentos_.size() : 0);
-    for (std::size_t i = 0; i < alimentos_.size(); ++i) {
+    for (const std::size_t i : porNombre_) {
         const ModeloAlimentoBase& a = alimentos_[i];
         if (!q.empty() && claves_[i].find(q) == std::string::npos) continue;
         if (f.tipo && std::find(a.tipos.begin(), a.tipos.end(), *f.tipo) == a.tipos.end()) continue;
@@ -53,10 +59,10 @@ std::vector<std::size_t> IndiceBusquedaNutriente::aplicar(const FiltroNutriente&
         }
         pasan.push_back(i);
     }
-    std::stable_sort(pasan.begin(), pasan.end(), [&](std::size_t x, std::size_t y) {
-        if (f.nutriente && contenido[x] != contenido[y]) return contenido[x] > contenido[y];
-        return orden_[x] < orden_[y];
-    });
+    // In name order already: a nutrient orders by its content, equal contents keeping it.
+    if (f.nutriente)
+        std::stable_sort(pasan.begin(), pasan.end(),
+                         [&](std::size_t x, std::size_t y) { return contenido[x] > contenido[y]; });
     return pasan;
 }
 

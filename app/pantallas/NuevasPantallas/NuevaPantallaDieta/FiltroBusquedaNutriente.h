@@ -43,7 +43,9 @@ public:
 private:
     std::vector<ModeloAlimentoBase> alimentos_;
     std::vector<std::string> claves_;
-    std::vector<std::u16string> orden_;
+    // The positions in name order (by UTF-16 units; equal names in load order), made once
+    // per load: a filter change walks it and needs no ordering by name of its own.
+    std::vector<std::size_t> porNombre_;
 };
 
 // `_convertirNumero`: trimmed, every "," read as "."; empty or unreadable: no bound.
