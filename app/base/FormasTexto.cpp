@@ -169,6 +169,41 @@ struct Lector {
     }
 };
 
+// A value of up to seven decimals between 1e-5 and 1e15, as most stored amounts and prices
+// are, written without the general shortest-digits search. For the first count of decimals k
+// whose nearest k-decimal number d / 10^k reads back as the value (d and 10^k are exact, so
+// the division is the correctly rounded reading of that text), d's digits are the shortest
+// digits and d the closest of them: no fewer decimals read back, and d is the nearest
+// integer to the exact product, |valor|·10^k, since the rounded product is closer to it than
+// any half-integer. An exact half, and anything else, is left to the general form.
+bool anexarPocosDecimales(std::string& destino, double valor) {
+    const double absoluto = std::fabs(valor);
+    if (!(absoluto >= 1e-5 && absoluto < 1e15)) return false;
+    static constexpr double kPotencias[] = {1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
+    static constexpr std::uint64_t kPotenciasEnteras[] = {10, 100, 1000, 10000, 100000, 1000000, 10000000};
+    for (std::size_t k = 0; k < std::size(kPotencias); ++k) {
+        const double producto = absoluto * kPotencias[k];
+        if (producto >= 0x1p52) return false;
+        const double cifras = std::nearbyint(producto);
+        if (std::fabs(producto - cifras) == 0.5) return false;
+        if (cifras / kPotencias[k] != absoluto) continue;
+        const auto d = static_cast<std::uint64_t>(cifras);
+        std::array<char, 48> s{};
+        char* p = s.data();
+        if (valor < 0) *p++ = '-';
+        p = std::to_chars(p, s.data() + s.size(), d / kPotenciasEnteras[k]).ptr;
+        *p++ = '.';
+        // The decimals with their leading zeros.
+        std::uint64_t resto = d % kPotenciasEnteras[k];
+        char* const decimales = p;
+        p += k + 1;
+        for (char* c = p; c != decimales; resto /= 10) *--c = static_cast<char>('0' + resto % 10);
+        destino.append(s.data(), p);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void anexarNumero(std::string& destino, double valor) {
@@ -194,6 +229,7 @@ void anexarNumero(std::string& destino, double valor) {
         destino.append(entero.data(), fin);
         return;
     }
+    if (anexarPocosDecimales(destino, valor)) return;
 
     // Shortest digits and decimal exponent, from the scientific form "d.ddde±x". Built in
     // fixed buffers: the balance rows write many of these on every redraw.

@@ -1,17 +1,30 @@
 #include "base/Json.h"
 
+#include "base/AnexarNumero.h"
 #include "base/EscrituraJson.h"
 #include "base/LectorJson.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
 namespace ralvenix {
 namespace {
 
+// Whether `c` is written as itself inside a JSON string.
+bool vaTalCual(char c) { return c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20; }
+
 void escribirTexto(std::string& s, std::string_view t) {
     s += '"';
-    for (char c : t) {
+    std::size_t i = 0;
+    while (i < t.size()) {
+        // The characters written as themselves go in one append.
+        std::size_t fin = i;
+        while (fin < t.size() && vaTalCual(t[fin])) ++fin;
+        s.append(t.data() + i, fin - i);
+        if (fin == t.size()) break;
+        const char c = t[fin];
+        i = fin + 1;
         switch (c) {
             case '"': s += "\\\""; break;
             case '\\': s += "\\\\"; break;
@@ -20,14 +33,11 @@ void escribirTexto(std::string& s, std::string_view t) {
             case '\t': s += "\\t"; break;
             case '\b': s += "\\b"; break;
             case '\f': s += "\\f"; break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char b[8];
-                    std::snprintf(b, sizeof b, "\\u%04x", static_cast<unsigned>(c));
-                    s += b;
-                } else {
-                    s += c;
-                }
+            default: {
+                char b[8];
+                std::snprintf(b, sizeof b, "\\u%04x", static_cast<unsigned>(c));
+                s += b;
+            }
         }
     }
     s += '"';
@@ -43,10 +53,17 @@ void escribir(std::string& s, const Valor& v, int sangria, int nivel) {
         case Valor::Tipo::nulo:
         case Valor::Tipo::marcaTiempoServidor: s += "null"; break;
         case Valor::Tipo::booleano: s += v.comoBooleano() ? "true" : "false"; break;
-        case Valor::Tipo::entero: s += std::to_string(v.comoEntero()); break;
+        case Valor::Tipo::entero: {
+            char cifras[24];
+            s.append(cifras, std::to_chars(cifras, cifras + sizeof cifras, v.comoEntero()).ptr);
+            break;
+        }
         case Valor::Tipo::decimal: {
-            double d = v.comoDecimal();
-            s += std::isfinite(d) ? textoNumero(d) : "null";
+            const double d = v.comoDecimal();
+            if (std::isfinite(d))
+                anexarNumero(s, d);
+            else
+                s += "null";
             break;
         }
         case Valor::Tipo::texto: escribirTexto(s, v.comoTexto()); break;

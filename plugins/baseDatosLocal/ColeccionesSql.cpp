@@ -230,29 +230,51 @@ std::optional<Mapa> ColeccionesSql::buscarPrimero(std::string_view coleccion, co
     return primero;
 }
 
-ConexionSqlite::Sentencia ColeccionesSql::seleccionarPorUid(const TablaColeccion& t, std::string_view columnas,
+const std::string& ColeccionesSql::textoSql(const TablaColeccion& t, TextoSql cual) {
+    auto [it, nuevo] = textos_.try_emplace({&t, cual});
+    if (!nuevo) return it->second;
+    switch (cual) {
+        case TextoSql::reescribir: it->second = sqlReescribir(t); break;
+        case TextoSql::ponerConId: it->second = sqlPoner(t, true); break;
+        case TextoSql::ponerSinId: it->second = sqlPoner(t, false); break;
+        case TextoSql::idPorUid:
+        case TextoSql::documentoPorUid:
+        case TextoSql::idPorUidVacio:
+        case TextoSql::documentoPorUidVacio: {
+            // The index holds only the uids given (not the empty one of records still without a
+            // uid), so SQLite reads it only when the query itself rules the empty uid out: a
+            // bound uid might be empty. Without that condition every lookup read the whole table.
+            const bool vacio = cual == TextoSql::idPorUidVacio || cual == TextoSql::documentoPorUidVacio;
+            const bool conDocumento = cual == TextoSql::documentoPorUid || cual == TextoSql::documentoPorUidVacio;
+            const std::string uidColumna = columna(*t.esquema.propiedad("uid"));
+            const std::string enElIndice = vacio ? "" : " AND " + uidColumna + " <> ''";
+            it->second = std::string("SELECT ") + (conDocumento ? "id, documento" : "id") + " FROM " + t.tabla +
+                         " WHERE " + uidColumna + " = ?" + enElIndice + soloDeLaCuenta(t) + " ORDER BY id";
+            break;
+        }
+    }
+    return it->second;
+}
+
+ConexionSqlite::Sentencia ColeccionesSql::seleccionarPorUid(const TablaColeccion& t, bool conDocumento,
                                                             std::string_view uid) {
     if (!t.esquema.indiceUnicoUid) throw ErrorBaseDatos(t.esquema.nombre + " has no uid index");
-    // The index holds only the uids given (not the empty one of records still without a
-    // uid), so SQLite reads it only when the query itself rules the empty uid out: a bound
-    // uid might be empty. Without that condition every lookup read the whole table.
-    const std::string uidColumna = columna(*t.esquema.propiedad("uid"));
-    const std::string enElIndice = uid.empty() ? "" : " AND " + uidColumna + " <> ''";
-    Sentencia s = conexion_.preparar("SELECT " + std::string(columnas) + " FROM " + t.tabla + " WHERE " + uidColumna +
-                                     " = ?" + enElIndice + soloDeLaCuenta(t) + " ORDER BY id");
+    const TextoSql cual = conDocumento ? (uid.empty() ? TextoSql::documentoPorUidVacio : TextoSql::documentoPorUid)
+                                       : (uid.empty() ? TextoSql::idPorUidVacio : TextoSql::idPorUid);
+    Sentencia s = conexion_.preparar(textoSql(t, cual));
     s.enlazar(1, uid);
     ligarCuenta(t, s, 2, cuenta_);
     return s;
 }
 
 std::optional<Mapa> ColeccionesSql::porUid(const TablaColeccion& t, std::string_view uid) {
-    Sentencia s = seleccionarPorUid(t, "id, documento", uid);
+    Sentencia s = seleccionarPorUid(t, true, uid);
     if (!s.paso()) return std::nullopt;
     return documentoLeido(t, s.entero(0), s.vista(1));
 }
 
 std::optional<std::int64_t> ColeccionesSql::idPorUid(std::string_view coleccion, std::string_view uid) {
-    Sentencia s = seleccionarPorUid(catalogo_.coleccion(coleccion), "id", uid);
+    Sentencia s = seleccionarPorUid(catalogo_.coleccion(coleccion), false, uid);
     if (!s.paso()) return std::nullopt;
     return s.entero(0);
 }
@@ -298,7 +320,7 @@ std::int64_t ColeccionesSql::poner(std::string_view coleccion, Mapa& documento) 
     const std::string texto = escribirDocumento(documento);
     if (conId) {
         // A stored record written again under its own uid and account, as most saves are.
-        Sentencia s = conexion_.preparar(sqlReescribir(t));
+        Sentencia s = conexion_.preparar(textoSql(t, TextoSql::reescribir));
         int indice = 1;
         s.enlazar(indice++, texto);
         for (const EsquemaPropiedad* p : t.enColumna)
@@ -315,7 +337,7 @@ std::int64_t ColeccionesSql::poner(std::string_view coleccion, Mapa& documento) 
             return id;
         }
     }
-    Sentencia s = conexion_.preparar(sqlPoner(t, conId));
+    Sentencia s = conexion_.preparar(textoSql(t, conId ? TextoSql::ponerConId : TextoSql::ponerSinId));
     int indice = 1;
     if (conId) s.enlazar(indice++, id);
     s.enlazar(indice++, texto);

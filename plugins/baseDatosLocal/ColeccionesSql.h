@@ -7,6 +7,7 @@
 // (DecodificacionParalela.h) but uses the connection on the calling thread only.
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "baseDatosLocal/CatalogoColecciones.h"
@@ -85,8 +86,19 @@ private:
     void seleccionar(const TablaColeccion& t, const ConsultaLocal& consulta, bool soloUno,
                      const std::function<void(Mapa&&)>& alLeer);
     std::optional<Mapa> porId(const TablaColeccion& t, std::int64_t id);
-    // The rows holding `uid` (at most one), their `columnas` selected.
-    ConexionSqlite::Sentencia seleccionarPorUid(const TablaColeccion& t, std::string_view columnas, std::string_view uid);
+    // The rows holding `uid` (at most one): their id, and their document when asked.
+    ConexionSqlite::Sentencia seleccionarPorUid(const TablaColeccion& t, bool conDocumento, std::string_view uid);
+    // The statements every save and uid lookup runs, their text built once per collection.
+    enum class TextoSql {
+        reescribir,
+        ponerConId,
+        ponerSinId,
+        idPorUid,
+        idPorUidVacio,
+        documentoPorUid,
+        documentoPorUidVacio,
+    };
+    const std::string& textoSql(const TablaColeccion& t, TextoSql cual);
     std::optional<Mapa> porUid(const TablaColeccion& t, std::string_view uid);
     void exigirTransaccion() const;
     // What a store stamps a document with in a collection of accounts' own documents.
@@ -95,6 +107,7 @@ private:
     ConexionSqlite& conexion_;
     const CatalogoColecciones& catalogo_;
     std::string cuenta_;
+    std::map<std::pair<const TablaColeccion*, TextoSql>, std::string> textos_;
 };
 
 }  // namespace ralvenix::plugins

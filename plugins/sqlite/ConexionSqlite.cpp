@@ -72,6 +72,12 @@ void ConexionSqlite::ejecutar(const char* sql) {
     if (r != SQLITE_OK) fallar(r, std::string("Statement failed (") + sql + ")");
 }
 
+void ConexionSqlite::ejecutarGuardada(const char* sql) {
+    Sentencia s = preparar(sql);
+    const int r = sqlite3_step(s.sentencia_);
+    if (r != SQLITE_DONE && r != SQLITE_ROW) fallar(r, std::string("Statement failed (") + sql + ")");
+}
+
 void ConexionSqlite::revertir() noexcept {
     if (enTransaccion()) sqlite3_exec(bd_, "ROLLBACK", nullptr, nullptr, nullptr);
 }

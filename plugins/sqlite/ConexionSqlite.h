@@ -126,14 +126,14 @@ private:
 
     template <class F>
     auto entre(const char* comienzo, F&& trabajo) {
-        ejecutar(comienzo);
+        ejecutarGuardada(comienzo);
         try {
             if constexpr (std::is_void_v<decltype(trabajo())>) {
                 trabajo();
-                ejecutar("COMMIT");
+                ejecutarGuardada("COMMIT");
             } else {
                 auto resultado = trabajo();
-                ejecutar("COMMIT");
+                ejecutarGuardada("COMMIT");
                 return resultado;
             }
         } catch (...) {
@@ -143,6 +143,9 @@ private:
     }
     // Rolls back the transaction in progress, if any (some failures end it themselves).
     void revertir() noexcept;
+    // ejecutar() of a statement without parameters through its kept preparation: a
+    // transaction's BEGIN and COMMIT are not parsed again for every transaction.
+    void ejecutarGuardada(const char* sql);
 
     sqlite3* bd_ = nullptr;
     LanzarFalloSqlite lanzar_;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <random>
@@ -44,6 +46,40 @@ TEST(TextoNumero, FormasDeLaTabla) {
 TEST(TextoNumero, VuelveAlMismoValor) {
     for (double v : {0.1, 1.0 / 3.0, 2.0 / 3.0 * 1e-5, 9007199254740993.0, 1e-6, 123.456e-9})
         EXPECT_EQ(parseDecimalEstricto(textoNumero(v)), v);
+}
+
+// The digits of a decimal's text are the shortest ones the standard library finds for it
+// (the same digits, not only as many), and the text reads back as the value: for amounts of a
+// few decimals, as most stored ones are, and for values of every magnitude and precision.
+TEST(TextoNumero, LasCifrasSonLasMasCortasDeLaBibliotecaYVuelvenAlValor) {
+    const auto cifrasDelTexto = [](const std::string& t) {
+        std::string c;
+        for (char ch : t.substr(0, t.find('e')))
+            if (ch >= '0' && ch <= '9' && !(c.empty() && ch == '0')) c += ch;
+        return c;
+    };
+    const auto cifrasMasCortas = [&](double v) {
+        char b[64];
+        const auto r = std::to_chars(b, b + sizeof b, std::fabs(v), std::chars_format::scientific);
+        return cifrasDelTexto(std::string(b, r.ptr));
+    };
+    std::mt19937_64 azar(49);
+    std::uniform_int_distribution<std::int64_t> entero(1, 2'000'000'000);
+    std::uniform_int_distribution<int> decimales(1, 9);
+    std::uniform_int_distribution<int> exponente(-25, 60);
+    std::uniform_real_distribution<double> mantisa(1.0, 2.0);
+    int comparados = 0;
+    for (int i = 0; i < 200000; ++i) {
+        double v = i % 2 ? static_cast<double>(entero(azar)) / std::pow(10.0, decimales(azar))
+                         : std::ldexp(mantisa(azar), exponente(azar));
+        if (i % 3 == 0) v = -v;
+        if (std::trunc(v) == v) continue;  // whole numbers have a table of their own
+        const std::string texto = textoNumero(v);
+        ASSERT_EQ(parseDecimalEstricto(texto), v) << texto;
+        ASSERT_EQ(cifrasDelTexto(texto), cifrasMasCortas(v)) << texto;
+        ++comparados;
+    }
+    EXPECT_GT(comparados, 150000);
 }
 
 TEST(ParseDecimalEstricto, Acepta) {

@@ -5,18 +5,17 @@
 // the open screens hear which mirrored collections it changed (AnuncioDeEscrituras.h), before
 // the caller resumes.
 
-#include <QPromise>
 #include <exception>
 #include <memory>
 #include <optional>
 #include <type_traits>
 
-#include <qcoro/qcorofuture.h>
 #include <qcoro/qcorotask.h>
 
 #include "baseDatosLocal/IBaseDatosLocal.h"
 #include "servicios/baseDeDatos/AnuncioDeEscrituras.h"
 #include "servicios/baseDeDatos/EscrituraAnotada.h"
+#include "servicios/herraminetas/EsperaDeOtroHilo.h"
 
 namespace ralvenix {
 
@@ -24,40 +23,25 @@ template <class F>
 auto escribirAsincrono(plugins::IBaseDatos& bd, F trabajo)
     -> QCoro::Task<std::invoke_result_t<F&, plugins::IEscritura&>> {
     using R = std::invoke_result_t<F&, plugins::IEscritura&>;
-    // The future only signals the end: a result handed through it would be copied on the
-    // caller's thread (QFuture::result copies), and a result can be a whole backup.
-    auto promesa = std::make_shared<QPromise<void>>();
-    promesa->start();
-    QFuture<void> futuro = promesa->future();
-    // Filled on the writer thread, read here once the future has finished.
+    // The end of the transaction comes back as one queued call on the caller's thread. The
+    // result stays where the writer thread put it (it can be a whole backup): it is moved
+    // out once, here.
+    EsperaDeOtroHilo fin;
+    // Filled on the writer thread, read here once the transaction has ended.
     auto escritas = std::make_shared<ColeccionesEscritas>();
-    if constexpr (std::is_void_v<R>) {
-        bd.escribirAsincrono(
-            [trabajo = std::move(trabajo), escritas](plugins::IEscritura& e) mutable {
-                EscrituraAnotada anotada(e, *escritas);
+    auto resultado = std::make_shared<std::conditional_t<std::is_void_v<R>, bool, std::optional<R>>>();
+    bd.escribirAsincrono(
+        [trabajo = std::move(trabajo), resultado, escritas](plugins::IEscritura& e) mutable {
+            EscrituraAnotada anotada(e, *escritas);
+            if constexpr (std::is_void_v<R>)
                 trabajo(anotada);
-            },
-            [promesa](std::exception_ptr fallo) {
-                if (fallo) promesa->setException(fallo);
-                promesa->finish();
-            });
-        co_await futuro;
-        anunciarEscrituras(*escritas);
-    } else {
-        auto resultado = std::make_shared<std::optional<R>>();
-        bd.escribirAsincrono(
-            [trabajo = std::move(trabajo), resultado, escritas](plugins::IEscritura& e) mutable {
-                EscrituraAnotada anotada(e, *escritas);
+            else
                 resultado->emplace(trabajo(anotada));
-            },
-            [promesa](std::exception_ptr fallo) {
-                if (fallo) promesa->setException(fallo);
-                promesa->finish();
-            });
-        co_await futuro;
-        anunciarEscrituras(*escritas);
-        co_return std::move(**resultado);
-    }
+        },
+        [aviso = fin.aviso()](std::exception_ptr fallo) { aviso.terminar(std::move(fallo)); });
+    co_await fin;
+    anunciarEscrituras(*escritas);
+    if constexpr (!std::is_void_v<R>) co_return std::move(**resultado);
 }
 
 }  // namespace ralvenix

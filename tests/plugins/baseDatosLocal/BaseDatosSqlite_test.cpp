@@ -286,22 +286,37 @@ TEST_F(BaseDatosSqliteTest, DocumentosQueNoEncajanNoSeGuardan) {
     struct Caso {
         const char* que;
         Mapa documento;
+        std::string comienzo;  // of the refusal: where the fault is
     };
+    const Lista nutrientes{Valor(Mapa{{"idComponente", 1}, {"valor", 1.0}}),
+                           Valor(Mapa{{"valor", 2.0}, {"idComponente", 2}, {"otra", 1}})};
     const Caso casos[] = {
-        {"propiedad no declarada", Mapa{{"color", "rojo"}}},
-        {"texto con número", Mapa{{"nombre", 5}}},
-        {"entero con decimal", Mapa{{"orden", 1.5}}},
-        {"booleano con texto", Mapa{{"eliminado", "false"}}},
-        {"fecha en texto", Mapa{{"fecha", "2024-01-01"}}},
-        {"lista de textos con número", Mapa{{"tipos", Lista{Valor("a"), Valor(1)}}}},
-        {"objeto embebido con clave ajena", Mapa{{"valores", Lista{Valor(Mapa{{"otra", 1}})}}}},
-        {"objeto embebido de otro tipo", Mapa{{"valores", Lista{Valor(Mapa{{"valor", "1"}})}}}},
-        {"id que no es entero", Mapa{{"id", "1"}}},
-        {"marca del servidor", Mapa{{"nombre", "x"}, {"fecha", MarcaTiempoServidor{}}}},
+        {"propiedad no declarada", Mapa{{"color", "rojo"}}, "Pienso.color: not a property of Pienso"},
+        {"propiedad no declarada tras otras fuera de orden", Mapa{{"nombre", "x"}, {"uid", "u"}, {"color", "rojo"}},
+         "Pienso.color: not a property of Pienso"},
+        {"texto con número", Mapa{{"nombre", 5}}, "Pienso.nombre: expected "},
+        {"entero con decimal", Mapa{{"orden", 1.5}}, "Pienso.orden: expected "},
+        {"booleano con texto", Mapa{{"eliminado", "false"}}, "Pienso.eliminado: expected "},
+        {"fecha en texto", Mapa{{"fecha", "2024-01-01"}}, "Pienso.fecha: expected "},
+        {"lista de textos con número", Mapa{{"tipos", Lista{Valor("a"), Valor(1)}}}, "Pienso.tipos: expected "},
+        {"objeto embebido con clave ajena", Mapa{{"valores", Lista{Valor(Mapa{{"otra", 1}})}}},
+         "Pienso.valores[0].otra: not a property of Nutriente"},
+        {"segundo objeto embebido con clave ajena", Mapa{{"valores", nutrientes}},
+         "Pienso.valores[1].otra: not a property of Nutriente"},
+        {"objeto embebido de otro tipo", Mapa{{"valores", Lista{Valor(Mapa{{"valor", "1"}})}}},
+         "Pienso.valores[0].valor: expected "},
+        {"id que no es entero", Mapa{{"id", "1"}}, "Pienso.id: expected integer"},
+        {"marca del servidor", Mapa{{"nombre", "x"}, {"fecha", MarcaTiempoServidor{}}},
+         "Pienso.fecha: expected date-time"},
     };
     for (const Caso& c : casos) {
         Mapa documento = c.documento;
-        EXPECT_THROW(guardar("Pienso", documento), ErrorBaseDatos) << c.que;
+        try {
+            guardar("Pienso", documento);
+            ADD_FAILURE() << c.que << ": stored";
+        } catch (const ErrorBaseDatos& e) {
+            EXPECT_TRUE(std::string_view(e.what()).starts_with(c.comienzo)) << c.que << ": " << e.what();
+        }
     }
     EXPECT_EQ(bd->contar("Pienso"), 0);
     EXPECT_THROW(guardar("Vaca", Mapa{}), ErrorBaseDatos);

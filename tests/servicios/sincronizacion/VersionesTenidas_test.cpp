@@ -43,7 +43,7 @@ TEST_P(VersionesTenidasTest, LaBaseEsLaVersionDeLaQueParteElGuardado) {
     }
 }
 
-const CasoBase kCasos[] = {
+const CasoBase kCasosDeVersiones[] = {
     {"ningunaTenida", {}, kPrimera, 1, -1},
     {"laDelSelloAunqueOtraSeParezcaMas",
      {{1, kPrimera}, {2, kConConcentrado}},
@@ -68,7 +68,7 @@ const CasoBase kCasos[] = {
      1},
 };
 
-INSTANTIATE_TEST_SUITE_P(Casos, VersionesTenidasTest, ::testing::ValuesIn(kCasos),
+INSTANTIATE_TEST_SUITE_P(Casos, VersionesTenidasTest, ::testing::ValuesIn(kCasosDeVersiones),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(VersionesTenidas, UnaVersionQueYaNoSeTieneCaeEnLaMasParecida) {

@@ -77,6 +77,7 @@ public:
 
     // Appends the properties in declaration order.
     void escribirEn(const T& registro, Mapa& m) const {
+        m.reserve(m.size() + datos_->propiedades.size());  // grown once, not moved at every doubling
         for (const PropiedadLocal<T>& p : datos_->propiedades) m.poner(p.esquema.nombre, p.escribir(registro));
     }
 
