@@ -147,7 +147,8 @@ void FilaLineaDieta::refrescar(int numero) {
         fijarTextoLinea(nombre_, nombre);
     }
     nombre_->setToolTip(nombre);
-    if (chips_) chips_->fijarTipos(l.tipo);
+    // Hidden chips (narrower windows) are filled once they show.
+    if (chips_ && !chips_->isHidden()) chips_->fijarTipos(l.tipo);
     fijarTextoLinea(cantidad_, QString::fromStdString(textoKgDieta(cantidadMostrada(l, enMS))));
     fijarTextoLinea(precio_, QString::fromStdString(textoMonedaDieta(l.precioKg)));
     fijarTextoLinea(costo_, QString::fromStdString(textoMonedaDieta(l.precioKg * l.BH_kg)));
@@ -157,6 +158,7 @@ void FilaLineaDieta::mostrarTipos(bool si) {
     if (!chips_) return;
     // A cell whose content is hidden is empty: its column takes no room and has no lines.
     if (chips_->isHidden() == !si) return;
+    if (si) chips_->fijarTipos(linea_->tipo);
     chips_->setVisible(si);
     static_cast<QGridLayout*>(layout())->setColumnStretch(2, si ? 5 : 0);
 }
