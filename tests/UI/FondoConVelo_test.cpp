@@ -50,3 +50,29 @@ TEST(FondoConVelo, CubreElWidgetTrasCadaCambioDeTamano) {
         }
     }
 }
+
+// Bands of one size share what was composed: each still shows its own veil.
+TEST(FondoConVelo, CadaVeloConSuPropiaComposicion) {
+    VentanaPrueba v;
+    struct Caso {
+        VeloBanda velo;
+        QColor arriba;
+    };
+    const Caso casos[] = {
+        {{QColor(255, 0, 0), QColor(0, 0, 255)}, QColor(255, 0, 0)},
+        {{QColor(0, 255, 0), QColor(0, 0, 255)}, QColor(0, 255, 0)},
+        {{QColor(255, 0, 0), QColor(0, 0, 255)}, QColor(255, 0, 0)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.arriba.name().toStdString());
+        auto* banda = new Banda(v.ventana.get());
+        banda->fondo = FondoConVelo(c.velo);
+        banda->resize(200, 40);
+        banda->show();
+        VentanaPrueba::procesar();
+        const QColor arriba = banda->grab().toImage().pixelColor(100, 0);
+        EXPECT_NEAR(arriba.red(), c.arriba.red(), 15);
+        EXPECT_NEAR(arriba.green(), c.arriba.green(), 15);
+        delete banda;
+    }
+}

@@ -2,6 +2,7 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QWidget>
 
 #include "UI/Decoraciones/DegradadoEncabezado.h"
@@ -12,8 +13,24 @@ namespace ralvenix {
 void FondoConVelo::pintar(QPainter& p, const QWidget& widget) {
     const qreal escala = widget.devicePixelRatioF();
     if (compuesto_.deviceIndependentSize().toSize() != widget.size() || compuesto_.devicePixelRatio() != escala)
-        compuesto_ = componer(widget.size(), escala);
+        compuesto_ = compartido(widget.size(), escala);
     p.drawPixmap(QPoint(0, 0), compuesto_);
+}
+
+QPixmap FondoConVelo::compartido(const QSize& tamano, qreal escala) const {
+    // Every screen that opens has its own band of the same size and veil: it takes the one
+    // already composed.
+    const QString clave = QStringLiteral("ralvenix.fondoConVelo.%1x%2@%3.%4.%5")
+                              .arg(tamano.width())
+                              .arg(tamano.height())
+                              .arg(escala)
+                              .arg(velo_.arriba.rgba())
+                              .arg(velo_.abajo.rgba());
+    QPixmap r;
+    if (QPixmapCache::find(clave, &r)) return r;
+    r = componer(tamano, escala);
+    QPixmapCache::insert(clave, r);
+    return r;
 }
 
 QPixmap FondoConVelo::componer(const QSize& tamano, qreal escala) const {

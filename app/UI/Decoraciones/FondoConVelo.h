@@ -27,6 +27,8 @@ public:
 private:
     // The picture (or the green band) with the veil already laid over it, at the widget's size.
     QPixmap componer(const QSize& tamano, qreal escala) const;
+    // The same, from the application's picture cache when another widget composed it.
+    QPixmap compartido(const QSize& tamano, qreal escala) const;
 
     VeloBanda velo_;
     // A header is painted again on every repaint of its screen (a dialog closing, each edit's

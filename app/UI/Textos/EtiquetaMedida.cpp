@@ -1,5 +1,6 @@
 #include "UI/Textos/EtiquetaMedida.h"
 
+#include <QFont>
 #include <QHash>
 #include <QHashFunctions>
 #include <QMargins>
@@ -11,7 +12,9 @@ namespace {
 // for the size hints.
 struct ClaveMedida {
     QString texto;
-    QString fuente;
+    // The font itself: its equality and hash read what it asks for, where its textual key
+    // would be written out afresh at every question.
+    QFont fuente;
     int ppp = 0;
     QMargins margenes;
     int margen = 0;
@@ -29,7 +32,7 @@ struct ClaveMedida {
 };
 
 size_t qHash(const ClaveMedida& c, size_t semilla = 0) {
-    return qHashMulti(semilla, c.texto, c.fuente, c.ppp, c.margenes.left(), c.margenes.top(), c.margenes.right(),
+    return qHashMulti(semilla, c.texto, qHash(c.fuente), c.ppp, c.margenes.left(), c.margenes.top(), c.margenes.right(),
                       c.margenes.bottom(), c.margen, c.sangria, c.marco, c.alineacion, c.envuelve, c.formato,
                       c.direccion, c.minimo.width(), c.minimo.height(), c.anchoMaximo, c.ancho);
 }
@@ -49,7 +52,7 @@ QHash<ClaveMedida, Medida>& medidas() {
 
 ClaveMedida claveDe(const QLabel& l, int ancho) {
     return {l.text(),
-            l.font().key(),
+            l.font(),
             l.logicalDpiY(),
             l.contentsMargins(),
             l.margin(),

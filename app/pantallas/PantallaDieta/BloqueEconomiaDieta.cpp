@@ -42,6 +42,11 @@ void BloqueEconomiaDieta::refrescar(const std::vector<std::vector<FilaTextoClasi
 
 void BloqueEconomiaDieta::construir(const std::vector<std::vector<FilaTextoClasica>>& grupos) {
     ++construcciones_;
+    // A row is a place in the column, not a widget: its label and value are the block's own.
+    for (const Fila& f : filas_) {
+        delete f.etiqueta;
+        delete f.valor;
+    }
     while (QLayoutItem* item = columna_->takeAt(0)) {
         delete item->widget();
         delete item;
@@ -56,15 +61,14 @@ void BloqueEconomiaDieta::construir(const std::vector<std::vector<FilaTextoClasi
             divisores_.push_back(linea);
         }
         for (const FilaTextoClasica& f : grupos[g]) {
-            Fila fila{new QWidget(this), nullptr, nullptr, nullptr, f.entrada};
-            fila.disposicion = new QBoxLayout(QBoxLayout::LeftToRight, fila.fila);
+            Fila fila{new QBoxLayout(QBoxLayout::LeftToRight), nullptr, nullptr, f.entrada};
             fila.disposicion->setContentsMargins(0, 2, 0, 2);
             fila.disposicion->setSpacing(4);
-            fila.etiqueta = new EtiquetaMedida(QString::fromStdString(f.etiqueta), fila.fila);
+            fila.etiqueta = new EtiquetaMedida(QString::fromStdString(f.etiqueta), this);
             fila.etiqueta->setObjectName(QStringLiteral("etiquetaEconomia"));
             fila.etiqueta->setWordWrap(true);
             if (f.entrada) {
-                auto* caja = new QPushButton(fila.fila);
+                auto* caja = new QPushButton(this);
                 caja->setObjectName(QStringLiteral("cajaEconomia"));
                 caja->setFixedWidth(200);
                 caja->setMinimumHeight(34);
@@ -75,11 +79,11 @@ void BloqueEconomiaDieta::construir(const std::vector<std::vector<FilaTextoClasi
                 });
                 fila.valor = caja;
             } else {
-                auto* l = new EtiquetaMedida(fila.fila);
+                auto* l = new EtiquetaMedida(this);
                 l->setObjectName(QStringLiteral("valorEconomia"));
                 fila.valor = l;
             }
-            columna_->addWidget(fila.fila);
+            columna_->addLayout(fila.disposicion);
             filas_.push_back(fila);
         }
     }

@@ -35,8 +35,7 @@ public:
 
 private:
     struct Fila {
-        QWidget* fila;
-        QBoxLayout* disposicion;
+        QBoxLayout* disposicion;  // owned by the column
         QLabel* etiqueta;
         QWidget* valor;  // a QPushButton (editable) or a QLabel
         const EntradaEconomicaClasica* entrada;

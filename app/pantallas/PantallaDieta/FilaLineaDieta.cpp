@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -36,6 +37,38 @@ QPushButton* cajaTocableLinea(QWidget* padre) {
     b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     return b;
 }
+
+// A cell of a row: its content, inside the room of the cell's lines (one pixel on the top
+// and left edges) and its padding, as a layout rather than a frame of its own: rows are built
+// by the dozen while the editor opens, and every widget of a styled list is restyled one by
+// one. `alto`, when given, is the cell's fixed height. The row draws the lines.
+class CeldaLinea : public QHBoxLayout {
+public:
+    CeldaLinea(QWidget* contenido, int alto) : alto_(alto) {
+        setContentsMargins(6 + 1, 4 + 1, 6, 4);
+        addWidget(contenido, 1, Qt::AlignVCenter);
+    }
+
+    // A cell whose content is hidden takes no room, as a hidden widget in a grid would not.
+    QSize sizeHint() const override { return isEmpty() ? QSize(0, 0) : conAlto(QHBoxLayout::sizeHint()); }
+    QSize minimumSize() const override { return isEmpty() ? QSize(0, 0) : conAlto(QHBoxLayout::minimumSize()); }
+    // A cell grows with its column, however narrow its content stays.
+    QSize maximumSize() const override {
+        return isEmpty() ? QSize(0, 0) : QSize(QLAYOUTSIZE_MAX, alto_ > 0 ? alto_ : QLAYOUTSIZE_MAX);
+    }
+    int heightForWidth(int ancho) const override { return alto_ > 0 ? alto_ : QHBoxLayout::heightForWidth(ancho); }
+    int minimumHeightForWidth(int ancho) const override {
+        return alto_ > 0 ? alto_ : QHBoxLayout::minimumHeightForWidth(ancho);
+    }
+
+private:
+    QSize conAlto(QSize s) const {
+        if (alto_ > 0) s.setHeight(alto_);
+        return s;
+    }
+
+    int alto_;
+};
 
 // A row's edit runs on its own; whether it changed the diet shows in the repaint.
 QCoro::Task<> sinResultadoLinea(QCoro::Task<bool> tarea) { co_await std::move(tarea); }
@@ -69,16 +102,10 @@ FilaLineaDieta::FilaLineaDieta(Forma forma, std::shared_ptr<ProviderDieta> estad
     connect(precio_, &QPushButton::clicked, this, [this] { editarPrecio(); });
     connect(borrar_, &QToolButton::clicked, this, [this] { eliminar(); });
 
-    // Each cell framed by light lines: a frame around what it holds.
+    // Each cell framed by light lines, drawn by the row (paintEvent) around what it holds.
     auto enCelda = [this](QWidget* contenido, int alto = 0) {
-        auto* celda = new QFrame(this);
-        celda->setObjectName(QStringLiteral("celdaLinea"));
-        auto* c = new QHBoxLayout(celda);
-        c->setContentsMargins(6, 4, 6, 4);
-        c->addWidget(contenido, 1, Qt::AlignVCenter);
-        if (alto > 0) celda->setFixedHeight(alto);
-        celdas_.push_back(celda);
-        return celda;
+        celdas_.push_back(new CeldaLinea(contenido, alto));
+        return celdas_.back();
     };
 
     auto* rejilla = new QGridLayout(this);
@@ -87,22 +114,22 @@ FilaLineaDieta::FilaLineaDieta(Forma forma, std::shared_ptr<ProviderDieta> estad
     if (forma_ == Forma::ancha) {
         numero_ = textoCeldaLinea(this, Qt::AlignHCenter);
         chips_ = new ChipsTipos(this);
-        QWidget* celdas[] = {enCelda(numero_), enCelda(nombre_), enCelda(chips_), enCelda(cantidad_),
+        QLayout* celdas[] = {enCelda(numero_), enCelda(nombre_), enCelda(chips_), enCelda(cantidad_),
                              enCelda(precio_), enCelda(costo_), enCelda(borrar_)};
         const int pesos[] = {1, 5, 5, 2, 2, 2, 1};
         for (int c = 0; c < 7; ++c) {
-            rejilla->addWidget(celdas[c], 0, c);
+            rejilla->addLayout(celdas[c], 0, c);
             rejilla->setColumnStretch(c, pesos[c]);
         }
     } else {
         nombre_->setWordWrap(true);
         nombre_->setMaximumHeight(40);
         // The upper line (name 5, cost 2, delete 1) over the lower (amount 2, price 2).
-        rejilla->addWidget(enCelda(nombre_, 42), 0, 0, 1, 5);
-        rejilla->addWidget(enCelda(costo_, 42), 0, 5, 1, 2);
-        rejilla->addWidget(enCelda(borrar_, 42), 0, 7, 1, 1);
-        rejilla->addWidget(enCelda(cantidad_), 1, 0, 1, 4);
-        rejilla->addWidget(enCelda(precio_), 1, 4, 1, 4);
+        rejilla->addLayout(enCelda(nombre_, 42), 0, 0, 1, 5);
+        rejilla->addLayout(enCelda(costo_, 42), 0, 5, 1, 2);
+        rejilla->addLayout(enCelda(borrar_, 42), 0, 7, 1, 1);
+        rejilla->addLayout(enCelda(cantidad_), 1, 0, 1, 4);
+        rejilla->addLayout(enCelda(precio_), 1, 4, 1, 4);
         for (int c = 0; c < 8; ++c) rejilla->setColumnStretch(c, 1);
     }
 }
@@ -120,7 +147,8 @@ void FilaLineaDieta::refrescar(int numero) {
         fijarTextoLinea(nombre_, nombre);
     }
     nombre_->setToolTip(nombre);
-    if (chips_) chips_->fijarTipos(l.tipo);
+    // Hidden chips (narrower windows) are filled once they show.
+    if (chips_ && !chips_->isHidden()) chips_->fijarTipos(l.tipo);
     fijarTextoLinea(cantidad_, QString::fromStdString(textoKgDieta(cantidadMostrada(l, enMS))));
     fijarTextoLinea(precio_, QString::fromStdString(textoMonedaDieta(l.precioKg)));
     fijarTextoLinea(costo_, QString::fromStdString(textoMonedaDieta(l.precioKg * l.BH_kg)));
@@ -128,22 +156,44 @@ void FilaLineaDieta::refrescar(int numero) {
 
 void FilaLineaDieta::mostrarTipos(bool si) {
     if (!chips_) return;
-    QWidget* celda = chips_->parentWidget();
-    if (celda->isHidden() == !si) return;
-    celda->setVisible(si);
+    // A cell whose content is hidden is empty: its column takes no room and has no lines.
+    if (chips_->isHidden() == !si) return;
+    if (si) chips_->fijarTipos(linea_->tipo);
+    chips_->setVisible(si);
     static_cast<QGridLayout*>(layout())->setColumnStretch(2, si ? 5 : 0);
 }
 
-bool FilaLineaDieta::tiposVisibles() const { return chips_ && !chips_->parentWidget()->isHidden(); }
+bool FilaLineaDieta::tiposVisibles() const { return chips_ && !chips_->isHidden(); }
+
+void FilaLineaDieta::aplicarTema(bool oscuro) {
+    if (oscuro == oscuro_) return;
+    oscuro_ = oscuro;
+    update();
+}
+
+void FilaLineaDieta::paintEvent(QPaintEvent* evento) {
+    QFrame::paintEvent(evento);
+    // Each cell's top and left edges: the next cell's left edge closes it on the right, the
+    // next row's top edge below.
+    QPainter pintor(this);
+    const QColor linea = colorLineas(oscuro_);
+    for (const QLayout* celda : celdas_) {
+        if (celda->isEmpty()) continue;
+        const QRect r = celda->geometry();
+        pintor.fillRect(QRect(r.left(), r.top(), r.width(), 1), linea);
+        pintor.fillRect(QRect(r.left(), r.top(), 1, r.height()), linea);
+    }
+}
+
+QColor FilaLineaDieta::colorLineas(bool oscuro) { return oscuro ? QColor(0x3A, 0x41, 0x49) : QColor(0xE0, 0xE0, 0xE0); }
 
 QString FilaLineaDieta::estilo(bool oscuro) {
     const QString texto = colorTextoTema(oscuro).name();
-    const QString linea = oscuro ? QStringLiteral("#3A4149") : QStringLiteral("#E0E0E0");
+    const QString linea = colorLineas(oscuro).name();
     // A cell's own texts (not the chips' inside it).
-    return QStringLiteral("#celdaLinea { border: 1px solid %1; margin: 0 -1px -1px 0; }"
-                          "#celdaLinea > QLabel { color: %2; font-size: 14px; }"
-                          "#celdaLinea > QLabel#nombreReducido { font-weight: 700; }"
-                          "#celdaLinea > QLabel#costoLinea { color: %5; font-weight: 700; }"
+    return QStringLiteral("#filaLinea > QLabel { color: %2; font-size: 14px; }"
+                          "#filaLinea > QLabel#nombreReducido { font-weight: 700; }"
+                          "#filaLinea > QLabel#costoLinea { color: %5; font-weight: 700; }"
                           "#cajaLinea { background: %3; border: 1px solid %1; border-radius: 6px; color: %2;"
                           "font-size: 14px; padding: 4px 6px; }"
                           "#cajaLinea:hover { background: %4; }")

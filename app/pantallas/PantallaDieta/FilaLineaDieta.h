@@ -9,11 +9,13 @@
 // rows' look is a set of style rules (estilo) that the list applies once for all its rows:
 // a sheet of each row's own would restyle the row's every widget each time. UI thread.
 
+#include <QColor>
 #include <QFrame>
 #include <memory>
 #include <vector>
 
 class QLabel;
+class QLayout;
 class QPushButton;
 class QToolButton;
 
@@ -33,6 +35,8 @@ public:
     // `numero`: the line's position, from 1.
     void refrescar(int numero);
     void mostrarTipos(bool si);
+    // The cells' lines; the rest of the look is the list's sheet (estilo).
+    void aplicarTema(bool oscuro);
     static QString estilo(bool oscuro);
 
     const std::shared_ptr<AlimentosDietas>& linea() const { return linea_; }
@@ -48,7 +52,12 @@ public:
     void editarPrecio();
     void eliminar();
 
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+
 private:
+    static QColor colorLineas(bool oscuro);
+
     Forma forma_;
     std::shared_ptr<ProviderDieta> estado_;
     std::shared_ptr<AlimentosDietas> linea_;
@@ -59,7 +68,8 @@ private:
     QPushButton* precio_;
     QLabel* costo_;
     QToolButton* borrar_;
-    std::vector<QWidget*> celdas_;
+    std::vector<QLayout*> celdas_;  // owned by the row's grid
+    bool oscuro_ = false;
 };
 
 }  // namespace ralvenix

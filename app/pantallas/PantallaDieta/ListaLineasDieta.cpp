@@ -28,6 +28,7 @@ ListaLineasDieta::ListaLineasDieta(FilaLineaDieta::Forma forma, std::shared_ptr<
     tandas_ = new FilasEnTandas(columna_, vacia_ ? 1 : 0, [this](std::size_t i) {
         auto* fila = new FilaLineaDieta(forma_, estado_, lineasMostradas_.lineas()[i], widget());
         fila->mostrarTipos(tipos_);
+        fila->aplicarTema(oscuro_);
         fila->refrescar(static_cast<int>(i) + 1);
         filas_.push_back(fila);
         return fila;
@@ -72,6 +73,8 @@ void ListaLineasDieta::mostrarTipos(bool si) {
 }
 
 void ListaLineasDieta::aplicarTema(bool oscuro) {
+    oscuro_ = oscuro;
+    for (FilaLineaDieta* f : filas_) f->aplicarTema(oscuro);
     // One sheet for every row, those built later included.
     QString estilo = FilaLineaDieta::estilo(oscuro);
     if (vacia_)

@@ -50,6 +50,7 @@ private:
     LineasMostradas lineasMostradas_;
     FilasEnTandas* tandas_;
     bool tipos_ = true;
+    bool oscuro_ = false;
     bool enUso_ = false;
     bool pendiente_ = true;
     int construcciones_ = 0;

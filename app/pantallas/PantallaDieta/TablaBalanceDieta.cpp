@@ -1,5 +1,7 @@
 #include "pantallas/PantallaDieta/TablaBalanceDieta.h"
 
+#include <algorithm>
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -72,25 +74,21 @@ TablaBalanceDieta::TablaBalanceDieta(std::function<void(int)> alTocarObjetivo, Q
         rejilla->addWidget(l, 0, c);
         encabezados_.push_back(l);
     }
+    // The rows' cells are named after their group colour with the first rows (refrescar).
     for (int i = 0; i < static_cast<int>(ReqTest::kFilas); ++i) {
         const int fila = i + 1;
-        const QString celda = QStringLiteral("celdaBalance%1").arg(i);
         etiquetas_.push_back(celdaBalanceDieta(this, Qt::AlignLeft));
         aportes_.push_back(celdaBalanceDieta(this, Qt::AlignHCenter));
-        etiquetas_.back()->setObjectName(celda);
         // A nutrient's name wraps in a narrow column, as the targets do, instead of being cut.
         etiquetas_.back()->setWordWrap(true);
-        aportes_.back()->setObjectName(celda);
         rejilla->addWidget(etiquetas_.back(), fila, 0);
         rejilla->addWidget(aportes_.back(), fila, 1);
         if (alTocarObjetivo_) {
             auto* caja = new CeldaObjetivo([this, i] { tocarObjetivo(i); }, this);
-            caja->setObjectName(QStringLiteral("objetivoBalance%1").arg(i));
             rejilla->addWidget(caja, fila, 2);
             objetivos_.push_back(caja);
         } else {
             requerimientos_.push_back(celdaBalanceDieta(this, Qt::AlignRight));
-            requerimientos_.back()->setObjectName(QStringLiteral("requerimientoBalance%1").arg(i));
             rejilla->addWidget(requerimientos_.back(), fila, 2);
         }
     }
@@ -107,7 +105,7 @@ void TablaBalanceDieta::refrescar(const std::vector<FilaBalanceClasica>& filas, 
         } else {
             fijarTextoBalance(requerimientos_[i], QString::fromStdString(f.requerimiento));
         }
-        if (primeraVez) tintes_.push_back(f.tinte);
+        if (primeraVez) nombrarFila(i, f.tinte);
     }
     if (primeraVez) aplicarTema(oscuro_);
 }
@@ -124,6 +122,7 @@ void TablaBalanceDieta::aplicarTema(bool oscuro) {
                                     "#encabezadoBalance { font-weight: 700; font-size: 14px; color: %2; padding: 0 8px;"
                                     "border-bottom: 1px solid %1; }")
                          .arg(borde, texto);
+    // One set of rules a group: rows of one colour look alike.
     for (std::size_t i = 0; i < tintes_.size(); ++i) {
         // The last row closes the table with the frame's own border.
         const QString tinte = tinteFilaBalance(tintes_[i]);
@@ -138,6 +137,19 @@ void TablaBalanceDieta::aplicarTema(bool oscuro) {
                       .arg(tinte, texto, grupo);
     }
     if (styleSheet() != estilo) setStyleSheet(estilo);
+}
+
+void TablaBalanceDieta::nombrarFila(std::size_t fila, std::uint32_t tinte) {
+    const auto grupo = std::find(tintes_.begin(), tintes_.end(), tinte) - tintes_.begin();
+    if (static_cast<std::size_t>(grupo) == tintes_.size()) tintes_.push_back(tinte);
+    const QString celda = QStringLiteral("celdaBalance%1").arg(grupo);
+    etiquetas_[fila]->setObjectName(celda);
+    aportes_[fila]->setObjectName(celda);
+    if (alTocarObjetivo_) {
+        objetivos_[fila]->setObjectName(QStringLiteral("objetivoBalance%1").arg(grupo));
+    } else {
+        requerimientos_[fila]->setObjectName(QStringLiteral("requerimientoBalance%1").arg(grupo));
+    }
 }
 
 QString TablaBalanceDieta::aporte(int fila) const { return aportes_.at(static_cast<std::size_t>(fila))->text(); }

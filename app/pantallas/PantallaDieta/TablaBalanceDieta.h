@@ -32,13 +32,16 @@ public:
     bool conObjetivos() const { return static_cast<bool>(alTocarObjetivo_); }
 
 private:
+    // Names the row's cells after its group colour, a new group when the colour is.
+    void nombrarFila(std::size_t fila, std::uint32_t tinte);
+
     std::function<void(int)> alTocarObjetivo_;
     std::vector<QLabel*> encabezados_;
     std::vector<QLabel*> etiquetas_;
     std::vector<QLabel*> aportes_;
     std::vector<QLabel*> requerimientos_;
     std::vector<QLabel*> objetivos_;
-    std::vector<std::uint32_t> tintes_;
+    std::vector<std::uint32_t> tintes_;  // the groups' colours, as the rows first show them
     bool oscuro_ = false;
 };
 
