@@ -2,6 +2,7 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QWidget>
 
 #include "UI/Decoraciones/DegradadoEncabezado.h"
@@ -11,8 +12,21 @@ namespace ralvenix {
 
 void FondoConVelo::pintar(QPainter& p, const QWidget& widget) {
     const qreal escala = widget.devicePixelRatioF();
-    if (compuesto_.deviceIndependentSize().toSize() != widget.size() || compuesto_.devicePixelRatio() != escala)
-        compuesto_ = componer(widget.size(), escala);
+    if (compuesto_.deviceIndependentSize().toSize() != widget.size() || compuesto_.devicePixelRatio() != escala) {
+        // A size the band had before (the window restored, the editor back across its
+        // breakpoint) is found in the program's pixmap cache, composed by this band or by
+        // another with the same veil.
+        const QString clave = QStringLiteral("ralvenix/fondoConVelo/%1x%2@%3/%4/%5")
+                                  .arg(widget.width())
+                                  .arg(widget.height())
+                                  .arg(escala)
+                                  .arg(quint64(velo_.arriba.rgba64()))
+                                  .arg(quint64(velo_.abajo.rgba64()));
+        if (!QPixmapCache::find(clave, &compuesto_)) {
+            compuesto_ = componer(widget.size(), escala);
+            QPixmapCache::insert(clave, compuesto_);
+        }
+    }
     p.drawPixmap(QPoint(0, 0), compuesto_);
 }
 
