@@ -1,5 +1,6 @@
 #include "UI/Decoraciones/FondoConVelo.h"
 
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmapCache>
@@ -32,7 +33,9 @@ void FondoConVelo::pintar(QPainter& p, const QWidget& widget) {
 
 QPixmap FondoConVelo::componer(const QSize& tamano, qreal escala) const {
     if (tamano.isEmpty()) return {};
-    QPixmap compuesto(tamano * escala);
+    // Composed as an image: the pixmap made from it is opaque when the picture covers the whole
+    // band, and an opaque pixmap is copied on each repaint instead of blended.
+    QImage compuesto(tamano * escala, QImage::Format_ARGB32_Premultiplied);
     compuesto.setDevicePixelRatio(escala);
     compuesto.fill(Qt::transparent);
     QPainter p(&compuesto);
@@ -51,7 +54,8 @@ QPixmap FondoConVelo::componer(const QSize& tamano, qreal escala) const {
     velo.setColorAt(0, velo_.arriba);
     velo.setColorAt(1, velo_.abajo);
     p.fillRect(zona, velo);
-    return compuesto;
+    p.end();
+    return QPixmap::fromImage(std::move(compuesto));
 }
 
 }  // namespace ralvenix
