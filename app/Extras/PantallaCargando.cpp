@@ -19,7 +19,9 @@ PantallaCargando::PantallaCargando(QWidget* padre, int opacidadPorCiento, QColor
     reloj_.setInterval(16);
     QObject::connect(&reloj_, &QTimer::timeout, this, [this] {
         ++pasos_;
-        update();
+        // Only the arc moves: repainting the whole layer would repaint the whole screen under
+        // it on every frame, and keep the UI thread busy while the work it waits for runs.
+        update(cajaIndicador().toAlignedRect().adjusted(-2, -2, 2, 2));
     });
     hide();
 }
@@ -56,12 +58,15 @@ bool PantallaCargando::eventFilter(QObject* objeto, QEvent* evento) {
 void PantallaCargando::mousePressEvent(QMouseEvent* e) { e->accept(); }
 void PantallaCargando::keyPressEvent(QKeyEvent* e) { e->accept(); }
 
+QRectF PantallaCargando::cajaIndicador() const {
+    constexpr int kLado = 44;
+    return {width() / 2.0 - kLado / 2.0, height() / 2.0 - kLado / 2.0, kLado, kLado};
+}
+
 void PantallaCargando::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), QColor(0, 0, 0, opacidad_ * 255 / 100));
-    const int lado = 44;
-    pintarArcoGiratorio(p, QRectF(width() / 2.0 - lado / 2.0, height() / 2.0 - lado / 2.0, lado, lado),
-                        colorIndicador_, 4, pasos_);
+    pintarArcoGiratorio(p, cajaIndicador(), colorIndicador_, 4, pasos_);
 }
 
 }  // namespace ralvenix

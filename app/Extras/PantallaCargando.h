@@ -6,6 +6,7 @@
 // to the control that had it when it hides. It follows its parent's size.
 
 #include <QPointer>
+#include <QRectF>
 #include <QTimer>
 #include <QWidget>
 
@@ -29,6 +30,9 @@ protected:
     bool focusNextPrevChild(bool siguiente) override;
 
 private:
+    // Where the indicator turns, in the middle.
+    QRectF cajaIndicador() const;
+
     int opacidad_;
     QColor colorIndicador_;
     QTimer reloj_;

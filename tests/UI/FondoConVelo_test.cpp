@@ -1,6 +1,7 @@
 // The header bands' background (picture under a veil) follows its widget's size: the band
 // keeps what it painted for the next repaint, and a resize must paint it anew, covering
-// the whole widget with the veil running from the top to the new bottom.
+// the whole widget with the veil running from the top to the new bottom; back at a size it
+// had, and beside a band of another veil, it still shows its own veil.
 #include <gtest/gtest.h>
 
 #include <QPainter>
@@ -16,8 +17,9 @@ namespace {
 
 class Banda : public QWidget {
 public:
-    using QWidget::QWidget;
-    FondoConVelo fondo{VeloBanda{QColor(255, 0, 0), QColor(0, 0, 255)}};  // opaque: hides the picture
+    explicit Banda(QWidget* padre, VeloBanda velo = {QColor(255, 0, 0), QColor(0, 0, 255)})
+        : QWidget(padre), fondo(velo) {}
+    FondoConVelo fondo;  // opaque veils: they hide the picture
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -32,7 +34,7 @@ TEST(FondoConVelo, CubreElWidgetTrasCadaCambioDeTamano) {
     VentanaPrueba v;
     auto* banda = new Banda(v.ventana.get());
     banda->show();
-    for (const QSize tamano : {QSize(200, 40), QSize(420, 90), QSize(120, 30)}) {
+    for (const QSize tamano : {QSize(200, 40), QSize(420, 90), QSize(120, 30), QSize(420, 90), QSize(200, 40)}) {
         SCOPED_TRACE(tamano.width());
         banda->resize(tamano);
         VentanaPrueba::procesar();

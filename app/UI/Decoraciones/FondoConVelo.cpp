@@ -1,5 +1,6 @@
 #include "UI/Decoraciones/FondoConVelo.h"
 
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmapCache>
@@ -18,14 +19,15 @@ void FondoConVelo::pintar(QPainter& p, const QWidget& widget) {
 }
 
 QPixmap FondoConVelo::compartido(const QSize& tamano, qreal escala) const {
-    // Every screen that opens has its own band of the same size and veil: it takes the one
-    // already composed.
+    // Every screen that opens has its own band of the same size and veil, and a band going back
+    // to a size it had (the window restored, the editor back across its breakpoint) finds what
+    // it composed then: both take the picture from the program's pixmap cache.
     const QString clave = QStringLiteral("ralvenix.fondoConVelo.%1x%2@%3.%4.%5")
                               .arg(tamano.width())
                               .arg(tamano.height())
                               .arg(escala)
-                              .arg(velo_.arriba.rgba())
-                              .arg(velo_.abajo.rgba());
+                              .arg(quint64(velo_.arriba.rgba64()))
+                              .arg(quint64(velo_.abajo.rgba64()));
     QPixmap r;
     if (QPixmapCache::find(clave, &r)) return r;
     r = componer(tamano, escala);
@@ -35,7 +37,9 @@ QPixmap FondoConVelo::compartido(const QSize& tamano, qreal escala) const {
 
 QPixmap FondoConVelo::componer(const QSize& tamano, qreal escala) const {
     if (tamano.isEmpty()) return {};
-    QPixmap compuesto(tamano * escala);
+    // Composed as an image: the pixmap made from it is opaque when the picture covers the whole
+    // band, and an opaque pixmap is copied on each repaint instead of blended.
+    QImage compuesto(tamano * escala, QImage::Format_ARGB32_Premultiplied);
     compuesto.setDevicePixelRatio(escala);
     compuesto.fill(Qt::transparent);
     QPainter p(&compuesto);
@@ -54,7 +58,8 @@ QPixmap FondoConVelo::componer(const QSize& tamano, qreal escala) const {
     velo.setColorAt(0, velo_.arriba);
     velo.setColorAt(1, velo_.abajo);
     p.fillRect(zona, velo);
-    return compuesto;
+    p.end();
+    return QPixmap::fromImage(std::move(compuesto));
 }
 
 }  // namespace ralvenix

@@ -32,8 +32,9 @@ private:
 
     VeloBanda velo_;
     // A header is painted again on every repaint of its screen (a dialog closing, each edit's
-    // redraw): it blits this, kept until the widget's size or scale changes, instead of scaling
-    // the picture and filling the veil's gradient every time.
+    // redraw): it blits this, composed for the widget's current size and scale, instead of
+    // scaling the picture and filling the veil's gradient every time. The compositions of
+    // other sizes stay in the program's pixmap cache while it has room.
     QPixmap compuesto_;
 };
 

@@ -298,7 +298,13 @@ void FilaAlimentoDieta::paintEvent(QPaintEvent* evento) {
 }
 
 QString FilaAlimentoDieta::nombreVisible() const {
-    return QFontMetrics(fuenteFila(font(), 14, 700)).elidedText(nombre_, Qt::ElideRight, rectNombre_.width());
+    if (elidido_.ancho != rectNombre_.width() || elidido_.nombre != nombre_ || elidido_.fuente != font()) {
+        elidido_.nombre = nombre_;
+        elidido_.ancho = rectNombre_.width();
+        elidido_.fuente = font();
+        elidido_.visible = QFontMetrics(fuenteFila(font(), 14, 700)).elidedText(nombre_, Qt::ElideRight, elidido_.ancho);
+    }
+    return elidido_.visible;
 }
 
 }  // namespace ralvenix::editorDieta

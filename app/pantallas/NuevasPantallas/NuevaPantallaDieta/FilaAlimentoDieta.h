@@ -9,6 +9,7 @@
 // concentrate), it places its few controls itself instead of through nested layouts, and it
 // paints its number, icon and name; the figures and the strip draw their own texts.
 
+#include <QFont>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -116,6 +117,15 @@ private:
     QRect rectInsignia_;
     QRect rectIcono_;
     QRect rectNombre_;
+    // The name as last elided, and what it was elided for: a repaint draws it again without
+    // measuring the name afresh, until the name, its room or the row's font changes.
+    struct NombreElidido {
+        QString nombre;
+        int ancho = -1;
+        QFont fuente;
+        QString visible;
+    };
+    mutable NombreElidido elidido_;
 };
 
 }  // namespace ralvenix::editorDieta

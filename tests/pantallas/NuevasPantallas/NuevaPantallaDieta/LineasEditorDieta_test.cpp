@@ -146,7 +146,8 @@ TEST_F(LineasDietaPrueba, LaFilaSeRefrescaSinReconstruirse) {
     EXPECT_EQ(fila->textoRestriccion(), QStringLiteral("Sin restricción"));
 }
 
-// A name longer than its room ends in "…" instead of stopping mid-letter at the edge.
+// A name longer than its room ends in "…" instead of stopping mid-letter at the edge, and
+// follows its room when the window is widened and narrowed again.
 TEST_F(LineasDietaPrueba, UnNombreLargoTerminaEnPuntosSuspensivos) {
     const std::string largo = "Ensilaje de maiz de planta entera con grano humedo picado fino y reposado en silo de bunker";
     sembrarAlimento(largo, 35);
@@ -156,6 +157,16 @@ TEST_F(LineasDietaPrueba, UnNombreLargoTerminaEnPuntosSuspensivos) {
     const QString visible = fila->nombreVisible();
     EXPECT_TRUE(visible.endsWith(QChar(0x2026))) << visible.toStdString();
     EXPECT_TRUE(fila->nombre().startsWith(visible.chopped(1))) << visible.toStdString();
+
+    e.ventana->ventana->resize(2400, 720);
+    VentanaPrueba::procesar();
+    fila = pantalla->filas().front();
+    const QString ancho = fila->nombreVisible();
+    EXPECT_GT(ancho.size(), visible.size()) << ancho.toStdString();
+    EXPECT_TRUE(fila->nombre().startsWith(ancho.endsWith(QChar(0x2026)) ? ancho.chopped(1) : ancho)) << ancho.toStdString();
+    e.ventana->ventana->resize(1280, 720);
+    VentanaPrueba::procesar();
+    EXPECT_EQ(pantalla->filas().front()->nombreVisible(), visible);
 }
 
 // The row draws its name and figures itself: what is drawn still counts as shown, the drawn
