@@ -87,7 +87,6 @@ BuscadorAlimentosPorNutriente::BuscadorAlimentosPorNutriente(std::shared_ptr<Pro
     desplazable->setWidgetResizable(true);
     desplazable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* cuerpo = new QWidget;
-    cuerpo->setAutoFillBackground(false);
     auto* columna = new QVBoxLayout(cuerpo);
     columna->setContentsMargins(0, 0, 0, 0);
     columna->setSpacing(12);
@@ -183,6 +182,10 @@ BuscadorAlimentosPorNutriente::BuscadorAlimentosPorNutriente(std::shared_ptr<Pro
     columna->addWidget(cerrar, 0, Qt::AlignRight);
 
     desplazable->setWidget(cuerpo);
+    // The body lies on the dialog's own surface (the scroll area would fill it with the
+    // window colour, black in the dark theme).
+    desplazable->viewport()->setAutoFillBackground(false);
+    cuerpo->setAutoFillBackground(false);
     // The in-window dialog is sized from its layout's hint, so the width is the content's.
     desplazable->setFixedWidth(anchoContenido);
     desplazable->setFixedHeight(altoDisponible - 48);
