@@ -14,6 +14,7 @@
 #include "SystemaAlerta/MostrarAlerta.h"
 #include "UI/Entradas/CampoTexto.h"
 #include "UI/Entradas/DesplegableCampo.h"
+#include "UI/Marco/DisposicionFluida.h"
 #include "UI/Marco/GuardiaPantalla.h"
 #include "UI/Teclado/NavegacionTarjetas.h"
 #include "UI/Tema/Iconos.h"
@@ -129,8 +130,8 @@ BuscadorAlimentosPorNutriente::BuscadorAlimentosPorNutriente(std::shared_ptr<Pro
         rejilla->addWidget(campos[i], i / porLinea, i % porLinea, campos[i] == nutrientes_ ? Qt::AlignBottom : Qt::Alignment());
     columna->addLayout(rejilla);
 
-    auto* filtros = new QHBoxLayout;
-    filtros->setSpacing(8);
+    // The chips and the type drop-down wrap onto a further line when the dialog is narrow.
+    auto* filtros = new DisposicionFluida(nullptr, 8, DisposicionFluida::Filas::AlInicio);
     soloPositivos_ = chipFiltro(QStringLiteral("Solo con aporte mayor a 0"), true, cuerpo);
     ocultarAgregados_ = chipFiltro(QStringLiteral("Ocultar los ya agregados"), false, cuerpo);
     tipos_ = new QComboBox(cuerpo);
@@ -141,7 +142,6 @@ BuscadorAlimentosPorNutriente::BuscadorAlimentosPorNutriente(std::shared_ptr<Pro
     filtros->addWidget(soloPositivos_);
     filtros->addWidget(ocultarAgregados_);
     filtros->addWidget(tipos_);
-    filtros->addStretch(1);
     columna->addLayout(filtros);
 
     estado_ = etiquetaPlana(QString(), 12, 600);
