@@ -143,10 +143,9 @@ BuscadorAlimentosPorNutriente::BuscadorAlimentosPorNutriente(std::shared_ptr<Pro
     auto* filtros = new DisposicionFluida(nullptr, 8, DisposicionFluida::Filas::AlInicio);
     soloPositivos_ = chipFiltro(QStringLiteral("Solo con aporte mayor a 0"), true, cuerpo);
     ocultarAgregados_ = chipFiltro(QStringLiteral("Ocultar los ya agregados"), false, cuerpo);
-    tipos_ = new QComboBox(cuerpo);
+    tipos_ = new DesplegableCampo(cuerpo);
     tipos_->setAccessibleName(QStringLiteral("Tipo de alimento"));
     tipos_->setFixedWidth(230);
-    tipos_->setMinimumHeight(34);
     tipos_->addItem(QString::fromUtf8(kTodosLosTipos.data(), static_cast<int>(kTodosLosTipos.size())));
     filtros->addWidget(soloPositivos_);
     filtros->addWidget(ocultarAgregados_);
