@@ -243,7 +243,7 @@ GrupoEscenas ralvenix::pruebas::escenasDieta() {
              if (auto* d = dynamic_cast<editorDieta::BuscadorAlimentosPorNutriente*>(dialogoSuperior(e.marco())))
                  d->elegirNutriente(202);
          },
-         {1280, 700}},
+         {1280, 700, 600}},
         {QStringLiteral("dieta_pruebas"),
          [](EntornoPantallas& e, NuevaPantallaDieta& p) {
              e.sistema().userConfig.tipoUsuario = "superAdmin";

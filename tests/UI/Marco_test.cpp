@@ -1,7 +1,8 @@
-// Navigation in the frame (on top, replace, close), the guard of closed screens, and the
-// palette following the theme.
+// Navigation in the frame (on top, replace, close), the guard of closed screens, the
+// palette following the theme, and the wrapping layout's rows.
 #include <gtest/gtest.h>
 
+#include "UI/Marco/DisposicionFluida.h"
 #include "UI/Marco/GuardiaPantalla.h"
 #include "UI/apoyo/VentanaPrueba.h"
 #include "apoyo/EsperarTarea.h"
@@ -64,4 +65,37 @@ TEST(Marco, LaPaletaSigueAlTema) {
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(0x13, 0x13, 0x13));
     v.sistema->set_theme_bool(false);
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(Qt::white));
+}
+
+// A 100 × 34 chip and a 230 × 46 drop-down, 8 apart: on one row when 338 fit, wrapped below
+// the chip's row otherwise; centred rows, or rows from the left with each item centred in
+// its row's height.
+TEST(Marco, LaDisposicionFluidaColocaSusFilas) {
+    using Filas = DisposicionFluida::Filas;
+    struct Caso {
+        Filas filas;
+        int ancho;
+        QPoint chip, desplegable;
+    };
+    const Caso casos[] = {
+        {Filas::Centradas, 500, {81, 0}, {189, 0}},
+        {Filas::Centradas, 300, {100, 0}, {35, 42}},
+        {Filas::AlInicio, 500, {0, 6}, {108, 0}},
+        {Filas::AlInicio, 300, {0, 0}, {0, 42}},
+    };
+    for (const Caso& caso : casos) {
+        QWidget contenedor;
+        auto* disposicion = new DisposicionFluida(&contenedor, 8, caso.filas);
+        auto* chip = new QWidget(&contenedor);
+        chip->setFixedSize(100, 34);
+        auto* desplegable = new QWidget(&contenedor);
+        desplegable->setFixedSize(230, 46);
+        disposicion->addWidget(chip);
+        disposicion->addWidget(desplegable);
+        contenedor.show();
+        disposicion->setGeometry(QRect(0, 0, caso.ancho, 200));
+        EXPECT_EQ(chip->pos(), caso.chip) << caso.ancho;
+        EXPECT_EQ(desplegable->pos(), caso.desplegable) << caso.ancho;
+        EXPECT_EQ(disposicion->heightForWidth(caso.ancho), caso.desplegable.y() + 46) << caso.ancho;
+    }
 }

@@ -5,7 +5,8 @@
 
 namespace ralvenix {
 
-DisposicionFluida::DisposicionFluida(QWidget* padre, int separacion) : QLayout(padre), separacion_(separacion) {
+DisposicionFluida::DisposicionFluida(QWidget* padre, int separacion, Filas filas)
+    : QLayout(padre), separacion_(separacion), filas_(filas) {
     setContentsMargins(0, 0, 0, 0);
 }
 
@@ -39,10 +40,11 @@ int DisposicionFluida::colocar(const QRect& rect, bool aplicar) const {
     const auto cerrarFila = [&] {
         if (fila.empty()) return;
         if (aplicar) {
-            int x = area.x() + qMax(0, (area.width() - anchoFila) / 2);
+            const bool alInicio = filas_ == Filas::AlInicio;
+            int x = area.x() + (alInicio ? 0 : qMax(0, (area.width() - anchoFila) / 2));
             for (QLayoutItem* item : fila) {
                 const QSize s = item->sizeHint();
-                item->setGeometry(QRect(QPoint(x, y), s));
+                item->setGeometry(QRect(QPoint(x, alInicio ? y + (altoFila - s.height()) / 2 : y), s));
                 x += s.width() + separacion_;
             }
         }

@@ -1,6 +1,8 @@
 #pragma once
 // A layout that places its items left to right at their size hints and wraps them onto
-// further rows, each row centred; the height follows the width (for scroll areas).
+// further rows, each row centred; the height follows the width (for scroll areas). A form's
+// row of controls starts its rows at the left instead, each control centred in its row's
+// height (a 34 px chip beside a 46 px drop-down).
 
 #include <QLayout>
 #include <QList>
@@ -9,7 +11,9 @@ namespace ralvenix {
 
 class DisposicionFluida : public QLayout {
 public:
-    explicit DisposicionFluida(QWidget* padre = nullptr, int separacion = 16);
+    enum class Filas { Centradas, AlInicio };
+
+    explicit DisposicionFluida(QWidget* padre = nullptr, int separacion = 16, Filas filas = Filas::Centradas);
     ~DisposicionFluida() override;
 
     void addItem(QLayoutItem* item) override;
@@ -29,6 +33,7 @@ private:
 
     QList<QLayoutItem*> items_;
     int separacion_;
+    Filas filas_;
 };
 
 }  // namespace ralvenix

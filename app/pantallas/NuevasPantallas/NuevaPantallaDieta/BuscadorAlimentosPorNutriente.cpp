@@ -14,6 +14,7 @@
 #include "SystemaAlerta/MostrarAlerta.h"
 #include "UI/Entradas/CampoTexto.h"
 #include "UI/Entradas/DesplegableCampo.h"
+#include "UI/Marco/DisposicionFluida.h"
 #include "UI/Marco/GuardiaPantalla.h"
 #include "UI/Teclado/NavegacionTarjetas.h"
 #include "UI/Tema/Iconos.h"
@@ -57,15 +58,24 @@ QToolButton* chipFiltro(const QString& texto, bool marcado, QWidget* padre) {
     return b;
 }
 
-// A number field with the unit text after it.
-QWidget* conUnidad(CampoTexto* campo, QLabel* unidad) {
-    auto* w = new QWidget;
-    auto* fila = new QHBoxLayout(w);
-    fila->setContentsMargins(0, 0, 0, 0);
-    fila->setSpacing(6);
-    fila->addWidget(campo, 1);
+// The unit text inside a number field's box, after the value, on the text's line.
+QLabel* unidadDentro(CampoTexto* campo) {
+    QLineEdit* edicion = campo->edicion();
+    auto* unidad = etiquetaPlana(QString(), 13, 600, edicion);
+    unidad->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* fila = new QHBoxLayout(edicion);
+    fila->setContentsMargins(0, 0, 12, 0);
+    fila->addStretch(1);
     fila->addWidget(unidad);
-    return w;
+    return unidad;
+}
+
+// Shows `texto` as the field's unit; the typed value stops before it.
+void fijarUnidad(QLabel* unidad, const QString& texto) {
+    if (unidad->text() == texto) return;
+    unidad->setText(texto);
+    auto* edicion = static_cast<QLineEdit*>(unidad->parentWidget());
+    edicion->setTextMargins(0, 0, texto.isEmpty() ? 0 : unidad->fontMetrics().horizontalAdvance(texto) + 8, 0);
 }
 
 }  // namespace
@@ -87,7 +97,6 @@ BuscadorAlimentosPorNutriente::BuscadorAlimentosPorNutriente(std::shared_ptr<Pro
     desplazable->setWidgetResizable(true);
     desplazable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* cuerpo = new QWidget;
-    cuerpo->setAutoFillBackground(false);
     auto* columna = new QVBoxLayout(cuerpo);
     columna->setContentsMargins(0, 0, 0, 0);
     columna->setSpacing(12);
@@ -118,31 +127,29 @@ BuscadorAlimentosPorNutriente::BuscadorAlimentosPorNutriente(std::shared_ptr<Pro
         nutrientes_->addItem(QString::fromStdString(c.abreviatura + " · " + c.nombre), QVariant::fromValue(c.id));
     minimo_ = campoBuscador(*textoMinimo_, QStringLiteral("Mínimo opcional"), QString(), cuerpo);
     maximo_ = campoBuscador(*textoMaximo_, QStringLiteral("Máximo opcional"), QString(), cuerpo);
-    unidadMinimo_ = etiquetaPlana(QString(), 13, 600);
-    unidadMaximo_ = etiquetaPlana(QString(), 13, 600);
+    unidadMinimo_ = unidadDentro(minimo_);
+    unidadMaximo_ = unidadDentro(maximo_);
     auto* rejilla = new QGridLayout;
     rejilla->setHorizontalSpacing(12);
     rejilla->setVerticalSpacing(12);
     const int porLinea = anchoContenido >= 920 ? 4 : anchoContenido >= 610 ? 2 : 1;
-    QWidget* campos[] = {nombre_, nutrientes_, conUnidad(minimo_, unidadMinimo_), conUnidad(maximo_, unidadMaximo_)};
+    QWidget* campos[] = {nombre_, nutrientes_, minimo_, maximo_};
     // The drop-down sits level with the fields' boxes, under the room their labels keep.
     for (int i = 0; i < 4; ++i)
         rejilla->addWidget(campos[i], i / porLinea, i % porLinea, campos[i] == nutrientes_ ? Qt::AlignBottom : Qt::Alignment());
     columna->addLayout(rejilla);
 
-    auto* filtros = new QHBoxLayout;
-    filtros->setSpacing(8);
+    // The chips and the type drop-down wrap onto a further line when the dialog is narrow.
+    auto* filtros = new DisposicionFluida(nullptr, 8, DisposicionFluida::Filas::AlInicio);
     soloPositivos_ = chipFiltro(QStringLiteral("Solo con aporte mayor a 0"), true, cuerpo);
     ocultarAgregados_ = chipFiltro(QStringLiteral("Ocultar los ya agregados"), false, cuerpo);
-    tipos_ = new QComboBox(cuerpo);
+    tipos_ = new DesplegableCampo(cuerpo);
     tipos_->setAccessibleName(QStringLiteral("Tipo de alimento"));
     tipos_->setFixedWidth(230);
-    tipos_->setMinimumHeight(34);
     tipos_->addItem(QString::fromUtf8(kTodosLosTipos.data(), static_cast<int>(kTodosLosTipos.size())));
     filtros->addWidget(soloPositivos_);
     filtros->addWidget(ocultarAgregados_);
     filtros->addWidget(tipos_);
-    filtros->addStretch(1);
     columna->addLayout(filtros);
 
     estado_ = etiquetaPlana(QString(), 12, 600);
@@ -183,6 +190,10 @@ BuscadorAlimentosPorNutriente::BuscadorAlimentosPorNutriente(std::shared_ptr<Pro
     columna->addWidget(cerrar, 0, Qt::AlignRight);
 
     desplazable->setWidget(cuerpo);
+    // The body lies on the dialog's own surface (the scroll area would fill it with the
+    // window colour, black in the dark theme).
+    desplazable->viewport()->setAutoFillBackground(false);
+    cuerpo->setAutoFillBackground(false);
     // The in-window dialog is sized from its layout's hint, so the width is the content's.
     desplazable->setFixedWidth(anchoContenido);
     desplazable->setFixedHeight(altoDisponible - 48);
@@ -265,8 +276,8 @@ void BuscadorAlimentosPorNutriente::aplicarFiltros() {
     enDieta_ = uidsEnDieta();
     const ComponenteNutricional* n = nutrienteElegido();
     const QString unidad = n ? QString::fromUtf8(etiqueta(n->unidad).data()) : QString();
-    unidadMinimo_->setText(unidad);
-    unidadMaximo_->setText(unidad);
+    fijarUnidad(unidadMinimo_, unidad);
+    fijarUnidad(unidadMaximo_, unidad);
     minimo_->setEnabled(n != nullptr);
     maximo_->setEnabled(n != nullptr);
     soloPositivos_->setEnabled(n != nullptr);
