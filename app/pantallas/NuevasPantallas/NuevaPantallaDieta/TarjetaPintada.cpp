@@ -2,9 +2,8 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
-#include <QPixmapCache>
 
+#include "UI/Herramientas/PinturaEnCache.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EstiloEditorDieta.h"
 
 namespace ralvenix::editorDieta {
@@ -14,29 +13,16 @@ TarjetaPintada::TarjetaPintada(bool oscuro, int radio, QWidget* padre) : QFrame(
 void TarjetaPintada::paintEvent(QPaintEvent*) {
     // Stroking the antialiased outline is costly and a diet shows dozens of cards of a few
     // sizes: each size is drawn once and then copied.
-    const qreal escala = devicePixelRatioF();
-    const QString clave = QStringLiteral("ralvenix-tarjeta:%1:%2:%3:%4:%5")
-                              .arg(width())
-                              .arg(height())
-                              .arg(radio_)
-                              .arg(oscuro_)
-                              .arg(escala);
-    QPixmap imagen;
-    if (!QPixmapCache::find(clave, &imagen)) {
-        imagen = QPixmap(size() * escala);
-        imagen.setDevicePixelRatio(escala);
-        imagen.fill(Qt::transparent);
-        QPainter p(&imagen);
-        p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath forma;
-        forma.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radio_, radio_);
-        p.fillPath(forma, colorTarjeta(oscuro_));
-        p.setPen(QPen(colorBordeTarjeta(oscuro_), 1));
-        p.drawPath(forma);
-        p.end();
-        QPixmapCache::insert(clave, imagen);
-    }
-    QPainter(this).drawPixmap(0, 0, imagen);
+    QPainter p(this);
+    pintarConCache(p, QPoint(0, 0), size(), QStringLiteral("ralvenix-tarjeta:%1:%2").arg(radio_).arg(oscuro_),
+                   [this](QPainter& q) {
+                       q.setRenderHint(QPainter::Antialiasing);
+                       QPainterPath forma;
+                       forma.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radio_, radio_);
+                       q.fillPath(forma, colorTarjeta(oscuro_));
+                       q.setPen(QPen(colorBordeTarjeta(oscuro_), 1));
+                       q.drawPath(forma);
+                   });
 }
 
 void colorearTexto(QWidget* w, const QColor& color) {
