@@ -65,6 +65,32 @@ esperar() {
   exit 1
 }
 
+# The document emulator answers on its port well before it answers a request in good time:
+# right after start its first write took 5.7 to 6.7 s on a loaded machine, the next ones under
+# one, and the cases that happened to start first (a listener's first snapshot, an account
+# created in a set-up) ran out of time. So ready means that a write, a read, a query and a read
+# its rules refuse have all been answered, in a project of its own, emptied afterwards.
+calentar_documentos() {
+  local raiz_doc="http://127.0.0.1:$1/v1/projects/ralvenix-arranque/databases/(default)/documents"
+  local dueno=(-H 'Authorization: Bearer owner' -H 'Content-Type: application/json')
+  for _ in $(seq 90); do
+    if curl -sf -o /dev/null -m 30 -X PATCH "${dueno[@]}" "$raiz_doc/arranque/a" \
+         -d '{"fields": {"n": {"integerValue": "1"}}}'; then
+      curl -s -o /dev/null -m 30 "${dueno[@]}" "$raiz_doc/arranque/a"
+      curl -s -o /dev/null -m 30 -X POST "${dueno[@]}" "$raiz_doc:runQuery" \
+        -d '{"structuredQuery": {"from": [{"collectionId": "arranque"}]}}'
+      curl -s -o /dev/null -m 30 "$raiz_doc/user/nadie"
+      curl -s -o /dev/null -m 30 -X DELETE \
+        "http://127.0.0.1:$1/emulator/v1/projects/ralvenix-arranque/databases/(default)/documents"
+      return 0
+    fi
+    sleep 1
+  done
+  echo "emuladores: the documentos emulator answers no write; its output:" >&2
+  cat "$registros/documentos.log" >&2 || true
+  exit 1
+}
+
 if [ -x "$emulador_documentos" ] && command -v java >/dev/null; then
   puerto=$(puerto_libre)
   # Its own process group, so that stopping it also stops the JVM its launcher starts.
@@ -72,6 +98,7 @@ if [ -x "$emulador_documentos" ] && command -v java >/dev/null; then
     --rules="$raiz/plugins/documentosNube/reglas/firestore.rules" >"$registros/documentos.log" 2>&1 &
   grupos+=("$!")
   esperar "http://127.0.0.1:$puerto/" "$!" documentos
+  calentar_documentos "$puerto"
   export RALVENIX_EMULADOR_DOCUMENTOS=127.0.0.1:$puerto
 else
   falta "no Cloud Firestore emulator at $emulador_documentos (or no java)"
