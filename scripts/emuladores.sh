@@ -73,7 +73,8 @@ esperar() {
 calentar_documentos() {
   local raiz_doc="http://127.0.0.1:$1/v1/projects/ralvenix-arranque/databases/(default)/documents"
   local dueno=(-H 'Authorization: Bearer owner' -H 'Content-Type: application/json')
-  for _ in $(seq 90); do
+  local hasta=$((SECONDS + 120))
+  while [ "$SECONDS" -lt "$hasta" ]; do
     if curl -sf -o /dev/null -m 30 -X PATCH "${dueno[@]}" "$raiz_doc/arranque/a" \
          -d '{"fields": {"n": {"integerValue": "1"}}}'; then
       curl -s -o /dev/null -m 30 "${dueno[@]}" "$raiz_doc/arranque/a"
@@ -86,7 +87,7 @@ calentar_documentos() {
     fi
     sleep 1
   done
-  echo "emuladores: the documentos emulator answers no write; its output:" >&2
+  echo "emuladores: the documentos emulator answered no write within 120 s; its output:" >&2
   cat "$registros/documentos.log" >&2 || true
   exit 1
 }
