@@ -6,6 +6,7 @@
 #include <string>
 
 #include "autenticacion/IAutenticacion.h"
+#include "documentosNube/IDocumentosNube.h"
 
 namespace ralvenix::plugins::pruebas {
 
@@ -15,6 +16,16 @@ std::optional<std::string> emuladorDocumentos();
 std::string proyectoDePrueba();
 // Removes every document of `proyecto` (the emulator's reset endpoint).
 void vaciarProyecto(const std::string& emulador, const std::string& proyecto);
+
+// `real` (a hosted client on the emulator) with the emulator's one false failure of a write
+// taken back. The emulator hands each commit to the listen streams it serves from within
+// the commit itself; a stream cancelled a moment before (a listener starting over, a relay
+// cut) makes that commit, already applied, end in "cancelled" ("call already cancelled").
+// No client of ours cancels a commit, so such a write is sent once more: a plain write
+// gives the same state twice, and a creation that then finds its document made it itself.
+// A transaction's commit (with reads) is left as it failed: a second one could apply its
+// changes twice.
+std::shared_ptr<IDocumentosNube> sinFalsosCortesDelEmulador(std::shared_ptr<IDocumentosNube> real);
 
 // The administrator ("Bearer owner"): every rule passes. What an account service or an
 // operator does, tests do through it.

@@ -4,11 +4,69 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <unistd.h>
 
 namespace ralvenix::plugins::pruebas {
+
+namespace {
+
+class DocumentosSinFalsosCortes : public IDocumentosNube {
+public:
+    explicit DocumentosSinFalsosCortes(std::shared_ptr<IDocumentosNube> real) : real_(std::move(real)) {}
+
+    std::string idAutomatico() override { return real_->idAutomatico(); }
+    QCoro::Task<InstantaneaDocumento> leer(std::string ruta) override { return real_->leer(std::move(ruta)); }
+    QCoro::Task<std::vector<InstantaneaDocumento>> consultar(Consulta consulta) override {
+        return real_->consultar(std::move(consulta));
+    }
+    QCoro::Task<> escribir(std::vector<Escritura> escrituras, std::vector<VersionLeida> lecturas) override {
+        auto real = real_;
+        if (!lecturas.empty()) {
+            auto tarea = real->escribir(std::move(escrituras), std::move(lecturas));
+            co_await std::move(tarea);
+            co_return;
+        }
+        bool cortada = false;
+        try {
+            auto tarea = real->escribir(escrituras, {});
+            co_await std::move(tarea);
+        } catch (const ErrorNube& e) {
+            if (e.codigo() != "cancelled") throw;
+            cortada = true;
+        }
+        if (!cortada) co_return;
+        try {
+            auto tarea = real->escribir(escrituras, {});
+            co_await std::move(tarea);
+        } catch (const ErrorNube& e) {
+            const bool crea = std::any_of(escrituras.begin(), escrituras.end(),
+                                          [](const Escritura& w) { return w.tipo == TipoEscritura::crear; });
+            // A creation the first commit made.
+            if (!crea || e.codigo() != codigoNube::kYaExiste) throw;
+        }
+    }
+    Suscripcion escucharDocumento(std::string ruta, AlCambiarDocumento alCambiar, AlFallarEscucha alFallar) override {
+        return real_->escucharDocumento(std::move(ruta), std::move(alCambiar), std::move(alFallar));
+    }
+    Suscripcion escucharConsulta(Consulta consulta, AlCambiarConsulta alCambiar, AlFallarEscucha alFallar) override {
+        return real_->escucharConsulta(std::move(consulta), std::move(alCambiar), std::move(alFallar));
+    }
+    Suscripcion escucharCambios(Consulta consulta, AlCambiarConsulta alCambiar, AlFallarEscucha alFallar) override {
+        return real_->escucharCambios(std::move(consulta), std::move(alCambiar), std::move(alFallar));
+    }
+
+private:
+    std::shared_ptr<IDocumentosNube> real_;
+};
+
+}  // namespace
+
+std::shared_ptr<IDocumentosNube> sinFalsosCortesDelEmulador(std::shared_ptr<IDocumentosNube> real) {
+    return std::make_shared<DocumentosSinFalsosCortes>(std::move(real));
+}
 
 std::optional<std::string> emuladorDocumentos() {
     const char* emulador = std::getenv("RALVENIX_EMULADOR_DOCUMENTOS");

@@ -48,7 +48,8 @@ public:
         : documentos_(std::move(emuladorDocumentos)),
           autenticacion_(std::move(emuladorAutenticacion)),
           proyecto_(proyectoDePrueba()) {
-        dueno_ = std::make_shared<alojado::DocumentosAlojados>(canal(), std::make_shared<AccesoDueno>());
+        dueno_ = sinFalsosCortesDelEmulador(
+            std::make_shared<alojado::DocumentosAlojados>(canal(), std::make_shared<AccesoDueno>()));
     }
     ~FabricaAlojada() override {
         cuentas_.reset();
@@ -89,7 +90,7 @@ public:
         esperar(autenticacion->restaurarSesion());
         ClienteNube c;
         c.autenticacion = autenticacion;
-        c.documentos = std::make_shared<alojado::DocumentosAlojados>(canal(), autenticacion);
+        c.documentos = sinFalsosCortesDelEmulador(std::make_shared<alojado::DocumentosAlojados>(canal(), autenticacion));
         c.funciones = std::make_shared<FuncionesCuentaHttp>(cuentas_->url(), 15s);
         return c;
     }
@@ -98,7 +99,8 @@ public:
     ClienteCortable clienteCortable() override {
         auto proxy = std::make_shared<ralvenix::pruebas::ProxyCortante>(documentos_);
         ClienteNube c = cliente();
-        c.documentos = std::make_shared<alojado::DocumentosAlojados>(canal(proxy->direccion()), c.autenticacion);
+        c.documentos = sinFalsosCortesDelEmulador(
+            std::make_shared<alojado::DocumentosAlojados>(canal(proxy->direccion()), c.autenticacion));
         proxies_.push_back(proxy);
         return {c, [proxy] { proxy->cortar(); }};
     }

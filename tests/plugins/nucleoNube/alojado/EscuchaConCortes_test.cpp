@@ -13,8 +13,8 @@ namespace ralvenix::plugins::pruebas {
 namespace {
 
 std::shared_ptr<IDocumentosNube> documentosDueno(const std::string& proyecto, const std::string& direccion) {
-    return std::make_shared<alojado::DocumentosAlojados>(
-        std::make_shared<alojado::CanalGrpc>(alojado::OpcionesCanal{proyecto, direccion}), std::make_shared<AccesoDueno>());
+    return sinFalsosCortesDelEmulador(std::make_shared<alojado::DocumentosAlojados>(
+        std::make_shared<alojado::CanalGrpc>(alojado::OpcionesCanal{proyecto, direccion}), std::make_shared<AccesoDueno>()));
 }
 
 TEST(EscuchaConCortes, LosCambiosDeMientrasLleganUnaVezCadaUno) {
