@@ -130,8 +130,8 @@ TEST_F(MedicionEnDosEquipos, SeguidasDeUnCambioRemotoLasPesadasDeAquiNoSePierden
         const auto r = otro.registro<SeparadorDeParticulas3>(uid);
         return r && todos(*r);
     }, kEsperaOtroEquipo));
+    EXPECT_TRUE(esperarQue([&] { return p->datos().at(1) == QStringLiteral("30"); }, kEsperaOtroEquipo));
     EXPECT_EQ(p->pesos().mid(0, 3), (QStringList{"25.0g", "40.0g", "35.0g"}));
-    EXPECT_EQ(p->datos().at(1), QStringLiteral("30"));
 }
 
 TEST_F(MedicionEnDosEquipos, EliminadoEnElOtroEquipoCierraLaPantallaSinGuardarloOtraVez) {

@@ -101,9 +101,15 @@ private:
         const std::optional<R>& base = yo->guardado_->base();
         if (!base || actual->fechaActualizacion == base->fechaActualizacion) co_return;
         R visto = fusionarConGuardado(*base, *yo->registro_, *actual);
+        // A version whose content the screen already shows (this machine's own push back from
+        // the cloud, dated when it was pushed) only becomes the start of the next store: the
+        // screen is not drawn again under the user.
+        R mostrado = *yo->registro_;
+        mostrado.fechaActualizacion = visto.fechaActualizacion;
+        const bool igual = mostrado == visto;
         *yo->registro_ = visto;
         yo->guardado_->fijarBase(*actual);
-        yo->mostrar_();
+        if (!igual) yo->mostrar_();
         // Changes of the screen's that the store did not have yet go in over the new version.
         if (!(visto == *actual)) yo->guardado_->guardar(visto);
     }
