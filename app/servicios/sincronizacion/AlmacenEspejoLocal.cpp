@@ -69,6 +69,10 @@ void aplicar(plugins::IEscritura& e, const CambiosLocales<R>& cambios) {
                 r.id = guardado->id;
             }
         }
+        if (r.id != kIdAutomatico && cambios.siSigue.contains(r.id)) {
+            const std::optional<R> guardado = coleccion.obtener(e, r.id);
+            if (!cambios.sigue(r.id, guardado ? std::optional(guardado->fechaActualizacion) : std::nullopt)) continue;
+        }
         coleccion.poner(e, r);
     }
 }

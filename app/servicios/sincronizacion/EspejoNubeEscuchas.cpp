@@ -182,8 +182,13 @@ QCoro::Task<std::set<std::string>> EspejoNube::aplicar(const std::vector<Instant
                     reemplazos.push_back(
                         CambiosDeRegistros::Reemplazo{std::string(TipoEspejo<R>::tipo), d.id, std::move(campos)});
             }
-            nuevo->id = local ? local->id : kIdAutomatico;
-            cambios.guardar.push_back(std::move(*nuevo));
+            // Only over the local record as read here: a save that lands before this write
+            // is newer than what arrived (this machine's own push coming back, or a version
+            // that save's push merges with).
+            if (local)
+                cambios.guardarSiSigue(std::move(*nuevo), *local);
+            else
+                cambios.guardar.push_back(std::move(*nuevo));
             anuncio.guardados.push_back(d.id);
         } catch (const std::exception& e) {
             avisar("documento ilegible " + d.ruta, e);

@@ -85,9 +85,8 @@ QCoro::Task<> EspejoNube::guardarFusion(std::string ruta, Mapa datos) {
         espejo::avisar("registro fusionado ilegible " + ruta, error);
     }
     if (!fusionado || fusionado->fechaActualizacion < locales.front().fechaActualizacion) co_return;
-    fusionado->id = locales.front().id;
     LoteLocal lote;
-    lote.de<R>().guardar.push_back(std::move(*fusionado));
+    lote.de<R>().guardarSiSigue(std::move(*fusionado), locales.front());
     if (generacion != generacion_) co_return;
     co_await almacen->escribir(std::move(lote));
     CambiosDeRegistros::Cambio cambio;

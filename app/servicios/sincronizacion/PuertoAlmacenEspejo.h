@@ -7,23 +7,42 @@
 // the work elsewhere and resume there.
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <qcoro/qcorotask.h>
 
+#include "base/FechaHora.h"
 #include "servicios/baseDeDatos/TiposEspejados.h"
 
 namespace ralvenix {
 
 // Stores (a record with id kIdAutomatico gets a new local id; otherwise it replaces the
 // record of that id) and removals by local id, for one kind.
+// A store whose local id is in `siSigue` replaces the stored record only while that one is
+// still stored with the change date named there, the one the mirror read: a local save
+// that landed between the mirror's read and its write (a screen's next save while this
+// machine's own push comes back from the cloud) stays, and its own push carries it on.
 template <class R>
 struct CambiosLocales {
     std::vector<R> guardar;
     std::vector<std::int64_t> eliminar;
+    std::map<std::int64_t, FechaHora> siSigue;
     bool empty() const { return guardar.empty() && eliminar.empty(); }
+    // Stores `r` (read with the local id and change date of `leido`) if that still holds.
+    void guardarSiSigue(R r, const R& leido) {
+        siSigue.insert_or_assign(leido.id, leido.fechaActualizacion);
+        r.id = leido.id;
+        guardar.push_back(std::move(r));
+    }
+    // Whether the store of local id `id` goes ahead, the record of that id being stored now
+    // with the change date `guardada` (nothing: not stored any more).
+    bool sigue(std::int64_t id, const std::optional<FechaHora>& guardada) const {
+        const auto leida = siSigue.find(id);
+        return leida == siSigue.end() || (guardada && guardada->mismoInstante(leida->second));
+    }
 };
 
 // One batch over every mirrored kind, written all or nothing.

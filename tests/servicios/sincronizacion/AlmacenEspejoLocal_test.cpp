@@ -23,6 +23,7 @@
 #include "servicios/sincronizacion/CuentaNubeDePrueba.h"
 #include "servicios/sincronizacion/EspejoDelProceso.h"
 #include "servicios/sincronizacion/MapasEspejo.h"
+#include "servicios/sincronizacion/MaquinaLocal.h"
 #include "servicios/sincronizacion/MuestrasEspejo.h"
 #include "servicios/sincronizacion/NubeIntermitente.h"
 #include "servicios/sincronizacion/SincronizadorDatosUsuario.h"
@@ -30,35 +31,14 @@
 namespace ralvenix {
 namespace {
 
+using pruebas::AvisosALaMaquina;
+using pruebas::BaseLocal;
 using pruebas::esperarQue;
 using pruebas::esperarTarea;
 using pruebas::Muestra;
 using pruebas::productor;
 using pruebas::uidDe;
 using std::chrono::milliseconds;
-
-// A local database of its own in a temporary documents folder, opened with every
-// collection, on `apertura` (the process's one or another).
-struct BaseLocal {
-    explicit BaseLocal(AperturaCompartida& a) : apertura(a) {
-        apertura.configurar({std::make_shared<plugins::FabricaBaseDatosSqlite>(), coleccionesLocales(),
-                             [ruta = documentos.ruta().string()] { return ruta; }});
-        esperarTarea(servicio().openDB());
-    }
-    IsarService servicio() { return IsarService(apertura); }
-    // The session stored, and the store turned to the account's records, as a sign-in does.
-    void iniciarSesion(const std::string& uid) {
-        UserConfig sesion;
-        sesion.id = UserConfig::kIdSesion;
-        sesion.idFirebase = uid;
-        esperarTarea(servicio().saveUserConfiguration(sesion));
-        esperarTarea(usarCuentaLocal(esperarTarea(servicio().openDB()), uid));
-    }
-
-    CarpetaTemporal documentos;
-    AperturaCompartida& apertura;
-    std::shared_ptr<AlmacenEspejoLocal> local = std::make_shared<AlmacenEspejoLocal>(apertura);
-};
 
 template <class R>
 std::optional<R> conUid(PuertoAlmacenEspejo& local, const std::string& uid) {
@@ -70,7 +50,8 @@ std::optional<R> conUid(PuertoAlmacenEspejo& local, const std::string& uid) {
 template <class R>
 LoteLocal lote(std::vector<R> guardar, std::vector<std::int64_t> eliminar = {}) {
     LoteLocal l;
-    l.de<R>() = {std::move(guardar), std::move(eliminar)};
+    l.de<R>().guardar = std::move(guardar);
+    l.de<R>().eliminar = std::move(eliminar);
     return l;
 }
 
@@ -252,29 +233,6 @@ QCoro::Task<> eliminarConElServicio(IsarService& s, R r) {
         co_await (s.*eliminar)(r.id);
     }
 }
-
-// What one machine's store service announces, handed to that machine's mirror as the
-// process's port (SincronizadorDatosUsuario) hands it to the one mirror it installs; it
-// counts what it hears.
-class AvisosALaMaquina : public AvisosDeEscritura {
-public:
-    explicit AvisosALaMaquina(const std::shared_ptr<EspejoNube>& espejo) : espejo_(espejo) {}
-    int oidos = 0;
-
-    QCoro::Task<> guardado(std::string cuenta, RegistroEspejado registro, OrigenSubida origen,
-                           std::optional<FechaHora> versionInicial) override {
-        ++oidos;
-        return espejo_->subir(std::move(cuenta), std::move(registro), origen, versionInicial);
-    }
-    QCoro::Task<> eliminado(std::string cuenta, std::string tipo, std::string uid) override {
-        ++oidos;
-        return espejo_->subirEliminacion(std::move(cuenta), std::move(tipo), std::move(uid));
-    }
-    void sesionCerrada() override { espejo_->detener(); }
-
-private:
-    const std::shared_ptr<EspejoNube>& espejo_;  // the machine's, whichever it holds
-};
 
 // One machine: its local store, its connection to the one cloud and its mirror. The store
 // service announces through the one port registered in the process; so that both machines

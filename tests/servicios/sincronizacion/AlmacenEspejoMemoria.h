@@ -79,7 +79,14 @@ private:
     template <class R>
     void aplicar(const CambiosLocales<R>& c) {
         for (auto id : c.eliminar) quitar<R>(id);
-        for (const auto& r : c.guardar) guardar(r);
+        for (const auto& r : c.guardar) {
+            if (r.id != kIdAutomatico && c.siSigue.contains(r.id)) {
+                const auto& v = de<R>();
+                const auto it = std::find_if(v.begin(), v.end(), [&](const R& x) { return x.id == r.id; });
+                if (!c.sigue(r.id, it == v.end() ? std::nullopt : std::optional(it->fechaActualizacion))) continue;
+            }
+            guardar(r);
+        }
     }
 
     TiposEspejados::Tupla<RegistrosDe> registros_;

@@ -131,7 +131,7 @@ private:
                 // holds; when the store merged in a newer version the screen does not show,
                 // the start stays, so the next store keeps that version's fields too.
                 tomarLoQueFijaElAlmacen(enviado, *guardado);
-                if (e->base && enviado == *guardado) e->base = *guardado;
+                if (enviado == *guardado || !e->base) e->base = *guardado;
                 if (e->pendiente) tomarLoQueFijaElAlmacen(*e->pendiente, *guardado);
                 if (e->avisos.alGuardar) e->avisos.alGuardar(*guardado);
             } else if (eliminado && e->avisos.alEliminar) {

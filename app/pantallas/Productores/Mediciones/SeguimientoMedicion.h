@@ -9,9 +9,7 @@
 
 #include <QPointer>
 #include <QWidget>
-#include <algorithm>
 #include <functional>
-#include <vector>
 #include <memory>
 #include <string>
 
@@ -35,10 +33,7 @@ public:
     SeguimientoMedicion(QWidget* pantalla, R& registro, GuardadoCoalescente<R>& guardado, std::function<void()> mostrar)
         : pantalla_(pantalla), registro_(&registro), guardado_(&guardado), mostrar_(std::move(mostrar)),
           vivo_(std::make_shared<bool>(true)) {
-        // The saves do not name a start version yet: this machine's own pushes come back
-        // from the cloud dated when they were pushed and are stored over later stores of
-        // the screen, so the stored record is no safe start to merge into.
-        if (registro.id != kIdAutomatico) recordarPropio(registro);
+        if (registro.id != kIdAutomatico) guardado.fijarBase(registro);
         seguir();
     }
     ~SeguimientoMedicion() { *vivo_ = false; }
@@ -47,7 +42,6 @@ public:
 
     // The saver's notices, after it has put into the record what the store set.
     void alGuardar(const R& guardado) {
-        recordarPropio(guardado);
         // The store merged in a version the screen does not show: the screen takes it,
         // unless the user's next change is already on its way (its store merges again).
         if (!guardado_->esperaOtro() && !(*registro_ == guardado)) {
@@ -105,38 +99,22 @@ private:
             co_return;
         }
         const std::optional<R>& base = yo->guardado_->base();
-        // Without a start version the screen keeps what it holds (its next store writes it).
         if (!base || actual->fechaActualizacion == base->fechaActualizacion) co_return;
-        // This screen's own store coming back from the cloud (dated when it was pushed) is
-        // no other version: the screen already holds it, or a later state of its own.
-        if (yo->esPropio(*actual)) co_return;
         R visto = fusionarConGuardado(*base, *yo->registro_, *actual);
+        // A version whose content the screen already shows (this machine's own push back from
+        // the cloud, dated when it was pushed) only becomes the start of the next store: the
+        // screen is not drawn again under the user.
+        R mostrado = *yo->registro_;
+        mostrado.fechaActualizacion = visto.fechaActualizacion;
+        const bool igual = mostrado == visto;
         *yo->registro_ = visto;
         yo->guardado_->fijarBase(*actual);
-        yo->mostrar_();
+        if (!igual) yo->mostrar_();
         // Changes of the screen's that the store did not have yet go in over the new version.
         if (!(visto == *actual)) yo->guardado_->guardar(visto);
     }
 
-    // A stored record's content, its change date left aside and its measurement date as an
-    // instant in UTC (the cloud gives it back in UTC).
-    static R sinFecha(R r) {
-        r.fechaActualizacion = FechaHora::desdeMicrosegundos(0, true);
-        if (r.fecha) r.fecha = FechaHora::desdeMicrosegundos(r.fecha->microsegundosDesdeEpoca(), true);
-        return r;
-    }
-    void recordarPropio(const R& guardado) {
-        propios_.push_back(sinFecha(guardado));
-        if (propios_.size() > kPropios) propios_.erase(propios_.begin());
-    }
-    bool esPropio(const R& r) const {
-        const R contenido = sinFecha(r);
-        return std::find(propios_.begin(), propios_.end(), contenido) != propios_.end();
-    }
-    static constexpr std::size_t kPropios = 16;  // stores whose pushes may still come back
-
     QPointer<QWidget> pantalla_;
-    std::vector<R> propios_;
     R* registro_;
     GuardadoCoalescente<R>* guardado_;
     std::function<void()> mostrar_;

@@ -1,0 +1,161 @@
+// A farm measurement screen (the three-sieve separator) open here while the other machine
+// of the account (a store and a mirror of its own on the same backend) edits or deletes
+// its record: each machine's change of another field ends on both machines and in the
+// cloud; a remote edit is shown at once when nothing is unsaved, and kept beside a change
+// of the screen's still on its way; a remote deletion closes the screen with one message,
+// and nothing is stored again.
+#include <gtest/gtest.h>
+
+#include <QPointer>
+
+#include "UI/Marco/ColaAlertas.h"
+#include "pantallas/Productores/Mediciones/DialogoValorMedicion.h"
+#include "pantallas/Productores/Mediciones/PantallaMallas.h"
+#include "pantallas/Productores/apoyo/EquipoRemoto.h"
+#include "pantallas/Productores/apoyo/PruebaMedicion.h"
+
+using namespace ralvenix;
+using namespace ralvenix::pruebas;
+
+namespace {
+
+constexpr int kEsperaOtroEquipo = 20000;
+
+class MedicionEnDosEquipos : public PruebaMedicion {
+protected:
+    MedicionEnDosEquipos() : PruebaMedicion("p1") {
+        otro.arrancar(entorno.e.backend, entorno.uid);
+        EXPECT_TRUE(esperarQue([&] { return otro.registro<Productor>("p1").has_value(); }, kEsperaOtroEquipo));
+    }
+
+    // A three-sieve record of the producer stored here and known to the other machine,
+    // open in its screen.
+    PantallaMallas* abrirSeparador() {
+        SeparadorDeParticulas3 r;
+        r.mallaAlta = r.mallaMedia = r.mallaBaja = 0.0;
+        r.mallaData = "TMR 2013";
+        r.fecha = FechaHora::local(2025, 3, 7);
+        r.corral = "Corral 1";
+        r.noAnimales = 12;
+        uid = guardarDelProductor(r).uid;
+        EXPECT_TRUE(esperarQue([&] { return otro.registro<SeparadorDeParticulas3>(uid).has_value(); }, kEsperaOtroEquipo));
+        return abrir<PantallaMallas>(2);
+    }
+    std::optional<SeparadorDeParticulas3> aqui() {
+        for (auto& r : esperarTarea(entorno.isar().getAllSeparadorDeParticulas3Productor(productor.id)))
+            if (r.uid == uid) return r;
+        return std::nullopt;
+    }
+    std::optional<Mapa> documento() { return entorno.documentoNube("mediciones_separador3", uid); }
+    SeparadorDeParticulas3 enLaNube() {
+        SeparadorDeParticulas3 r;
+        r.fromMap(documento().value_or(Mapa{}));
+        return r;
+    }
+    void cambiarRemoto() {
+        otro.editar<SeparadorDeParticulas3>(uid, [](SeparadorDeParticulas3& r) { r.noAnimales = 30; });
+    }
+    // Weight `fila` typed and accepted; the dialog (it closes, and goes, once stored).
+    QPointer<DialogoValorMedicion> pesar(PantallaMallas* p, const QString& texto, std::size_t fila = 0) {
+        iniciarSinEsperar(p->editarPeso(fila));
+        QPointer<DialogoValorMedicion> d = dialogo<DialogoValorMedicion>();
+        if (!d) return d;
+        d->controlador().fijarTexto(texto);
+        botonCon(d, QStringLiteral("Aceptar"))->click();
+        return d;
+    }
+    static bool cerrado(const QPointer<DialogoValorMedicion>& d) {
+        return esperarQue([&] { return !d || d->cerrado(); }, kEsperaOtroEquipo);
+    }
+    // Both changes on this machine, the other and in the cloud.
+    bool ambosEnTodas() {
+        auto ambos = [](const SeparadorDeParticulas3& r) { return r.noAnimales == 30 && r.mallaAlta == 25.0; };
+        return esperarQue([&] { return aqui() && ambos(*aqui()); }, kEsperaOtroEquipo) &&
+               esperarQue([&] { return ambos(enLaNube()); }, kEsperaOtroEquipo) &&
+               esperarQue([&] { return otro.registro<SeparadorDeParticulas3>(uid) &&
+                                       ambos(*otro.registro<SeparadorDeParticulas3>(uid)); },
+                          kEsperaOtroEquipo);
+    }
+
+    EquipoRemoto otro;
+    std::string uid;
+};
+
+TEST_F(MedicionEnDosEquipos, AbiertaAntesDelCambioDelOtroEquipoQuedanAmbosCampos) {
+    PantallaMallas* p = abrirSeparador();
+    ASSERT_NE(p, nullptr);
+    cambiarRemoto();
+    // Nothing unsaved here: the screen shows it.
+    ASSERT_TRUE(esperarQue([&] { return p->datos().at(1) == QStringLiteral("30"); }, kEsperaOtroEquipo));
+
+    auto d = pesar(p, QStringLiteral("25"));
+    ASSERT_TRUE(d);
+    ASSERT_TRUE(cerrado(d));
+    EXPECT_TRUE(ambosEnTodas());
+    EXPECT_EQ(p->datos().at(1), QStringLiteral("30"));
+    EXPECT_EQ(p->pesos().at(0), QStringLiteral("25.0g"));
+}
+
+TEST_F(MedicionEnDosEquipos, ElCambioRemotoLlegaMientrasElPropioSeGuardaYQuedanAmbos) {
+    PantallaMallas* p = abrirSeparador();
+    ASSERT_NE(p, nullptr);
+    // The weight's store (and its push) still on their way when the other machine saves.
+    auto d = pesar(p, QStringLiteral("25"));
+    ASSERT_TRUE(d);
+    cambiarRemoto();
+    ASSERT_TRUE(cerrado(d));
+    EXPECT_TRUE(ambosEnTodas());
+    EXPECT_TRUE(esperarQue([&] { return p->datos().at(1) == QStringLiteral("30"); }, kEsperaOtroEquipo));
+    EXPECT_EQ(p->pesos().at(0), QStringLiteral("25.0g"));
+}
+
+TEST_F(MedicionEnDosEquipos, SeguidasDeUnCambioRemotoLasPesadasDeAquiNoSePierden) {
+    // Several weights in a row here (each store's push and echo overlapping the next
+    // store), the other machine's change among them.
+    PantallaMallas* p = abrirSeparador();
+    ASSERT_NE(p, nullptr);
+    const std::vector<QString> valores{QStringLiteral("25"), QStringLiteral("40"), QStringLiteral("35")};
+    for (std::size_t i = 0; i < valores.size(); ++i) {
+        auto d = pesar(p, valores[i], i);
+        ASSERT_TRUE(d);
+        if (i == 1) cambiarRemoto();
+        ASSERT_TRUE(cerrado(d));
+    }
+    auto todos = [](const SeparadorDeParticulas3& r) {
+        return r.noAnimales == 30 && r.mallaAlta == 25.0 && r.mallaMedia == 40.0 && r.mallaBaja == 35.0;
+    };
+    EXPECT_TRUE(esperarQue([&] { return aqui() && todos(*aqui()); }, kEsperaOtroEquipo));
+    EXPECT_TRUE(esperarQue([&] { return todos(enLaNube()); }, kEsperaOtroEquipo));
+    EXPECT_TRUE(esperarQue([&] {
+        const auto r = otro.registro<SeparadorDeParticulas3>(uid);
+        return r && todos(*r);
+    }, kEsperaOtroEquipo));
+    EXPECT_TRUE(esperarQue([&] { return p->datos().at(1) == QStringLiteral("30"); }, kEsperaOtroEquipo));
+    EXPECT_EQ(p->pesos().mid(0, 3), (QStringList{"25.0g", "40.0g", "35.0g"}));
+}
+
+TEST_F(MedicionEnDosEquipos, EliminadoEnElOtroEquipoCierraLaPantallaSinGuardarloOtraVez) {
+    // A weight stored here just before: its push and echo may still be on their way.
+    PantallaMallas* p = abrirSeparador();
+    ASSERT_NE(p, nullptr);
+    QPointer<QWidget> pantalla = p;
+    auto d = pesar(p, QStringLiteral("25"));
+    ASSERT_TRUE(d);
+    ASSERT_TRUE(cerrado(d));
+    entorno.e.despejarAlertas();
+    otro.eliminar("mediciones_separador3", uid);
+    EXPECT_TRUE(esperarQue([&] { return !pantalla || entorno.e.marco()->pantallaActual() != pantalla.data(); },
+                           kEsperaOtroEquipo));
+    EXPECT_TRUE(esperarQue([&] {
+        return entorno.e.marco()->alertas().textoVisible() == QStringLiteral("Este registro se eliminó en otro equipo");
+    }, kEsperaOtroEquipo));
+    EXPECT_TRUE(esperarQue([&] { return !aqui(); }, kEsperaOtroEquipo));
+    VentanaPrueba::procesar();
+    EXPECT_FALSE(aqui()) << "stored again";
+    const auto doc = documento();
+    ASSERT_TRUE(doc);
+    const Valor* eliminado = doc->buscar("eliminado");
+    EXPECT_TRUE(eliminado && eliminado->esBooleano() && eliminado->comoBooleano()) << "pushed again";
+}
+
+}  // namespace

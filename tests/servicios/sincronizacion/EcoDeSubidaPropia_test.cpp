@@ -1,0 +1,220 @@
+// This machine's own push comes back from the cloud (its echo), dated when it was pushed.
+// A save made here after that push, which lands while the mirror stores the echo (after the
+// mirror read the local record, before its write), stays: the local record never goes back
+// to the values pushed before, the later save still reaches the cloud, and another
+// machine's version arriving the same way still merges in. On the real local store, on
+// every backend of the cloud contract.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "apoyo/TerminarPendientes.h"
+#include "plugins/nube/ContratoNube_apoyo.h"
+#include "servicios/sincronizacion/AlmacenEspejoMemoria.h"
+#include "servicios/sincronizacion/CuentaNubeDePrueba.h"
+#include "servicios/sincronizacion/MaquinaLocal.h"
+#include "servicios/sincronizacion/MapasEspejo.h"
+
+namespace ralvenix {
+namespace {
+
+using pruebas::esperarTarea;
+
+bool esperarElEco(const std::function<bool()>& condicion) {
+    return pruebas::esperarQue(condicion, std::chrono::seconds(30));
+}
+
+// The real store as the mirror reaches it, with a moment between the mirror's read of a
+// record and its write: `entreacto` runs once, before the next write that stores a rumia,
+// and what the store holds right after that write is kept.
+class AlmacenConEntreacto : public PuertoAlmacenEspejo {
+public:
+    explicit AlmacenConEntreacto(std::shared_ptr<PuertoAlmacenEspejo> real) : real_(std::move(real)) {}
+
+    std::function<QCoro::Task<>()> entreacto;
+    std::optional<std::vector<Rumia>> trasElEntreacto;
+
+    QCoro::Task<std::optional<std::string>> uidUsuario() override { return real_->uidUsuario(); }
+    QCoro::Task<RegistrosEspejados> listarTipo(std::size_t posicion,
+                                               std::optional<std::vector<std::string>> uids) override {
+        return real_->listarTipo(posicion, std::move(uids));
+    }
+    QCoro::Task<> escribir(LoteLocal lote) override {
+        auto real = real_;
+        std::function<QCoro::Task<>()> antes;
+        if (!lote.de<Rumia>().guardar.empty()) antes = std::exchange(entreacto, {});
+        if (antes) co_await antes();
+        co_await real->escribir(std::move(lote));
+        if (antes) trasElEntreacto = co_await real->listar(Clase<Rumia>{});
+    }
+
+private:
+    std::shared_ptr<PuertoAlmacenEspejo> real_;
+};
+
+class EcoDeSubidaPropia : public plugins::pruebas::ContratoNube {
+protected:
+    void SetUp() override {
+        ContratoNube::SetUp();
+        if (IsSkipped()) return;
+        cuenta = crearCuenta("ana");
+        cliente = fabrica->cliente();
+        esperarTarea(cliente.autenticacion->iniciarSesion(cuenta.correo, cuenta.contrasena));
+        base.emplace(apertura);
+        base->iniciarSesion(cuenta.uid);
+        almacen = std::make_shared<AlmacenConEntreacto>(base->local);
+        espejo = std::make_shared<EspejoNube>(almacen, plugins::BaseDatosNube(cliente.documentos), opciones(nullptr));
+        AvisosDeEscritura::registrar(std::make_shared<pruebas::AvisosALaMaquina>(espejo));
+        esperarTarea(espejo->iniciar(cuenta.uid));
+
+        otro.cliente = fabrica->clienteRemoto();
+        esperarTarea(otro.cliente.autenticacion->iniciarSesion(cuenta.correo, cuenta.contrasena));
+        otro.local->usuario = cuenta.uid;
+        otro.espejo = std::make_shared<EspejoNube>(otro.local, plugins::BaseDatosNube(otro.cliente.documentos),
+                                                   opciones(&otro.avisos));
+        esperarTarea(otro.espejo->iniciar(cuenta.uid));
+
+        Productor p;
+        p.nombre = "Dueño";
+        p.uid = "dueno";
+        dueno = esperarTarea(isar().createProductor(p));
+        ASSERT_TRUE(esperarElEco([&] { return !otro.local->de<Productor>().empty(); }));
+
+        Rumia r;
+        r.uid = "rumia1";
+        r.idProductor = dueno.id;
+        r.fecha = FechaHora::utc(2024, 3, 1);
+        r.corral = std::vector<CorralRumia>{{"C1", 10, 2, std::vector<std::int64_t>{50}},
+                                            {"C2", 8, 4, std::vector<std::int64_t>{60}}};
+        esperarTarea(isar().guardarRegistroDeCampoLocal(r));
+        // Its own echo stored here (dated as in the cloud), and known to the other machine.
+        ASSERT_TRUE(esperarElEco([&] {
+            const auto d = documento();
+            return d && local() && local()->fechaActualizacion.mismoInstante(
+                                       espejo::fechaDocumento(d->buscar("fechaActualizacion"))) &&
+                   otroRumia();
+        }));
+    }
+    void TearDown() override {
+        AvisosDeEscritura::registrar(nullptr);
+        for (auto* e : {&espejo, &otro.espejo})
+            if (*e) (*e)->detener();
+        esperarElEco([&] { return espejo.use_count() <= 1 && otro.espejo.use_count() <= 1; });
+        pruebas::terminarPendientes();
+    }
+
+    static EspejoNube::Opciones opciones(CambiosDeRegistros* cambios) {
+        return {"", std::chrono::milliseconds(5), std::chrono::milliseconds(20), {}, cambios};
+    }
+    IsarService isar() { return base->servicio(); }
+    std::optional<Rumia> local() {
+        const auto todas = esperarTarea(isar().getAllRumiasProductor(dueno.id));
+        if (todas.empty()) return std::nullopt;
+        return todas.front();
+    }
+    std::optional<Rumia> otroRumia() {
+        for (const auto& r : otro.local->de<Rumia>())
+            if (r.uid == "rumia1") return r;
+        return std::nullopt;
+    }
+    std::optional<Mapa> documento() {
+        const std::string ruta = EspejoNube::coleccion(cuenta.uid, "mediciones_rumia") + "/rumia1";
+        auto d = esperarTarea(plugins::BaseDatosNube(cliente.documentos).documento(ruta).obtener());
+        if (!d.existe) return std::nullopt;
+        return d.datos;
+    }
+    std::optional<Rumia> enLaNube() {
+        auto d = documento();
+        if (!d) return std::nullopt;
+        Rumia r;
+        r.fromMap(*d);
+        return r;
+    }
+    // A screen's save here: its edit of the record as it loaded it.
+    Rumia guardar(const Rumia& cargado, const std::function<void(Rumia&)>& cambia) {
+        Rumia editado = cargado;
+        cambia(editado);
+        EdicionDe<Rumia> edicion{editado, cargado};
+        return esperarTarea(isar().guardarEdicionRegistroDeCampo(std::move(edicion)));
+    }
+    QCoro::Task<> guardarAsincrono(Rumia cargado, std::function<void(Rumia&)> cambia, Rumia* guardado) {
+        Rumia editado = cargado;
+        cambia(editado);
+        EdicionDe<Rumia> edicion{editado, cargado};
+        *guardado = co_await isar().guardarEdicionRegistroDeCampo(std::move(edicion));
+    }
+    // True once this machine, the other and the cloud hold a rumia that `cumple`.
+    bool convergen(const std::function<bool(const Rumia&)>& cumple) {
+        return esperarElEco([&] {
+            const auto a = local();
+            const auto b = otroRumia();
+            const auto c = enLaNube();
+            return a && b && c && cumple(*a) && cumple(*b) && cumple(*c);
+        });
+    }
+
+    struct Otro {
+        plugins::ClienteNube cliente;
+        std::shared_ptr<pruebas::AlmacenEspejoMemoria> local = std::make_shared<pruebas::AlmacenEspejoMemoria>();
+        std::shared_ptr<EspejoNube> espejo;
+        CambiosDeRegistros avisos;
+    };
+
+    plugins::pruebas::Cuenta cuenta;
+    plugins::ClienteNube cliente;
+    AperturaCompartida apertura;
+    std::optional<pruebas::BaseLocal> base;
+    std::shared_ptr<AlmacenConEntreacto> almacen;
+    std::shared_ptr<EspejoNube> espejo;
+    Otro otro;
+    Productor dueno;
+};
+
+int rumianEn(const Rumia& r, std::size_t i) { return static_cast<int>((*r.corral)[i].siRumia.value_or(-1)); }
+int noRumianEn(const Rumia& r, std::size_t i) { return static_cast<int>((*r.corral)[i].noRumia.value_or(-1)); }
+
+TEST_P(EcoDeSubidaPropia, ElEcoDeLaPrimeraNoDeshaceUnGuardadoPosterior) {
+    const Rumia cargado = *local();
+    // Saved, its push sent; the user saves again (another pen) while its echo is stored.
+    Rumia segundo;
+    bool segundoHecho = false;
+    almacen->entreacto = [&]() -> QCoro::Task<> {
+        // From the first save as the screen holds it (the record stored now).
+        const std::optional<Rumia> primero = co_await isar().obtenerRegistroDeCampo<Rumia>(cargado.id);
+        co_await guardarAsincrono(*primero, [](Rumia& r) { (*r.corral)[1].noRumia = 1; }, &segundo);
+        segundoHecho = true;
+    };
+    guardar(cargado, [](Rumia& r) { (*r.corral)[0].siRumia = 11; });
+    ASSERT_TRUE(esperarElEco([&] { return almacen->trasElEntreacto.has_value(); }));
+    ASSERT_TRUE(segundoHecho);
+    ASSERT_EQ(almacen->trasElEntreacto->size(), 1u);
+    const Rumia& trasElEco = almacen->trasElEntreacto->front();
+    EXPECT_EQ(rumianEn(trasElEco, 0), 11);
+    EXPECT_EQ(noRumianEn(trasElEco, 1), 1) << "the echo took the record back to the first save";
+
+    // A third save from the second: all three changes end everywhere.
+    guardar(segundo, [](Rumia& r) { (*r.corral)[0].noRumia = 3; });
+    EXPECT_TRUE(convergen([](const Rumia& r) { return rumianEn(r, 0) == 11 && noRumianEn(r, 1) == 1 && noRumianEn(r, 0) == 3; }));
+}
+
+TEST_P(EcoDeSubidaPropia, LaVersionDelOtroEquipoQueLlegaDuranteUnGuardadoSeFusiona) {
+    const Rumia cargado = *local();
+    Rumia aqui;
+    almacen->entreacto = [&]() -> QCoro::Task<> {
+        co_await guardarAsincrono(cargado, [](Rumia& r) { (*r.corral)[0].siRumia = 11; }, &aqui);
+    };
+    // The other machine changes another pen, as its store saves.
+    Rumia alla = *otroRumia();
+    (*alla.corral)[1].noRumia = 1;
+    const FechaHora versionInicial = sellarGuardado(alla.fechaActualizacion);
+    alla = otro.local->guardar(alla);
+    esperarTarea(otro.espejo->subir(cuenta.uid, alla, OrigenSubida::edicion, versionInicial));
+    ASSERT_TRUE(esperarElEco([&] { return almacen->trasElEntreacto.has_value(); }));
+    EXPECT_TRUE(convergen([](const Rumia& r) { return rumianEn(r, 0) == 11 && noRumianEn(r, 1) == 1; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Nube, EcoDeSubidaPropia, ::testing::ValuesIn(plugins::pruebas::fabricasNube()),
+                         plugins::pruebas::nombreFabrica);
+
+}  // namespace
+}  // namespace ralvenix
