@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <variant>
 
+#include "SystemaAlerta/CierrePorEliminacion.h"
 #include "SystemaAlerta/MostraraDialogo.h"
 #include "UI/Dialogos/DialogoEnVentana.h"
 #include "UI/Dialogos/Dialogs.h"
@@ -24,7 +25,10 @@
 #include "UI/Dialogos/Zilq_Dialog_ScoreHeces.h"
 #include "UI/Dialogos/showMyDialog.h"
 #include "UI/Entradas/CampoTexto.h"
+#include "UI/Marco/ColaAlertas.h"
 #include "UI/Marco/HijosDeTipo.h"
+#include "UI/Marco/Marco.h"
+#include "UI/apoyo/Inspeccion.h"
 #include "UI/apoyo/VentanaPrueba.h"
 #include "apoyo/EsperarTarea.h"
 
@@ -334,6 +338,46 @@ TEST_F(DialogosTest, CerrarLaVentanaTerminaLosDialogosSinValor) {
     auto t = abrirDialogo<bool>(v.marco, std::make_unique<ZilQ_Dialog_2Int>(a, b));
     v.ventana.reset();
     EXPECT_EQ(esperarTarea(std::move(t)), std::nullopt);
+}
+
+// A screen closed because its record was deleted elsewhere takes with it, and with the
+// screens above it, the dialogs open over them (one opened from another included), which
+// answer nothing; a dialog over the screen below stays open over it.
+TEST_F(DialogosTest, CerrarPorEliminacionCierraLosDialogosDeSusPantallas) {
+    auto abrirPantalla = [&] {
+        auto p = std::make_unique<QWidget>();
+        QWidget* w = p.get();
+        v.marco->abrirEncima(std::move(p));
+        return QPointer<QWidget>(w);
+    };
+    const QPointer<QWidget> abajo = abrirPantalla();
+    ControladorTexto a, b, c, d, e, f;
+    auto deAbajo = abrirDialogo<bool>(abajo, std::make_unique<ZilQ_Dialog_2Int>(a, b));
+    DialogoEnVentana* dialogoDeAbajo = superior();
+    const QPointer<QWidget> borrada = abrirPantalla();
+    auto deLaBorrada = abrirDialogo<bool>(borrada, std::make_unique<ZilQ_Dialog_2Int>(c, d));
+    QPointer<DialogoEnVentana> dialogoDeLaBorrada = superior();
+    auto delDialogo = abrirDialogo<bool>(dialogoDeLaBorrada, std::make_unique<ZilQ_Dialog_2Int>(e, f));
+    QPointer<DialogoEnVentana> dialogoDelDialogo = superior();
+    const QPointer<QWidget> encima = abrirPantalla();
+    ASSERT_NE(dialogoDeLaBorrada, dialogoDelDialogo);
+
+    cerrarPorEliminacion(borrada, QStringLiteral("Este registro se eliminó en otro equipo"));
+    EXPECT_EQ(esperarTarea(std::move(delDialogo)), std::nullopt);
+    EXPECT_EQ(esperarTarea(std::move(deLaBorrada)), std::nullopt);
+    EXPECT_TRUE(!dialogoDeLaBorrada || dialogoDeLaBorrada->cerrado());
+    EXPECT_TRUE(!dialogoDelDialogo || dialogoDelDialogo->cerrado());
+    EXPECT_EQ(v.marco->pantallaActual(), abajo.data());
+    EXPECT_TRUE(pruebas::esperarQue(
+        [&] { return v.marco->alertas().textoVisible() == QStringLiteral("Este registro se eliminó en otro equipo"); }));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(borrada.isNull());
+    EXPECT_TRUE(encima.isNull());
+    // The dialog over the screen below is the one still open, and still answers.
+    EXPECT_EQ(superior(), dialogoDeAbajo);
+    EXPECT_FALSE(dialogoDeAbajo->cerrado());
+    boton(QStringLiteral("Cancelar"))->click();
+    EXPECT_EQ(esperarTarea(std::move(deAbajo)), std::optional<bool>(false));
 }
 
 }  // namespace

@@ -161,7 +161,10 @@ QFuture<std::any> mostrarEnVentana(QWidget* contexto, std::unique_ptr<DialogoEnV
     if (!marco) throw std::logic_error("no hay marco donde mostrar el diálogo");
     QFuture<std::any> futuro = dialogo->respuesta();
     auto* barrera = new BarreraDialogo(std::move(dialogo));
-    marco->colocarCapa(barrera);
+    // It closes with the screen it is over when that screen goes because its record did.
+    marco->colocarCapa(barrera, contexto, [d = QPointer<DialogoEnVentana>(barrera->dialogo())] {
+        if (d) d->cerrarSinValor();
+    });
     barrera->dialogo()->show();
     return futuro;
 }

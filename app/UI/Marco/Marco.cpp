@@ -101,7 +101,26 @@ void Marco::cerrar(QWidget* pantalla) {
 }
 
 bool Marco::cerrarConLasDeEncima(QWidget* pantalla) {
-    if (std::find(pila_.begin(), pila_.end(), pantalla) == pila_.end()) return false;
+    const auto desde = std::find(pila_.begin(), pila_.end(), pantalla);
+    if (desde == pila_.end()) return false;
+    // A dialog over a screen that goes has nothing left to answer to: it closes first,
+    // the latest first, answering nothing.
+    const std::vector<QPointer<QWidget>> quitadas(desde, pila_.end());
+    std::vector<Capa> abiertas;
+    abiertas.swap(capas_);
+    for (auto it = abiertas.rbegin(); it != abiertas.rend(); ++it) {
+        if (!it->capa) continue;
+        if (!it->pantalla || std::find(quitadas.begin(), quitadas.end(), it->pantalla) == quitadas.end()) {
+            capas_.insert(capas_.begin(), std::move(*it));
+            continue;
+        }
+        if (it->cerrar) {
+            it->cerrar();
+        } else {
+            it->capa->hide();
+            it->capa->deleteLater();
+        }
+    }
     while (!pila_.empty()) {
         QPointer<QWidget> cima = pila_.back();
         pila_.pop_back();
@@ -124,12 +143,24 @@ int Marco::profundidad() const {
     return static_cast<int>(std::count_if(pila_.begin(), pila_.end(), [](const auto& p) { return !p.isNull(); }));
 }
 
-void Marco::colocarCapa(QWidget* capa) {
+void Marco::colocarCapa(QWidget* capa, const QWidget* contexto, std::function<void()> cerrar) {
+    QWidget* sobre = contexto ? pantallaDe(contexto) : pantallaActual();
+    capas_.erase(std::remove_if(capas_.begin(), capas_.end(), [](const Capa& c) { return !c.capa; }), capas_.end());
+    capas_.push_back({capa, sobre, std::move(cerrar)});
     capa->setParent(this);
     capa->setProperty(kPropiedadCapa, true);
     capa->setGeometry(rect());
     capa->show();
     ordenarCapas();
+}
+
+QWidget* Marco::pantallaDe(const QWidget* w) const {
+    for (; w; w = w->parentWidget()) {
+        if (std::find(pila_.begin(), pila_.end(), w) != pila_.end()) return const_cast<QWidget*>(w);
+        for (const Capa& c : capas_)
+            if (c.capa == w) return c.pantalla;
+    }
+    return pantallaActual();
 }
 
 void Marco::mostrarCima() {

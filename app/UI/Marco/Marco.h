@@ -33,16 +33,21 @@ public:
     void reemplazarPila(std::unique_ptr<QWidget> pantalla);
     // Removes the screen (usually the top one) and shows the one below.
     void cerrar(QWidget* pantalla);
-    // Removes the screen and every screen opened above it, the top one first; false when
-    // the screen is not in the frame (closed already).
+    // Removes the screen and every screen opened above it, the top one first, and before
+    // them the dialogs open over any of them; false when the screen is not in the frame
+    // (closed already).
     bool cerrarConLasDeEncima(QWidget* pantalla);
 
     QWidget* pantallaActual() const;
     int profundidad() const;
     ColaAlertas& alertas() { return *alertas_; }
 
-    // Puts a dialog barrier above the screens and any earlier dialog, below the bars.
-    void colocarCapa(QWidget* capa);
+    // Puts a dialog barrier above the screens and any earlier dialog, below the bars. The
+    // dialog is over the screen that holds `contexto` (through the dialog `contexto` is in,
+    // for a dialog opened from a dialog; the top screen when none holds it): when that screen
+    // goes with cerrarConLasDeEncima, `cerrar` closes the dialog (without it the barrier is
+    // removed).
+    void colocarCapa(QWidget* capa, const QWidget* contexto = nullptr, std::function<void()> cerrar = nullptr);
 
     // What Escape does on `pantalla` when no control of it takes the key: a screen opened on
     // top goes back by its back control, the visible button named "volver"; a screen whose
@@ -56,8 +61,17 @@ protected:
 private:
     void mostrarCima();
     void ordenarCapas();
+    // The screen of the stack that `w` is in, or that the dialog `w` is in was opened over.
+    QWidget* pantallaDe(const QWidget* w) const;
+
+    struct Capa {
+        QPointer<QWidget> capa;
+        QPointer<QWidget> pantalla;  // what it was opened over
+        std::function<void()> cerrar;
+    };
 
     std::vector<QPointer<QWidget>> pila_;
+    std::vector<Capa> capas_;
     std::unique_ptr<ColaAlertas> alertas_;
     SeguidorTema tema_;
 };

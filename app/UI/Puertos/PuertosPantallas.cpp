@@ -19,6 +19,10 @@ ProviderSystem& sistemaPantallas() {
     return *s;
 }
 
+QCoro::Task<> esperarCuentaDeLaSesion() {
+    if (const ProviderSystem* sistema = puertosPantallas().sistema) co_await sistema->esperarCuentaLocal();
+}
+
 ProviderDieta& dietaClasicaPantallas() {
     ProviderDieta* d = puertosPantallas().dietaClasica.get();
     if (!d) throw std::logic_error("las pantallas no tienen estado de dieta clásica");

@@ -72,6 +72,10 @@ void fijarPuertosPantallas(PuertosPantallas puertos);
 
 // The session state of the ports; raises std::logic_error when none is set.
 ProviderSystem& sistemaPantallas();
+// Completes once the local store works for the account of the session record (at once
+// without a session state): right after a sign-in the store may still be turning to it, and
+// a list's first read of the account's records before that finds another account's, or none.
+QCoro::Task<> esperarCuentaDeLaSesion();
 // The classic diet state of the ports; raises std::logic_error when none is set.
 ProviderDieta& dietaClasicaPantallas();
 // The dark theme flag of the session record (false while there is no session state).

@@ -19,7 +19,6 @@
 #include "UI/Marco/DisposicionFluida.h"
 #include "UI/Marco/GuardiaPantalla.h"
 #include "UI/Marco/Marco.h"
-#include "UI/Marco/SeguidorRegistros.h"
 #include "UI/Puertos/PuertosPantallas.h"
 #include "UI/Tema/Iconos.h"
 #include "UI/Tema/TemaVisual.h"
@@ -28,6 +27,7 @@
 #include "pantallas/NuevasPantallas/EntradaNutriente.h"
 #include "pantallas/NuevasPantallas/catalogos/EstiloCatalogo.h"
 #include "pantallas/NuevasPantallas/catalogos/PiezasFormulario.h"
+#include "pantallas/NuevasPantallas/catalogos/SeguimientoAlimento.h"
 #include "pantallas/NuevasPantallas/catalogos/SeccionesNutrientes.h"
 #include "pantallas/NuevasPantallas/catalogos/TiposAlimento.h"
 #include "servicios/api/NubePredeterminada.h"
@@ -41,6 +41,7 @@ constexpr int kAnchoFormulario = 1100;
 constexpr int kAnchoColumnaGeneral = 450;
 // The subtitle on one line and the save button beside it.
 constexpr int kAnchoGuardarAlLado = 720;
+const QString kAlimentoEliminadoEnOtroEquipo = QStringLiteral("Este alimento se eliminó en otro equipo");
 
 OpcionesBotonSimple opcionesGuardarAlimento() {
     OpcionesBotonSimple o;
@@ -214,44 +215,26 @@ AgregarEditarAlimentoUser::AgregarEditarAlimentoUser(enumTipoEdicionAlimento mod
 }
 
 void AgregarEditarAlimentoUser::seguirAlimento() {
-    seguidor_ = std::make_unique<SeguidorRegistros>(std::vector<std::string>{}, nullptr, this);
-    seguidor_->seguirRegistro(
-        "alimentos", alimento_.uid, [this] { iniciarSinEsperar(tomarVersionGuardada()); },
-        [this] { alimentoEliminado(); });
-}
-
-QCoro::Task<> AgregarEditarAlimentoUser::tomarVersionGuardada() {
-    if (ocupado_) {
-        versionPendiente_ = true;  // the save's end takes it
-        co_return;
-    }
-    GuardiaPantalla viva(this);
-    std::optional<ModeloAlimentoBase> actual;
-    try {
-        actual = co_await puertosPantallas().isar().obtenerAlimentoPorUid(alimento_.uid);
-    } catch (const std::exception& e) {
-        escribirEnConsola(std::string("Error alimento: ") + e.what());
-        co_return;
-    }
-    if (!viva || eliminado_ || !*cargado_) co_return;
-    if (!actual || actual->eliminado) {
-        alimentoEliminado();
-        co_return;
-    }
-    if (ocupado_) {
-        versionPendiente_ = true;
-        co_return;
-    }
-    if (actual->fechaActualizacion == (*cargado_)->fechaActualizacion) co_return;
-    ModeloAlimentoBase visto = fusionarConGuardado(**cargado_, alimentoEscrito(), *actual);
-    *cargado_ = std::move(*actual);
-    mostrar(std::move(visto));
+    seguimiento_ = std::make_unique<catalogos::SeguimientoAlimento>(
+        this, alimento_.uid, kAlimentoEliminadoEnOtroEquipo,
+        catalogos::SeguimientoAlimento::Editor{
+            [this] { return ocupado_; },
+            [this]() -> std::optional<FechaHora> {
+                if (!*cargado_) return std::nullopt;
+                return (*cargado_)->fechaActualizacion;
+            },
+            [this](ModeloAlimentoBase actual) {
+                ModeloAlimentoBase visto = fusionarConGuardado(**cargado_, alimentoEscrito(), actual);
+                *cargado_ = std::move(actual);
+                mostrar(std::move(visto));
+            }});
 }
 
 void AgregarEditarAlimentoUser::alimentoEliminado() {
-    if (eliminado_) return;
-    eliminado_ = true;
-    cerrarPorEliminacion(this, QStringLiteral("Este alimento se eliminó en otro equipo"));
+    if (seguimiento_)
+        seguimiento_->eliminado();
+    else
+        cerrarPorEliminacion(this, kAlimentoEliminadoEnOtroEquipo);
 }
 
 ModeloAlimentoBase AgregarEditarAlimentoUser::alimentoEscrito() const {
@@ -405,10 +388,7 @@ QCoro::Task<> AgregarEditarAlimentoUser::guardar() {
         alimento_.id = enVuelo->id;
         alimento_.fechaActualizacion = enVuelo->fechaActualizacion;
     }
-    if (versionPendiente_) {
-        versionPendiente_ = false;
-        iniciarSinEsperar(tomarVersionGuardada());
-    }
+    if (seguimiento_) seguimiento_->terminarGuardado();
     const bool agregar = modo_ == enumTipoEdicionAlimento::agregar;
     if (!hecho) {
         // The edits stay on the screen for another try.

@@ -30,7 +30,9 @@ class CampoTexto;
 class DisposicionFluida;
 class EntradaNutriente;
 class PantallaCargando;
-class SeguidorRegistros;
+namespace catalogos {
+class SeguimientoAlimento;
+}
 
 class AgregarEditarAlimentoUser : public QWidget {
 public:
@@ -83,7 +85,6 @@ private:
     // shown, merged under what the user changed and has not saved; a deleted feed closes
     // the editor.
     void seguirAlimento();
-    QCoro::Task<> tomarVersionGuardada();
     void alimentoEliminado();
     // The feed as the screen shows it now, unsaved changes included.
     ModeloAlimentoBase alimentoEscrito() const;
@@ -97,9 +98,7 @@ private:
     // The version of the feed the screen's edits start from (loaded, then each one stored
     // or taken in); shared with a save that may outlive the screen.
     std::shared_ptr<std::optional<ModeloAlimentoBase>> cargado_ = std::make_shared<std::optional<ModeloAlimentoBase>>();
-    std::unique_ptr<SeguidorRegistros> seguidor_;
-    bool versionPendiente_ = false;  // a newer version arrived while a save ran
-    bool eliminado_ = false;
+    std::unique_ptr<catalogos::SeguimientoAlimento> seguimiento_;
     std::vector<std::string> categorias_;
     ControladorTexto controladorNombre_;
     CampoTexto* nombre_;

@@ -8,7 +8,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "SystemaAlerta/CierrePorEliminacion.h"
 #include "SystemaAlerta/MostrarAlerta.h"
 #include "UI/Botones/BotonSimple.h"
 #include "UI/Decoraciones/BarraSuperior.h"
@@ -18,7 +17,6 @@
 #include "UI/Marco/DisposicionFluida.h"
 #include "UI/Marco/GuardiaPantalla.h"
 #include "UI/Marco/Marco.h"
-#include "UI/Marco/SeguidorRegistros.h"
 #include "UI/Puertos/PuertosPantallas.h"
 #include "UI/Tema/Iconos.h"
 #include "UI/Tema/TemaVisual.h"
@@ -26,6 +24,7 @@
 #include "base/FormasTexto.h"
 #include "pantallas/NuevasPantallas/catalogos/EstiloCatalogo.h"
 #include "pantallas/NuevasPantallas/catalogos/PiezasFormulario.h"
+#include "pantallas/NuevasPantallas/catalogos/SeguimientoAlimento.h"
 #include "servicios/herraminetas/Asincronia.h"
 
 namespace ralvenix {
@@ -158,59 +157,32 @@ EditarConcentradoUser::EditarConcentradoUser(ModeloAlimentoBase concentrado, AlC
     dibujarLineas();
     iniciarSinEsperar(cargarAlimentos());
     if (!concentrado_.uid.empty()) {
-        seguidor_ = std::make_unique<SeguidorRegistros>(std::vector<std::string>{}, nullptr, this);
-        seguidor_->seguirRegistro(
-            "alimentos", concentrado_.uid, [this] { iniciarSinEsperar(tomarVersionGuardada()); },
-            [this] { concentradoEliminado(); });
+        seguimiento_ = std::make_unique<catalogos::SeguimientoAlimento>(
+            this, concentrado_.uid, QStringLiteral("Este concentrado se eliminó en otro equipo"),
+            catalogos::SeguimientoAlimento::Editor{[this] { return guardando_; },
+                                                   [this]() -> std::optional<FechaHora> { return cargado_.fechaActualizacion; },
+                                                   [this](ModeloAlimentoBase actual) { tomarVersion(std::move(actual)); }});
     }
 }
 
-QCoro::Task<> EditarConcentradoUser::tomarVersionGuardada() {
-    if (guardando_) {
-        versionPendiente_ = true;  // the save's end takes it
-        co_return;
-    }
-    GuardiaPantalla viva(this);
-    std::optional<ModeloAlimentoBase> actual;
-    try {
-        actual = co_await puertosPantallas().isar().obtenerAlimentoPorUid(concentrado_.uid);
-    } catch (const std::exception& e) {
-        escribirEnConsola(std::string("Error concentrado: ") + e.what());
-        co_return;
-    }
-    if (!viva || eliminado_) co_return;
-    if (!actual || actual->eliminado) {
-        concentradoEliminado();
-        co_return;
-    }
-    if (guardando_) {
-        versionPendiente_ = true;
-        co_return;
-    }
-    if (actual->fechaActualizacion == cargado_.fechaActualizacion) co_return;
+void EditarConcentradoUser::tomarVersion(ModeloAlimentoBase actual) {
     // Each part the user has not touched takes the newer version; the save then keeps
     // what the user changed over it.
     if (controladorNombre_.texto().trimmed().toStdString() == cargado_.nombre)
-        controladorNombre_.fijarTexto(QString::fromStdString(actual->nombre));
+        controladorNombre_.fijarTexto(QString::fromStdString(actual.nombre));
     if (descripcion_->toPlainText().trimmed().toStdString() == cargado_.descripcion)
-        descripcion_->setPlainText(QString::fromStdString(actual->descripcion));
+        descripcion_->setPlainText(QString::fromStdString(actual.descripcion));
     const bool recetaIntacta = concentrado_.ingredientesConcentrado == cargado_.ingredientesConcentrado &&
                                kilos_ == catalogos::kilosIniciales(cargado_);
-    ModeloAlimentoBase nuevo = *actual;
+    ModeloAlimentoBase nuevo = actual;
     if (!recetaIntacta) nuevo.ingredientesConcentrado = concentrado_.ingredientesConcentrado;
     concentrado_ = std::move(nuevo);
-    cargado_ = std::move(*actual);
+    cargado_ = std::move(actual);
     if (recetaIntacta) {
         kilos_ = catalogos::kilosIniciales(concentrado_);
         controladoresKilos_.clear();
     }
     dibujarLineas();
-}
-
-void EditarConcentradoUser::concentradoEliminado() {
-    if (eliminado_) return;
-    eliminado_ = true;
-    cerrarPorEliminacion(this, QStringLiteral("Este concentrado se eliminó en otro equipo"));
 }
 
 EditarConcentradoUser::~EditarConcentradoUser() {
@@ -397,14 +369,12 @@ QCoro::Task<> EditarConcentradoUser::guardar() {
     guardando_ = false;
     botonGuardar_->setEnabled(true);
     if (eliminado) {
-        concentradoEliminado();  // nothing stored: the concentrate is gone, and so is its editor
+        // Nothing stored: the concentrate is gone, and so is its editor.
+        if (seguimiento_) seguimiento_->eliminado();
         co_return;
     }
     if (hecho) concentrado_ = *enVuelo;
-    if (versionPendiente_ && !hecho) {
-        versionPendiente_ = false;
-        iniciarSinEsperar(tomarVersionGuardada());
-    }
+    if (!hecho && seguimiento_) seguimiento_->terminarGuardado();
     if (!hecho) {
         MostrarAlerta::barra(this, QStringLiteral("No se pudo guardar el concentrado."));
         actualizarCifras();

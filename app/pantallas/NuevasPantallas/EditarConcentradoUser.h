@@ -32,7 +32,9 @@ class QVBoxLayout;
 namespace ralvenix {
 
 class BotonSimple;
-class SeguidorRegistros;
+namespace catalogos {
+class SeguimientoAlimento;
+}
 class CampoTexto;
 class DisposicionFluida;
 
@@ -69,17 +71,16 @@ protected:
     void resizeEvent(QResizeEvent* evento) override;
 
 private:
-    QCoro::Task<> tomarVersionGuardada();
-    void concentradoEliminado();
+    // Another stored version of the open concentrate, shown under what the user has not saved.
+    void tomarVersion(ModeloAlimentoBase actual);
     void dibujarLineas();
     void actualizarCifras();
     const ModeloAlimentoBase* alimentoDisponible(const std::string& uid) const;
 
     ModeloAlimentoBase concentrado_;
     ModeloAlimentoBase cargado_;  // the version the screen's changes start from
-    std::unique_ptr<SeguidorRegistros> seguidor_;
-    bool versionPendiente_ = false;  // a newer version arrived while a save ran
-    bool eliminado_ = false;
+    // Follows the stored concentrate (none for one never stored).
+    std::unique_ptr<catalogos::SeguimientoAlimento> seguimiento_;
     catalogos::KilosPorAlimento kilos_;
     std::vector<ModeloAlimentoBase> disponibles_;
     std::map<std::string, std::unique_ptr<ControladorTexto>> controladoresKilos_;

@@ -133,9 +133,7 @@ QCoro::Task<> PantallaProductores::leer(bool conIndicador) {
     }
     std::optional<std::vector<Productor>> leidos;
     try {
-        // Right after a sign-in the store may still be turning to the account: a read before
-        // that would find another account's producers, or none.
-        if (const ProviderSystem* sistema = puertosPantallas().sistema) co_await sistema->esperarCuentaLocal();
+        co_await esperarCuentaDeLaSesion();
         std::vector<Productor> lista = co_await puertosPantallas().isar().getAllProductores();
         ordenarProductoresPorNombre(lista);
         leidos = std::move(lista);

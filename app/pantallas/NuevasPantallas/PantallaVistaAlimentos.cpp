@@ -141,7 +141,11 @@ void PantallaVistaAlimentos::mostrarEstado() {
 QCoro::Task<> PantallaVistaAlimentos::cargar() {
     GuardiaPantalla viva(this);
     fijarOcupado(true);
-    std::vector<ModeloAlimentoBase> leidos = co_await puertosPantallas().isar().cargarAlimentosBase();
+    // The user's own feeds and concentrates are the account's: read once the store is its.
+    co_await esperarCuentaDeLaSesion();
+    if (!viva) co_return;
+    IsarService isar = puertosPantallas().isar();
+    std::vector<ModeloAlimentoBase> leidos = co_await isar.cargarAlimentosBase();
     if (!viva) co_return;
     mostrarCargados(std::move(leidos));
 }

@@ -6,9 +6,7 @@
 
 #include <QListView>
 #include <QMenu>
-#include <QPromise>
 
-#include <qcoro/qcorofuture.h>
 
 #include "UI/Marco/ColaAlertas.h"
 #include "SystemaAlerta/MostrarAlerta.h"
@@ -21,9 +19,9 @@
 #include "pantallas/NuevasPantallas/productores/DelegadoTarjetaProductor.h"
 #include "pantallas/NuevasPantallas/productores/EncabezadoProductores.h"
 #include "pantallas/Productores/apoyo/EntornoProductores.h"
+#include "pantallas/apoyo/CambioDeCuentaRetenido.h"
 #include "pantallas/Productores/pantalla_productores.h"
 #include "pantallas/menuScreen.h"
-#include "servicios/baseDeDatos/CuentaLocal.h"
 #include "servicios/herraminetas/Asincronia.h"
 
 using namespace ralvenix;
@@ -287,35 +285,17 @@ TEST_F(PantallaProductoresTest, UnCambioDeTemaRepintaLaListaAbierta) {
 // switch, so it shows the account's producers, not those of nobody.
 TEST_F(PantallaProductoresTest, LaPrimeraLecturaEsperaAQueElAlmacenSeaDeLaCuenta) {
     entorno.guardarProductor("Bosque", "u1");
-    auto bd = esperarTarea(entorno.isar().openDB());
-    esperarTarea(usarCuentaLocal(bd, ""));  // as the process starts: nobody's records
-
-    auto puerta = std::make_shared<QPromise<void>>();
-    puerta->start();
-    PuertosSesion puertos = puertosSesionInertes();
-    puertos.baseDatos = [bd]() -> QCoro::Task<std::shared_ptr<plugins::IBaseDatos>> { co_return bd; };
-    puertos.usarCuenta = [puerta](std::shared_ptr<plugins::IBaseDatos> base, std::string id) -> QCoro::Task<> {
-        QFuture<void> abierta = puerta->future();
-        co_await abierta;
-        co_await usarCuentaLocal(std::move(base), std::move(id));
-    };
-    ProviderSystem sistema(std::move(puertos));
-    ProviderSystem* anterior = puertosPantallas().sistema;
-    puertosPantallas().sistema = &sistema;
-    UserConfig registro = entorno.e.sistema().userConfig;
-    sistema.set_User(registro);
+    CambioDeCuentaRetenido cambio(entorno.e.sistema().userConfig);
 
     auto pagina = std::make_unique<PantallaProductores>();
     PantallaProductores* p = pagina.get();
     entorno.e.marco()->abrirEncima(std::move(pagina));
     VentanaPrueba::procesar();
     EXPECT_TRUE(p->cargando());
-    puerta->finish();
+    cambio.soltar();
     EXPECT_TRUE(esperarQue([p] { return !p->cargando(); }));
     // (The running mirror may have brought its own copy in while the store was nobody's.)
     EXPECT_TRUE(nombres(p).contains(QStringLiteral("Bosque")));
-    esperarTarea(sistema.esperarCuentaLocal());
-    puertosPantallas().sistema = anterior;
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "pantallas/NuevasPantallas/catalogos/DelegadoTarjetaAlimento.h"
 #include "pantallas/NuevasPantallas/catalogos/EncabezadoCatalogo.h"
 #include "pantallas/NuevasPantallas/catalogos/ModeloListaAlimentos.h"
+#include "pantallas/apoyo/CambioDeCuentaRetenido.h"
 #include "pantallas/apoyo/DocumentosInertes.h"
 #include "pantallas/apoyo/DocumentosVigilados.h"
 #include "pantallas/menuScreen.h"
@@ -339,6 +340,25 @@ TEST_F(PaginaAlimentosTest, SinRedAvisaElErrorYDejaElAlmacenYSuFecha) {
     EXPECT_EQ(p->nombresMostrados(), QStringList{QStringLiteral("Avena")});
     EXPECT_FALSE(p->ocupado());
     EXPECT_NE(p->encabezado()->botonDescarga()->isHidden(), true);
+}
+
+// Right after a signed-in start the store may still be turning to the account when the page
+// is built: its first read waits for the switch, so it shows the account's own feeds (a
+// concentrate among them) and not only the shared catalogue.
+TEST_F(PaginaAlimentosTest, LaPrimeraLecturaEsperaAQueElAlmacenSeaDeLaCuenta) {
+    uid = catalogo.entrarComoUsuario();
+    guardarLocal(alimentoDePagina("c", "Concentrado propio", true, true));
+    guardarLocal(alimentoDePagina("h", "Heno propio", true));
+    CambioDeCuentaRetenido cambio(e.sistema().userConfig);
+
+    auto pagina = std::make_unique<PantallaVistaAlimentos>();
+    PantallaVistaAlimentos* p = pagina.get();
+    e.marco()->abrirEncima(std::move(pagina));
+    VentanaPrueba::procesar();
+    EXPECT_TRUE(p->ocupado());
+    cambio.soltar();
+    EXPECT_TRUE(esperarQue([p] { return !p->ocupado(); }));
+    EXPECT_EQ(p->nombresMostrados(), (QStringList{QStringLiteral("Concentrado propio"), QStringLiteral("Heno propio")}));
 }
 
 }  // namespace

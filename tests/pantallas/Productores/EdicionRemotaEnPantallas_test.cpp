@@ -1,11 +1,13 @@
-// One account on two machines sharing the embedded backend: this machine with its screens,
-// its store and its mirror; the other with a store and a mirror of its own, saving as its
-// store does (from the version it holds). A screen open on a record keeps what the other
+// One account on two machines sharing one cloud backend, each case on every backend of the
+// cloud contract (the embedded one, and a hosted project on the local emulators, skipped
+// where they do not run): this machine with its screens, its store and its mirror; the other
+// with a client, a store and a mirror of its own, saving as its store does (from the version
+// it holds). A screen open on a record keeps what the other
 // machine saved meanwhile: the producer dialog, the feed editor and a measurement screen
 // each end with both machines' changes on both machines and in the cloud. An open screen
 // shows a remote edit when it has nothing unsaved, merges it under the user's pending
 // changes otherwise, and closes with one message when the record is deleted there, storing
-// nothing again and showing no success bar.
+// nothing again and showing no success bar; the dialogs open over it close with it.
 #include <gtest/gtest.h>
 
 #include <QPlainTextEdit>
@@ -14,9 +16,8 @@
 
 #include "UI/Botones/BotonSimple.h"
 #include "UI/Marco/ColaAlertas.h"
-#include "almacenSeguro/AlmacenSeguroMemoria.h"
-#include "nucleoNube/ClienteEmbebido.h"
 #include "pantallas/NuevasPantallas/AgregarEditarAlimentoUser.h"
+#include "pantallas/NuevasPantallas/EditarConcentradoUser.h"
 #include "pantallas/NuevasPantallas/EntradaNutriente.h"
 #include "pantallas/Productores/DialogoEditProductor.h"
 #include "pantallas/Productores/EncabezadoHubProductor.h"
@@ -26,6 +27,7 @@
 #include "pantallas/Productores/apoyo/EntornoProductores.h"
 #include "pantallas/Productores/apoyo/PruebaMedicion.h"
 #include "pantallas/Productores/pantalla_productores.h"
+#include "plugins/nube/ContratoNube_apoyo.h"
 #include "servicios/baseDeDatos/AvisosDeEscritura.h"
 #include "servicios/sincronizacion/AlmacenEspejoMemoria.h"
 #include "servicios/sincronizacion/MapasEspejo.h"
@@ -36,7 +38,12 @@ using namespace ralvenix::pruebas;
 
 namespace {
 
-constexpr int kEsperaRemota = 20000;
+// What one machine sent reaches the other through the cloud's listeners: on the emulators of
+// a loaded machine that can take several seconds.
+constexpr int kEsperaRemota = 30000;
+
+using plugins::pruebas::FabricaNube;
+using plugins::pruebas::HacerFabrica;
 
 // The other machine of the account: its own client, store and mirror; what its mirror
 // announces stays on it.
@@ -47,9 +54,9 @@ struct EquipoRemoto {
     CambiosDeRegistros avisos;
     std::string cuenta;
 
-    void arrancar(const std::shared_ptr<plugins::embebido::BackendEmbebido>& backend, const std::string& uid) {
+    void arrancar(plugins::ClienteNube suCliente, const std::string& uid) {
         cuenta = uid;
-        cliente = esperarTarea(plugins::crearClienteEmbebido(backend, std::make_shared<plugins::AlmacenSeguroMemoria>()));
+        cliente = std::move(suCliente);
         esperarTarea(cliente.autenticacion->iniciarSesion("ana@ejemplo.com", "Clave123"));
         local->usuario = uid;
         espejo = std::make_shared<EspejoNube>(
@@ -80,11 +87,26 @@ struct EquipoRemoto {
     }
 };
 
-class EdicionRemotaEnPantallas : public PruebaMedicion {
+// The backend of the case, made before the screens' environment and gone after it; none
+// where that backend cannot be had (the case is then skipped).
+struct BackendDelCaso {
+    BackendDelCaso() : fabrica(::testing::WithParamInterface<HacerFabrica>::GetParam().hacer()) {}
+    std::unique_ptr<FabricaNube> fabrica;
+};
+
+class EdicionRemotaEnPantallas : protected BackendDelCaso,
+                                 public PruebaMedicion,
+                                 public ::testing::WithParamInterface<HacerFabrica> {
 protected:
-    EdicionRemotaEnPantallas() : PruebaMedicion("p1") {
-        otro.arrancar(entorno.e.backend, entorno.uid);
+    EdicionRemotaEnPantallas() : PruebaMedicion("p1", fabrica.get()) {
+        if (!fabrica) return;
+        otro.arrancar(entorno.e.clienteDeOtroEquipo(), entorno.uid);
         EXPECT_TRUE(esperarQue([&] { return otro.registro<Productor>("p1").has_value(); }, kEsperaRemota));
+    }
+    void SetUp() override {
+        if (!fabrica)
+            GTEST_SKIP() << GetParam().nombre << ": sin emuladores (RALVENIX_EMULADOR_DOCUMENTOS, "
+                                                 "RALVENIX_EMULADOR_AUTENTICACION; scripts/emuladores.sh los arranca)";
     }
 
     std::optional<Productor> productorLocal() { return esperarTarea(entorno.isar().getProductorByID(productor.id)); }
@@ -111,6 +133,35 @@ protected:
         return editor;
     }
     std::optional<ModeloAlimentoBase> alimentoLocal() { return esperarTarea(entorno.isar().obtenerAlimentoPorUid("f1")); }
+
+    // A user's concentrate of two stored feeds, stored here and known to the other machine,
+    // open in its editor.
+    EditarConcentradoUser* abrirConcentrado() {
+        for (const char* uid : {"maiz", "soya"}) {
+            ModeloAlimentoBase a;
+            a.uid = uid;
+            a.nombre = std::string("Alimento ") + uid;
+            a.componentesNutricionales = {{1, 90}, {202, 10}};
+            esperarTarea(entorno.isar().guardarAlimentoBase(a));
+        }
+        ModeloAlimentoBase c = catalogos::alimentoNuevoDeUsuario("c1");
+        c.convertirEnConcentrado();
+        c.nombre = "Mezcla";
+        c.descripcion = "inicial";
+        c.ingredientesConcentrado = {{"maiz", 60, 3}, {"soya", 40, 5}};
+        esperarTarea(entorno.isar().guardarAlimentoBase(c));
+        EXPECT_TRUE(esperarQue([&] { return otro.registro<ModeloAlimentoBase>("c1").has_value(); }, kEsperaRemota));
+        auto guardado = *esperarTarea(entorno.isar().obtenerAlimentoPorUid("c1"));
+        auto p = std::make_unique<EditarConcentradoUser>(guardado);
+        EditarConcentradoUser* editor = p.get();
+        entorno.e.marco()->abrirEncima(std::move(p));
+        esperarQue([editor] { return editor->alimentosCargados(); });
+        VentanaPrueba::procesar();
+        return editor;
+    }
+    std::optional<ModeloAlimentoBase> concentradoLocal() {
+        return esperarTarea(entorno.isar().obtenerAlimentoPorUid("c1"));
+    }
 
     // A three-sieve record of the producer stored here and known to the other machine,
     // open in its screen.
@@ -145,7 +196,7 @@ protected:
     std::string uidSeparador;
 };
 
-TEST_F(EdicionRemotaEnPantallas, DialogoDeProductorCorreoDeUnoTelefonoDeOtro) {
+TEST_P(EdicionRemotaEnPantallas, DialogoDeProductorCorreoDeUnoTelefonoDeOtro) {
     iniciarSinEsperar(hub->editarProductor());
     auto* d = dialogo<DialogoEditProductor>();
     ASSERT_NE(d, nullptr);
@@ -165,7 +216,7 @@ TEST_F(EdicionRemotaEnPantallas, DialogoDeProductorCorreoDeUnoTelefonoDeOtro) {
     EXPECT_TRUE(ambos(entorno.e.sistema().productorEdited()));
 }
 
-TEST_F(EdicionRemotaEnPantallas, EditorDeAlimentoAbiertoAntesDelCambioDelOtroEquipo) {
+TEST_P(EdicionRemotaEnPantallas, EditorDeAlimentoAbiertoAntesDelCambioDelOtroEquipo) {
     AgregarEditarAlimentoUser* editor = abrirAlimento();
     // A pending change here (the name) and a remote one (the description): both stay.
     editor->campoNombre()->edicion()->clear();
@@ -203,8 +254,11 @@ protected:
         std::function<void()> eliminarRemoto;
         QString mensaje;
         std::function<bool()> sigueAqui;  // the record is stored here
+        // A dialog the screen opens over itself (none where the case opens none).
+        std::function<void(QWidget*)> abrirDialogo = nullptr;
     };
     static AgregarEditarAlimentoUser* editor(QWidget* w) { return static_cast<AgregarEditarAlimentoUser*>(w); }
+    static EditarConcentradoUser* concentrado(QWidget* w) { return static_cast<EditarConcentradoUser*>(w); }
     static PantallaMallas* mallas(QWidget* w) { return static_cast<PantallaMallas*>(w); }
 
     std::vector<Pantalla> pantallas() {
@@ -219,6 +273,19 @@ protected:
                      [](QWidget* w) { return editor(w)->campoNombre()->edicion()->text() == QStringLiteral("Nombre mio"); },
                      [this] { otro.eliminar("alimentos", "f1"); }, QStringLiteral("Este alimento se eliminó en otro equipo"),
                      [this] { return alimentoLocal().has_value(); }},
+            Pantalla{"editor de concentrado", [this]() -> QWidget* { return abrirConcentrado(); },
+                     [this] { otro.editar<ModeloAlimentoBase>("c1", [](ModeloAlimentoBase& a) { a.descripcion = "remota"; }); },
+                     [](QWidget* w) { return concentrado(w)->campoDescripcion()->toPlainText() == QStringLiteral("remota"); },
+                     [](QWidget* w) {
+                         concentrado(w)->campoNombre()->edicion()->clear();
+                         QTest::keyClicks(concentrado(w)->campoNombre()->edicion(), QStringLiteral("Nombre mio"));
+                     },
+                     [](QWidget* w) { return concentrado(w)->campoNombre()->edicion()->text() == QStringLiteral("Nombre mio"); },
+                     [this] { otro.eliminar("alimentos", "c1"); },
+                     QStringLiteral("Este concentrado se eliminó en otro equipo"),
+                     [this] { return concentradoLocal().has_value(); },
+                     // The ingredient sheet, open when the deletion arrives.
+                     [](QWidget* w) { concentrado(w)->botonIngrediente()->click(); }},
             Pantalla{"separador de tres mallas", [this]() -> QWidget* { return abrirSeparador(); },
                      [this] {
                          otro.editar<SeparadorDeParticulas3>(uidSeparador,
@@ -259,6 +326,12 @@ protected:
         const Pantalla c = caso(nombre);
         QPointer<QWidget> w = c.abrir();
         ASSERT_TRUE(w);
+        QPointer<DialogoEnVentana> dialogo;
+        if (c.abrirDialogo) {
+            c.abrirDialogo(w);
+            dialogo = dialogoSuperior(entorno.e.marco());
+            ASSERT_TRUE(dialogo);
+        }
         entorno.e.despejarAlertas();
         c.eliminarRemoto();
         EXPECT_TRUE(esperarQue([&] { return !w || entorno.e.marco()->pantallaActual() != w.data(); }, kEsperaRemota));
@@ -266,18 +339,25 @@ protected:
         EXPECT_TRUE(esperarQue([&] { return !c.sigueAqui(); }, kEsperaRemota));
         VentanaPrueba::procesar();
         EXPECT_FALSE(c.sigueAqui()) << "stored again";
-        EXPECT_NE(entorno.e.marco()->alertas().textoVisible(), QStringLiteral("Alimento actualizado correctamente"));
+        EXPECT_FALSE(entorno.e.marco()->alertas().textoVisible().contains(QStringLiteral("actualizado correctamente")));
+        if (c.abrirDialogo) {
+            EXPECT_TRUE(!dialogo || dialogo->cerrado()) << "the dialog stayed over a closed screen";
+            EXPECT_EQ(dialogoSuperior(entorno.e.marco()), nullptr);
+        }
     }
 };
 
-TEST_F(PantallasQueSiguenSuRegistro, EditorDeAlimentoMuestraElCambioRemoto) { cambioRemotoSinNadaPendiente("editor de alimento"); }
-TEST_F(PantallasQueSiguenSuRegistro, EditorDeAlimentoConservaElCambioPendiente) { cambioRemotoConCambioPendiente("editor de alimento"); }
-TEST_F(PantallasQueSiguenSuRegistro, EditorDeAlimentoSeCierraAlEliminarse) { eliminacionRemota("editor de alimento"); }
-TEST_F(PantallasQueSiguenSuRegistro, SeparadorSeCierraAlEliminarse) { eliminacionRemota("separador de tres mallas"); }
+TEST_P(PantallasQueSiguenSuRegistro, EditorDeAlimentoMuestraElCambioRemoto) { cambioRemotoSinNadaPendiente("editor de alimento"); }
+TEST_P(PantallasQueSiguenSuRegistro, EditorDeAlimentoConservaElCambioPendiente) { cambioRemotoConCambioPendiente("editor de alimento"); }
+TEST_P(PantallasQueSiguenSuRegistro, EditorDeAlimentoSeCierraAlEliminarse) { eliminacionRemota("editor de alimento"); }
+TEST_P(PantallasQueSiguenSuRegistro, EditorDeConcentradoMuestraElCambioRemoto) { cambioRemotoSinNadaPendiente("editor de concentrado"); }
+TEST_P(PantallasQueSiguenSuRegistro, EditorDeConcentradoConservaElCambioPendiente) { cambioRemotoConCambioPendiente("editor de concentrado"); }
+TEST_P(PantallasQueSiguenSuRegistro, EditorDeConcentradoSeCierraAlEliminarseConSuDialogo) { eliminacionRemota("editor de concentrado"); }
+TEST_P(PantallasQueSiguenSuRegistro, SeparadorSeCierraAlEliminarse) { eliminacionRemota("separador de tres mallas"); }
 
 // A save that finds its feed deleted meanwhile (the deletion not yet heard by the editor)
 // is refused: nothing stored again, no success bar, the editor closes with the message.
-TEST_F(EdicionRemotaEnPantallas, GuardarUnAlimentoEliminadoSeRechaza) {
+TEST_P(EdicionRemotaEnPantallas, GuardarUnAlimentoEliminadoSeRechaza) {
     AgregarEditarAlimentoUser* editor = abrirAlimento();
     QPointer<QWidget> w = editor;
     // Removed here as the mirror removes it, without the editor hearing it.
@@ -289,3 +369,8 @@ TEST_F(EdicionRemotaEnPantallas, GuardarUnAlimentoEliminadoSeRechaza) {
     const auto queda = alimentoLocal();
     EXPECT_TRUE(!queda || queda->nombre == "Silo") << "nothing stored again";
 }
+
+INSTANTIATE_TEST_SUITE_P(Nube, EdicionRemotaEnPantallas, ::testing::ValuesIn(plugins::pruebas::fabricasNube()),
+                         plugins::pruebas::nombreFabrica);
+INSTANTIATE_TEST_SUITE_P(Nube, PantallasQueSiguenSuRegistro, ::testing::ValuesIn(plugins::pruebas::fabricasNube()),
+                         plugins::pruebas::nombreFabrica);

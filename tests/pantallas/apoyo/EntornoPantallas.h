@@ -1,6 +1,7 @@
 #pragma once
-// The screens on one machine for tests: an embedded cloud backend (minimum hash cost) with
-// a client as the app's sign-in service, account functions and default cloud database, a
+// The screens on one machine for tests: an embedded cloud backend (minimum hash cost), or
+// one of the cloud contract's backends, with a client as the app's sign-in service, account
+// functions and default cloud database, a
 // temporary local store with the session record stored, a session state that records the
 // mirror's starts, a launcher that records addresses, and a window with the frame.
 
@@ -18,6 +19,10 @@
 #include "nucleoNube/embebido/BackendEmbebido.h"
 #include "servicios/baseDeDatos/AperturaCompartida.h"
 #include "servicios/sincronizacion/EspejoNube.h"
+
+namespace ralvenix::plugins::pruebas {
+class FabricaNube;
+}
 
 namespace ralvenix::pruebas {
 
@@ -42,9 +47,12 @@ public:
     // it was started for.
     // `iniciales`: what the new backend file starts with (the program gives it the starter
     // catalogue).
+    // `fabrica`: the backend is the one that factory makes (it must outlive this), instead
+    // of an embedded backend of its own (then `backend` stays null and `iniciales` is unused).
     explicit EntornoPantallas(QSize tamano = {1280, 720}, bool oscuro = false, bool espejoReal = false,
                               NubeDelEspejo nubeDelEspejo = nullptr,
-                              std::vector<plugins::DocumentoInicialNube> iniciales = {});
+                              std::vector<plugins::DocumentoInicialNube> iniciales = {},
+                              plugins::pruebas::FabricaNube* fabrica = nullptr);
     ~EntornoPantallas();
 
     // Creates an account through the account service (with its profile document).
@@ -52,6 +60,10 @@ public:
     // Signs the account in as the sign-in screen leaves it: the sign-in service's user, the
     // session record (stored) with its id and the profile listener running. Returns the uid.
     std::string entrarComo(const std::string& correo, const std::string& contrasena);
+    // Gives the account that user type on the backend (an operator's action).
+    void asignarTipoUsuario(const std::string& uid, const std::string& tipo);
+    // A client of another machine on the same backend, nobody signed in.
+    plugins::ClienteNube clienteDeOtroEquipo();
     // The newest reset code in the backend's outbox ("" when none).
     std::string ultimoCodigoRestablecimiento() const;
     std::vector<std::string> espejosIniciados() const { return *espejo_; }
@@ -72,6 +84,7 @@ public:
     void despejarAlertas() const;
 
 private:
+    plugins::pruebas::FabricaNube* fabrica_ = nullptr;
     std::shared_ptr<std::vector<std::string>> espejo_ = std::make_shared<std::vector<std::string>>();
     std::shared_ptr<std::vector<bool>> orientaciones_ = std::make_shared<std::vector<bool>>();
 };

@@ -10,6 +10,7 @@
 #include "apoyo/EsperarTarea.h"
 #include "baseDatosLocal/FabricaBaseDatosSqlite.h"
 #include "nucleoNube/ClienteEmbebido.h"
+#include "plugins/nube/ContratoNube_apoyo.h"
 #include "servicios/api/NubePredeterminada.h"
 #include "servicios/baseDeDatos/CuentaLocal.h"
 #include "servicios/baseDeDatos/esquemas/ColeccionesLocales.h"
@@ -18,13 +19,19 @@
 namespace ralvenix::pruebas {
 
 EntornoPantallas::EntornoPantallas(QSize tamano, bool oscuro, bool espejoReal, NubeDelEspejo nubeDelEspejo,
-                                   std::vector<plugins::DocumentoInicialNube> iniciales) {
-    plugins::embebido::OpcionesBackend o;
-    o.archivo = carpeta.filePath(QStringLiteral("nube.sqlite")).toStdString();
-    o.costeHash = plugins::embebido::CosteHash::minimo();
-    o.documentosIniciales = std::move(iniciales);
-    backend = plugins::embebido::BackendEmbebido::abrir(o);
-    cliente = esperarTarea(plugins::crearClienteEmbebido(backend, std::make_shared<plugins::AlmacenSeguroMemoria>()));
+                                   std::vector<plugins::DocumentoInicialNube> iniciales,
+                                   plugins::pruebas::FabricaNube* fabrica)
+    : fabrica_(fabrica) {
+    if (fabrica_) {
+        cliente = fabrica_->cliente();
+    } else {
+        plugins::embebido::OpcionesBackend o;
+        o.archivo = carpeta.filePath(QStringLiteral("nube.sqlite")).toStdString();
+        o.costeHash = plugins::embebido::CosteHash::minimo();
+        o.documentosIniciales = std::move(iniciales);
+        backend = plugins::embebido::BackendEmbebido::abrir(o);
+        cliente = esperarTarea(plugins::crearClienteEmbebido(backend, std::make_shared<plugins::AlmacenSeguroMemoria>()));
+    }
     fijarDocumentosNube(cliente.documentos);
 
     apertura = std::make_unique<AperturaCompartida>();
@@ -118,6 +125,18 @@ std::string EntornoPantallas::entrarComo(const std::string& correo, const std::s
     sistema().escucharCambiosEnDocumento();
     esperarTarea(sistema().saveUserConfig());
     return usuario.uid;
+}
+
+void EntornoPantallas::asignarTipoUsuario(const std::string& uid, const std::string& tipo) {
+    if (fabrica_)
+        fabrica_->asignarTipoUsuario(uid, tipo);
+    else
+        esperarTarea(backend->asignarTipoUsuario(uid, tipo));
+}
+
+plugins::ClienteNube EntornoPantallas::clienteDeOtroEquipo() {
+    if (fabrica_) return fabrica_->clienteRemoto();
+    return esperarTarea(plugins::crearClienteEmbebido(backend, std::make_shared<plugins::AlmacenSeguroMemoria>()));
 }
 
 std::string EntornoPantallas::ultimoCodigoRestablecimiento() const {

@@ -19,7 +19,7 @@ public:
         e_.crearCuenta("admin@ejemplo.com", "Clave123", "Admin");
         const plugins::UsuarioNube admin =
             esperarTarea(e_.cliente.autenticacion->iniciarSesion("admin@ejemplo.com", "Clave123"));
-        esperarTarea(e_.backend->asignarTipoUsuario(admin.uid, "admin"));
+        e_.asignarTipoUsuario(admin.uid, "admin");
         esperarTarea(e_.cliente.autenticacion->iniciarSesion("admin@ejemplo.com", "Clave123"));
     }
 

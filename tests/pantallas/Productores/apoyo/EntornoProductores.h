@@ -19,12 +19,15 @@ namespace ralvenix::pruebas {
 
 class EntornoProductores {
 public:
-    explicit EntornoProductores(QSize tamano = {1280, 720}, bool oscuro = false)
+    // `fabrica`: the backend is that factory's (see EntornoPantallas), not an embedded one.
+    explicit EntornoProductores(QSize tamano = {1280, 720}, bool oscuro = false,
+                                plugins::pruebas::FabricaNube* fabrica = nullptr)
         : e(tamano, oscuro, true,
             [this](std::shared_ptr<plugins::IDocumentosNube> real) {
                 nubeEspejo = std::make_shared<NubeIntermitente>(std::move(real));
                 return nubeEspejo;
-            }),
+            },
+            {}, fabrica),
           subidas(e),
           catalogo(e) {
         uid = catalogo.entrarComoUsuario();

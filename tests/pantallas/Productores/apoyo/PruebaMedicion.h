@@ -19,7 +19,9 @@ namespace ralvenix::pruebas {
 
 class PruebaMedicion : public ::testing::Test {
 protected:
-    explicit PruebaMedicion(const std::string& uidProductor) {
+    // `fabrica`: the cloud backend is that factory's, not an embedded one (EntornoPantallas).
+    explicit PruebaMedicion(const std::string& uidProductor, plugins::pruebas::FabricaNube* fabrica = nullptr)
+        : entorno({1280, 720}, false, fabrica) {
         productor = entorno.guardarProductor("Rancho", uidProductor);
         entorno.e.sistema().updateProductor(productor);
         auto h = std::make_unique<pantalla_productores>();
