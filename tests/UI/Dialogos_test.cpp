@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <variant>
 
+#include "ModelosFirebase/ReglasNumero.h"
 #include "SystemaAlerta/MostraraDialogo.h"
 #include "UI/Dialogos/DialogoEnVentana.h"
 #include "UI/Dialogos/Dialogs.h"
@@ -130,6 +131,32 @@ TEST_F(DialogosTest, UnDecimalEscribeSoloUnValorValido) {
     boton(QStringLiteral("Aceptar"))->click();
     EXPECT_TRUE(esperarTarea(std::move(t)).has_value());
     EXPECT_EQ(c.texto(), QStringLiteral(".25"));
+}
+
+// A refusal that wraps over two lines sits under the field, a few pixels below its edge,
+// with the height both lines need: none is drawn over the field.
+TEST_F(DialogosTest, ElMensajeDelCampoQuedaBajoElCampoConAireYSinCortarse) {
+    ControladorTexto c(QStringLiteral("450"));
+    auto t = abrirDialogo<std::monostate>(v.marco, std::make_unique<ZilQ_Dialog_1Double>(
+                                                       QStringLiteral("Editar Valor"), QStringLiteral("Peso vivo entrada"),
+                                                       false, c, &kPesoVivo));
+    CampoTexto* campo = campos().at(0);
+    escribir(campo, QStringLiteral("-450"));
+    boton(QStringLiteral("Aceptar"))->click();
+    VentanaPrueba::procesar(10);
+    ASSERT_FALSE(campo->mensaje().isEmpty());
+    QLabel* mensaje = nullptr;
+    for (QLabel* l : campo->findChildren<QLabel*>())
+        if (l->isVisible() && l->text() == campo->mensaje()) mensaje = l;
+    ASSERT_NE(mensaje, nullptr);
+    const QRect borde = campo->edicion()->geometry();
+    const QRect caja = mensaje->geometry();
+    EXPECT_GE(caja.top(), borde.bottom() + 1) << "the message box starts under the field";
+    EXPECT_GE(caja.top() + mensaje->contentsMargins().top() - borde.bottom(), 4) << "some air under the field";
+    EXPECT_GE(caja.height(), mensaje->heightForWidth(caja.width())) << "every line of the message fits";
+    EXPECT_LE(caja.bottom(), campo->height()) << "inside its field";
+    boton(QStringLiteral("Cancelar"))->click();
+    esperarTarea(std::move(t));
 }
 
 TEST_F(DialogosTest, DosEnterosRespondeVerdaderoFalsoONada) {
