@@ -11,6 +11,7 @@
 #include "ModelosFirebase/ReglasNumero.h"
 #include "SystemaAlerta/MostraraDialogo.h"
 #include "UI/Dialogos/DialogoEnVentana.h"
+#include "UI/Dialogos/DialogoMensaje.h"
 #include "UI/Dialogos/Dialogs.h"
 #include "UI/Dialogos/RespuestaCorral.h"
 #include "UI/Dialogos/ZilQ_DialogListProductores.h"
@@ -157,6 +158,27 @@ TEST_F(DialogosTest, ElMensajeDelCampoQuedaBajoElCampoConAireYSinCortarse) {
     EXPECT_LE(caja.bottom(), campo->height()) << "inside its field";
     boton(QStringLiteral("Cancelar"))->click();
     esperarTarea(std::move(t));
+}
+
+// A card given a minimum width wider than its content (a form of a set width) is centred at
+// that width, not placed for its narrower natural width and then widened to the right.
+TEST_F(DialogosTest, UnaTarjetaConAnchoMinimoQuedaCentrada) {
+    for (const int ancho : {1280, 800}) {
+        v.ventana->resize(ancho, 600);
+        VentanaPrueba::procesar();
+        auto tarjeta = std::make_unique<DialogoMensaje>(FormaDialogoMensaje{.mensaje = QStringLiteral("corto")});
+        tarjeta->setMinimumWidth(600);
+        auto t = abrirDialogoSinValor(v.marco, std::move(tarjeta));
+        DialogoEnVentana* d = superior();
+        ASSERT_NE(d, nullptr);
+        const QRect caja = d->geometry();
+        const QRect barrera = d->parentWidget()->rect();
+        EXPECT_EQ(caja.width(), 600) << ancho;
+        EXPECT_LE(std::abs(caja.center().x() - barrera.center().x()), 1) << ancho;
+        EXPECT_TRUE(barrera.contains(caja)) << ancho;
+        d->cerrarSinValor();
+        esperarTarea(std::move(t));
+    }
 }
 
 TEST_F(DialogosTest, DosEnterosRespondeVerdaderoFalsoONada) {
