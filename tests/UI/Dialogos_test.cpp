@@ -166,7 +166,9 @@ TEST_F(DialogosTest, UnaTarjetaConAnchoMinimoQuedaCentrada) {
     for (const int ancho : {1280, 800}) {
         v.ventana->resize(ancho, 600);
         VentanaPrueba::procesar();
-        auto tarjeta = std::make_unique<DialogoMensaje>(FormaDialogoMensaje{.mensaje = QStringLiteral("corto")});
+        FormaDialogoMensaje forma;
+        forma.mensaje = QStringLiteral("corto");
+        auto tarjeta = std::make_unique<DialogoMensaje>(std::move(forma));
         tarjeta->setMinimumWidth(600);
         auto t = abrirDialogoSinValor(v.marco, std::move(tarjeta));
         DialogoEnVentana* d = superior();
