@@ -140,7 +140,7 @@ TEST_F(DialogosTest, ElMensajeDelCampoQuedaBajoElCampoConAireYSinCortarse) {
     ControladorTexto c(QStringLiteral("450"));
     auto t = abrirDialogo<std::monostate>(v.marco, std::make_unique<ZilQ_Dialog_1Double>(
                                                        QStringLiteral("Editar Valor"), QStringLiteral("Peso vivo entrada"),
-                                                       false, c, &kPesoVivo));
+                                                       false, c, &reglas::kPesoVivo));
     CampoTexto* campo = campos().at(0);
     escribir(campo, QStringLiteral("-450"));
     boton(QStringLiteral("Aceptar"))->click();
