@@ -9,8 +9,8 @@
 namespace ralvenix {
 namespace {
 
-QCoro::Task<> avisar(Marco* marco, QString texto, std::function<void()> alCerrar) {
-    co_await MostrarDialogo::error(marco, texto);
+QCoro::Task<> avisar(QWidget* pantalla, QString texto, std::function<void()> alCerrar) {
+    co_await MostrarDialogo::error(pantalla, texto);
     alCerrar();
 }
 
@@ -22,8 +22,10 @@ void mostrarFalloArranque(QWidget* vista, const QString& motivo, std::function<v
     // No screen of the program is left under the dialog: the program goes no further.
     auto vacia = std::make_unique<QWidget>();
     vacia->setAutoFillBackground(true);
+    QWidget* pantalla = vacia.get();
     marco->reemplazarPila(std::move(vacia));
-    iniciarSinEsperar(avisar(marco, QStringLiteral("Ralvenix no pudo arrancar.\n\n") + motivo, std::move(alCerrar)));
+    // The dialog finds its frame from the screen it is opened on (this one, not another).
+    iniciarSinEsperar(avisar(pantalla, QStringLiteral("Ralvenix no pudo arrancar.\n\n") + motivo, std::move(alCerrar)));
 }
 
 }  // namespace ralvenix
