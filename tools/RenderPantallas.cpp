@@ -11,6 +11,7 @@
 #include <functional>
 #include <iostream>
 
+#include "SystemaAlerta/AvisoFalloArranque.h"
 #include "UI/Dialogos/ZilQ_Dialog_2Int.h"
 #include "UI/Entradas/CampoTexto.h"
 #include "UI/Entradas/ControladorTexto.h"
@@ -31,7 +32,9 @@
 #include "pantallas/pantalla_eliminarUsuario.h"
 #include "pantallas/pantalla_usuario.h"
 #include "pantallas/screenCopiasDeSeguridad.h"
+#include "servicios/baseDeDatos/AperturaCompartida.h"
 #include "servicios/baseDeDatos/CopiaDeSeguridad.h"
+#include "sqlite/ConexionSqlite.h"
 #include "pantallas/menuScreen.h"
 #include "pantallas/pantalla_inicarSesion.h"
 #include "pantallas/pantalla_recuperarPass.h"
@@ -174,6 +177,12 @@ GrupoEscenas ralvenix::pruebas::escenasPantallas() {
              iniciarSinEsperar(abrirDialogoKit(e.marco()));
              QApplication::processEvents();
              if (auto* d = dialogoSuperior(e.marco())) botonCon(d, QStringLiteral("Aceptar"))->click();
+         }},
+        {QStringLiteral("fallo_arranque"),
+         [](EntornoPantallas& e) {
+             const std::string motivo = AperturaCompartida::textoBaseDatosSinAbrir(
+                 "/home/ana/Documentos/Ralvenix/default.sqlite", plugins::motivoFalloSqlite(14));  // SQLITE_CANTOPEN
+             mostrarFalloArranque(e.ventana->ventana.get(), QString::fromStdString(motivo), [] {});
          }},
         {QStringLiteral("configuracion"),
          [](EntornoPantallas& e) {

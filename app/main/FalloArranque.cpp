@@ -2,8 +2,9 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QMessageBox>
 
+#include "SystemaAlerta/AvisoFalloArranque.h"
+#include "UI/Marco/TamanoMinimoVentana.h"
 #include "base/Consola.h"
 
 namespace ralvenix {
@@ -17,20 +18,19 @@ bool hayPantallaParaAvisar() {
 
 }  // namespace
 
-void detenerArranque(const std::string& mensaje, int codigo) {
+void detenerArranque(QWidget* vista, const std::function<void()>& primeraPantallaLista, const std::string& mensaje,
+                     int codigo) {
     escribirEnConsola("ralvenix: el arranque se detuvo: " + mensaje, NivelConsola::aviso);
-    if (!hayPantallaParaAvisar()) {
+    if (!vista || !hayPantallaParaAvisar()) {
         QCoreApplication::exit(codigo);
         return;
     }
-    // Not modal on its own loop: the box lives in the program's loop, which ends with it.
-    auto* aviso = new QMessageBox(QMessageBox::Critical, QStringLiteral("Ralvenix"),
-                                  QStringLiteral("Ralvenix no pudo arrancar."), QMessageBox::Close);
-    aviso->setTextFormat(Qt::PlainText);
-    aviso->setInformativeText(QString::fromStdString(mensaje));
-    aviso->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(aviso, &QMessageBox::finished, [codigo] { QCoreApplication::exit(codigo); });
-    aviso->show();
+    // Closing the window ends the program with the failure's code too, not the usual 0.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, [codigo] { QCoreApplication::exit(codigo); });
+    fijarTamanoMinimoVentana(vista);
+    mostrarFalloArranque(vista, QString::fromStdString(mensaje), [codigo] { QCoreApplication::exit(codigo); });
+    if (primeraPantallaLista) primeraPantallaLista();
 }
 
 }  // namespace ralvenix

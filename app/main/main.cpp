@@ -70,7 +70,10 @@ void ralvenix_app_main(const ralvenix::ArranqueApp& arranque) {
     // Qt's own texts (standard buttons, the start-up failure's box) in Spanish from the start.
     ralvenix::instalarTraduccionesQt();
     // A start-up that cannot read its settings file or set up the cloud project or the
-    // local database stops there; the window stays closed.
-    ralvenix::iniciarSinEsperar(ralvenix::iniciar(arranque),
-                                [](const std::string& mensaje) { ralvenix::detenerArranque(mensaje, 1); });
+    // local database stops there; the window shows only why.
+    ralvenix::iniciarSinEsperar(
+        ralvenix::iniciar(arranque),
+        [vista = arranque.vista, listo = arranque.primeraPantallaLista](const std::string& mensaje) {
+            ralvenix::detenerArranque(vista, listo, mensaje, 1);
+        });
 }

@@ -5,7 +5,7 @@ namespace ralvenix::plugins {
 namespace {
 
 void lanzarErrorSqlite(const FalloSqlite& fallo) {
-    throw ErrorSqlite(fallo.clase == FalloSqlite::Clase::unicidad, "Local database: " + fallo.mensaje);
+    throw ErrorSqlite(fallo.clase == FalloSqlite::Clase::unicidad, "Local database: " + fallo.mensaje, fallo.codigo);
 }
 
 void ajustarConexion(ConexionSqlite& conexion) {

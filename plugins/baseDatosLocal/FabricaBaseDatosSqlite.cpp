@@ -28,7 +28,8 @@ void exigirEscribibles(const std::string& ruta) {
     for (const std::string& archivo : {ruta, ruta + "-wal", ruta + "-shm"}) {
         std::error_code e;
         if (std::filesystem::exists(archivo, e) && access(archivo.c_str(), W_OK) != 0)
-            throw ErrorBaseDatos("La base de datos local no se puede abrir: no se puede escribir en \"" + archivo + "\"");
+            throw ErrorAperturaBaseDatos(ruta, archivo == ruta ? "no hay permiso para escribir en el archivo"
+                                                               : "no hay permiso para escribir en \"" + archivo + "\"");
     }
 }
 
@@ -38,7 +39,7 @@ std::shared_ptr<IBaseDatos> FabricaBaseDatosSqlite::abrir(const std::string& rut
                                                           const std::vector<EsquemaColeccion>& colecciones) {
     std::error_code error;
     const std::string clave = std::filesystem::weakly_canonical(ruta, error).string();
-    if (error || ruta.empty()) throw ErrorBaseDatos("Cannot open the local database \"" + ruta + "\"");
+    if (error || ruta.empty()) throw ErrorAperturaBaseDatos(ruta, "la ruta del archivo no es válida");
     // Held while opening, so that a second opening of the same file waits for the first.
     Abiertas& a = abiertas();
     std::lock_guard bloqueo(a.mutex);
@@ -48,7 +49,13 @@ std::shared_ptr<IBaseDatos> FabricaBaseDatosSqlite::abrir(const std::string& rut
         return abierta;
     }
     exigirEscribibles(clave);
-    auto nueva = std::make_shared<BaseDatosSqlite>(clave, colecciones);
+    std::shared_ptr<BaseDatosSqlite> nueva;
+    try {
+        nueva = std::make_shared<BaseDatosSqlite>(clave, colecciones);
+    } catch (const ErrorSqlite& fallo) {
+        // SQLite's own words ("unable to open database file") mean nothing to a user.
+        throw ErrorAperturaBaseDatos(clave, motivoFalloSqlite(fallo.codigo()));
+    }
     a.porRuta[clave] = nueva;
     return nueva;
 }

@@ -8,9 +8,11 @@
 #include <QScrollArea>
 #include <variant>
 
+#include "ModelosFirebase/ReglasNumero.h"
 #include "SystemaAlerta/CierrePorEliminacion.h"
 #include "SystemaAlerta/MostraraDialogo.h"
 #include "UI/Dialogos/DialogoEnVentana.h"
+#include "UI/Dialogos/DialogoMensaje.h"
 #include "UI/Dialogos/Dialogs.h"
 #include "UI/Dialogos/RespuestaCorral.h"
 #include "UI/Dialogos/ZilQ_DialogListProductores.h"
@@ -134,6 +136,55 @@ TEST_F(DialogosTest, UnDecimalEscribeSoloUnValorValido) {
     boton(QStringLiteral("Aceptar"))->click();
     EXPECT_TRUE(esperarTarea(std::move(t)).has_value());
     EXPECT_EQ(c.texto(), QStringLiteral(".25"));
+}
+
+// A refusal that wraps over two lines sits under the field, a few pixels below its edge,
+// with the height both lines need: none is drawn over the field.
+TEST_F(DialogosTest, ElMensajeDelCampoQuedaBajoElCampoConAireYSinCortarse) {
+    ControladorTexto c(QStringLiteral("450"));
+    auto t = abrirDialogo<std::monostate>(v.marco, std::make_unique<ZilQ_Dialog_1Double>(
+                                                       QStringLiteral("Editar Valor"), QStringLiteral("Peso vivo entrada"),
+                                                       false, c, &reglas::kPesoVivo));
+    CampoTexto* campo = campos().at(0);
+    escribir(campo, QStringLiteral("-450"));
+    boton(QStringLiteral("Aceptar"))->click();
+    VentanaPrueba::procesar(10);
+    ASSERT_FALSE(campo->mensaje().isEmpty());
+    QLabel* mensaje = nullptr;
+    for (QLabel* l : campo->findChildren<QLabel*>())
+        if (l->isVisible() && l->text() == campo->mensaje()) mensaje = l;
+    ASSERT_NE(mensaje, nullptr);
+    const QRect borde = campo->edicion()->geometry();
+    const QRect caja = mensaje->geometry();
+    EXPECT_GE(caja.top(), borde.bottom() + 1) << "the message box starts under the field";
+    EXPECT_GE(caja.top() + mensaje->contentsMargins().top() - borde.bottom(), 4) << "some air under the field";
+    EXPECT_GE(caja.height(), mensaje->heightForWidth(caja.width())) << "every line of the message fits";
+    EXPECT_LE(caja.bottom(), campo->height()) << "inside its field";
+    boton(QStringLiteral("Cancelar"))->click();
+    esperarTarea(std::move(t));
+}
+
+// A card given a minimum width wider than its content (a form of a set width) is centred at
+// that width, not placed for its narrower natural width and then widened to the right.
+TEST_F(DialogosTest, UnaTarjetaConAnchoMinimoQuedaCentrada) {
+    for (const int ancho : {1280, 800}) {
+        v.ventana->resize(ancho, 600);
+        VentanaPrueba::procesar();
+        FormaDialogoMensaje forma;
+        forma.mensaje = QStringLiteral("corto");
+        auto tarjeta = std::make_unique<DialogoMensaje>(std::move(forma));
+        tarjeta->setMinimumWidth(600);
+        auto t = abrirDialogoSinValor(v.marco, std::move(tarjeta));
+        DialogoEnVentana* d = superior();
+        ASSERT_NE(d, nullptr);
+        const QRect caja = d->geometry();
+        const QRect barrera = d->parentWidget()->rect();
+        EXPECT_EQ(caja.width(), 600) << ancho;
+        EXPECT_LE(std::abs(caja.center().x() - barrera.center().x()), 1) << ancho;
+        EXPECT_TRUE(barrera.contains(caja)) << ancho;
+        d->cerrarSinValor();
+        esperarTarea(std::move(t));
+    }
 }
 
 TEST_F(DialogosTest, DosEnterosRespondeVerdaderoFalsoONada) {

@@ -60,7 +60,11 @@ private:
         if (!dialogo_) return;
         const QSize margen(40, 48);
         const QSize disponible = size() - margen;
-        QSize s = dialogo_->sizeHint().expandedTo(dialogo_->minimumSizeHint()).boundedTo(disponible);
+        // A card's own minimum width counts too: Qt would widen it to that past the centre.
+        QSize s = dialogo_->sizeHint()
+                      .expandedTo(dialogo_->minimumSizeHint())
+                      .expandedTo(dialogo_->minimumSize())
+                      .boundedTo(disponible);
         if (dialogo_->hasHeightForWidth()) s.setHeight(qMin(dialogo_->heightForWidth(s.width()), disponible.height()));
         dialogo_->setGeometry(QRect(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s));
     }

@@ -1,5 +1,7 @@
 #include "UI/Entradas/CampoTexto.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QEvent>
 #include <QLabel>
@@ -91,7 +93,11 @@ CampoTexto::CampoTexto(ControladorTexto& controlador, Regla regla, AspectoCampo 
     mensaje_->setTextFormat(Qt::PlainText);
     mensaje_->setWordWrap(true);
     mensaje_->setStyleSheet(QStringLiteral("color: #D32F2F; font-size: 12px;"));
-    mensaje_->setMaximumHeight(aspecto_.lineasMensaje * (mensaje_->fontMetrics().lineSpacing() + 1) + 2);
+    mensaje_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A little air between the field's edge and its message, and the message under the text.
+    mensaje_->setContentsMargins(4, kAireMensaje, 0, 0);
+    mensaje_->setMaximumHeight(aspecto_.lineasMensaje * (mensaje_->fontMetrics().lineSpacing() + 1) + 2 +
+                               kAireMensaje);
     mensaje_->hide();
 
     connect(edicion_, &QLineEdit::textEdited, this, [this](const QString& t) {
@@ -115,7 +121,22 @@ bool CampoTexto::validar() {
     const std::optional<std::string> m = regla_ ? regla_(edicion_->text()) : std::nullopt;
     mensaje_->setText(m ? QString::fromStdString(*m) : QString());
     mensaje_->setVisible(m.has_value());
+    reservarAltoMensaje();
     return !m;
+}
+
+// A message that wraps takes the lines it needs at the field's width, even where the form
+// lays the field out at its natural width (a centred column): otherwise its second line
+// would be drawn over the field.
+void CampoTexto::reservarAltoMensaje() {
+    const int alto = mensaje_->isVisibleTo(this) ? mensaje_->heightForWidth(width()) : 0;
+    const int reservado = std::min(std::max(alto, 0), mensaje_->maximumHeight());
+    if (mensaje_->minimumHeight() != reservado) mensaje_->setMinimumHeight(reservado);
+}
+
+void CampoTexto::resizeEvent(QResizeEvent* evento) {
+    QWidget::resizeEvent(evento);
+    reservarAltoMensaje();
 }
 
 QString CampoTexto::mensaje() const { return mensaje_->isVisible() ? mensaje_->text() : QString(); }

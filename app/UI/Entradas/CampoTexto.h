@@ -78,10 +78,14 @@ protected:
     // An input that narrows its rule after construction (a number field given a number rule).
     void fijarRegla(Regla regla) { regla_ = std::move(regla); }
     void showEvent(QShowEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // Pixels between the field's bottom edge and its message.
+    static constexpr int kAireMensaje = 4;
     void aplicarTema(bool oscuro);
+    void reservarAltoMensaje();
     void actualizarEtiqueta();
 
     ControladorTexto& controlador_;

@@ -78,8 +78,8 @@ PantallaImportarDieta::PantallaImportarDieta(QWidget* padre) : QWidget(padre) {
     area->setWidgetResizable(true);
     raiz->addWidget(area, 1);
     auto* lienzo = new QWidget;
-    lienzo->setAutoFillBackground(false);
     area->setWidget(lienzo);
+    lienzo->setAutoFillBackground(false);  // after setWidget, which turns it on
     auto* centrado = new QHBoxLayout(lienzo);
     centrado->setContentsMargins(16, 12, 16, 24);
     auto* columnaW = new QWidget(lienzo);

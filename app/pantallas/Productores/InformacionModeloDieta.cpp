@@ -46,7 +46,6 @@ public:
         area->setMaximumHeight(420);
         area->viewport()->setAutoFillBackground(false);
         auto* contenido = new QWidget;
-        contenido->setAutoFillBackground(false);
         auto* c = new QVBoxLayout(contenido);
         c->setContentsMargins(0, 0, 0, 0);
         c->setSpacing(6);
@@ -83,6 +82,9 @@ public:
         }
         c->addStretch(1);
         area->setWidget(contenido);
+        // After setWidget, which turns the fill on: the card's colour shows through, not a
+        // black block on the dark card.
+        contenido->setAutoFillBackground(false);
         disposicion()->addWidget(area);
         OpcionesBotonSimple o;
         o.colorFondo = 0x00000000;

@@ -4,7 +4,8 @@
 // first opening opens the database, in "<documents>/Ralvenix" (created with any missing
 // parent); a later one checks the folder again, prints its path and yields the same
 // database, and one that overlaps the first waits for it and yields the same database.
-// A failed opening fails whoever waits on it; the next one tries again.
+// A failed opening fails whoever waits on it, with a text for the user; the next one tries
+// again.
 
 #include <QFuture>
 #include <functional>
@@ -41,6 +42,11 @@ public:
 
     static constexpr const char* kCarpeta = "Ralvenix";
     static constexpr const char* kArchivo = "default.sqlite";
+
+    // What a failed opening tells the user: the file (empty: the documents folder was not
+    // found), why, and what to do. Every failure to open the file or make its folder is an
+    // ErrorBaseDatos with this text.
+    static std::string textoBaseDatosSinAbrir(const std::string& archivo, const std::string& motivo);
 
 private:
     QCoro::Task<std::shared_ptr<plugins::IBaseDatos>> abrirUnaVez();

@@ -10,7 +10,7 @@ namespace ralvenix {
 std::string carpetaDocumentosDelUsuario() {
     if (const char* xdg = std::getenv("XDG_DOCUMENTS_DIR"); xdg && *xdg) return xdg;
     const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (carpeta.isEmpty()) throw plugins::ErrorBaseDatos("The user's documents folder cannot be found");
+    if (carpeta.isEmpty()) throw plugins::ErrorBaseDatos("no se encontró la carpeta de documentos del usuario");
     return carpeta.toStdString();
 }
 

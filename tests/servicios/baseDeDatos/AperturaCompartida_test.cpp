@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <fstream>
+#include <functional>
 
 #include "apoyo/CarpetaTemporal.h"
 #include "apoyo/EsperarTarea.h"
@@ -100,6 +102,62 @@ TEST_F(AperturaCompartidaTest, LosDatosSiguenAhiTrasUnReinicio) {
     apertura.abrir();
     EXPECT_EQ(coleccionGranja().obtenerPorUid(*esperar(), "g-1")->nombre, "La Loma");
     EXPECT_EQ(fabrica->aperturas, 2);
+}
+
+// What the user reads when the store cannot open (the start-up shows it): in Spanish, the
+// file, why, and what to do; never the system's or SQLite's English.
+TEST_F(AperturaCompartidaTest, UnaAperturaFallidaDiceEnEspanolQueArchivoPorQueYQueHacer) {
+    const std::string carpeta = documentos + "/Ralvenix";
+    const std::string archivo = carpeta + "/default.sqlite";
+    struct Caso {
+        const char* que;
+        std::function<void()> preparar;
+        std::string archivo;  // empty: the documents folder was not found
+        std::string motivo;
+    };
+    const Caso casos[] = {
+        {"a file where the folder goes",
+         [&] {
+             std::filesystem::create_directories(documentos);
+             std::ofstream(carpeta) << "x";
+         },
+         archivo, "en la ruta de la carpeta \"" + carpeta + "\" hay un archivo en lugar de una carpeta"},
+        {"a folder where the file goes", [&] { std::filesystem::create_directories(archivo); }, archivo,
+         "el sistema no deja abrir ni crear el archivo"},
+        {"a file that is no database",
+         [&] {
+             std::filesystem::create_directories(carpeta);
+             std::ofstream(archivo) << std::string(4096, 'x');
+         },
+         archivo, "el archivo no es una base de datos"},
+        {"no documents folder",
+         [&] {
+             apertura.configurar({fabrica, {coleccionGranja().esquema()}, []() -> std::string {
+                                      throw plugins::ErrorBaseDatos("no se encontró la carpeta de documentos del usuario");
+                                  }});
+         },
+         "", "no se encontró la carpeta de documentos del usuario"},
+    };
+    for (const Caso& c : casos) {
+        std::filesystem::remove_all(temporal.ruta() / "usuario");
+        apertura = AperturaCompartida();
+        apertura.configurar({fabrica, {coleccionGranja().esquema()}, [this] { return documentos; }});
+        c.preparar();
+        apertura.abrir();
+        try {
+            esperar();
+            ADD_FAILURE() << c.que << ": opened";
+        } catch (const plugins::ErrorBaseDatos& e) {
+            const std::string texto = e.what();
+            const std::string inicio = c.archivo.empty() ? "No se pudo abrir la base de datos local: "
+                                                         : "No se pudo abrir la base de datos local \"" + c.archivo + "\": ";
+            EXPECT_TRUE(texto.starts_with(inicio)) << c.que << ": " << texto;
+            EXPECT_NE(texto.find(c.motivo), std::string::npos) << c.que << ": " << texto;
+            EXPECT_NE(texto.find("vuelva a abrir Ralvenix."), std::string::npos) << c.que << ": " << texto;
+            for (const char* ingles : {"Cannot", "unable", "database file", "filesystem error"})
+                EXPECT_EQ(texto.find(ingles), std::string::npos) << c.que << ": " << texto;
+        }
+    }
 }
 
 TEST(CarpetaDocumentos, SigueAXdgDocumentsDir) {

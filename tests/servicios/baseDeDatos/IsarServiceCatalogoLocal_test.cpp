@@ -1,6 +1,7 @@
 // Reads of the local catalogue: usable feeds by name, requirement sets by uid and type.
 #include <gtest/gtest.h>
 
+#include "servicios/baseDeDatos/AperturaCompartida.h"
 #include "servicios/baseDeDatos/BaseDatosTemporal.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaModeloRequerimiento.h"
 
@@ -45,7 +46,8 @@ TEST_F(IsarServiceCatalogoLocalTest, UnFalloAlCargarAlimentosDaUnaListaVaciaConS
     romperApertura();
     testing::internal::CaptureStdout();
     EXPECT_TRUE(esperarTarea(servicio().cargarAlimentosBase()).empty());
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Error cargar alimentos base: no documents folder\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Error cargar alimentos base: " + AperturaCompartida::textoBaseDatosSinAbrir({}, "no documents folder") + "\n");
 }
 
 TEST_F(IsarServiceCatalogoLocalTest, LosRequerimientosPorIdPorTipoYPorUid) {

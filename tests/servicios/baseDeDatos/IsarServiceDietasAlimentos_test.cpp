@@ -1,6 +1,7 @@
 // Current-system diets and feeds in the local store, and the cloud pushes each write starts.
 #include <gtest/gtest.h>
 
+#include "servicios/baseDeDatos/AperturaCompartida.h"
 #include "servicios/baseDeDatos/BaseDatosTemporal.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaModeloAlimentoBase.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaModeloDieta.h"
@@ -89,7 +90,7 @@ TEST_F(IsarServiceDietasAlimentosTest, UnFalloAlGuardarUnAlimentoDaFalsoConSuLin
     ModeloAlimentoBase a = alimento("a-1", true);
     testing::internal::CaptureStdout();
     EXPECT_FALSE(esperarTarea(servicio().guardarAlimentoBase(a)));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Error guardar alimento: no documents folder\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Error guardar alimento: " + AperturaCompartida::textoBaseDatosSinAbrir({}, "no documents folder") + "\n");
     EXPECT_TRUE(subidas().empty());
 }
 
@@ -123,7 +124,7 @@ TEST_F(IsarServiceDietasAlimentosTest, UnFalloAlEliminarUnAlimentoDaFalsoConSuLi
     romperApertura();
     testing::internal::CaptureStdout();
     EXPECT_FALSE(esperarTarea(servicio().eliminarAlimentoBase(alimento("a-1", true))));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Error eliminar alimento: no documents folder\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Error eliminar alimento: " + AperturaCompartida::textoBaseDatosSinAbrir({}, "no documents folder") + "\n");
 }
 
 TEST_F(IsarServiceDietasAlimentosTest, LosAlimentosDeUnaDietaSiguenElOrdenDeLasLineas) {
@@ -184,7 +185,7 @@ TEST_F(IsarServiceDietasAlimentosTest, ActualizarGuardaConElIdPropioYUnUidRepeti
 TEST_F(IsarServiceDietasAlimentosTest, UnaBaseDeDatosQueNoAbreDaElTextoDeErrorAlGuardarUnaDieta) {
     romperApertura();
     ModeloDieta d = dieta("d-1");
-    EXPECT_EQ(esperarTarea(servicio().guardarModeloDieta(d)), "Error al actualizar la dieta: no documents folder");
+    EXPECT_EQ(esperarTarea(servicio().guardarModeloDieta(d)), "Error al actualizar la dieta: " + AperturaCompartida::textoBaseDatosSinAbrir({}, "no documents folder"));
     EXPECT_TRUE(subidas().empty());
 }
 
@@ -261,7 +262,7 @@ TEST_F(IsarServiceDietasAlimentosTest, DuplicarConLaBaseRotaLanzaElTextoYNoGuard
         esperarTarea(servicio().duplicarModeloDieta(original));
         FAIL() << "sin error";
     } catch (const std::exception& e) {
-        EXPECT_EQ(std::string(e.what()), "Error al actualizar la dieta: no documents folder");
+        EXPECT_EQ(std::string(e.what()), "Error al actualizar la dieta: " + AperturaCompartida::textoBaseDatosSinAbrir({}, "no documents folder"));
     }
     sinDocumentos = false;
     EXPECT_EQ(dietasDe("p-1").size(), 1u);

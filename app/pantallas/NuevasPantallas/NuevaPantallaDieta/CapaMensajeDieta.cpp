@@ -38,6 +38,10 @@ CapaMensajeDieta::CapaMensajeDieta(QWidget* cuerpo, std::function<void()> alCerr
     cuerpoTexto_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     pila->addWidget(cuerpoTexto_);
     desplazable->setWidget(contenido_);
+    // The card's colour shows through: the scroll area's own fill is the window's base, a
+    // black band on the dark card.
+    desplazable->viewport()->setAutoFillBackground(false);
+    contenido_->setAutoFillBackground(false);
     columna->addWidget(desplazable, 1);
     OpcionesBotonSimple o;
     o.altura = 40;

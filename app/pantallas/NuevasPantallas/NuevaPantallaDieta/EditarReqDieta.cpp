@@ -41,6 +41,9 @@ namespace {
 
 QString textoReq(std::string_view t) { return QString::fromUtf8(t.data(), int(t.size())); }
 
+// The page's blue: its publish icons and the page button of the page shown.
+QColor colorAcentoPagina(bool oscuro) { return oscuro ? QColor(0x90, 0xCA, 0xF9) : QColor(0x15, 0x65, 0xC0); }
+
 // The 18 × 18 circle that turns in place of the publish icon while a publication runs.
 class CirculoProgreso : public QWidget {
 public:
@@ -84,7 +87,7 @@ EditarReqDieta::EditarReqDieta(enumTipoEdicionRequerimiento modo, const ModeloRe
 
     barra_ = new BarraSuperior(this);
     barra_->agregarTitulo(editorDieta::etiquetaPlana(QStringLiteral("Editar Requerimientos"), 19, 700));
-    const QColor colorIcono = oscuro_ ? QColor(0x90, 0xCA, 0xF9) : QColor(0x15, 0x65, 0xC0);
+    const QColor colorIcono = colorAcentoPagina(oscuro_);
     auto* etiqueta = new QToolButton;
     etiqueta->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     etiqueta->setIcon(iconoDe(QStringLiteral("public"), 18, colorIcono));
@@ -135,14 +138,14 @@ EditarReqDieta::EditarReqDieta(enumTipoEdicionRequerimiento modo, const ModeloRe
         auto* b = new QToolButton;
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setText(QString::fromUtf8(paginas[i].first));
-        b->setIcon(iconoDe(QString::fromUtf8(paginas[i].second), 22, colorIcono));
         b->setAutoRaise(true);
-        b->setStyleSheet(QStringLiteral("QToolButton { color: %1; }").arg(colorTextoTema(oscuro_).name()));
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         connect(b, &QAbstractButton::clicked, this, [this, i] { irAPagina(i); });
         botonesPagina_[i] = b;
+        iconosPagina_[i] = QString::fromUtf8(paginas[i].second);
         botones->addWidget(b, 1);
     }
+    paginas_->alMoverse([this](double) { marcarPagina(); });
 
     if (ProviderSystem* s = puertosPantallas().sistema) {
         sistema_ = s;
@@ -201,6 +204,7 @@ void EditarReqDieta::aplicarDiseno() {
             w->setParent(cuerpo_);
             w->hide();
         }
+    marcarPagina();
 }
 
 void EditarReqDieta::irAPagina(int pagina) {
@@ -208,6 +212,21 @@ void EditarReqDieta::irAPagina(int pagina) {
 }
 
 int EditarReqDieta::paginaEstrecha() const { return paginas_->pagina(); }
+
+// The button of the page shown stands out (accent colour, bold), after a swipe too, so the
+// bar tells where the user is.
+void EditarReqDieta::marcarPagina() {
+    const int actual = paginas_->pagina();
+    for (int i = 0; i < 2; ++i) {
+        QAbstractButton* b = botonesPagina_[i];
+        const bool activo = i == actual;
+        const QColor color = activo ? colorAcentoPagina(oscuro_) : editorDieta::colorTextoSuave(oscuro_);
+        b->setIcon(iconoDe(iconosPagina_[i], 22, color));
+        b->setStyleSheet(QStringLiteral("QToolButton { color: %1; font-weight: %2; }")
+                             .arg(color.name(), activo ? QStringLiteral("700") : QStringLiteral("400")));
+        b->setProperty("actual", activo);
+    }
+}
 
 void EditarReqDieta::refrescarBarra() {
     const bool super = sistema_ && editorDieta::esSuperAdmin(puertosPantallas().sistema->userConfig.tipoUsuario);

@@ -76,6 +76,7 @@ protected:
 private:
     void aplicarDiseno();
     void refrescarBarra();
+    void marcarPagina();
     bool validarAntesDeEntregar();
     void responder(std::optional<ModeloRequerimiento> resultado);
 
@@ -100,6 +101,7 @@ private:
     VistaPaginas* paginas_;
     QWidget* barraInferior_;
     QAbstractButton* botonesPagina_[2] = {};
+    QString iconosPagina_[2];
     PanelesEditorRequerimiento* paneles_;
 };
 

@@ -129,19 +129,31 @@ TEST_F(EditarReqDietaPrueba, PaginasPorDeslizamientoYBotones) {
     VentanaPrueba::procesar();
     ASSERT_FALSE(p->disenoAncho());
     VistaPaginas* v = p->paginas();
+    // The bar marks the button of the page shown, however the page was reached.
+    const auto marcada = [p] {
+        int cual = -1;
+        for (int i = 0; i < 2; ++i)
+            if (p->botonPagina(i)->property("actual").toBool()) cual = cual == -1 ? i : 2;
+        return cual;
+    };
+    EXPECT_EQ(marcada(), 0);
     EXPECT_EQ(v->duracion(), 300);
     deslizarPaginas(v, -v->width() / 2);
     EXPECT_GE(esperarPagina(v, 1), 0);
     EXPECT_EQ(p->paginaEstrecha(), 1);
+    EXPECT_EQ(marcada(), 1);
     EXPECT_TRUE(p->tarjetas().at(0)->isVisible());
     p->botonPagina(0)->click();
     EXPECT_TRUE(v->animando());
     EXPECT_GE(esperarPagina(v, 0), 250);
+    EXPECT_EQ(marcada(), 0);
     p->botonPagina(1)->click();
     EXPECT_GE(esperarPagina(v, 1), 250);
+    EXPECT_EQ(marcada(), 1);
     deslizarPaginas(v, v->width() / 2);
     EXPECT_GE(esperarPagina(v, 0), 0);
     EXPECT_EQ(p->paginaEstrecha(), 0);
+    EXPECT_EQ(marcada(), 0);
 }
 
 TEST_F(EditarReqDietaPrueba, DisenosYAccionDePublicarPorAncho) {

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <QScrollArea>
 
 #include "apoyo/EsperarTarea.h"
 #include "base/Consola.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/CapaMensajeDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EditorDietaPrueba_apoyo.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/EstiloEditorDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/FilaAlimentoDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/PanelBalance.h"
 #include "servicios/providers/ProviderSystem.h"
@@ -18,6 +20,26 @@ namespace {
 using editorDieta::Disposicion;
 
 class PantallaDietaPrueba : public EditorDietaPrueba {};
+
+// In the dark theme the message reads on the card's own colour: the scroll area holding it
+// adds no fill of its own (it drew a black band across the dark card).
+TEST(CapaMensajeDieta, ElTextoQuedaSobreElColorDeLaTarjetaEnAmbosTemas) {
+    for (const bool oscuro : {false, true}) {
+        VentanaPrueba v(QSize(800, 600), oscuro);
+        auto cuerpo = std::make_unique<QWidget>();
+        QWidget* c = cuerpo.get();
+        v.marco->abrirEncima(std::move(cuerpo));
+        auto* capa = new CapaMensajeDieta(c, [] {});
+        capa->aplicarTema(oscuro);
+        capa->mostrar(QStringLiteral("Se quitaron de la dieta los alimentos que ya no existen: Melaza de caña."));
+        VentanaPrueba::procesar();
+        auto* area = capa->findChild<QScrollArea*>();
+        ASSERT_NE(area, nullptr);
+        const QImage imagen = capa->grab().toImage();
+        const QPoint vacio = area->viewport()->mapTo(capa, QPoint(area->viewport()->width() - 4, area->viewport()->height() - 4));
+        EXPECT_EQ(imagen.pixelColor(vacio).name(), editorDieta::colorTarjeta(oscuro).name()) << (oscuro ? "dark" : "light");
+    }
+}
 
 struct CasoAncho {
     int ancho;
