@@ -24,8 +24,13 @@ void mostrarFalloArranque(QWidget* vista, const QString& motivo, std::function<v
     vacia->setAutoFillBackground(true);
     QWidget* pantalla = vacia.get();
     marco->reemplazarPila(std::move(vacia));
+    // A file's path is one long word, wider than the dialog: it may break after each
+    // separator (a zero-width space there), as a path is read anyway.
+    QString texto = QStringLiteral("Ralvenix no pudo arrancar.\n\n") + motivo;
+    texto.replace(QLatin1Char('/'), QStringLiteral("/\u200B"));
+    texto.replace(QLatin1Char('\\'), QStringLiteral("\\\u200B"));
     // The dialog finds its frame from the screen it is opened on (this one, not another).
-    iniciarSinEsperar(avisar(pantalla, QStringLiteral("Ralvenix no pudo arrancar.\n\n") + motivo, std::move(alCerrar)));
+    iniciarSinEsperar(avisar(pantalla, texto, std::move(alCerrar)));
 }
 
 }  // namespace ralvenix

@@ -54,7 +54,8 @@ QString defectoDeEtiqueta(const QLabel& etiqueta) {
     // A word that alone is wider than the box is cut even when the label wraps.
     if (!esRico(etiqueta)) {
         int palabra = 0;
-        for (const QString& p : texto.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        // Lines break at white space and at zero-width spaces (break points put in long paths).
+        for (const QString& p : texto.split(QRegularExpression(QStringLiteral("[\\s\\x{200B}]+")), Qt::SkipEmptyParts))
             palabra = std::max(palabra, etiqueta.fontMetrics().horizontalAdvance(p));
         if (palabra > caja.width() + 1)
             return QStringLiteral("palabra de %1 px en una caja de %2 px").arg(palabra).arg(caja.width());

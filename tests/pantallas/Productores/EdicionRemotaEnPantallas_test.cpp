@@ -24,7 +24,9 @@
 #include "pantallas/Productores/Mediciones/DialogoValorMedicion.h"
 #include "pantallas/Productores/Mediciones/PantallaMallas.h"
 #include "pantallas/NuevasPantallas/catalogos/SeccionesNutrientes.h"
+#include "pantallas/Productores/apoyo/BackendDelCaso.h"
 #include "pantallas/Productores/apoyo/EntornoProductores.h"
+#include "pantallas/Productores/apoyo/EquipoRemoto.h"
 #include "pantallas/Productores/apoyo/PruebaMedicion.h"
 #include "pantallas/Productores/pantalla_productores.h"
 #include "plugins/nube/ContratoNube_apoyo.h"
@@ -42,61 +44,9 @@ namespace {
 // a loaded machine that can take several seconds.
 constexpr int kEsperaRemota = 30000;
 
-using plugins::pruebas::FabricaNube;
-using plugins::pruebas::HacerFabrica;
-
-// The other machine of the account: its own client, store and mirror; what its mirror
-// announces stays on it.
-struct EquipoRemoto {
-    plugins::ClienteNube cliente;
-    std::shared_ptr<AlmacenEspejoMemoria> local = std::make_shared<AlmacenEspejoMemoria>();
-    std::shared_ptr<EspejoNube> espejo;
-    CambiosDeRegistros avisos;
-    std::string cuenta;
-
-    void arrancar(plugins::ClienteNube suCliente, const std::string& uid) {
-        cuenta = uid;
-        cliente = std::move(suCliente);
-        esperarTarea(cliente.autenticacion->iniciarSesion("ana@ejemplo.com", "Clave123"));
-        local->usuario = uid;
-        espejo = std::make_shared<EspejoNube>(
-            local, cliente.baseDatos(),
-            EspejoNube::Opciones{"", std::chrono::milliseconds(5), std::chrono::milliseconds(20), {}, &avisos});
-        esperarTarea(espejo->iniciar(uid));
-    }
-    ~EquipoRemoto() {
-        if (espejo) espejo->detener();
-    }
-    template <class R>
-    std::optional<R> registro(const std::string& uid) const {
-        for (const auto& r : local->template de<R>())
-            if (espejo::uidDe(r) == uid) return r;
-        return std::nullopt;
-    }
-    // Edits the record it holds and saves it as its store does, then pushes.
-    template <class R>
-    void editar(const std::string& uid, const std::function<void(R&)>& cambia) {
-        R r = *registro<R>(uid);
-        cambia(r);
-        const FechaHora versionInicial = sellarGuardado(r.fechaActualizacion);
-        r = local->guardar(r);
-        esperarTarea(espejo->subir(cuenta, r, OrigenSubida::edicion, versionInicial));
-    }
-    void eliminar(const std::string& tipo, const std::string& uid) {
-        esperarTarea(espejo->subirEliminacion(cuenta, tipo, uid));
-    }
-};
-
-// The backend of the case, made before the screens' environment and gone after it; none
-// where that backend cannot be had (the case is then skipped).
-struct BackendDelCaso {
-    BackendDelCaso() : fabrica(::testing::WithParamInterface<HacerFabrica>::GetParam().hacer()) {}
-    std::unique_ptr<FabricaNube> fabrica;
-};
-
 class EdicionRemotaEnPantallas : protected BackendDelCaso,
                                  public PruebaMedicion,
-                                 public ::testing::WithParamInterface<HacerFabrica> {
+                                 public ::testing::WithParamInterface<plugins::pruebas::HacerFabrica> {
 protected:
     EdicionRemotaEnPantallas() : PruebaMedicion("p1", fabrica.get()) {
         if (!fabrica) return;
@@ -294,7 +244,9 @@ protected:
                      [](QWidget* w) { return mallas(w)->datos().at(1) == QStringLiteral("30"); }, nullptr, nullptr,
                      [this] { otro.eliminar("mediciones_separador3", uidSeparador); },
                      QStringLiteral("Este registro se eliminó en otro equipo"),
-                     [this] { return separadorLocal().has_value(); }},
+                     [this] { return separadorLocal().has_value(); },
+                     // A sieve weight being typed when the deletion arrives.
+                     [](QWidget* w) { iniciarSinEsperar(mallas(w)->editarPeso(0)); }},
         };
     }
     // One screen per test: each case stores its own record under fixed ids.

@@ -11,21 +11,33 @@
 #include "UI/Marco/ColaAlertas.h"
 #include "pantallas/Productores/Mediciones/DialogoValorMedicion.h"
 #include "pantallas/Productores/Mediciones/PantallaMallas.h"
+#include "pantallas/Productores/apoyo/BackendDelCaso.h"
 #include "pantallas/Productores/apoyo/EquipoRemoto.h"
 #include "pantallas/Productores/apoyo/PruebaMedicion.h"
+#include "plugins/nube/ContratoNube_apoyo.h"
 
 using namespace ralvenix;
 using namespace ralvenix::pruebas;
 
 namespace {
 
-constexpr int kEsperaOtroEquipo = 20000;
+// What one machine sent reaches the other through the cloud's listeners: on the emulators of
+// a loaded machine that can take several seconds.
+constexpr int kEsperaOtroEquipo = 30000;
 
-class MedicionEnDosEquipos : public PruebaMedicion {
+class MedicionEnDosEquipos : protected BackendDelCaso,
+                             public PruebaMedicion,
+                             public ::testing::WithParamInterface<plugins::pruebas::HacerFabrica> {
 protected:
-    MedicionEnDosEquipos() : PruebaMedicion("p1") {
-        otro.arrancar(entorno.e.backend, entorno.uid);
+    MedicionEnDosEquipos() : PruebaMedicion("p1", fabrica.get()) {
+        if (!fabrica) return;
+        otro.arrancar(entorno.e.clienteDeOtroEquipo(), entorno.uid);
         EXPECT_TRUE(esperarQue([&] { return otro.registro<Productor>("p1").has_value(); }, kEsperaOtroEquipo));
+    }
+    void SetUp() override {
+        if (!fabrica)
+            GTEST_SKIP() << GetParam().nombre << ": sin emuladores (RALVENIX_EMULADOR_DOCUMENTOS, "
+                                                 "RALVENIX_EMULADOR_AUTENTICACION; scripts/emuladores.sh los arranca)";
     }
 
     // A three-sieve record of the producer stored here and known to the other machine,
@@ -81,7 +93,7 @@ protected:
     std::string uid;
 };
 
-TEST_F(MedicionEnDosEquipos, AbiertaAntesDelCambioDelOtroEquipoQuedanAmbosCampos) {
+TEST_P(MedicionEnDosEquipos, AbiertaAntesDelCambioDelOtroEquipoQuedanAmbosCampos) {
     PantallaMallas* p = abrirSeparador();
     ASSERT_NE(p, nullptr);
     cambiarRemoto();
@@ -96,7 +108,7 @@ TEST_F(MedicionEnDosEquipos, AbiertaAntesDelCambioDelOtroEquipoQuedanAmbosCampos
     EXPECT_EQ(p->pesos().at(0), QStringLiteral("25.0g"));
 }
 
-TEST_F(MedicionEnDosEquipos, ElCambioRemotoLlegaMientrasElPropioSeGuardaYQuedanAmbos) {
+TEST_P(MedicionEnDosEquipos, ElCambioRemotoLlegaMientrasElPropioSeGuardaYQuedanAmbos) {
     PantallaMallas* p = abrirSeparador();
     ASSERT_NE(p, nullptr);
     // The weight's store (and its push) still on their way when the other machine saves.
@@ -109,7 +121,7 @@ TEST_F(MedicionEnDosEquipos, ElCambioRemotoLlegaMientrasElPropioSeGuardaYQuedanA
     EXPECT_EQ(p->pesos().at(0), QStringLiteral("25.0g"));
 }
 
-TEST_F(MedicionEnDosEquipos, SeguidasDeUnCambioRemotoLasPesadasDeAquiNoSePierden) {
+TEST_P(MedicionEnDosEquipos, SeguidasDeUnCambioRemotoLasPesadasDeAquiNoSePierden) {
     // Several weights in a row here (each store's push and echo overlapping the next
     // store), the other machine's change among them.
     PantallaMallas* p = abrirSeparador();
@@ -134,7 +146,7 @@ TEST_F(MedicionEnDosEquipos, SeguidasDeUnCambioRemotoLasPesadasDeAquiNoSePierden
     EXPECT_EQ(p->pesos().mid(0, 3), (QStringList{"25.0g", "40.0g", "35.0g"}));
 }
 
-TEST_F(MedicionEnDosEquipos, EliminadoEnElOtroEquipoCierraLaPantallaSinGuardarloOtraVez) {
+TEST_P(MedicionEnDosEquipos, EliminadoEnElOtroEquipoCierraLaPantallaSinGuardarloOtraVez) {
     // A weight stored here just before: its push and echo may still be on their way.
     PantallaMallas* p = abrirSeparador();
     ASSERT_NE(p, nullptr);
@@ -159,3 +171,6 @@ TEST_F(MedicionEnDosEquipos, EliminadoEnElOtroEquipoCierraLaPantallaSinGuardarlo
 }
 
 }  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Nube, MedicionEnDosEquipos, ::testing::ValuesIn(plugins::pruebas::fabricasNube()),
+                         plugins::pruebas::nombreFabrica);

@@ -158,8 +158,9 @@ TEST_F(FabricaTest, UnArchivoSinEscrituraImpideAbrirYSeNombra) {
             fabrica.abrir(base, coleccionesPrueba());
             ADD_FAILURE() << "opened with " << archivo << " unwritable";
         } catch (const ErrorBaseDatos& e) {
-            EXPECT_EQ(std::string(e.what()),
-                      "La base de datos local no se puede abrir: no se puede escribir en \"" + archivo + "\"");
+            const std::string motivo = sufijo.empty() ? "no hay permiso para escribir en el archivo"
+                                                      : "no hay permiso para escribir en \"" + archivo + "\"";
+            EXPECT_EQ(std::string(e.what()), "no se pudo abrir la base de datos local \"" + base + "\": " + motivo);
         }
     }
 }

@@ -1,7 +1,6 @@
 #pragma once
-// The other machine of the account in the screens' tests: its own client of the screens'
-// embedded backend, a store and a mirror of its own; what its mirror announces stays on
-// it. It edits the record it holds and saves it as its store does (from the version it
+// The other machine of the account in the screens' tests: its own client of the case's
+// backend, a store and a mirror of its own; what its mirror announces stays on it. It edits the record it holds and saves it as its store does (from the version it
 // holds), then pushes.
 
 #include <functional>
@@ -9,9 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "almacenSeguro/AlmacenSeguroMemoria.h"
 #include "apoyo/EsperarTarea.h"
-#include "nucleoNube/ClienteEmbebido.h"
+#include "nucleoNube/ClienteNube.h"
 #include "servicios/baseDeDatos/AvisosDeEscritura.h"
 #include "servicios/sincronizacion/AlmacenEspejoMemoria.h"
 #include "servicios/sincronizacion/EspejoNube.h"
@@ -26,9 +24,9 @@ struct EquipoRemoto {
     CambiosDeRegistros avisos;
     std::string cuenta;
 
-    void arrancar(const std::shared_ptr<plugins::embebido::BackendEmbebido>& backend, const std::string& uid) {
+    void arrancar(plugins::ClienteNube suCliente, const std::string& uid) {
         cuenta = uid;
-        cliente = esperarTarea(plugins::crearClienteEmbebido(backend, std::make_shared<plugins::AlmacenSeguroMemoria>()));
+        cliente = std::move(suCliente);
         esperarTarea(cliente.autenticacion->iniciarSesion("ana@ejemplo.com", "Clave123"));
         local->usuario = uid;
         espejo = std::make_shared<EspejoNube>(
