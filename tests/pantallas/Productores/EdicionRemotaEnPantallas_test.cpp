@@ -24,10 +24,8 @@
 #include "pantallas/Productores/Mediciones/DialogoValorMedicion.h"
 #include "pantallas/Productores/Mediciones/PantallaMallas.h"
 #include "pantallas/NuevasPantallas/catalogos/SeccionesNutrientes.h"
-#include "pantallas/Productores/apoyo/BackendDelCaso.h"
 #include "pantallas/Productores/apoyo/EntornoProductores.h"
-#include "pantallas/Productores/apoyo/EquipoRemoto.h"
-#include "pantallas/Productores/apoyo/PruebaMedicion.h"
+#include "pantallas/Productores/apoyo/PruebaDosEquipos.h"
 #include "pantallas/Productores/pantalla_productores.h"
 #include "plugins/nube/ContratoNube_apoyo.h"
 #include "servicios/baseDeDatos/AvisosDeEscritura.h"
@@ -40,25 +38,8 @@ using namespace ralvenix::pruebas;
 
 namespace {
 
-// What one machine sent reaches the other through the cloud's listeners: on the emulators of
-// a loaded machine that can take several seconds.
-constexpr int kEsperaRemota = 30000;
-
-class EdicionRemotaEnPantallas : protected BackendDelCaso,
-                                 public PruebaMedicion,
-                                 public ::testing::WithParamInterface<plugins::pruebas::HacerFabrica> {
+class EdicionRemotaEnPantallas : public PruebaDosEquipos {
 protected:
-    EdicionRemotaEnPantallas() : PruebaMedicion("p1", fabrica.get()) {
-        if (!fabrica) return;
-        otro.arrancar(entorno.e.clienteDeOtroEquipo(), entorno.uid);
-        EXPECT_TRUE(esperarQue([&] { return otro.registro<Productor>("p1").has_value(); }, kEsperaRemota));
-    }
-    void SetUp() override {
-        if (!fabrica)
-            GTEST_SKIP() << GetParam().nombre << ": sin emuladores (RALVENIX_EMULADOR_DOCUMENTOS, "
-                                                 "RALVENIX_EMULADOR_AUTENTICACION; scripts/emuladores.sh los arranca)";
-    }
-
     std::optional<Productor> productorLocal() { return esperarTarea(entorno.isar().getProductorByID(productor.id)); }
     Productor productorEnLaNube() {
         return espejo::productorDesdeMapa(entorno.documentoNube("productores", "p1").value_or(Mapa{}), "p1");
@@ -113,37 +94,10 @@ protected:
         return esperarTarea(entorno.isar().obtenerAlimentoPorUid("c1"));
     }
 
-    // A three-sieve record of the producer stored here and known to the other machine,
-    // open in its screen.
-    PantallaMallas* abrirSeparador() {
-        SeparadorDeParticulas3 r;
-        r.mallaAlta = r.mallaMedia = r.mallaBaja = 0.0;
-        r.mallaData = "TMR 2013";
-        r.fecha = FechaHora::local(2025, 3, 7);
-        r.corral = "Corral 1";
-        r.noAnimales = 12;
-        uidSeparador = guardarDelProductor(r).uid;
-        EXPECT_TRUE(
-            esperarQue([&] { return otro.registro<SeparadorDeParticulas3>(uidSeparador).has_value(); }, kEsperaRemota));
-        return abrir<PantallaMallas>(2);
-    }
-    std::optional<SeparadorDeParticulas3> separadorLocal() {
-        for (auto& r : esperarTarea(entorno.isar().getAllSeparadorDeParticulas3Productor(productor.id)))
-            if (r.uid == uidSeparador) return r;
-        return std::nullopt;
-    }
-    SeparadorDeParticulas3 separadorEnLaNube() {
-        SeparadorDeParticulas3 r;
-        r.fromMap(entorno.documentoNube("mediciones_separador3", uidSeparador).value_or(Mapa{}));
-        return r;
-    }
-
     bool mostro(const QString& texto) {
         return esperarQue([&] { return entorno.e.marco()->alertas().textoVisible() == texto; }, kEsperaRemota);
     }
 
-    EquipoRemoto otro;
-    std::string uidSeparador;
 };
 
 TEST_P(EdicionRemotaEnPantallas, DialogoDeProductorCorreoDeUnoTelefonoDeOtro) {

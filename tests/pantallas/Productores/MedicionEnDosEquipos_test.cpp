@@ -11,61 +11,18 @@
 #include "UI/Marco/ColaAlertas.h"
 #include "pantallas/Productores/Mediciones/DialogoValorMedicion.h"
 #include "pantallas/Productores/Mediciones/PantallaMallas.h"
-#include "pantallas/Productores/apoyo/BackendDelCaso.h"
-#include "pantallas/Productores/apoyo/EquipoRemoto.h"
-#include "pantallas/Productores/apoyo/PruebaMedicion.h"
-#include "plugins/nube/ContratoNube_apoyo.h"
+#include "pantallas/Productores/apoyo/PruebaDosEquipos.h"
 
 using namespace ralvenix;
 using namespace ralvenix::pruebas;
 
 namespace {
 
-// What one machine sent reaches the other through the cloud's listeners: on the emulators of
-// a loaded machine that can take several seconds.
-constexpr int kEsperaOtroEquipo = 30000;
-
-class MedicionEnDosEquipos : protected BackendDelCaso,
-                             public PruebaMedicion,
-                             public ::testing::WithParamInterface<plugins::pruebas::HacerFabrica> {
+class MedicionEnDosEquipos : public PruebaDosEquipos {
 protected:
-    MedicionEnDosEquipos() : PruebaMedicion("p1", fabrica.get()) {
-        if (!fabrica) return;
-        otro.arrancar(entorno.e.clienteDeOtroEquipo(), entorno.uid);
-        EXPECT_TRUE(esperarQue([&] { return otro.registro<Productor>("p1").has_value(); }, kEsperaOtroEquipo));
-    }
-    void SetUp() override {
-        if (!fabrica)
-            GTEST_SKIP() << GetParam().nombre << ": sin emuladores (RALVENIX_EMULADOR_DOCUMENTOS, "
-                                                 "RALVENIX_EMULADOR_AUTENTICACION; scripts/emuladores.sh los arranca)";
-    }
-
-    // A three-sieve record of the producer stored here and known to the other machine,
-    // open in its screen.
-    PantallaMallas* abrirSeparador() {
-        SeparadorDeParticulas3 r;
-        r.mallaAlta = r.mallaMedia = r.mallaBaja = 0.0;
-        r.mallaData = "TMR 2013";
-        r.fecha = FechaHora::local(2025, 3, 7);
-        r.corral = "Corral 1";
-        r.noAnimales = 12;
-        uid = guardarDelProductor(r).uid;
-        EXPECT_TRUE(esperarQue([&] { return otro.registro<SeparadorDeParticulas3>(uid).has_value(); }, kEsperaOtroEquipo));
-        return abrir<PantallaMallas>(2);
-    }
-    std::optional<SeparadorDeParticulas3> aqui() {
-        for (auto& r : esperarTarea(entorno.isar().getAllSeparadorDeParticulas3Productor(productor.id)))
-            if (r.uid == uid) return r;
-        return std::nullopt;
-    }
-    std::optional<Mapa> documento() { return entorno.documentoNube("mediciones_separador3", uid); }
-    SeparadorDeParticulas3 enLaNube() {
-        SeparadorDeParticulas3 r;
-        r.fromMap(documento().value_or(Mapa{}));
-        return r;
-    }
+    std::optional<Mapa> documento() { return entorno.documentoNube("mediciones_separador3", uidSeparador); }
     void cambiarRemoto() {
-        otro.editar<SeparadorDeParticulas3>(uid, [](SeparadorDeParticulas3& r) { r.noAnimales = 30; });
+        otro.editar<SeparadorDeParticulas3>(uidSeparador, [](SeparadorDeParticulas3& r) { r.noAnimales = 30; });
     }
     // Weight `fila` typed and accepted; the dialog (it closes, and goes, once stored).
     QPointer<DialogoValorMedicion> pesar(PantallaMallas* p, const QString& texto, std::size_t fila = 0) {
@@ -77,20 +34,18 @@ protected:
         return d;
     }
     static bool cerrado(const QPointer<DialogoValorMedicion>& d) {
-        return esperarQue([&] { return !d || d->cerrado(); }, kEsperaOtroEquipo);
+        return esperarQue([&] { return !d || d->cerrado(); }, kEsperaRemota);
     }
     // Both changes on this machine, the other and in the cloud.
     bool ambosEnTodas() {
         auto ambos = [](const SeparadorDeParticulas3& r) { return r.noAnimales == 30 && r.mallaAlta == 25.0; };
-        return esperarQue([&] { return aqui() && ambos(*aqui()); }, kEsperaOtroEquipo) &&
-               esperarQue([&] { return ambos(enLaNube()); }, kEsperaOtroEquipo) &&
-               esperarQue([&] { return otro.registro<SeparadorDeParticulas3>(uid) &&
-                                       ambos(*otro.registro<SeparadorDeParticulas3>(uid)); },
-                          kEsperaOtroEquipo);
+        return esperarQue([&] { return separadorLocal() && ambos(*separadorLocal()); }, kEsperaRemota) &&
+               esperarQue([&] { return ambos(separadorEnLaNube()); }, kEsperaRemota) &&
+               esperarQue([&] { return otro.registro<SeparadorDeParticulas3>(uidSeparador) &&
+                                       ambos(*otro.registro<SeparadorDeParticulas3>(uidSeparador)); },
+                          kEsperaRemota);
     }
 
-    EquipoRemoto otro;
-    std::string uid;
 };
 
 TEST_P(MedicionEnDosEquipos, AbiertaAntesDelCambioDelOtroEquipoQuedanAmbosCampos) {
@@ -98,7 +53,7 @@ TEST_P(MedicionEnDosEquipos, AbiertaAntesDelCambioDelOtroEquipoQuedanAmbosCampos
     ASSERT_NE(p, nullptr);
     cambiarRemoto();
     // Nothing unsaved here: the screen shows it.
-    ASSERT_TRUE(esperarQue([&] { return p->datos().at(1) == QStringLiteral("30"); }, kEsperaOtroEquipo));
+    ASSERT_TRUE(esperarQue([&] { return p->datos().at(1) == QStringLiteral("30"); }, kEsperaRemota));
 
     auto d = pesar(p, QStringLiteral("25"));
     ASSERT_TRUE(d);
@@ -117,7 +72,7 @@ TEST_P(MedicionEnDosEquipos, ElCambioRemotoLlegaMientrasElPropioSeGuardaYQuedanA
     cambiarRemoto();
     ASSERT_TRUE(cerrado(d));
     EXPECT_TRUE(ambosEnTodas());
-    EXPECT_TRUE(esperarQue([&] { return p->datos().at(1) == QStringLiteral("30"); }, kEsperaOtroEquipo));
+    EXPECT_TRUE(esperarQue([&] { return p->datos().at(1) == QStringLiteral("30"); }, kEsperaRemota));
     EXPECT_EQ(p->pesos().at(0), QStringLiteral("25.0g"));
 }
 
@@ -136,13 +91,13 @@ TEST_P(MedicionEnDosEquipos, SeguidasDeUnCambioRemotoLasPesadasDeAquiNoSePierden
     auto todos = [](const SeparadorDeParticulas3& r) {
         return r.noAnimales == 30 && r.mallaAlta == 25.0 && r.mallaMedia == 40.0 && r.mallaBaja == 35.0;
     };
-    EXPECT_TRUE(esperarQue([&] { return aqui() && todos(*aqui()); }, kEsperaOtroEquipo));
-    EXPECT_TRUE(esperarQue([&] { return todos(enLaNube()); }, kEsperaOtroEquipo));
+    EXPECT_TRUE(esperarQue([&] { return separadorLocal() && todos(*separadorLocal()); }, kEsperaRemota));
+    EXPECT_TRUE(esperarQue([&] { return todos(separadorEnLaNube()); }, kEsperaRemota));
     EXPECT_TRUE(esperarQue([&] {
-        const auto r = otro.registro<SeparadorDeParticulas3>(uid);
+        const auto r = otro.registro<SeparadorDeParticulas3>(uidSeparador);
         return r && todos(*r);
-    }, kEsperaOtroEquipo));
-    EXPECT_TRUE(esperarQue([&] { return p->datos().at(1) == QStringLiteral("30"); }, kEsperaOtroEquipo));
+    }, kEsperaRemota));
+    EXPECT_TRUE(esperarQue([&] { return p->datos().at(1) == QStringLiteral("30"); }, kEsperaRemota));
     EXPECT_EQ(p->pesos().mid(0, 3), (QStringList{"25.0g", "40.0g", "35.0g"}));
 }
 
@@ -155,15 +110,15 @@ TEST_P(MedicionEnDosEquipos, EliminadoEnElOtroEquipoCierraLaPantallaSinGuardarlo
     ASSERT_TRUE(d);
     ASSERT_TRUE(cerrado(d));
     entorno.e.despejarAlertas();
-    otro.eliminar("mediciones_separador3", uid);
+    otro.eliminar("mediciones_separador3", uidSeparador);
     EXPECT_TRUE(esperarQue([&] { return !pantalla || entorno.e.marco()->pantallaActual() != pantalla.data(); },
-                           kEsperaOtroEquipo));
+                           kEsperaRemota));
     EXPECT_TRUE(esperarQue([&] {
         return entorno.e.marco()->alertas().textoVisible() == QStringLiteral("Este registro se eliminó en otro equipo");
-    }, kEsperaOtroEquipo));
-    EXPECT_TRUE(esperarQue([&] { return !aqui(); }, kEsperaOtroEquipo));
+    }, kEsperaRemota));
+    EXPECT_TRUE(esperarQue([&] { return !separadorLocal(); }, kEsperaRemota));
     VentanaPrueba::procesar();
-    EXPECT_FALSE(aqui()) << "stored again";
+    EXPECT_FALSE(separadorLocal()) << "stored again";
     const auto doc = documento();
     ASSERT_TRUE(doc);
     const Valor* eliminado = doc->buscar("eliminado");
