@@ -22,7 +22,10 @@
 #include "pantallas/Productores/DialogoEditProductor.h"
 #include "pantallas/Productores/EncabezadoHubProductor.h"
 #include "pantallas/Productores/Mediciones/DialogoValorMedicion.h"
+#include "pantallas/Productores/Mediciones/PantallaConteoCorrales.h"
 #include "pantallas/Productores/Mediciones/PantallaMallas.h"
+#include "modelos/Productores/Mediciones/CalculoPuntaje.h"
+#include "modelos/Productores/Mediciones/EscalaDePuntaje.h"
 #include "pantallas/NuevasPantallas/catalogos/SeccionesNutrientes.h"
 #include "pantallas/Productores/apoyo/EntornoProductores.h"
 #include "pantallas/Productores/apoyo/PruebaDosEquipos.h"
@@ -94,9 +97,31 @@ protected:
         return esperarTarea(entorno.isar().obtenerAlimentoPorUid("c1"));
     }
 
+    // A body-condition record of one pen ("C0" at "Parto", every count 0) stored here and
+    // known to the other machine, open in its pen-count screen.
+    PantallaConteoCorrales* abrirCondicionCorporal() {
+        CondicionCorporal r;
+        r.fecha = FechaHora::local(2025, 3, 7);
+        CorralCondicionCorporal c;
+        static_cast<CorralConMeta&>(c) = *corralConMetaNuevo(escalaCondicionCorporal(), "C0", "Parto");
+        c.vacaValor = std::vector<std::int64_t>(17, 0);
+        r.corral = std::vector<CorralCondicionCorporal>{c};
+        uidCondicion = guardarDelProductor(r).uid;
+        EXPECT_TRUE(
+            esperarQue([&] { return otro.registro<CondicionCorporal>(uidCondicion).has_value(); }, kEsperaRemota));
+        return abrir<PantallaConteoCorrales>(7);
+    }
+    bool condicionCorporalLocal() {
+        for (auto& r : esperarTarea(entorno.isar().getAllCondicionCorporal(productor.id)))
+            if (r.uid == uidCondicion) return true;
+        return false;
+    }
+
     bool mostro(const QString& texto) {
         return esperarQue([&] { return entorno.e.marco()->alertas().textoVisible() == texto; }, kEsperaRemota);
     }
+
+    std::string uidCondicion;
 
 };
 
@@ -164,6 +189,7 @@ protected:
     static AgregarEditarAlimentoUser* editor(QWidget* w) { return static_cast<AgregarEditarAlimentoUser*>(w); }
     static EditarConcentradoUser* concentrado(QWidget* w) { return static_cast<EditarConcentradoUser*>(w); }
     static PantallaMallas* mallas(QWidget* w) { return static_cast<PantallaMallas*>(w); }
+    static PantallaConteoCorrales* conteo(QWidget* w) { return static_cast<PantallaConteoCorrales*>(w); }
 
     std::vector<Pantalla> pantallas() {
         return {
@@ -201,6 +227,17 @@ protected:
                      [this] { return separadorLocal().has_value(); },
                      // A sieve weight being typed when the deletion arrives.
                      [](QWidget* w) { iniciarSinEsperar(mallas(w)->editarPeso(0)); }},
+            Pantalla{"condición corporal", [this]() -> QWidget* { return abrirCondicionCorporal(); },
+                     [this] {
+                         otro.editar<CondicionCorporal>(uidCondicion,
+                                                        [](CondicionCorporal& r) { (*(*r.corral)[0].vacaValor)[0] = 3; });
+                     },
+                     [](QWidget* w) { return conteo(w)->figuras(0).value(0) == QStringLiteral("3"); }, nullptr, nullptr,
+                     [this] { otro.eliminar("mediciones_condicion_corporal", uidCondicion); },
+                     QStringLiteral("Este registro se eliminó en otro equipo"),
+                     [this] { return condicionCorporalLocal(); },
+                     // A pen being added when the deletion arrives.
+                     [](QWidget* w) { iniciarSinEsperar(conteo(w)->agregarCorral()); }},
         };
     }
     // One screen per test: each case stores its own record under fixed ids.
@@ -259,7 +296,10 @@ TEST_P(PantallasQueSiguenSuRegistro, EditorDeAlimentoSeCierraAlEliminarse) { eli
 TEST_P(PantallasQueSiguenSuRegistro, EditorDeConcentradoMuestraElCambioRemoto) { cambioRemotoSinNadaPendiente("editor de concentrado"); }
 TEST_P(PantallasQueSiguenSuRegistro, EditorDeConcentradoConservaElCambioPendiente) { cambioRemotoConCambioPendiente("editor de concentrado"); }
 TEST_P(PantallasQueSiguenSuRegistro, EditorDeConcentradoSeCierraAlEliminarseConSuDialogo) { eliminacionRemota("editor de concentrado"); }
-TEST_P(PantallasQueSiguenSuRegistro, SeparadorSeCierraAlEliminarse) { eliminacionRemota("separador de tres mallas"); }
+TEST_P(PantallasQueSiguenSuRegistro, SeparadorMuestraElCambioRemoto) { cambioRemotoSinNadaPendiente("separador de tres mallas"); }
+TEST_P(PantallasQueSiguenSuRegistro, SeparadorSeCierraAlEliminarseConSuDialogo) { eliminacionRemota("separador de tres mallas"); }
+TEST_P(PantallasQueSiguenSuRegistro, CondicionCorporalMuestraElCambioRemoto) { cambioRemotoSinNadaPendiente("condición corporal"); }
+TEST_P(PantallasQueSiguenSuRegistro, CondicionCorporalSeCierraAlEliminarseConSuDialogo) { eliminacionRemota("condición corporal"); }
 
 // A save that finds its feed deleted meanwhile (the deletion not yet heard by the editor)
 // is refused: nothing stored again, no success bar, the editor closes with the message.
