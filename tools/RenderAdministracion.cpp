@@ -145,7 +145,7 @@ GrupoEscenas ralvenix::pruebas::escenasAdministracion() {
              abrir(e, std::make_unique<AgregarEditarRequerimientos>(enumTipoEdicionRequerimiento::editar,
                                                                      requerimientoDeMuestra("r9", "Vacas altas", 3)));
          },
-         {1280}},
+         {1280, 800}},
         {QStringLiteral("visor_dietas"), [](EntornoPantallas& e, CatalogoCompartidoDePrueba&) { visorConDietas(e); },
          {1280}},
         {QStringLiteral("vista_solo_lectura"),

@@ -42,7 +42,9 @@ TarjetaRestriccion::TarjetaRestriccion(const ComponenteNutricional& nutriente, s
     cabecera->addWidget(matraz);
     auto* nombres = new QVBoxLayout;
     nombres->setSpacing(4);
-    nombres->addWidget(textoTarjeta(QString::fromStdString(nutriente.nombre), 15, 700));
+    auto* nombre = textoTarjeta(QString::fromStdString(nutriente.nombre), 15, 700);
+    nombre->setWordWrap(true);  // long names ("Proteína Efectiva de la Fibra…") take two lines
+    nombres->addWidget(nombre);
     const auto texto = [](std::string_view t) { return QString::fromUtf8(t.data(), int(t.size())); };
     QStringList chips;
     if (acciones.chipsDeCatalogo)
@@ -59,7 +61,11 @@ TarjetaRestriccion::TarjetaRestriccion(const ComponenteNutricional& nutriente, s
         filaChips->addWidget(chip);
     }
     filaChips->addStretch(1);
-    nombres->addLayout(filaChips);
+    // The catalogue's three chips beside the name, the arrows, the switch and the bin would
+    // make the card wider than the panel of an 800 px window: they get a row of their own,
+    // under the name.
+    const bool chipsAparte = acciones.chipsDeCatalogo;
+    if (!chipsAparte) nombres->addLayout(filaChips);
     cabecera->addLayout(nombres, 1);
     if (acciones.mover) {
         const bool primera = indice_ == 0;
@@ -88,6 +94,10 @@ TarjetaRestriccion::TarjetaRestriccion(const ComponenteNutricional& nutriente, s
     eliminar_ = eliminar;
     cabecera->addWidget(eliminar);
     columna->addLayout(cabecera);
+    if (chipsAparte) {
+        filaChips->setContentsMargins(matraz->width() + cabecera->spacing(), 0, 0, 0);
+        columna->addLayout(filaChips);
+    }
 
     antesDelEditor_ = new QVBoxLayout;
     antesDelEditor_->setSpacing(10);

@@ -390,6 +390,25 @@ TEST_F(AdministracionTest, EditorDeRequerimientos) {
 
 // A shared set with a negative, NaN, infinite or absurd bound or penalty is refused with the
 // field's message, typed or held by the set, and nothing reaches the cloud.
+// At the smallest window both panels stand side by side and every card of the set fits in
+// its panel: the longest nutrient name, the catalogue's chips, the arrows, the switch and
+// the bin (the panel scrolls vertically only, so anything wider would be cut).
+TEST_F(AdministracionTest, EditorDeRequerimientosCabeEnLaVentanaMasPequena) {
+    e.ventana->ventana->resize(800, 600);
+    auto* editor = abrir(std::make_unique<AgregarEditarRequerimientos>(enumTipoEdicionRequerimiento::agregar, std::nullopt));
+    PanelesEditorRequerimiento& p = editor->paneles();
+    for (std::int64_t id : {1, 2, 3}) p.agregarRestriccion(id);
+    VentanaPrueba::procesar();
+    const QWidget* panel = p.panelConjunto();
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_LE(panel->mapTo(editor, QPoint(panel->width(), 0)).x(), editor->width());
+    for (const TarjetaRestriccion* t : p.tarjetas()) {
+        SCOPED_TRACE(textosDe(t).value(0).toStdString());
+        EXPECT_LE(t->minimumSizeHint().width(), t->width());
+        EXPECT_LE(t->mapTo(panel, QPoint(t->width(), 0)).x(), panel->width());
+    }
+}
+
 TEST_F(AdministracionTest, EditorDeRequerimientosRechazaCotasYPenalizacionesInservibles) {
     auto vigilados = std::make_shared<DocumentosVigilados>(e.cliente.documentos);
     puertosPantallas().nube = [vigilados] { return plugins::BaseDatosNube(vigilados); };
