@@ -306,7 +306,8 @@ void ListaPaginada::colocarCabecera() {
             campoPlano_->setMaximumWidth(QWIDGETSIZE_MAX);
         }
     }
-    cabecera_->setAlignment(buscador_, enFila ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft);
+    // Stacked, the search field takes the whole width: its hint is cut short otherwise.
+    cabecera_->setAlignment(buscador_, enFila ? Qt::AlignRight | Qt::AlignVCenter : Qt::Alignment());
 }
 
 void ListaPaginada::alDesplazar() {
