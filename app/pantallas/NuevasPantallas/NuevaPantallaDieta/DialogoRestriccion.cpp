@@ -40,6 +40,9 @@ DialogoRestriccion::DialogoRestriccion(const QString& icono, const QString& titu
     cuerpo_->setSpacing(14);
     desplazable_ = areaDesplazableVertical(hoja_, this);
     desplazable_->viewport()->setAutoFillBackground(false);
+    // After setWidget, which turns the fill on: the card's colour shows through, not a black
+    // block on the dark card.
+    hoja_->setAutoFillBackground(false);
     disposicion()->addWidget(desplazable_, 1);
     pie_ = new QVBoxLayout;
     pie_->setSpacing(8);
