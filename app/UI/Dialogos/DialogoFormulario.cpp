@@ -39,7 +39,9 @@ DialogoFormulario::DialogoFormulario(const QString& titulo, int anchoContenido) 
     auto* c = new QVBoxLayout(columna_);
     c->setContentsMargins(0, 0, 0, 0);
     c->setSpacing(8);
-    if (anchoContenido > 0) columna_->setMaximumWidth(anchoContenido);
+    // The column stands at its given width: left to the fields' short hints, their
+    // placeholders ("Ingresa el nombre del corral aqui...") were cut.
+    if (anchoContenido > 0) columna_->setFixedWidth(anchoContenido);
     disposicion()->addWidget(columna_, 0, Qt::AlignHCenter);
     setMinimumWidth(anchoContenido > 0 ? anchoContenido + 48 : 320);
 }
