@@ -89,6 +89,7 @@ public:
 
     void detener() {
         terminada_ = true;
+        if (vigia_) vigia_->stop();
         if (flujo_) flujo_->cancelar();
         if (hilo_.joinable()) hilo_.join();
     }
@@ -114,6 +115,7 @@ private:
             if (!partePrivada.empty())
                 objetivo->mutable_documents()->add_documents(canal_->raizDocumentos() + "/" + partePrivada);
         }
+        vigilarSilencio();
         hilo_ = std::thread(&Escucha::leerFlujo, canal_, std::move(token), std::move(alta), flujo_, contexto_.get(),
                             weak_from_this());
     }
@@ -157,6 +159,9 @@ private:
 
     void procesar(const v1::ListenResponse& r) {
         if (terminada_) return;
+        // A bare mark changes nothing; a consistent point stops the watch below.
+        if (!(r.has_target_change() && r.target_change().target_change_type() == v1::TargetChange::NO_CHANGE))
+            vigilarSilencio();
         switch (r.response_type_case()) {
             case v1::ListenResponse::kTargetChange: alCambiarObjetivo(r.target_change()); break;
             case v1::ListenResponse::kDocumentChange: {
@@ -205,6 +210,8 @@ private:
                 // A consistent point of every target: the result as it stands is an event.
                 if (t.target_ids().empty() && t.has_read_time() && actual_) {
                     pausaMs_ = EscuchaGrpc::kPausaInicialMs;
+                    silencioMs_ = EscuchaGrpc::kSilencioInicialMs;
+                    if (vigia_) vigia_->stop();
                     if (!t.resume_token().empty()) tokenReanudacion_ = t.resume_token();
                     avisar();
                     if (std::exchange(porComprobar_, false)) comprobar(t.read_time());
@@ -212,7 +219,26 @@ private:
                 return;
             default: break;
         }
-        if (!t.resume_token().empty() && actual_) tokenReanudacion_ = t.resume_token();
+    }
+
+    // A stream whose result is not consistent yet and that has gone silent is stuck: the
+    // local emulator, now and then, takes a target in while a commit is under way and then
+    // never marks a consistent point, sending nothing more. Such a stream is opened again,
+    // its target from the start; the silence allowed grows with each reopening in a row, so
+    // that a slow link is not reopened over and over. Armed when a stream opens and at each
+    // answer, stopped at a consistent point.
+    void vigilarSilencio() {
+        if (!vigia_) {
+            vigia_ = new QTimer(contexto_.get());
+            vigia_->setSingleShot(true);
+            QObject::connect(vigia_, &QTimer::timeout, contexto_.get(), [debil = weak_from_this()] {
+                auto yo = debil.lock();
+                if (!yo || yo->terminada_) return;
+                yo->silencioMs_ = std::min(yo->silencioMs_ * 2, EscuchaGrpc::kSilencioMaximoMs);
+                yo->empezarDeNuevo();
+            });
+        }
+        vigia_->start(silencioMs_);
     }
 
     // The first result a stream calls current is read again as of its read time: a service
@@ -271,6 +297,7 @@ private:
 
     void alTerminarFlujo(const grpc::Status& estado) {
         if (terminada_) return;
+        if (vigia_) vigia_->stop();
         actual_ = false;
         if (reabrirYa_) {
             reabrirYa_ = false;
@@ -292,6 +319,7 @@ private:
     void fallar(const ErrorNube& e) {
         if (terminada_) return;
         terminada_ = true;
+        if (vigia_) vigia_->stop();
         if (flujo_) flujo_->cancelar();
         if (alFallar_) alFallar_(e);
     }
@@ -363,6 +391,8 @@ private:
     int reiniciosPorComprobacion_ = 0;
     std::string token_;
     int pausaMs_ = EscuchaGrpc::kPausaInicialMs;
+    int silencioMs_ = EscuchaGrpc::kSilencioInicialMs;
+    QTimer* vigia_ = nullptr;  // owned by contexto_
     std::string tokenReanudacion_;
     std::map<std::string, InstantaneaDocumento> documentos_;  // by the service's name
     std::vector<InstantaneaDocumento> emitidos_;

@@ -3,11 +3,12 @@
 // kept here. Each consistent point the service marks after the target is current gives an
 // event when the result changed, ordered by the same comparator as the embedded backend's
 // queries. A stream that breaks (network, an identity token that expired) is opened again
-// with a growing pause, a fresh token and the last resume token, so the changes made
-// meanwhile arrive once each; an existence-filter mismatch starts the target over, and so
-// does a query's first current result that a read as of the same moment contradicts (a
-// commit the service let slip while taking the target in would be missing from it). A
-// refusal (rules, a bad query) ends the listen with one call of alFallar.
+// with a growing pause, a fresh token and the resume token of the last consistent point, so
+// the changes made meanwhile arrive once each; an existence-filter mismatch starts the
+// target over, and so do a query's first current result that a read as of the same moment
+// contradicts (a commit the service let slip while taking the target in would be missing
+// from it) and a stream that falls silent before its result is consistent. A refusal
+// (rules, a bad query) ends the listen with one call of alFallar.
 //
 // The stream's blocking reads run on a thread of the listener's own; everything else, and
 // every callback, on the thread that started the listen.
@@ -36,6 +37,10 @@ public:
     // The first pause after a broken stream; each further one doubles, up to a maximum.
     static constexpr int kPausaInicialMs = 200;
     static constexpr int kPausaMaximaMs = 30'000;
+    // How long a stream whose result is not consistent yet may stay silent before it is
+    // opened again; doubled at each reopening in a row, up to a maximum.
+    static constexpr int kSilencioInicialMs = 2'000;
+    static constexpr int kSilencioMaximoMs = 60'000;
 };
 
 }  // namespace ralvenix::plugins::alojado
