@@ -95,6 +95,10 @@ EntornoPantallas::~EntornoPantallas() {
     if (espejo) espejo->detener();
     ventana.reset();
     terminarPendientes();
+    // A push still on its way to the cloud holds the mirror, and the mirror holds this
+    // store: the store goes once the mirror's work has ended.
+    if (espejo && !QTest::qWaitFor([&] { return espejo.use_count() == 1; }, 30000))
+        ADD_FAILURE() << "the mirror's work did not end";
     PuertosPantallas vacios;
     fijarPuertosPantallas(vacios);
     fijarDocumentosNube(nullptr);

@@ -8,6 +8,9 @@
 #include <optional>
 #include <string>
 
+#include <QTest>
+#include <gtest/gtest.h>
+
 #include "apoyo/EsperarTarea.h"
 #include "nucleoNube/ClienteNube.h"
 #include "servicios/baseDeDatos/AvisosDeEscritura.h"
@@ -34,8 +37,13 @@ struct EquipoRemoto {
             EspejoNube::Opciones{"", std::chrono::milliseconds(5), std::chrono::milliseconds(20), {}, &avisos});
         esperarTarea(espejo->iniciar(uid));
     }
+    // A push still running holds the mirror, which announces to `avisos`: this machine goes
+    // once its mirror's work has ended.
     ~EquipoRemoto() {
-        if (espejo) espejo->detener();
+        if (!espejo) return;
+        espejo->detener();
+        if (!QTest::qWaitFor([&] { return espejo.use_count() == 1; }, 30000))
+            ADD_FAILURE() << "the other machine's mirror kept working";
     }
     template <class R>
     std::optional<R> registro(const std::string& uid) const {
