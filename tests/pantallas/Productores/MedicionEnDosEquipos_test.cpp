@@ -45,7 +45,17 @@ protected:
                                        ambos(*otro.registro<SeparadorDeParticulas3>(uidSeparador)); },
                           kEsperaRemota);
     }
-
+    // The screen ends showing both machines' changes: the other's head count and these
+    // weights. On its way it may show, for a moment, the other machine's version made
+    // before a weight of this one reached the cloud, until the merged version comes back.
+    static bool muestraAmbos(PantallaMallas* p, const QStringList& pesos) {
+        const bool ambos = esperarQue(
+            [&] { return p->datos().at(1) == QStringLiteral("30") && p->pesos().mid(0, pesos.size()) == pesos; },
+            kEsperaRemota);
+        if (!ambos) ADD_FAILURE() << "shows " << p->datos().at(1).toStdString() << " head and weights "
+                                  << p->pesos().join(QStringLiteral(", ")).toStdString();
+        return ambos;
+    }
 };
 
 TEST_P(MedicionEnDosEquipos, AbiertaAntesDelCambioDelOtroEquipoQuedanAmbosCampos) {
@@ -59,8 +69,7 @@ TEST_P(MedicionEnDosEquipos, AbiertaAntesDelCambioDelOtroEquipoQuedanAmbosCampos
     ASSERT_TRUE(d);
     ASSERT_TRUE(cerrado(d));
     EXPECT_TRUE(ambosEnTodas());
-    EXPECT_EQ(p->datos().at(1), QStringLiteral("30"));
-    EXPECT_EQ(p->pesos().at(0), QStringLiteral("25.0g"));
+    muestraAmbos(p, {"25.0g"});
 }
 
 TEST_P(MedicionEnDosEquipos, ElCambioRemotoLlegaMientrasElPropioSeGuardaYQuedanAmbos) {
@@ -72,8 +81,7 @@ TEST_P(MedicionEnDosEquipos, ElCambioRemotoLlegaMientrasElPropioSeGuardaYQuedanA
     cambiarRemoto();
     ASSERT_TRUE(cerrado(d));
     EXPECT_TRUE(ambosEnTodas());
-    EXPECT_TRUE(esperarQue([&] { return p->datos().at(1) == QStringLiteral("30"); }, kEsperaRemota));
-    EXPECT_EQ(p->pesos().at(0), QStringLiteral("25.0g"));
+    muestraAmbos(p, {"25.0g"});
 }
 
 TEST_P(MedicionEnDosEquipos, SeguidasDeUnCambioRemotoLasPesadasDeAquiNoSePierden) {
@@ -97,8 +105,7 @@ TEST_P(MedicionEnDosEquipos, SeguidasDeUnCambioRemotoLasPesadasDeAquiNoSePierden
         const auto r = otro.registro<SeparadorDeParticulas3>(uidSeparador);
         return r && todos(*r);
     }, kEsperaRemota));
-    EXPECT_TRUE(esperarQue([&] { return p->datos().at(1) == QStringLiteral("30"); }, kEsperaRemota));
-    EXPECT_EQ(p->pesos().mid(0, 3), (QStringList{"25.0g", "40.0g", "35.0g"}));
+    muestraAmbos(p, {"25.0g", "40.0g", "35.0g"});
 }
 
 TEST_P(MedicionEnDosEquipos, EliminadoEnElOtroEquipoCierraLaPantallaSinGuardarloOtraVez) {
