@@ -128,6 +128,10 @@ std::string EntornoPantallas::entrarComo(const std::string& correo, const std::s
     sistema().set_User(registro);
     sistema().escucharCambiosEnDocumento();
     esperarTarea(sistema().saveUserConfig());
+    // As a sign-in does before its first screen: the store works for the account (and has
+    // adopted the records of nobody) before the test writes or reads any. A record written
+    // during the switch would be adopted after a delete scoped to the account missed it.
+    esperarTarea(sistema().esperarCuentaLocal());
     return usuario.uid;
 }
 
