@@ -388,8 +388,6 @@ TEST_F(AdministracionTest, EditorDeRequerimientos) {
                     .mismoInstante(ModeloRequerimiento::fromMap(editadoDoc).fechaCreacion));
 }
 
-// A shared set with a negative, NaN, infinite or absurd bound or penalty is refused with the
-// field's message, typed or held by the set, and nothing reaches the cloud.
 // At the smallest window both panels stand side by side and every card of the set fits in
 // its panel: the longest nutrient name, the catalogue's chips, the arrows, the switch and
 // the bin (the panel scrolls vertically only, so anything wider would be cut).
@@ -409,6 +407,8 @@ TEST_F(AdministracionTest, EditorDeRequerimientosCabeEnLaVentanaMasPequena) {
     }
 }
 
+// A shared set with a negative, NaN, infinite or absurd bound or penalty is refused with the
+// field's message, typed or held by the set, and nothing reaches the cloud.
 TEST_F(AdministracionTest, EditorDeRequerimientosRechazaCotasYPenalizacionesInservibles) {
     auto vigilados = std::make_shared<DocumentosVigilados>(e.cliente.documentos);
     puertosPantallas().nube = [vigilados] { return plugins::BaseDatosNube(vigilados); };

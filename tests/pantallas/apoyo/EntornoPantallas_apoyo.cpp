@@ -97,8 +97,9 @@ EntornoPantallas::~EntornoPantallas() {
     terminarPendientes();
     // A push still on its way to the cloud holds the mirror, and the mirror holds this
     // store: the store goes once the mirror's work has ended.
+    // (The screen renderers share this environment without gtest: a stop says it to both.)
     if (espejo && !QTest::qWaitFor([&] { return espejo.use_count() == 1; }, 30000))
-        ADD_FAILURE() << "the mirror's work did not end";
+        qFatal("the mirror's work did not end: its store cannot go");
     PuertosPantallas vacios;
     fijarPuertosPantallas(vacios);
     fijarDocumentosNube(nullptr);
