@@ -45,16 +45,16 @@ protected:
                                        ambos(*otro.registro<SeparadorDeParticulas3>(uidSeparador)); },
                           kEsperaRemota);
     }
+
     // The screen ends showing both machines' changes: the other's head count and these
     // weights. On its way it may show, for a moment, the other machine's version made
     // before a weight of this one reached the cloud, until the merged version comes back.
-    static bool muestraAmbos(PantallaMallas* p, const QStringList& pesos) {
-        const bool ambos = esperarQue(
+    static void muestraAmbos(PantallaMallas* p, const QStringList& pesos) {
+        EXPECT_TRUE(esperarQue(
             [&] { return p->datos().at(1) == QStringLiteral("30") && p->pesos().mid(0, pesos.size()) == pesos; },
-            kEsperaRemota);
-        if (!ambos) ADD_FAILURE() << "shows " << p->datos().at(1).toStdString() << " head and weights "
-                                  << p->pesos().join(QStringLiteral(", ")).toStdString();
-        return ambos;
+            kEsperaRemota))
+            << "shows " << p->datos().at(1).toStdString() << " head and weights "
+            << p->pesos().join(QStringLiteral(", ")).toStdString();
     }
 };
 

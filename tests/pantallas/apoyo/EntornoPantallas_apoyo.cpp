@@ -7,6 +7,7 @@
 #include "UI/Marco/ColaAlertas.h"
 #include "UI/apoyo/Inspeccion.h"
 #include "almacenSeguro/AlmacenSeguroMemoria.h"
+#include "apoyo/EsperarFinDelEspejo.h"
 #include "apoyo/EsperarTarea.h"
 #include "baseDatosLocal/FabricaBaseDatosSqlite.h"
 #include "nucleoNube/ClienteEmbebido.h"
@@ -95,10 +96,9 @@ EntornoPantallas::~EntornoPantallas() {
     if (espejo) espejo->detener();
     ventana.reset();
     terminarPendientes();
-    // A push still on its way to the cloud holds the mirror, and the mirror holds this
-    // store: the store goes once the mirror's work has ended.
-    // (The screen renderers share this environment without gtest: a stop says it to both.)
-    if (espejo && !QTest::qWaitFor([&] { return espejo.use_count() == 1; }, 30000))
+    // The store goes once the mirror's work has ended. (The screen renderers share this
+    // environment without gtest: a stop says it to both.)
+    if (espejo && !esperarFinDelEspejo(espejo))
         qFatal("the mirror's work did not end: its store cannot go");
     PuertosPantallas vacios;
     fijarPuertosPantallas(vacios);

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "apoyo/CarpetaTemporal.h"
+#include "apoyo/EsperarFinDelEspejo.h"
 #include "apoyo/EsperarTarea.h"
 #include "apoyo/TerminarPendientes.h"
 #include "baseDatosLocal/FabricaBaseDatosSqlite.h"
@@ -258,7 +259,7 @@ struct MaquinaConvergencia {
     void apagar() {
         red->caida = false;
         espejo->detener();
-        esperarQue([&] { return espejo.use_count() == 1; });
+        esperarFinDelEspejo(espejo);
     }
 
     plugins::BaseDatosNube nube() const { return plugins::BaseDatosNube(red); }

@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include <QTest>
 #include <gtest/gtest.h>
 
+#include "apoyo/EsperarFinDelEspejo.h"
 #include "apoyo/EsperarTarea.h"
 #include "nucleoNube/ClienteNube.h"
 #include "servicios/baseDeDatos/AvisosDeEscritura.h"
@@ -37,12 +37,11 @@ struct EquipoRemoto {
             EspejoNube::Opciones{"", std::chrono::milliseconds(5), std::chrono::milliseconds(20), {}, &avisos});
         esperarTarea(espejo->iniciar(uid));
     }
-    // A push still running holds the mirror, which announces to `avisos`: this machine goes
-    // once its mirror's work has ended.
+    // The mirror announces to `avisos`: this machine goes once its mirror's work has ended.
     ~EquipoRemoto() {
         if (!espejo) return;
         espejo->detener();
-        if (!QTest::qWaitFor([&] { return espejo.use_count() == 1; }, 30000))
+        if (!esperarFinDelEspejo(espejo))
             ADD_FAILURE() << "the other machine's mirror kept working";
     }
     template <class R>
