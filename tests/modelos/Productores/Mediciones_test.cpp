@@ -11,6 +11,8 @@
 #include "modelos/Productores/Mediciones/CalculoRumia.h"
 #include "modelos/Productores/Mediciones/CambioDeCuenta.h"
 #include "modelos/Productores/Mediciones/TablaDeMallas.h"
+#include "modelos/Productores/RegistroDeCampo/IdentidadCorral.h"
+#include "modelos/Productores/Rumia/CorralRumia.h"
 
 namespace ralvenix {
 namespace {
@@ -291,6 +293,36 @@ TEST(CalculoRumia, columnasMuestraYEje) {
     EXPECT_EQ(maximoEjeRumia({75.0}), 80.0);
     EXPECT_EQ(maximoEjeRumia({71.0, std::nan("")}), 75.0);
     EXPECT_EQ(maximoEjeRumia({std::numeric_limits<double>::infinity()}), 70.0);
+}
+
+// A pen found again after another version of its record: by name and place among the
+// pens of that name, whatever moved around it; gone when renamed, removed or one short.
+TEST(IdentidadCorral, elCorralSeEncuentraPorNombreYOcurrencia) {
+    auto corrales = [](std::vector<std::optional<std::string>> nombres) {
+        std::vector<CorralRumia> c;
+        for (auto& n : nombres) c.push_back(CorralRumia{n, {}, {}, {}});
+        return c;
+    };
+    const auto antes = corrales({"A", "B", "A", std::nullopt});
+    struct Caso {
+        const char* nombre;
+        std::size_t indice;  // the pen in `antes`
+        std::vector<CorralRumia> despues;
+        std::optional<std::size_t> encontrado;
+    };
+    const Caso casos[] = {
+        {"sin cambios", 1, antes, 1},
+        {"reordenados", 1, corrales({"B", "A", "A", std::nullopt}), 0},
+        {"el segundo de su nombre", 2, corrales({"B", "A", "C", "A"}), 3},
+        {"sin nombre es el nombre vacío", 3, corrales({"", "A"}), 0},
+        {"renombrado", 1, corrales({"A", "B2", "A"}), std::nullopt},
+        {"quitado", 0, corrales({"B"}), std::nullopt},
+        {"queda uno solo de su nombre", 2, corrales({"A", "B"}), std::nullopt},
+        {"registro vacío", 0, {}, std::nullopt},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(ubicarCorral(c.despues, identidadCorral(antes, c.indice)), c.encontrado) << c.nombre;
+    EXPECT_EQ(identidadCorral(antes, 2), (IdentidadCorral{"A", 1}));
 }
 
 }  // namespace

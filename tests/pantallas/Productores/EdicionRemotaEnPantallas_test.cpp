@@ -30,6 +30,8 @@
 #include "pantallas/Productores/apoyo/EntornoProductores.h"
 #include "pantallas/Productores/apoyo/PruebaDosEquipos.h"
 #include "pantallas/Productores/pantalla_productores.h"
+#include "pantallas/Productores/Rumia/pantalla_rumia.h"
+#include "UI/Dialogos/ZilQ_Dialog_1Int.h"
 #include "plugins/nube/ContratoNube_apoyo.h"
 #include "servicios/baseDeDatos/AvisosDeEscritura.h"
 #include "servicios/sincronizacion/AlmacenEspejoMemoria.h"
@@ -316,7 +318,92 @@ TEST_P(EdicionRemotaEnPantallas, GuardarUnAlimentoEliminadoSeRechaza) {
     EXPECT_TRUE(!queda || queda->nombre == "Silo") << "nothing stored again";
 }
 
+// The chew dialog of pen "B" (second of two) is open when the other machine changes the
+// pens: the value typed reaches pen "B" wherever the other version put it, here and in the
+// cloud; with no pen "B" left it reaches no pen, and the user is told.
+struct CasoCorralesRemotos {
+    std::vector<std::string> nombresRemotos;  // the pens of the other machine's version, by old name
+    std::vector<std::string> renombrados;     // their names in that version
+    bool llegaAB;
+};
+
+class MasticandoEnDosEquipos : public PruebaDosEquipos {
+protected:
+    static CorralRumia corral(const std::string& nombre, std::vector<std::int64_t> masticando) {
+        return CorralRumia{nombre, 0, 0, std::move(masticando)};
+    }
+    std::optional<Rumia> rumiaLocal() {
+        for (auto& r : esperarTarea(entorno.isar().getAllRumiasProductor(productor.id)))
+            if (r.uid == uidRumia) return r;
+        return std::nullopt;
+    }
+    static std::optional<std::vector<std::int64_t>> masticandoDe(const Rumia& r, const std::string& nombre) {
+        for (const CorralRumia& c : r.corral.value_or(std::vector<CorralRumia>{}))
+            if (c.nombre == nombre) return c.masticando;
+        return std::nullopt;
+    }
+    // Opens the record's pen "B" chew 2 dialog, lets the other machine store `caso`'s pens,
+    // types 42 and accepts.
+    void editarBajoCambioRemoto(const CasoCorralesRemotos& caso);
+    std::string uidRumia;
+};
+
+void MasticandoEnDosEquipos::editarBajoCambioRemoto(const CasoCorralesRemotos& caso) {
+    Rumia r;
+    r.fecha = FechaHora::local(2025, 3, 7);
+    r.corral = std::vector<CorralRumia>{corral("A", {1, 2}), corral("B", {3, 4})};
+    uidRumia = guardarDelProductor(r).uid;
+    ASSERT_TRUE(esperarQue([&] { return otro.registro<Rumia>(uidRumia).has_value(); }, kEsperaRemota));
+    QPointer<pantalla_rumia> p = abrir<pantalla_rumia>(4);
+    ASSERT_TRUE(p);
+
+    iniciarSinEsperar(p->editarMasticando(1, 1));
+    auto* d = dialogo<ZilQ_Dialog_1Int>();
+    ASSERT_NE(d, nullptr);
+    otro.editar<Rumia>(uidRumia, [&](Rumia& x) {
+        std::vector<CorralRumia> nuevos;
+        for (std::size_t i = 0; i < caso.nombresRemotos.size(); ++i) {
+            CorralRumia c = caso.nombresRemotos[i] == "A" ? corral("A", {1, 2}) : corral("B", {3, 4});
+            c.nombre = caso.renombrados[i];
+            nuevos.push_back(c);
+        }
+        x.corral = nuevos;
+    });
+    ASSERT_TRUE(esperarQue([&] { return p && p->registro().corral->at(0).nombre == caso.renombrados[0] &&
+                                        p->registro().corral->at(1).nombre == caso.renombrados[1]; },
+                           kEsperaRemota));
+    entorno.e.despejarAlertas();
+    hijosDeTipo<CampoTexto>(d).at(0)->controlador().fijarTexto(QStringLiteral("42"));
+    botonCon(d, QStringLiteral("Aceptar"))->click();
+    ASSERT_TRUE(esperarCierre(d));
+    VentanaPrueba::procesar();
+
+    const std::vector<std::int64_t> b = caso.llegaAB ? std::vector<std::int64_t>{3, 42} : std::vector<std::int64_t>{3, 4};
+    const std::string nombreB = caso.llegaAB ? "B" : "C";
+    auto asentado = [&](const Rumia& x) {
+        return masticandoDe(x, "A") == std::vector<std::int64_t>{1, 2} && masticandoDe(x, nombreB) == b;
+    };
+    EXPECT_TRUE(asentado(p->registro()));
+    EXPECT_TRUE(esperarQue([&] { return rumiaLocal() && asentado(*rumiaLocal()); }, kEsperaRemota));
+    EXPECT_TRUE(esperarQue([&] { return otro.registro<Rumia>(uidRumia) && asentado(*otro.registro<Rumia>(uidRumia)); },
+                           kEsperaRemota));
+    if (!caso.llegaAB) {
+        EXPECT_EQ(entorno.e.marco()->alertas().textoVisible(),
+                  QStringLiteral("El corral B cambió en otro equipo mientras lo editabas; el valor no se guardó."));
+    }
+    cerrarYEsperarGuardados(p);
+}
+
+TEST_P(MasticandoEnDosEquipos, CorralesReordenadosElValorVaASuCorral) {
+    editarBajoCambioRemoto({{"B", "A"}, {"B", "A"}, true});
+}
+TEST_P(MasticandoEnDosEquipos, CorralRenombradoElValorNoVaANingunoYSeDice) {
+    editarBajoCambioRemoto({{"A", "B"}, {"A", "C"}, false});
+}
+
 INSTANTIATE_TEST_SUITE_P(Nube, EdicionRemotaEnPantallas, ::testing::ValuesIn(plugins::pruebas::fabricasNube()),
                          plugins::pruebas::nombreFabrica);
 INSTANTIATE_TEST_SUITE_P(Nube, PantallasQueSiguenSuRegistro, ::testing::ValuesIn(plugins::pruebas::fabricasNube()),
+                         plugins::pruebas::nombreFabrica);
+INSTANTIATE_TEST_SUITE_P(Nube, MasticandoEnDosEquipos, ::testing::ValuesIn(plugins::pruebas::fabricasNube()),
                          plugins::pruebas::nombreFabrica);

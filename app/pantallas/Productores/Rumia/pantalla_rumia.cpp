@@ -20,6 +20,7 @@
 #include "base/FormasTexto.h"
 #include "modelos/Productores/Mediciones/CalculoRumia.h"
 #include "modelos/Productores/Mediciones/CambioDeCuenta.h"
+#include "modelos/Productores/RegistroDeCampo/IdentidadCorral.h"
 #include "pantallas/Productores/Mediciones/EstiloGrafica.h"
 #include "pantallas/Productores/Mediciones/GraficaColumnas.h"
 #include "pantallas/Productores/Mediciones/GuardarMedicion.h"
@@ -249,6 +250,9 @@ QCoro::Task<> pantalla_rumia::editarMasticando(std::size_t corral, std::size_t i
     const auto& chews = (*registro_.corral)[corral].masticando;
     if (!chews || indice >= chews->size()) co_return;
     GuardiaPantalla viva(this);
+    // Another machine's version taken while the dialog is open may move or remove the pen:
+    // the value goes to the pen found again by its identity, or nowhere.
+    const IdentidadCorral identidad = identidadCorral(*registro_.corral, corral);
     ControladorTexto valor(QString::number(static_cast<qlonglong>((*chews)[indice])));
     auto dialogo = std::make_unique<ZilQ_Dialog_1Int>(QStringLiteral("Editar Valor"), QStringLiteral("Valor"), true, valor);
     const std::optional<std::monostate> aceptado = co_await abrirDialogo<std::monostate>(this, std::move(dialogo));
@@ -259,9 +263,16 @@ QCoro::Task<> pantalla_rumia::editarMasticando(std::size_t corral, std::size_t i
     } catch (const std::exception&) {
         co_return;  // the field's check lets only whole numbers through
     }
-    // The pen and its samples may not have moved while the dialog was open: pens are only
-    // added and a sample's size never changes.
-    (*(*registro_.corral)[corral].masticando)[indice] = n;
+    const std::optional<std::size_t> ahora =
+        registro_.corral ? ubicarCorral(*registro_.corral, identidad) : std::nullopt;
+    auto* muestras = ahora ? &(*registro_.corral)[*ahora].masticando : nullptr;
+    if (!muestras || !*muestras || indice >= (*muestras)->size()) {
+        MostrarAlerta::error(this, QStringLiteral("El corral ") + qTexto(identidad.nombre) +
+                                       QStringLiteral(" cambió en otro equipo mientras lo editabas; el valor no se guardó."));
+        co_return;
+    }
+    corral = *ahora;
+    (**muestras)[indice] = n;
     if (panel(corral)) corrales_[corral].masticando[indice]->fijarTexto(QString::number(static_cast<qlonglong>(n)));
     mostrarFiguras(corral);
     calcularMasticando();
