@@ -12,6 +12,7 @@
 #include <functional>
 #include <iostream>
 
+#include "base/IdLocal.h"
 #include "servicios/dietaNueva/FormatoErrorSolver.h"
 #include "UI/apoyo/Inspeccion.h"
 #include "apoyo/RegistroEscenas.h"
@@ -170,6 +171,22 @@ GrupoEscenas ralvenix::pruebas::escenasDieta() {
                  if (b->text() == QStringLiteral("Optimizar")) b->setFocus(Qt::TabFocusReason);
          },
          {1280}},
+        {QStringLiteral("dieta_alimento_eliminado"),
+         [](EntornoPantallas& e, NuevaPantallaDieta& p) {
+             // A copy of the diet naming a concentrate deleted since: its line shows as such.
+             ModeloDieta d = p.proveedor()->dietaActual().copia();
+             d.id = kIdAutomatico;
+             d.uid = "d2";
+             auto linea = std::make_shared<IngredienteDieta>();
+             linea->uidAlimento = "concentrado_eliminado";
+             linea->kgBH = 2.5;
+             d.ingredientes.insert(d.ingredientes.begin(), linea);
+             esperarTarea(IsarService(*e.apertura).guardarModeloDieta(d));
+             NuevaPantallaDieta* q = esperarTarea(abrirNuevaPantallaDieta(e.marco(), d));
+             if (!QTest::qWaitFor([q] { return q->cargaTerminada(); }, 5000))
+                 std::cerr << "dieta: la carga no terminó" << std::endl;
+         },
+         {1280, 800, 600}},
         {QStringLiteral("dieta_alimentos"),
          [](EntornoPantallas&, NuevaPantallaDieta& p) { p.fijarPagina(editorDieta::kPaginaAlimentos); },
          {600}},

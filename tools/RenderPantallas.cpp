@@ -275,6 +275,33 @@ GrupoEscenas ralvenix::pruebas::escenasPantallas() {
              QTest::qWait(50);
          },
          {1280}},
+        {QStringLiteral("alimentos_eliminar_en_uso"),
+         [](EntornoPantallas& e) {
+             entrar(e);
+             sembrarCatalogos();
+             // Two diets use the concentrate: the question names them before it deletes.
+             for (const char* nombre : {"Vacas altas · corral 1", "Vacas frescas"}) {
+                 ModeloDieta d;
+                 d.uid = std::string("dieta ") + nombre;
+                 d.nombre = nombre;
+                 auto linea = std::make_shared<IngredienteDieta>();
+                 linea->uidAlimento = "c1";
+                 linea->kgBH = 4;
+                 d.ingredientes.push_back(linea);
+                 esperarTarea(puertosPantallas().isar().guardarModeloDieta(d));
+             }
+             menuScreen* menu = abrirMenu(e);
+             menu->elegirPagina(0);
+             QTest::qWait(300);
+             auto* pagina = dynamic_cast<PantallaVistaAlimentos*>(menu->pagina());
+             if (!pagina) return;
+             const auto& cargados = pagina->cargados();
+             for (std::size_t i = 0; i < cargados.size(); ++i)
+                 if (cargados[i].uid == "c1")
+                     iniciarSinEsperar(pagina->elegirEnMenu(static_cast<int>(i), QStringLiteral("eliminar")));
+             QTest::qWait(300);
+         },
+         {1280, 800}},
         {QStringLiteral("requerimientos"),
          [](EntornoPantallas& e) {
              entrar(e);

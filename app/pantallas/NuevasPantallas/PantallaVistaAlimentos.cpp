@@ -19,6 +19,7 @@
 #include "UI/Tema/Iconos.h"
 #include "UI/Tema/SeguidorTema.h"
 #include "UI/Tema/TemaVisual.h"
+#include "base/Consola.h"
 #include "pantallas/CompartirCodigo/HojaCompartir.h"
 #include "pantallas/NuevasPantallas/AgregarEditarAlimentoUser.h"
 #include "pantallas/NuevasPantallas/EditarConcentradoUser.h"
@@ -29,6 +30,7 @@
 #include "pantallas/NuevasPantallas/catalogos/ListaConHolguraFinal.h"
 #include "pantallas/NuevasPantallas/catalogos/ListaTarjetas.h"
 #include "pantallas/NuevasPantallas/catalogos/PiezasFormulario.h"
+#include "pantallas/NuevasPantallas/catalogos/PreguntaEliminarAlimento.h"
 #include "pantallas/NuevasPantallas/catalogos/ModeloListaAlimentos.h"
 #include "servicios/herraminetas/Asincronia.h"
 
@@ -237,9 +239,20 @@ QCoro::Task<> PantallaVistaAlimentos::compartir(ModeloAlimentoBase alimento) {
 
 QCoro::Task<> PantallaVistaAlimentos::eliminar(ModeloAlimentoBase alimento) {
     GuardiaPantalla viva(this);
+    // The diets that use it are named before anything is deleted: their lines will show it
+    // as a deleted feed.
+    std::vector<std::string> dietas;
+    try {
+        IsarService isar = puertosPantallas().isar();
+        const std::vector<ModeloDieta> usan = co_await isar.dietasConAlimento(alimento.uid);
+        for (const ModeloDieta& d : usan) dietas.push_back(d.nombre);
+    } catch (const std::exception& e) {
+        escribirEnConsola(std::string("Error al buscar las dietas del alimento: ") + e.what());
+    }
+    if (!viva) co_return;
     FormaDialogoMensaje forma;
     forma.titulo = QStringLiteral("Eliminar");
-    forma.mensaje = QStringLiteral("¿Deseas eliminar ") + QString::fromStdString(alimento.nombre) + QStringLiteral("?");
+    forma.mensaje = QString::fromStdString(catalogos::preguntaEliminarAlimento(alimento.nombre, dietas));
     forma.botones = {{QStringLiteral("Cancelar"), true, false}, {QStringLiteral("Eliminar"), false, true}};
     std::optional<bool> si = co_await abrirDialogo<bool>(this, std::make_unique<DialogoMensaje>(std::move(forma)));
     if (!viva || !si || !*si) co_return;

@@ -1,7 +1,10 @@
 #include "servicios/baseDeDatos/DietasYAlimentosLocales.h"
 
+#include <algorithm>
+
 #include "ModelosFirebase/TextoUnicode.h"
 #include "base/Consola.h"
+#include "servicios/baseDeDatos/EdicionSobreVersion.h"
 #include "servicios/baseDeDatos/EscrituraAsincrona.h"
 #include "servicios/baseDeDatos/IdDocumentoNube.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaModeloAlimentoBase.h"
@@ -34,11 +37,17 @@ QCoro::Task<std::optional<std::string>> guardarDieta(QCoro::Task<BaseDatos> pend
         auto guardar = [copia = dieta.copia(), id](plugins::IEscritura& e) mutable {
             const auto& coleccion = coleccionModeloDieta();
             if (id == IdDeLaDieta::delGuardadoConSuUid) {
-                if (const std::optional<std::int64_t> guardada = coleccion.idPorUid(e, copia.uid)) copia.id = *guardada;
+                const std::optional<std::int64_t> guardada = coleccion.idPorUid(e, copia.uid);
+                // Stored before and gone since: deleted, here or on another machine. What is
+                // still open on it must not bring it back.
+                if (!guardada && copia.id != kIdAutomatico) throw ErrorRegistroEliminado();
+                if (guardada) copia.id = *guardada;
             }
             return coleccion.poner(e, copia);
         };
         dieta.id = co_await escribirAsincrono(*bd, std::move(guardar));
+    } catch (const ErrorRegistroEliminado&) {
+        throw;
     } catch (const std::exception& e) {
         co_return "Error al actualizar la dieta: " + std::string(e.what());
     }
@@ -74,7 +83,11 @@ QCoro::Task<bool> DietasYAlimentosLocales::guardarAlimentoBase(ModeloAlimentoBas
         BaseDatos bd = co_await apertura_->baseDatos();
         auto guardar = [copia = alimento](plugins::IEscritura& e) mutable {
             const auto& coleccion = coleccionModeloAlimentoBase();
-            if (const auto guardado = coleccion.idPorUid(e, copia.uid)) copia.id = *guardado;
+            const auto guardado = coleccion.idPorUid(e, copia.uid);
+            // A user's own feed stored before and gone since was deleted, here or on another
+            // machine: what is still open on it must not bring it back.
+            if (!guardado && copia.creacionUsuario && copia.id != kIdAutomatico) throw ErrorRegistroEliminado();
+            if (guardado) copia.id = *guardado;
             return coleccion.poner(e, copia);
         };
         const std::string cuenta = bd->cuenta();
@@ -84,6 +97,8 @@ QCoro::Task<bool> DietasYAlimentosLocales::guardarAlimentoBase(ModeloAlimentoBas
             co_await anunciarGuardado(cuenta, subido, OrigenSubida::edicion, versionInicial);
         }
         co_return true;
+    } catch (const ErrorRegistroEliminado&) {
+        throw;
     } catch (const std::exception& e) {
         fallo = e.what();
     }
@@ -194,6 +209,18 @@ QCoro::Task<DietasYAlimentosLocales::Importacion> DietasYAlimentosLocales::guard
     for (const auto& a : guardada.alimentos) iniciarSinEsperar(anunciarGuardado(cuenta, a));
     if (guardada.dieta) iniciarSinEsperar(subirCopiaDieta(cuenta, guardada.dieta->copia()));
     co_return guardada;
+}
+
+QCoro::Task<std::vector<ModeloDieta>> DietasYAlimentosLocales::dietasConAlimento(std::string uid) {
+    BaseDatos bd = co_await apertura_->baseDatos();
+    std::vector<ModeloDieta> dietas = coleccionModeloDieta().buscar(*bd);
+    std::erase_if(dietas, [&](const ModeloDieta& d) {
+        return std::none_of(d.ingredientes.begin(), d.ingredientes.end(),
+                            [&](const auto& linea) { return linea->uidAlimento == uid; });
+    });
+    std::stable_sort(dietas.begin(), dietas.end(),
+                     [](const ModeloDieta& a, const ModeloDieta& b) { return a.nombre < b.nombre; });
+    co_return dietas;
 }
 
 QCoro::Task<std::vector<ModeloDieta>> DietasYAlimentosLocales::obtenerModeloDietaPorproductorFiltro(

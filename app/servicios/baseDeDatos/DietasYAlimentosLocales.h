@@ -26,7 +26,9 @@ public:
         std::vector<std::shared_ptr<IngredienteDieta>> lineas);
     // Stores the feed over the one with the same uid; a user's own feed is stamped first and
     // its upload waited for. False (with the console line "Error guardar alimento: …") on
-    // any failure. The feed must outlive the call.
+    // any failure. A user's own feed stored before (it has a local id) that is no longer
+    // stored was deleted: it is not stored again, and ErrorRegistroEliminado is raised.
+    // The feed must outlive the call.
     QCoro::Task<bool> guardarAlimentoBase(ModeloAlimentoBase& alimento);
     // Marks the stored feed with that uid deleted (the record stays); a user's own feed is
     // then marked in the cloud without waiting. True also when none is stored; false (with
@@ -39,11 +41,14 @@ public:
     // store's own failures.
     QCoro::Task<ModeloAlimentoBase> guardarEdicionAlimento(EdicionDe<ModeloAlimentoBase> edicion);
     // Stamps the diet, stores it over the one with the same uid and starts its upload
-    // without waiting. None, or "Error al actualizar la dieta: …". The diet must outlive
-    // the call.
+    // without waiting. None, or "Error al actualizar la dieta: …". A diet stored before (it
+    // has a local id) that is no longer stored was deleted: it is not stored again, and
+    // ErrorRegistroEliminado is raised. The diet must outlive the call.
     QCoro::Task<std::optional<std::string>> guardarModeloDieta(ModeloDieta& dieta);
     // As guardarModeloDieta, storing under the diet's own local id.
     QCoro::Task<std::optional<std::string>> actualizarModeloDieta(ModeloDieta& dieta);
+    // The account's diets with a line of the feed `uid`, by name.
+    QCoro::Task<std::vector<ModeloDieta>> dietasConAlimento(std::string uid);
     // Removes the stored diet with the diet's local id and starts the cloud mark of its uid
     // without waiting. Errors are raised.
     QCoro::Task<> eliminarModeloDieta(ModeloDieta dieta);

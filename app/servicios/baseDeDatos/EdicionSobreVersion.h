@@ -16,16 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "base/ErrorRegistroEliminado.h"
 #include "servicios/baseDeDatos/FusionTresVias.h"
 #include "servicios/baseDeDatos/esquemas/ColeccionLocal.h"
 
 namespace ralvenix {
-
-// A save refused because its record is no longer stored.
-class ErrorRegistroEliminado : public std::runtime_error {
-public:
-    ErrorRegistroEliminado() : std::runtime_error("el registro se eliminó en otro equipo") {}
-};
 
 // What a screen saves: the record as it edited it, and the record as it loaded it (the
 // version its edits started from). Without `cargado` the record is stored as it is.

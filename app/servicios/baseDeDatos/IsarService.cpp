@@ -46,6 +46,10 @@ QCoro::Task<ModeloAlimentoBase> IsarService::guardarEdicionAlimento(EdicionDe<Mo
 QCoro::Task<bool> IsarService::eliminarAlimentoBase(ModeloAlimentoBase alimento) {
     return dietasYAlimentos_.eliminarAlimentoBase(std::move(alimento));
 }
+QCoro::Task<std::vector<ModeloDieta>> IsarService::dietasConAlimento(std::string uid) {
+    return dietasYAlimentos_.dietasConAlimento(std::move(uid));
+}
+
 QCoro::Task<std::optional<std::string>> IsarService::guardarModeloDieta(ModeloDieta& dieta) {
     return dietasYAlimentos_.guardarModeloDieta(dieta);
 }

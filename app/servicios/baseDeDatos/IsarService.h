@@ -61,6 +61,7 @@ public:
     QCoro::Task<ModeloAlimentoBase> guardarEdicionAlimento(EdicionDe<ModeloAlimentoBase> edicion);
     QCoro::Task<std::optional<std::string>> guardarModeloDieta(ModeloDieta& dieta) override;
     QCoro::Task<std::optional<std::string>> actualizarModeloDieta(ModeloDieta& dieta);
+    QCoro::Task<std::vector<ModeloDieta>> dietasConAlimento(std::string uid);
     QCoro::Task<> eliminarModeloDieta(ModeloDieta dieta);
     QCoro::Task<DietasYAlimentosLocales::Importacion> guardarImportacion(DietasYAlimentosLocales::Importacion importacion);
     QCoro::Task<ModeloDieta> duplicarModeloDieta(ModeloDieta dieta,

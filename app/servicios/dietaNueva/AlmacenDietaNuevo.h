@@ -30,12 +30,16 @@ public:
     // Stamps the diet's `fechaActualizacion` (now, UTC), stores it over the record with
     // the same uid (taking that record's local id) and starts its upload without waiting.
     // None on success; on failure a text that says why (the local store's is "Error al
-    // actualizar la dieta: " + the error), never raised. The diet must outlive the call.
+    // actualizar la dieta: " + the error). A diet stored before (it has a local id) that is
+    // no longer stored was deleted: it is not stored again, and ErrorRegistroEliminado is
+    // raised. The diet must outlive the call.
     virtual QCoro::Task<std::optional<std::string>> guardarModeloDieta(ModeloDieta& dieta) = 0;
 
     // Stores the feed over the record with the same uid (taking its local id); a user's
     // own feed (`creacionUsuario`) is stamped first and uploaded, and the upload is waited
-    // for. False on any failure, never raised. The feed must outlive the call.
+    // for. False on any failure. A user's own feed stored before (it has a local id) that is
+    // no longer stored was deleted: it is not stored again, and ErrorRegistroEliminado is
+    // raised. The feed must outlive the call.
     virtual QCoro::Task<bool> guardarAlimentoBase(ModeloAlimentoBase& alimento) = 0;
 };
 

@@ -9,10 +9,9 @@
 // a later store never overtakes an earlier one; a failed store becomes the pending message
 // (one more notification) and the edit stays in memory, to be stored by the next one.
 //
-// Reporting: a failed diet store in the line operations and the missing-feed notice of
-// the load become the pending `mensajeError`; refusals and failed stores of the
-// concentrate operations, and refused rescalings, are raised as ErrorEstadoDieta whose
-// what() is the text for the user.
+// Reporting: a failed diet store in the line operations becomes the pending `mensajeError`;
+// refusals and failed stores of the concentrate operations, and refused rescalings, are
+// raised as ErrorEstadoDieta whose what() is the text for the user.
 //
 // Create it with std::make_shared: an operation that is still waiting for the store then
 // keeps the state alive until it ends, even when the screen has gone.
@@ -65,6 +64,10 @@ public:
     // One entry per loaded diet line. A feed whose record is missing locally has a line in
     // the diet but no entry here.
     const ListaAlimentosCompuestos& alimentos() const { return alimentos_; }
+    // The diet's lines whose feed is not here (deleted here or on another machine, or not
+    // yet arrived from it), in line order, as of the last load or version taken: they stay
+    // in the diet and in what is stored, out of the calculation, until the user removes them.
+    const std::vector<std::shared_ptr<IngredienteDieta>>& lineasFaltantes() const { return faltantes_; }
 
     ModeloDieta& dietaActual() const { return *dieta_; }
     // Callers may replace it as a whole or change single restrictions; nothing stores it.
@@ -162,6 +165,16 @@ public:
     // (the next store merges what the user typed with the other version). True when taken.
     QCoro::Task<bool> tomarVersionGuardada(ModeloDieta guardada, std::optional<ModeloRequerimiento> requerimiento);
 
+    // ---- The diet deleted (here or on another machine) ----
+    // From then on nothing of this state stores the diet: an operation that waits for its
+    // store raises ErrorRegistroEliminado (base/ErrorRegistroEliminado.h), one
+    // that does not wait drops it, and no failure message is set. The store's refusal of a
+    // diet gone since it was loaded marks it too. `aviso` is called once, when it is marked
+    // (the editor closes); none stops it.
+    void marcarEliminada();
+    bool eliminada() const { return eliminada_; }
+    void alEliminarse(std::function<void()> aviso) { alEliminarse_ = std::move(aviso); }
+
     // ---- Calculation (synchronous) ----
     // Recomputes every result from the lines and feeds and notifies (twice: after the
     // economics and at the end).
@@ -178,8 +191,13 @@ public:
     // ---- Loading ----
     // Joins every diet line with its local feed and a concentrate with its recipe feeds,
     // normalises, calculates. Lines whose feed is missing stay in the diet (and in what is
-    // stored) but out of the calculation, and the pending message lists them.
+    // stored) but out of the calculation: lineasFaltantes().
     QCoro::Task<> cargarValoresIniciales();
+    // After a feed was deleted (here or on another machine, the diet open): the entries whose
+    // feed is no longer stored, or is marked deleted, leave the calculation and their lines
+    // join lineasFaltantes(); recalculates and notifies when one did. Nothing while an edit
+    // guard is held (the next change or version looks again). Stores nothing.
+    QCoro::Task<> retirarAlimentosEliminados();
     // Takes `entradas` as they are as the entries of the diet's lines, joined with their
     // feeds by the caller (a diet read from elsewhere than the local store, a fixture):
     // nothing is looked up, normalised or stored. Recalculates and notifies as
@@ -193,6 +211,9 @@ public:
     // Removes that entry and its line (not another line of the same feed), stores,
     // recalculates. Raises ErrorEstadoDieta, changing nothing, for an entry not in the diet.
     QCoro::Task<> eliminarAlimento(std::shared_ptr<AlimentoCompuesto> entrada);
+    // Removes one of lineasFaltantes() from the diet, stores, recalculates. Raises
+    // ErrorEstadoDieta, changing nothing, for a line that is not one of them.
+    QCoro::Task<> quitarLineaFaltante(std::shared_ptr<IngredienteDieta> linea);
     // Rescales every line to a total in kg as fed, recalculates, then starts one store per
     // line. Does nothing without a positive total to scale from; raises ErrorEstadoDieta,
     // changing nothing, when a line would get a quantity that cannot be stored.
@@ -271,13 +292,18 @@ private:
     // shown ones; the uids of the lines whose feed is missing.
     struct EntradasCargadas {
         ListaAlimentosCompuestos entradas;
-        std::vector<std::string> faltantes;
+        std::vector<std::shared_ptr<IngredienteDieta>> faltantes;
     };
     QCoro::Task<EntradasCargadas> cargarEntradas(std::vector<std::shared_ptr<IngredienteDieta>> lineas);
-    // Makes `cargadas` the shown entries, normalised, with the missing feeds' message.
+    // Makes `cargadas` the shown entries, normalised, and its missing lines lineasFaltantes().
     void mostrarEntradas(EntradasCargadas cargadas);
     // Counts an edit that a version loaded meanwhile must not overwrite (a store asked for).
     void contarEdicion();
+    // A failed store's text as the pending message, unless the diet was deleted (then
+    // nothing is said: the editor closes with its own message).
+    void avisarFalloGuardado(std::string error);
+    // Raises ErrorRegistroEliminado once the diet is marked deleted.
+    void exigirNoEliminada() const;
     // Stores the diet in its turn on the queue, unless a line's kg cannot be stored; the
     // failure text, or none.
     QCoro::Task<std::optional<std::string>> almacenarDieta();
@@ -288,6 +314,9 @@ private:
     QCoro::Task<> guardarSinTurno();
     // Stores the diet; raises ErrorEstadoDieta with the failure text.
     QCoro::Task<> _guardarDietaActual();
+    // Stores a concentrate's feed: whether it was stored, none when it was deleted since it
+    // was loaded (the store refused it).
+    QCoro::Task<std::optional<bool>> guardarConcentrado(ModeloAlimentoBase& concentrado);
     // Recalculates, stores the concentrate's feed, then the diet, and notifies once.
     QCoro::Task<> _guardarCambiosConcentrado(std::shared_ptr<AlimentoCompuesto> concentrado);
     void aplicarKg(const std::vector<double>& kg);
@@ -299,6 +328,7 @@ private:
     ModeloRequerimiento requerimientoOriginalCopia_;
     std::shared_ptr<AlmacenDietaNuevo> almacen_;
     ListaAlimentosCompuestos alimentos_;
+    std::vector<std::shared_ptr<IngredienteDieta>> faltantes_;
     GeneradorUidConcentrado generadorUid_;
     ServicioSolver servicioSolver_;
     ColaEscrituras guardados_;
@@ -306,6 +336,8 @@ private:
     std::optional<std::vector<std::pair<std::shared_ptr<AlimentoCompuesto>, ModeloAlimentoBase>>>
         alimentosSinPruebas_;
     bool ultimoGuardadoFallido_ = false;
+    bool eliminada_ = false;
+    std::function<void()> alEliminarse_;
     std::shared_ptr<GuardiaEdicion::Estado> guardias_;
     std::optional<GuardiaEdicion> guardiaPruebas_;
 };

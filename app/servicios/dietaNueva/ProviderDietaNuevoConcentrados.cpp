@@ -2,9 +2,17 @@
 // user's own feeds.
 
 #include "calculoDieta/EdicionConcentrados.h"
+#include "base/ErrorRegistroEliminado.h"
 #include "servicios/dietaNueva/ProviderDietaNuevo.h"
 
 namespace ralvenix {
+
+namespace {
+
+// A concentrate deleted since it was loaded is not stored again; the edit says only that.
+constexpr const char* kConcentradoEliminado = "Este concentrado se eliminó en otro equipo";
+
+}  // namespace
 
 QCoro::Task<> ProviderDietaNuevo::_guardarCambiosConcentrado(std::shared_ptr<AlimentoCompuesto> concentrado) {
     auto vida = weak_from_this().lock();
@@ -12,7 +20,10 @@ QCoro::Task<> ProviderDietaNuevo::_guardarCambiosConcentrado(std::shared_ptr<Ali
     // The change stays in memory whatever the store does, so the editor hears of it once,
     // also when the store fails; the caller then shows the failure.
     std::optional<std::string> fallo;
-    if (!co_await almacen_->guardarAlimentoBase(concentrado->alimento)) {
+    const std::optional<bool> guardado = co_await guardarConcentrado(concentrado->alimento);
+    if (!guardado) {
+        fallo = kConcentradoEliminado;
+    } else if (!*guardado) {
         fallo = "No se pudo guardar el concentrado.";
     } else {
         try {
@@ -93,9 +104,20 @@ QCoro::Task<> ProviderDietaNuevo::guardarConcentradoEnAlimentos(std::shared_ptr<
     registro.creacionUsuario = true;
     registro.eliminado = false;
     actualizarResumenConcentrado(*concentrado);
-    const bool guardado = co_await almacen_->guardarAlimentoBase(registro);
+    const std::optional<bool> guardado = co_await guardarConcentrado(registro);
     notificar();  // the summary changed in memory either way
-    if (!guardado) throw ErrorEstadoDieta("No se pudo guardar el concentrado en alimentos.");
+    if (!guardado) throw ErrorEstadoDieta(kConcentradoEliminado);
+    if (!*guardado) throw ErrorEstadoDieta("No se pudo guardar el concentrado en alimentos.");
+}
+
+QCoro::Task<std::optional<bool>> ProviderDietaNuevo::guardarConcentrado(ModeloAlimentoBase& concentrado) {
+    auto vida = weak_from_this().lock();
+    try {
+        const bool guardado = co_await almacen_->guardarAlimentoBase(concentrado);
+        co_return guardado;
+    } catch (const ErrorRegistroEliminado&) {
+        co_return std::nullopt;
+    }
 }
 
 }  // namespace ralvenix

@@ -27,9 +27,9 @@ void ProviderDietaNuevo::encolarGuardado() {
     // The diet is read when the store's turn comes, so every store writes the diet with
     // all the edits asked for before it. The job keeps the state, and so its queue, alive.
     iniciarSinEsperar(guardados_.ejecutar([yo]() -> QCoro::Task<> {
-                          if (auto error = co_await yo->almacenarAhora()) yo->mostrarMensaje(std::move(*error));
+                          if (auto error = co_await yo->almacenarAhora()) yo->avisarFalloGuardado(std::move(*error));
                       }),
-                      [yo](const std::string& fallo) { yo->mostrarMensaje("No se guardó la dieta: " + fallo); });
+                      [yo](const std::string& fallo) { yo->avisarFalloGuardado("No se guardó la dieta: " + fallo); });
 }
 
 void ProviderDietaNuevo::trasEdicion() {
@@ -41,7 +41,9 @@ void ProviderDietaNuevo::trasEdicion() {
 QCoro::Task<> ProviderDietaNuevo::trasEdicionGuardada() {
     auto vida = weak_from_this().lock();
     recalcularSinAvisar();
-    if (auto error = co_await almacenarDieta()) mensajeError = MostrarError{std::move(*error)};
+    auto error = co_await almacenarDieta();
+    exigirNoEliminada();
+    if (error) mensajeError = MostrarError{std::move(*error)};
     notificar();
 }
 

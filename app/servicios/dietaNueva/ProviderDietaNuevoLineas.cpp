@@ -2,28 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <utility>
 
 #include "calculoDieta/CalculoDieta.h"
 #include "calculoDieta/EdicionLineasDieta.h"
+#include "base/ErrorRegistroEliminado.h"
 #include "servicios/dietaNueva/ProviderDietaNuevo.h"
 #include "servicios/herraminetas/Asincronia.h"
 
 namespace ralvenix {
-
-namespace {
-
-std::string mensajeFaltantes(const std::vector<std::string>& uids) {
-    std::string texto = "Faltan " + std::to_string(uids.size()) +
-                        " alimentos en esta dieta.\n\nPosible causa: fueron eliminados de la base de datos.\n\n"
-                        "UIDs faltantes:\n";
-    for (std::size_t i = 0; i < uids.size(); ++i) texto += (i ? "\n" : "") + uids[i];
-    return texto;
-}
-
-}  // namespace
 
 QCoro::Task<> ProviderDietaNuevo::cargarValoresIniciales() {
     auto vida = weak_from_this().lock();
@@ -39,15 +29,16 @@ QCoro::Task<ProviderDietaNuevo::EntradasCargadas> ProviderDietaNuevo::cargarEntr
 
     // Every line gets its own entry, also when two lines hold one feed. A line whose feed
     // is not here (deleted, or not yet arrived from another machine) stays in the diet
-    // and out of the calculation.
+    // and out of the calculation. A feed marked deleted is gone, its mark on its way.
     std::unordered_map<std::string, const ModeloAlimentoBase*> porUid;
-    for (const auto& a : encontrados) porUid.try_emplace(a.uid, &a);
+    for (const auto& a : encontrados)
+        if (!a.eliminado) porUid.try_emplace(a.uid, &a);
     std::vector<std::pair<std::shared_ptr<IngredienteDieta>, const ModeloAlimentoBase*>> pares;
     EntradasCargadas cargadas;
     for (const auto& linea : lineas) {
         auto it = porUid.find(linea->uidAlimento);
         if (it == porUid.end())
-            cargadas.faltantes.push_back(linea->uidAlimento);
+            cargadas.faltantes.push_back(linea);
         else
             pares.emplace_back(linea, it->second);
     }
@@ -64,9 +55,34 @@ QCoro::Task<ProviderDietaNuevo::EntradasCargadas> ProviderDietaNuevo::cargarEntr
 }
 
 void ProviderDietaNuevo::mostrarEntradas(EntradasCargadas cargadas) {
-    if (!cargadas.faltantes.empty()) mostrarMensaje(mensajeFaltantes(cargadas.faltantes));
+    faltantes_ = std::move(cargadas.faltantes);
     alimentos_ = std::move(cargadas.entradas);
     normalizarAlimentosCompuestos(alimentos_);
+    calcularDieta();
+}
+
+QCoro::Task<> ProviderDietaNuevo::retirarAlimentosEliminados() {
+    auto vida = weak_from_this().lock();
+    if (edicionEnCurso() || alimentos_.empty()) co_return;
+    std::vector<std::shared_ptr<IngredienteDieta>> lineas;
+    for (const auto& entrada : alimentos_) lineas.push_back(entrada->ingrediente);
+    const std::vector<ModeloAlimentoBase> encontrados = co_await almacen_->obtenerAllAlimentosDeDieta(lineas);
+    // An edit that began meanwhile works on the entries as they are: the next change, or
+    // the next version of the diet, looks again.
+    if (edicionEnCurso()) co_return;
+    std::set<std::string> presentes;
+    for (const auto& a : encontrados)
+        if (!a.eliminado) presentes.insert(a.uid);
+    const auto sinAlimento = [&](const std::shared_ptr<AlimentoCompuesto>& e) {
+        return !presentes.contains(e->ingrediente->uidAlimento);
+    };
+    if (std::none_of(alimentos_.begin(), alimentos_.end(), sinAlimento)) co_return;
+    std::erase_if(alimentos_, sinAlimento);
+    // In line order: every line of the diet without an entry.
+    faltantes_.clear();
+    for (const auto& linea : dieta_->ingredientes)
+        if (std::none_of(alimentos_.begin(), alimentos_.end(), [&](const auto& e) { return e->ingrediente == linea; }))
+            faltantes_.push_back(linea);
     calcularDieta();
 }
 
@@ -115,6 +131,17 @@ QCoro::Task<> ProviderDietaNuevo::eliminarAlimento(std::shared_ptr<AlimentoCompu
     co_await trasEdicionGuardada();
 }
 
+QCoro::Task<> ProviderDietaNuevo::quitarLineaFaltante(std::shared_ptr<IngredienteDieta> linea) {
+    auto vida = weak_from_this().lock();
+    auto guardia = guardiaEdicion();
+    const auto faltante = std::find(faltantes_.begin(), faltantes_.end(), linea);
+    if (!linea || faltante == faltantes_.end()) throw ErrorEstadoDieta("Esa línea ya no está en la dieta.");
+    faltantes_.erase(faltante);
+    auto& lineas = dieta_->ingredientes;
+    lineas.erase(std::remove(lineas.begin(), lineas.end(), linea), lineas.end());
+    co_await trasEdicionGuardada();
+}
+
 void ProviderDietaNuevo::aplicarKg(const std::vector<double>& kg) {
     for (std::size_t i = 0; i < alimentos_.size(); ++i) alimentos_[i]->ingrediente->kgBH = kg[i];
 }
@@ -152,24 +179,44 @@ QCoro::Task<std::optional<std::string>> ProviderDietaNuevo::almacenarDieta() {
 
 QCoro::Task<> ProviderDietaNuevo::guardarSinTurno() {
     auto vida = weak_from_this().lock();
-    if (auto error = co_await almacenarAhora()) mostrarMensaje(std::move(*error));
+    if (auto error = co_await almacenarAhora()) avisarFalloGuardado(std::move(*error));
+}
+
+void ProviderDietaNuevo::marcarEliminada() {
+    if (eliminada_) return;
+    eliminada_ = true;
+    if (auto aviso = alEliminarse_) aviso();
+}
+
+void ProviderDietaNuevo::exigirNoEliminada() const {
+    if (eliminada_) throw ErrorRegistroEliminado();
+}
+
+void ProviderDietaNuevo::avisarFalloGuardado(std::string error) {
+    if (!eliminada_) mostrarMensaje(std::move(error));
 }
 
 QCoro::Task<std::optional<std::string>> ProviderDietaNuevo::almacenarAhora() {
     auto vida = weak_from_this().lock();
+    if (eliminada_) co_return "La dieta se eliminó.";
     if (auto nombre = lineaConCantidadInvalida(*dieta_, alimentos_)) {
         ultimoGuardadoFallido_ = true;
         co_return "No se guardó la dieta: la cantidad de " + *nombre + " debe ser un número mayor o igual a cero.";
     }
     std::optional<std::string> error;
-    if (!enPruebas()) {
-        error = co_await almacen_->guardarModeloDieta(*dieta_);
-    } else {
-        ModeloDieta sinPruebas = dietaSinPruebas();
-        error = co_await almacen_->guardarModeloDieta(sinPruebas);
-        // The store gives a first-stored diet its id, and the stored diet its date.
-        dieta_->id = sinPruebas.id;
-        dieta_->fechaActualizacion = sinPruebas.fechaActualizacion;
+    try {
+        if (!enPruebas()) {
+            error = co_await almacen_->guardarModeloDieta(*dieta_);
+        } else {
+            ModeloDieta sinPruebas = dietaSinPruebas();
+            error = co_await almacen_->guardarModeloDieta(sinPruebas);
+            // The store gives a first-stored diet its id, and the stored diet its date.
+            dieta_->id = sinPruebas.id;
+            dieta_->fechaActualizacion = sinPruebas.fechaActualizacion;
+        }
+    } catch (const ErrorRegistroEliminado&) {
+        marcarEliminada();
+        error = "La dieta se eliminó.";
     }
     ultimoGuardadoFallido_ = error.has_value();
     co_return error;
@@ -214,12 +261,14 @@ ModeloDieta ProviderDietaNuevo::dietaSinPruebas() const {
 
 QCoro::Task<> ProviderDietaNuevo::guardarDieta() {
     auto vida = weak_from_this().lock();
-    if (auto error = co_await almacenarDieta()) mostrarMensaje(std::move(*error));
+    if (auto error = co_await almacenarDieta()) avisarFalloGuardado(std::move(*error));
 }
 
 QCoro::Task<> ProviderDietaNuevo::_guardarDietaActual() {
     auto vida = weak_from_this().lock();
-    if (auto error = co_await almacenarDieta()) throw ErrorEstadoDieta(*error);
+    auto error = co_await almacenarDieta();
+    exigirNoEliminada();
+    if (error) throw ErrorEstadoDieta(*error);
 }
 
 }  // namespace ralvenix

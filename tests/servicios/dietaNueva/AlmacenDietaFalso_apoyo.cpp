@@ -1,5 +1,7 @@
 #include "servicios/dietaNueva/AlmacenDietaFalso_apoyo.h"
 
+#include "base/ErrorRegistroEliminado.h"
+
 #include <chrono>
 
 #include <qcoro/qcorofuture.h>
@@ -48,6 +50,7 @@ QCoro::Task<std::optional<ModeloAlimentoBase>> AlmacenDietaFalso::obtenerAliment
 
 QCoro::Task<std::optional<std::string>> AlmacenDietaFalso::guardarModeloDieta(ModeloDieta& dieta) {
     co_await turno("guardarModeloDieta");
+    if (dietaEliminada) throw ErrorRegistroEliminado();
     if (errorDieta) co_return errorDieta;
     dieta.fechaActualizacion = FechaHora::ahoraUtc();
     dietasGuardadas.push_back(dieta.copia());

@@ -22,6 +22,8 @@ public:
     std::map<std::string, ModeloAlimentoBase> alimentos;
     // What guardarModeloDieta answers; none is success.
     std::optional<std::string> errorDieta;
+    // The diet was deleted: guardarModeloDieta refuses it with ErrorRegistroEliminado.
+    bool dietaEliminada = false;
     // What guardarAlimentoBase answers.
     bool guardaAlimentos = true;
     // Each call waits for one turn of the event loop before it completes; the journal

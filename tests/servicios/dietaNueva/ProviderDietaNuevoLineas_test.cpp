@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "base/ErrorRegistroEliminado.h"
 #include "servicios/dietaNueva/ProviderDietaPrueba_apoyo.h"
 
 using namespace ralvenix;
@@ -53,6 +55,44 @@ TEST_F(Lineas, UnFalloAlGuardarQuedaComoMensajeYSeRecalcula) {
     EXPECT_EQ(estado.mensajeError->mensaje, "Error guardar alimento: disco lleno");
     EXPECT_EQ(estado.alimentos().size(), 1u);
     EXPECT_EQ(tomarDiario(), (Diario{"guardarModeloDieta", "notificar"}));
+}
+
+// The diet deleted since it was loaded: the store's refusal marks the state, told once,
+// with no message; the edit that waited raises ErrorRegistroEliminado, and no later edit,
+// waited for or not, reaches the store. Marked while an addition waits for its recipe, the
+// addition stores nothing either.
+TEST_F(Lineas, UnaDietaEliminadaNoSeGuardaMas) {
+    lineaConAlimento(alimento("A", {{1, 50}}), 10);
+    auto& estado = cargado();
+    int avisos = 0;
+    estado.alEliminarse([&] { ++avisos; });
+    almacen->dietaEliminada = true;
+    EXPECT_THROW(esperar(estado.agregarAlimento(alimento("B", {{1, 90}}))), ErrorRegistroEliminado);
+    EXPECT_TRUE(estado.eliminada());
+    EXPECT_EQ(avisos, 1);
+    EXPECT_FALSE(estado.mensajeError);
+    tomarDiario();
+    estado.fijarKgLinea(estado.alimentos()[0], 3);
+    esperar(estado.esperarGuardados());
+    esperar(estado.guardarDieta());
+    EXPECT_THROW(esperar(estado.eliminarAlimento(estado.alimentos()[0])), ErrorRegistroEliminado);
+    const Diario d = tomarDiario();
+    EXPECT_EQ(std::count(d.begin(), d.end(), "guardarModeloDieta"), 0);
+    EXPECT_FALSE(estado.mensajeError);
+    EXPECT_EQ(avisos, 1);
+}
+
+TEST_F(Lineas, MarcadaEliminadaMientrasUnaAdicionEsperaNoGuarda) {
+    auto& estado = cargado();
+    almacen->agregar(alimento("R1", {{1, 90}}));
+    almacen->retener("obtenerAlimentoPorUid R1");
+    auto adicion = estado.agregarAlimento(concentrado("C", {{"R1", 100, 1}}));
+    ASSERT_TRUE(almacen->retenida());
+    estado.marcarEliminada();
+    almacen->soltar();
+    EXPECT_THROW(esperar(std::move(adicion)), ErrorRegistroEliminado);
+    EXPECT_TRUE(almacen->dietasGuardadas.empty());
+    EXPECT_FALSE(estado.mensajeError);
 }
 
 // With a feed on two lines, the line the user picked is the one that goes.

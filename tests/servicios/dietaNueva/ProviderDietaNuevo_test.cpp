@@ -96,35 +96,52 @@ TEST_F(Carga, UnMismoAlimentoEnDosLineasDaUnaEntradaPorLinea) {
     EXPECT_DOUBLE_EQ(l2->materiaSecaAlimento, 2);
 }
 
-// Feeds missing here may be on their way from another machine: their lines stay in the
-// diet, out of the calculation, and nothing is stored.
-TEST_F(Carga, LasLineasSinAlimentoLocalSeConservan) {
+// Feeds missing here (deleted, marked deleted, or on their way from another machine):
+// their lines stay in the diet and in what is stored, out of the calculation, listed as
+// missing without a message; the user removes one, which stores the diet without it.
+TEST_F(Carga, LasLineasSinAlimentoLocalSeConservanHastaQuitarlas) {
     auto lA = lineaConAlimento(alimento("A", {{1, 50}}), 10);
-    dieta->ingredientes.push_back(linea("X", 5));
-    dieta->ingredientes.push_back(linea("X", 7));
+    auto x5 = linea("X", 5);
+    auto x7 = linea("X", 7);
+    dieta->ingredientes.push_back(x5);
+    dieta->ingredientes.push_back(x7);
+    ModeloAlimentoBase marcado = alimento("M", {{1, 50}});
+    marcado.eliminado = true;
+    auto lM = lineaConAlimento(marcado, 2);
     auto& estado = crear();
     esperar(estado.cargarValoresIniciales());
-    ASSERT_TRUE(estado.mensajeError);
-    EXPECT_EQ(estado.mensajeError->mensaje,
-              "Faltan 2 alimentos en esta dieta.\n\nPosible causa: fueron eliminados de la base de datos.\n\n"
-              "UIDs faltantes:\nX\nX");
-    EXPECT_EQ(dieta->ingredientes.size(), 3u);
+    EXPECT_FALSE(estado.mensajeError);
+    EXPECT_EQ(estado.lineasFaltantes(), (std::vector<std::shared_ptr<IngredienteDieta>>{x5, x7, lM}));
+    EXPECT_EQ(dieta->ingredientes.size(), 4u);
     ASSERT_EQ(estado.alimentos().size(), 1u);
     EXPECT_EQ(estado.alimentos()[0]->ingrediente, lA);
     EXPECT_DOUBLE_EQ(estado.kgBHTotales, 10);
-    EXPECT_EQ(*diario, (Diario{"obtenerAllAlimentosDeDieta", "notificar", "notificar", "notificar"}));
+    EXPECT_EQ(*diario, (Diario{"obtenerAllAlimentosDeDieta", "notificar", "notificar"}));
     // A later store keeps them.
     esperar(estado.guardarDieta());
     ASSERT_EQ(almacen->dietasGuardadas.size(), 1u);
-    EXPECT_EQ(almacen->dietasGuardadas[0].ingredientes.size(), 3u);
+    EXPECT_EQ(almacen->dietasGuardadas[0].ingredientes.size(), 4u);
+
+    esperar(estado.quitarLineaFaltante(x7));
+    EXPECT_EQ(estado.lineasFaltantes(), (std::vector<std::shared_ptr<IngredienteDieta>>{x5, lM}));
+    ASSERT_EQ(almacen->dietasGuardadas.size(), 2u);
+    std::vector<double> kg;
+    for (const auto& l : almacen->dietasGuardadas[1].ingredientes) kg.push_back(l->kgBH);
+    EXPECT_EQ(kg, (std::vector<double>{10, 5, 2}));
+    EXPECT_DOUBLE_EQ(estado.kgBHTotales, 10);
+    // A line that is not missing is refused, nothing changed.
+    EXPECT_THROW(esperar(estado.quitarLineaFaltante(lA)), ErrorEstadoDieta);
+    EXPECT_THROW(esperar(estado.quitarLineaFaltante(x7)), ErrorEstadoDieta);
+    EXPECT_EQ(dieta->ingredientes.size(), 3u);
+    EXPECT_EQ(almacen->dietasGuardadas.size(), 2u);
 }
 
 TEST_F(Carga, SinNingunAlimentoLocal) {
     dieta->ingredientes = {linea("X", 5), linea("Y", 1)};
     auto& estado = crear();
     esperar(estado.cargarValoresIniciales());
-    ASSERT_TRUE(estado.mensajeError);
-    EXPECT_TRUE(estado.mensajeError->mensaje.starts_with("Faltan 2 alimentos en esta dieta."));
+    EXPECT_FALSE(estado.mensajeError);
+    EXPECT_EQ(estado.lineasFaltantes().size(), 2u);
     EXPECT_TRUE(estado.alimentos().empty());
     EXPECT_EQ(estado.kgBHTotales, 0);
     EXPECT_TRUE(std::isnan(estado.porcentajeMS));

@@ -101,6 +101,16 @@ QCoro::Task<> NuevaPantallaDieta::eliminarAlimento(std::shared_ptr<AlimentoCompu
     co_await abrirDialogo<bool>(this, std::make_unique<DialogoEliminarAlimento>(eliminar));
 }
 
+QCoro::Task<> NuevaPantallaDieta::quitarLineaFaltante(std::shared_ptr<IngredienteDieta> linea) {
+    GuardiaPantalla viva(this);
+    auto p = proveedor_;
+    try {
+        co_await p->quitarLineaFaltante(std::move(linea));
+    } catch (const ErrorEstadoDieta& e) {
+        if (viva) mostrarRechazo(e.what());
+    }
+}
+
 void NuevaPantallaDieta::ofrecerConcentrados(std::shared_ptr<AlimentoCompuesto> entrada, QToolButton* boton) {
     EdicionAbierta edicion(this);  // the menu runs its own event loop
     std::vector<std::shared_ptr<AlimentoCompuesto>> concentrados;

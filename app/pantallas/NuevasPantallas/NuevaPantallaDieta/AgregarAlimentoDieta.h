@@ -11,8 +11,15 @@
 
 namespace ralvenix::editorDieta {
 
-// `ProviderDietaNuevo.agregarAlimento`; false when it raised.
-QCoro::Task<bool> agregarAlimentoADieta(std::shared_ptr<ProviderDietaNuevo> proveedor, ModeloAlimentoBase alimento);
+enum class ResultadoAgregar {
+    agregado,
+    fallido,
+    dietaEliminada,  // the diet is gone: its editor closes and says so, the picker says nothing
+};
+
+// `ProviderDietaNuevo.agregarAlimento`, its refusal told apart instead of raised.
+QCoro::Task<ResultadoAgregar> agregarAlimentoADieta(std::shared_ptr<ProviderDietaNuevo> proveedor,
+                                                   ModeloAlimentoBase alimento);
 
 // "No se pudo agregar " + name + ".".
 QString avisoNoSeAgrego(const std::string& nombre);

@@ -76,10 +76,10 @@ QCoro::Task<> AlimentosDialog::elegir(int fila) {
     agregando_ = true;
     GuardiaPantalla vivo(this);
     const ModeloAlimentoBase alimento = modelo_->alimento(fila);
-    const bool agregado = co_await agregarAlimentoADieta(proveedor_, alimento);
-    if (!vivo) co_return;
+    const ResultadoAgregar resultado = co_await agregarAlimentoADieta(proveedor_, alimento);
+    if (!vivo || resultado == ResultadoAgregar::dietaEliminada) co_return;
     agregando_ = false;
-    if (agregado) {
+    if (resultado == ResultadoAgregar::agregado) {
         cerrarSinValor();
         co_return;
     }

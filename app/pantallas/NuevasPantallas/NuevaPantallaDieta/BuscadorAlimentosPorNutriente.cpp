@@ -295,12 +295,12 @@ QCoro::Task<> BuscadorAlimentosPorNutriente::agregar(int fila) {
     agregando_.insert(alimento.uid);
     modelo_->repintar();
     GuardiaPantalla vivo(this);
-    const bool agregado = co_await agregarAlimentoADieta(proveedor_, alimento);
-    if (!vivo) co_return;
+    const ResultadoAgregar resultado = co_await agregarAlimentoADieta(proveedor_, alimento);
+    if (!vivo || resultado == ResultadoAgregar::dietaEliminada) co_return;
     const QString nombre = QString::fromStdString(alimento.nombre);
     agregando_.erase(alimento.uid);
     aplicarFiltros();
-    if (agregado)
+    if (resultado == ResultadoAgregar::agregado)
         MostrarAlerta::simple(this, nombre + QStringLiteral(" se agregó a la dieta."));
     else
         MostrarAlerta::simple(this, avisoNoSeAgrego(alimento.nombre));

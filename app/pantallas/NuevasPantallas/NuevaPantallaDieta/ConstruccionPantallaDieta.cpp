@@ -23,6 +23,7 @@
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/ControlAjusteDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EstiloEditorDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/FilaAlimentoDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/FilaLineaFaltante.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/FilasBalance.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/FilasDatosDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/PanelBalance.h"
@@ -90,6 +91,7 @@ void NuevaPantallaDieta::olvidarPanel(QWidget*& panel) {
         grupoFilas_ = grupoOtraForma_ = nullptr;
         filas_.clear();
         filasOtraForma_.clear();
+        filasFaltantes_.clear();
     }
     panel = nullptr;
 }
@@ -101,7 +103,8 @@ void NuevaPantallaDieta::construir() {
     // arrangement; any other change (lines, theme, kind of cattle, restrictions) builds them
     // again. Panels the new arrangement has no place for are dropped at the end.
     const bool conservar = estructura_ && estructura_->oscuro == nueva.oscuro && estructura_->tipo == nueva.tipo &&
-                           estructura_->lineas == nueva.lineas && estructura_->restricciones == nueva.restricciones;
+                           estructura_->lineas == nueva.lineas && estructura_->faltantes == nueva.faltantes &&
+                           estructura_->restricciones == nueva.restricciones;
     // Between the middle and the wide arrangement only a few controls of the summary, the
     // shares of the two columns and the feed title line differ: both are built to serve either.
     const bool entreAnchas = conservar && contenido_ && estructura_->medidas.disposicion != Disposicion::compacta &&
@@ -493,7 +496,8 @@ QWidget* NuevaPantallaDieta::construirColumnaAlimentos() {
     c->addWidget(cabeceraAlimentos_);
 
     const auto& alimentos = proveedor_->alimentos();
-    if (alimentos.empty()) {
+    const auto& faltantes = proveedor_->lineasFaltantes();
+    if (alimentos.empty() && faltantes.empty()) {
         sinAlimentos_ = etiquetaPlana(QStringLiteral("Esta dieta no tiene alimentos aun"), 14, 400);
         sinAlimentos_->setAlignment(Qt::AlignCenter);
         c->addWidget(sinAlimentos_, 1);
@@ -507,6 +511,12 @@ QWidget* NuevaPantallaDieta::construirColumnaAlimentos() {
     auto* lista = new QVBoxLayout(hoja);
     lista->setContentsMargins(0, 4, 0, 16);
     lista->setSpacing(8);
+    for (const auto& linea : faltantes) {
+        auto* fila = new FilaLineaFaltante(linea->kgBH, estructura_->oscuro,
+                                           [this, linea] { iniciarSinEsperar(quitarLineaFaltante(linea)); });
+        lista->addWidget(fila);
+        filasFaltantes_.push_back(fila);
+    }
     grupoFilas_ = construirFilas(vistaCompacta_, filas_);
     grupoOtraForma_ = construirFilas(!vistaCompacta_, filasOtraForma_);
     grupoOtraForma_->hide();

@@ -53,13 +53,23 @@ NuevaPantallaDieta::NuevaPantallaDieta(Proveedor proveedor, QWidget* padre)
     mensaje_ = new CapaMensajeDieta(cuerpo_, [this] { cerrarMensaje(); });
 
     oyente_ = proveedor_->agregarOyente([this] { programarRedibujo(); });
-    seguidor_ = std::make_unique<SeguidorRegistros>(std::vector<std::string>{}, nullptr, this);
+    // A feed deleted while the diet is open (on another machine, most likely) takes its lines
+    // out of the calculation, shown as deleted.
+    seguidor_ = std::make_unique<SeguidorRegistros>(
+        std::vector<std::string>{"alimentos"},
+        [this] {
+            if (cargaTerminada_) iniciarSinEsperar(proveedor_->retirarAlimentosEliminados());
+        },
+        this);
     if (const std::string& uid = proveedor_->dietaActual().uid; !uid.empty())
         seguidor_->seguirRegistro(
             "dietas", uid, [this] { iniciarSinEsperar(seguirDietaGuardada()); }, [this] { dietaEliminada(); });
     // A version kept waiting by an edit guard is read again once the last guard has ended.
     proveedor_->seguirVersiones([pantalla = QPointer<NuevaPantallaDieta>(this)] {
         if (pantalla) iniciarSinEsperar(pantalla->seguirDietaGuardada());
+    });
+    proveedor_->alEliminarse([pantalla = QPointer<NuevaPantallaDieta>(this)] {
+        if (pantalla) pantalla->cerrarPorDietaEliminada();
     });
     medidas_ = medidasPara(width());
     construir();
@@ -74,6 +84,7 @@ NuevaPantallaDieta::NuevaPantallaDieta(Proveedor proveedor, QWidget* padre)
 NuevaPantallaDieta::~NuevaPantallaDieta() {
     proveedor_->quitarOyente(oyente_);
     proveedor_->seguirVersiones(nullptr);
+    proveedor_->alEliminarse(nullptr);
 }
 
 // ---------------------------------------------------------------- state and redrawing
@@ -116,6 +127,7 @@ NuevaPantallaDieta::Estructura NuevaPantallaDieta::estructuraActual() const {
     e.oscuro = temaOscuroActual();
     e.tipo = proveedor_->dietaActual().tipoGanado;
     for (const auto& a : proveedor_->alimentos()) e.lineas.push_back(a.get());
+    for (const auto& l : proveedor_->lineasFaltantes()) e.faltantes.push_back(l.get());
     e.restricciones = proveedor_->requerimiento().restricciones.size();
     return e;
 }
@@ -129,6 +141,20 @@ void NuevaPantallaDieta::redibujarAhora() {
     else if (grupoFilas_ && filasCompactas_ != vistaCompacta_)
         cambiarFormaFilas();
     refrescarTextos();
+    if (cargaTerminada_) avisarLineasFaltantes();
+}
+
+void NuevaPantallaDieta::avisarLineasFaltantes() {
+    std::size_t nuevas = 0;
+    for (const auto& linea : proveedor_->lineasFaltantes())
+        if (faltantesAvisados_.insert(linea->uidAlimento).second) ++nuevas;
+    if (nuevas == 0) return;
+    const std::size_t n = proveedor_->lineasFaltantes().size();
+    MostrarAlerta::info(this, n == 1 ? QStringLiteral("Un alimento de esta dieta se eliminó: no cuenta en los cálculos "
+                                                      "hasta que lo quites de la dieta.")
+                                     : QStringLiteral("%1 alimentos de esta dieta se eliminaron: no cuentan en los "
+                                                      "cálculos hasta que los quites de la dieta.")
+                                           .arg(n));
 }
 
 bool NuevaPantallaDieta::eventFilter(QObject* objeto, QEvent* evento) {

@@ -20,6 +20,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include <qcoro/qcorotask.h>
@@ -50,6 +52,7 @@ namespace editorDieta {
 class CapaMensajeDieta;
 class ControlAjusteDieta;
 class FilaAlimentoDieta;
+class FilaLineaFaltante;
 class PanelBalance;
 class TarjetaFilasDato;
 }  // namespace editorDieta
@@ -84,6 +87,8 @@ public:
     QCoro::Task<> cambiarKgAlimento(std::shared_ptr<AlimentoCompuesto> entrada);
     QCoro::Task<> cambiarPrecioAlimento(std::shared_ptr<AlimentoCompuesto> entrada);
     QCoro::Task<> eliminarAlimento(std::shared_ptr<AlimentoCompuesto> entrada);
+    // "Quitar de la dieta" of a line whose feed is gone.
+    QCoro::Task<> quitarLineaFaltante(std::shared_ptr<IngredienteDieta> linea);
     QCoro::Task<> moverAConcentrado(std::shared_ptr<AlimentoCompuesto> entrada,
                                     std::shared_ptr<AlimentoCompuesto> concentrado);
     QCoro::Task<> compartirAlimento(std::shared_ptr<AlimentoCompuesto> entrada);
@@ -113,6 +118,8 @@ public:
     // ---- What is shown (tests and pictures) ----
     ControladorTexto& objetivoAjuste() { return objetivoAjuste_; }
     const std::vector<editorDieta::FilaAlimentoDieta*>& filas() const { return filas_; }
+    // The rows of the lines whose feed is gone, above the others.
+    const std::vector<editorDieta::FilaLineaFaltante*>& filasFaltantes() const { return filasFaltantes_; }
     editorDieta::PanelBalance* panelBalance() const { return balance_; }
     editorDieta::PanelBalance* panelRestricciones() const { return restricciones_; }
     editorDieta::TarjetaFilasDato* tarjetaEconomica() const { return economia_; }
@@ -138,6 +145,7 @@ private:
         bool oscuro = false;
         EnumTipoGanado tipo = EnumTipoGanado::GanadoLechero;
         std::vector<const AlimentoCompuesto*> lineas;
+        std::vector<const IngredienteDieta*> faltantes;
         std::size_t restricciones = 0;
         bool operator==(const Estructura&) const = default;
     };
@@ -188,8 +196,16 @@ private:
     private:
         ProviderDietaNuevo::GuardiaEdicion guardia_;
     };
-    // Deleted on another machine: says so and closes.
+    // The feeds of lines found gone are told once, in a message bar, the first time this
+    // editor finds each (at its load or in another machine's version); the rows say it
+    // for as long as the lines stay.
+    void avisarLineasFaltantes();
+    std::set<std::string> faltantesAvisados_;
+    // Deleted on another machine: the state is marked, and so stores nothing more.
     void dietaEliminada();
+    // The state was marked deleted (heard here, or a store refused): the editor, the screens
+    // above it and the dialogs over them close, the top first, with one message.
+    void cerrarPorDietaEliminada();
     QCoro::Task<> editarCampoTexto(bool titulo);
     void mostrarRechazo(const std::string& texto);
     void mostrarBarra(const std::string& texto);
@@ -225,6 +241,7 @@ private:
     // the lines, so that switching the form only shows the other box.
     std::vector<editorDieta::FilaAlimentoDieta*> filas_;           // shown: the current form
     std::vector<editorDieta::FilaAlimentoDieta*> filasOtraForma_;  // hidden: the other form
+    std::vector<editorDieta::FilaLineaFaltante*> filasFaltantes_;
     QWidget* grupoFilas_ = nullptr;
     QWidget* grupoOtraForma_ = nullptr;
     // The feed column stays a child of the body while only the arrangement changes: moving its

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "SystemaAlerta/MostrarAlerta.h"
+#include "SystemaAlerta/CierrePorEliminacion.h"
 #include "UI/Marco/GuardiaPantalla.h"
 #include "UI/Marco/Marco.h"
 #include "UI/Puertos/PuertosPantallas.h"
@@ -45,8 +45,13 @@ QCoro::Task<> NuevaPantallaDieta::seguirDietaGuardada() {
 }
 
 void NuevaPantallaDieta::dietaEliminada() {
-    MostrarAlerta::info(parentWidget() ? parentWidget() : this, QStringLiteral("Esta dieta se eliminó en otro equipo"));
-    cerrarPantalla(this);
+    // The state stores nothing more (an operation still waiting included); it calls back
+    // here once, when it is marked.
+    proveedor_->marcarEliminada();
+}
+
+void NuevaPantallaDieta::cerrarPorDietaEliminada() {
+    cerrarPorEliminacion(this, QStringLiteral("Esta dieta se eliminó en otro equipo"));
 }
 
 }  // namespace ralvenix

@@ -11,6 +11,8 @@
 
 #include "apoyo/EsperarTarea.h"
 #include "base/Json.h"
+#include "UI/Marco/ColaAlertas.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/BuscadorAlimentosPorNutriente.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/DialogPruebasNutrientes.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/DialogoValorPrueba.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EditorDietaPrueba_apoyo.h"
@@ -32,6 +34,20 @@ protected:
         abrir(dieta({{"maiz", 2}}));
         // Uploaded and settled: a write still on its way would hold the other version back.
         ASSERT_TRUE(esperarQue([&] { return dietaEnLaNube().has_value() && e.espejo->bandeja().vacia(); }));
+    }
+    // Stores `d` and opens it in an editor whose state stores through `almacen`; the state,
+    // once loaded and uploaded.
+    std::shared_ptr<ProviderDietaNuevo> abrirConAlmacen(ModeloDieta d, std::shared_ptr<AlmacenDietaNuevo> almacen) {
+        EXPECT_FALSE(esperarTarea(IsarService(*e.apertura).guardarModeloDieta(d)).has_value());
+        auto proveedor = std::make_shared<ProviderDietaNuevo>(
+            std::make_shared<ModeloDieta>(d.copia()), std::make_shared<ModeloRequerimiento>(requerimiento.copia()),
+            std::move(almacen));
+        auto nueva = std::make_unique<NuevaPantallaDieta>(proveedor);
+        pantalla = nueva.get();
+        e.marco()->abrirEncima(std::move(nueva));
+        EXPECT_TRUE(esperarQue([&] { return pantalla->cargaTerminada(); }));
+        EXPECT_TRUE(esperarQue([&] { return dietaEnLaNube().has_value() && e.espejo->bandeja().vacia(); }));
+        return proveedor;
     }
     // The other machine stores `d` now, after this machine's last save.
     void guardarEnOtroEquipo(ModeloDieta d) {
@@ -233,10 +249,14 @@ TEST_F(DietaEnOtroEquipoPrueba, ElPanelDePruebasSigueUnidoYLaVersionEsperaASuCie
     EXPECT_NEAR(pantalla->proveedor()->kgMSTotales, 2, 1e-9);  // the stored value again: 4 kg at 50 %
 }
 
-// The local store, except that the next store of a feed waits until the test lets it go.
-class AlmacenConAlimentoRetenido : public AlmacenDietaNuevo {
+// The local store, except that the next store of a feed, or of the diet, waits until the
+// test lets it go.
+class AlmacenRetenido : public AlmacenDietaNuevo {
 public:
-    explicit AlmacenConAlimentoRetenido(AperturaCompartida& apertura) : real_(apertura) { puerta.start(); }
+    enum class Retener { alimento, dieta };
+    AlmacenRetenido(AperturaCompartida& apertura, Retener retener) : real_(apertura), retener_(retener) {
+        puerta.start();
+    }
     QCoro::Task<std::vector<ModeloAlimentoBase>> obtenerAllAlimentosDeDieta(
         std::vector<std::shared_ptr<IngredienteDieta>> lineas) override {
         return real_.obtenerAllAlimentosDeDieta(std::move(lineas));
@@ -245,14 +265,12 @@ public:
         return real_.obtenerAlimentoPorUid(std::move(uid));
     }
     QCoro::Task<std::optional<std::string>> guardarModeloDieta(ModeloDieta& dieta) override {
-        return real_.guardarModeloDieta(dieta);
+        if (retener_ == Retener::dieta) co_await esperarPuerta();
+        auto error = co_await real_.guardarModeloDieta(dieta);
+        co_return error;
     }
     QCoro::Task<bool> guardarAlimentoBase(ModeloAlimentoBase& alimento) override {
-        if (!llegada) {
-            llegada = true;
-            QFuture<void> abierta = puerta.future();
-            co_await abierta;
-        }
+        if (retener_ == Retener::alimento) co_await esperarPuerta();
         const bool guardado = co_await real_.guardarAlimentoBase(alimento);
         co_return guardado;
     }
@@ -260,7 +278,14 @@ public:
     QPromise<void> puerta;
 
 private:
+    QCoro::Task<> esperarPuerta() {
+        if (llegada) co_return;
+        llegada = true;
+        QFuture<void> abierta = puerta.future();
+        co_await abierta;
+    }
     IsarService real_;
+    Retener retener_;
 };
 
 // A feed moved into a concentrate while the other machine renames the diet: the version
@@ -273,17 +298,8 @@ TEST_F(DietaEnOtroEquipoPrueba, UnMovimientoAlConcentradoConUnaVersionEnMedioDej
     c.creacionUsuario = true;
     c.fechaActualizacion = FechaHora::ahoraUtc();
     ASSERT_TRUE(esperarTarea(IsarService(*e.apertura).guardarAlimentoBase(c)));
-    ModeloDieta d = dieta({{"maiz", 2}, {"conc", 0}});
-    ASSERT_FALSE(esperarTarea(IsarService(*e.apertura).guardarModeloDieta(d)).has_value());
-    auto almacen = std::make_shared<AlmacenConAlimentoRetenido>(*e.apertura);
-    auto proveedor = std::make_shared<ProviderDietaNuevo>(std::make_shared<ModeloDieta>(d.copia()),
-                                                          std::make_shared<ModeloRequerimiento>(requerimiento.copia()),
-                                                          almacen);
-    auto nueva = std::make_unique<NuevaPantallaDieta>(proveedor);
-    pantalla = nueva.get();
-    e.marco()->abrirEncima(std::move(nueva));
-    ASSERT_TRUE(esperarQue([&] { return pantalla->cargaTerminada(); }));
-    ASSERT_TRUE(esperarQue([&] { return dietaEnLaNube().has_value() && e.espejo->bandeja().vacia(); }));
+    auto almacen = std::make_shared<AlmacenRetenido>(*e.apertura, AlmacenRetenido::Retener::alimento);
+    auto proveedor = abrirConAlmacen(dieta({{"maiz", 2}, {"conc", 0}}), almacen);
     ASSERT_EQ(proveedor->alimentos().size(), 2u);
 
     iniciarSinEsperar(pantalla->moverAConcentrado(proveedor->alimentos()[0], proveedor->alimentos()[1]));
@@ -316,14 +332,80 @@ TEST_F(DietaEnOtroEquipoPrueba, UnMovimientoAlConcentradoConUnaVersionEnMedioDej
     EXPECT_EQ(enLaNube->ingredientesConcentrado[0].uidAlimento, "maiz");
 }
 
-TEST_F(DietaEnOtroEquipoPrueba, EliminadaEnOtroEquipoLoDiceYCierra) {
-    abrirSubida();
-    QPointer<NuevaPantallaDieta> abierta(pantalla);
+// The diet's concentrate deleted on another machine while the diet is open here: keeping it
+// among the user's feeds, or changing its price, is refused with that alone to say; no
+// success is told and the concentrate does not come back, here or in the cloud.
+TEST_F(DietaEnOtroEquipoPrueba, UnConcentradoEliminadoEnOtroEquipoNoSeGuardaNiSeDaPorGuardado) {
+    sembrarAlimento("maiz", 50);
+    ModeloAlimentoBase c = concentrado("conc", {{"maiz", 100, 2}});
+    c.creacionUsuario = true;
+    c.fechaActualizacion = FechaHora::ahoraUtc();
+    ASSERT_TRUE(esperarTarea(IsarService(*e.apertura).guardarAlimentoBase(c)));
+    abrir(dieta({{"maiz", 2}, {"conc", 3}}));
+    ASSERT_TRUE(esperarQue([&] { return alimentoEnLaNube("conc").has_value() && e.espejo->bandeja().vacia(); }));
+    const auto entrada = pantalla->proveedor()->alimentos().at(1);
+    ASSERT_TRUE(entrada->esConcentrado);
+
+    ModeloAlimentoBase eliminado = *alimentoEnLaNube("conc");
+    eliminado.eliminado = true;
+    eliminado.fechaActualizacion = FechaHora::ahoraUtc();
+    const std::string ruta = EspejoNube::coleccion(uidUsuario, "alimentos") + "/conc";
+    esperarTarea(e.cliente.baseDatos().documento(ruta).establecer(*espejo::contenido(eliminado)));
+    IsarService isar(*e.apertura);
+    ASSERT_TRUE(esperarQue([&] { return !esperarTarea(isar.obtenerAlimentoPorUid("conc")).has_value(); }));
+
+    esperarTarea(pantalla->guardarEnAlimentos(entrada));
+    EXPECT_EQ(ultimaBarra(), QStringLiteral("Este concentrado se eliminó en otro equipo"));
+    VentanaPrueba::procesar();
+    EXPECT_FALSE(esperarTarea(isar.obtenerAlimentoPorUid("conc")).has_value()) << "stored again";
+    const auto nube = alimentoEnLaNube("conc");
+    EXPECT_TRUE(!nube || nube->eliminado) << "pushed again";
+}
+
+// Deleted on another machine while the nutrient search is open over the editor and one of
+// its additions waits for the diet's store: the search and the editor go, the top first,
+// with one message; the addition stores nothing, so the diet comes back neither here nor
+// in the cloud, and nothing says it was added.
+TEST_F(DietaEnOtroEquipoPrueba, EliminadaEnOtroEquipoCierraConSusDialogosYNoVuelve) {
+    sembrarAlimento("maiz", 50);
+    sembrarAlimento("silo", 50);
+    const ModeloDieta d = dieta({{"maiz", 2}});
+    auto almacen = std::make_shared<AlmacenRetenido>(*e.apertura, AlmacenRetenido::Retener::dieta);
+    auto proveedor = abrirConAlmacen(d, almacen);
+    QPointer<NuevaPantallaDieta> abierta = pantalla;
+
+    pantalla->enlaces().buscarPorNutriente(pantalla, proveedor);
+    QPointer<editorDieta::BuscadorAlimentosPorNutriente> buscador;
+    ASSERT_TRUE(esperarQue([&] {
+        buscador = dynamic_cast<editorDieta::BuscadorAlimentosPorNutriente*>(dialogo());
+        return buscador && !buscador->cargando();
+    }));
+    int fila = 0;
+    while (fila < buscador->filasMostradas() && buscador->nombreEn(fila) != QStringLiteral("silo")) ++fila;
+    ASSERT_LT(fila, buscador->filasMostradas());
+    iniciarSinEsperar(buscador->agregar(fila));
+    ASSERT_TRUE(esperarQue([&] { return almacen->llegada; }));
+
     ModeloDieta eliminada = dietaGuardada();
     eliminada.eliminado = true;
     guardarEnOtroEquipo(eliminada);
     ASSERT_TRUE(esperarQue([&] { return abierta.isNull() || e.marco()->pantallaActual() != abierta.data(); }));
+    EXPECT_TRUE(esperarQue([&] { return buscador.isNull() || buscador->cerrado(); }));
+    EXPECT_EQ(dialogo(), nullptr);
     EXPECT_EQ(ultimaBarra(), QStringLiteral("Esta dieta se eliminó en otro equipo"));
+    EXPECT_EQ(e.marco()->alertas().enEspera(), 0u);
+
+    almacen->puerta.finish();
+    VentanaPrueba::procesar();
+    QTest::qWait(200);  // the addition's end, were it to store or speak
+    const auto dietas = esperarTarea(IsarService(*e.apertura).obtenerModeloDietaPorproductorFiltro(d.uidProductor,
+                                                                                                   std::nullopt));
+    EXPECT_TRUE(std::none_of(dietas.begin(), dietas.end(), [](const ModeloDieta& x) { return x.uid == "d1"; }))
+        << "stored again";
+    const auto nube = dietaEnLaNube();
+    EXPECT_TRUE(!nube || nube->eliminado) << "pushed again";
+    EXPECT_EQ(ultimaBarra(), QStringLiteral("Esta dieta se eliminó en otro equipo"));
+    EXPECT_EQ(e.marco()->alertas().enEspera(), 0u);
 }
 
 }  // namespace

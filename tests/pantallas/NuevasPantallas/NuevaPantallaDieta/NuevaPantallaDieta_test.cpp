@@ -11,12 +11,14 @@
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EditorDietaPrueba_apoyo.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EstiloEditorDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/FilaAlimentoDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/FilaLineaFaltante.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/PanelBalance.h"
 #include "servicios/providers/ProviderSystem.h"
 
 namespace ralvenix::pruebas {
 namespace {
 
+using editorDieta::CapaMensajeDieta;
 using editorDieta::Disposicion;
 
 class PantallaDietaPrueba : public EditorDietaPrueba {};
@@ -85,16 +87,26 @@ TEST_F(PantallaDietaPrueba, LaPaginaAlimentosCompactaEnsanchadaMuestraInformacio
     EXPECT_TRUE(pantalla->textosVisibles().contains(QStringLiteral("Información")));
 }
 
-TEST_F(PantallaDietaPrueba, AlimentosFaltantesSeAvisanTrasLaCargaYCerrarLosQuita) {
+// A line whose feed is gone shows as such above the others, out of the totals, told once in
+// a bar and never in the message layer; "Quitar de la dieta" removes it and stores the diet.
+TEST_F(PantallaDietaPrueba, UnaLineaSinAlimentoSeMuestraEliminadaYSeQuita) {
     sembrarAlimento("maiz", 88);
     abrir(dieta({{"maiz", 10}, {"borrado", 3}}));
-    ASSERT_TRUE(pantalla->proveedor()->mensajeError.has_value());
-    EXPECT_TRUE(pantalla->capaMensaje()->isVisible());
-    EXPECT_EQ(pantalla->capaMensaje()->texto().toStdString(), pantalla->proveedor()->mensajeError->mensaje);
-    EXPECT_TRUE(textosDe(pantalla->capaMensaje()).contains(QStringLiteral("No fue posible optimizar la dieta")));
-    pantalla->capaMensaje()->botonCerrar()->click();
     EXPECT_FALSE(pantalla->proveedor()->mensajeError.has_value());
     EXPECT_FALSE(pantalla->capaMensaje()->isVisible());
+    ASSERT_EQ(pantalla->filasFaltantes().size(), 1u);
+    EXPECT_EQ(pantalla->filasFaltantes()[0]->titulo(), QStringLiteral("Alimento eliminado"));
+    EXPECT_EQ(pantalla->filasFaltantes()[0]->detalle(),
+              QStringLiteral("3.00 kg · ya no está en tus alimentos y no cuenta en los cálculos."));
+    EXPECT_EQ(pantalla->filas().size(), 1u);
+    EXPECT_DOUBLE_EQ(pantalla->proveedor()->kgBHTotales, 10);
+    EXPECT_EQ(ultimaBarra(), QStringLiteral("Un alimento de esta dieta se eliminó: no cuenta en los cálculos hasta "
+                                            "que lo quites de la dieta."));
+    pantalla->filasFaltantes()[0]->botonQuitar()->click();
+    ASSERT_TRUE(esperarQue([&] { return pantalla->filasFaltantes().empty(); }));
+    EXPECT_EQ(pantalla->filas().size(), 1u);
+    ASSERT_TRUE(esperarQue([&] { return dietaGuardada().ingredientes.size() == 1u; }));
+    EXPECT_EQ(dietaGuardada().ingredientes[0]->uidAlimento, "maiz");
 }
 
 TEST_F(PantallaDietaPrueba, TeclaPImprimeLosAportes) {
