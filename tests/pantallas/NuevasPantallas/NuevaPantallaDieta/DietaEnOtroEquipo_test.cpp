@@ -368,7 +368,7 @@ TEST_F(DietaEnOtroEquipoPrueba, UnConcentradoEliminadoEnOtroEquipoNoSeGuardaNiSe
 // in the cloud, and nothing says it was added.
 TEST_F(DietaEnOtroEquipoPrueba, EliminadaEnOtroEquipoCierraConSusDialogosYNoVuelve) {
     sembrarAlimento("maiz", 50);
-    sembrarAlimento("silo", 50);
+    const ModeloAlimentoBase silo = sembrarAlimento("silo", 50);
     const ModeloDieta d = dieta({{"maiz", 2}});
     auto almacen = std::make_shared<AlmacenRetenido>(*e.apertura, AlmacenRetenido::Retener::dieta);
     auto proveedor = abrirConAlmacen(d, almacen);
@@ -381,7 +381,7 @@ TEST_F(DietaEnOtroEquipoPrueba, EliminadaEnOtroEquipoCierraConSusDialogosYNoVuel
         return buscador && !buscador->cargando();
     }));
     int fila = 0;
-    while (fila < buscador->filasMostradas() && buscador->nombreEn(fila) != QStringLiteral("silo")) ++fila;
+    while (fila < buscador->filasMostradas() && buscador->nombreEn(fila) != QString::fromStdString(silo.nombre)) ++fila;
     ASSERT_LT(fila, buscador->filasMostradas());
     iniciarSinEsperar(buscador->agregar(fila));
     ASSERT_TRUE(esperarQue([&] { return almacen->llegada; }));
