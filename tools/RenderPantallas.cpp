@@ -16,6 +16,7 @@
 #include "UI/Entradas/CampoTexto.h"
 #include "UI/Entradas/ControladorTexto.h"
 #include "UI/Entradas/Telefono/ZilQ_TextInput_Phone.h"
+#include "UI/Puertos/PuertosPantallas.h"
 #include "UI/apoyo/Inspeccion.h"
 #include "apoyo/RegistroEscenas.h"
 #include "apoyo/EsperarTarea.h"
@@ -46,6 +47,13 @@ using namespace ralvenix::pruebas;
 
 namespace {
 
+// An account service that answers every request with its failure.
+class FuncionesSinServicio : public plugins::IFuncionesCuenta {
+public:
+    QCoro::Task<plugins::RespuestaFuncion> llamar(std::string, std::optional<Mapa>, std::string) override {
+        co_return plugins::RespuestaFuncion{500, "No se pudo completar la solicitud; inténtalo más tarde."};
+    }
+};
 
 // A signed-in account with a name, e-mail and phone in the session record.
 std::string entrar(EntornoPantallas& e) {
@@ -224,6 +232,16 @@ GrupoEscenas ralvenix::pruebas::escenasPantallas() {
              const std::string uid = entrar(e);
              abrirMenu(e);
              e.marco()->abrirEncima(std::make_unique<pantalla_eliminarUsuario>(plugins::UsuarioNube{uid, "ana@ejemplo.com"}));
+         }},
+        {QStringLiteral("eliminar_cuenta_fallida"),
+         [](EntornoPantallas& e) {
+             const std::string uid = entrar(e);
+             abrirMenu(e);
+             puertosPantallas().funciones = std::make_shared<FuncionesSinServicio>();
+             auto p = std::make_unique<pantalla_eliminarUsuario>(plugins::UsuarioNube{uid, "ana@ejemplo.com"});
+             auto* r = p.get();
+             e.marco()->abrirEncima(std::move(p));
+             esperarTarea(r->eliminar());
          }},
         {QStringLiteral("copias_eleccion"),
          [](EntornoPantallas& e) {

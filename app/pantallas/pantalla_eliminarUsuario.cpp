@@ -12,6 +12,7 @@
 #include "UI/Puertos/PuertosPantallas.h"
 #include "UI/Tema/Iconos.h"
 #include "UI/Tema/TemaVisual.h"
+#include "base/Consola.h"
 #include "pantallas/CerrarSesion.h"
 #include "pantallas/cuenta/MensajesInicioSesion.h"
 #include "servicios/herraminetas/Asincronia.h"
@@ -26,6 +27,8 @@ constexpr const char* kAdvertencia =
     "almacenada, serán eliminados permanentemente de nuestro sistema. Si estás seguro de tu decisión, por favor, "
     "procede con cuidado. ¡Gracias por haber sido parte de nuestra comunidad y te deseamos lo mejor en tus futuros "
     "proyectos!";
+
+constexpr const char* kNoSeElimino = "No se pudo eliminar tu cuenta; inténtalo de nuevo.";
 
 BotonSimple* boton(const QString& texto, std::uint32_t fondo, std::uint32_t colorTexto, std::function<void()> accion) {
     OpcionesBotonSimple o;
@@ -72,39 +75,43 @@ QCoro::Task<> pantalla_eliminarUsuario::eliminar() {
     const plugins::FuncionesCuenta funciones = puertos.funcionesCuenta();
     const std::string uid = sistemaPantallas().userConfig.idFirebase.value_or(credencial_.uid);
 
-    // 1. The sign-in account; a refusal changes nothing.
-    std::string ultimoToken;
-    std::optional<std::string> rechazo;
+    // 1. The account service removes the account whole, while it still exists: it marks it
+    // deleted first (its writes are refused from then on), then removes the sign-in account
+    // and every record, and answers 200 only once nothing is left. Until then nothing here
+    // changes, so a request that fails can simply be sent again; a clean-up the service left
+    // half done it finishes itself.
+    std::optional<QString> fallo;
     try {
-        ultimoToken = co_await autenticacion->eliminarUsuario();
+        const std::string token = co_await autenticacion->tokenIdentidad();
+        const plugins::RespuestaFuncion r = co_await funciones.deleteUser(uid, token);
+        if (r.estado != 200) fallo = QString::fromStdString(r.cuerpo);
     } catch (const std::exception& e) {
-        rechazo = mensajeFalloInicioSesion(e);
+        fallo = QString::fromStdString(mensajeFalloInicioSesion(e));
     }
-    if (rechazo) {
+    if (fallo) {
         if (viva) {
             enCurso_ = false;
             fijarOcupado(false);
-            iniciarSinEsperar(showMyDialog(QString::fromStdString(*rechazo), this, QStringLiteral("ERROR")));
+            iniciarSinEsperar(showMyDialog(QString::fromUtf8(kNoSeElimino) + QStringLiteral("\n\n") + *fallo, this,
+                                           QStringLiteral("ERROR")));
         }
         co_return;
     }
 
-    // 2. What the account service keeps of it, with the deleted account's proof.
-    std::optional<QString> fallo;
+    // 2. The sign-in account is gone: this machine forgets its session.
     try {
-        const plugins::RespuestaFuncion r = co_await funciones.deleteUser(uid, ultimoToken);
-        if (r.estado != 200) fallo = QString::fromStdString(r.cuerpo);
+        co_await autenticacion->cerrarSesion();
     } catch (const std::exception& e) {
-        fallo = QString::fromUtf8(e.what());
+        escribirEnConsola(std::string("La sesión de la cuenta eliminada no se pudo cerrar: ") + e.what(),
+                          NivelConsola::aviso);
     }
     if (viva) {
         fijarOcupado(false);
-        if (!fallo) exito_->mostrar();
+        exito_->mostrar();
     }
-    if (fallo) iniciarSinEsperar(showMyDialog(*fallo, viva, QStringLiteral("ERROR")));
 
-    // 3. The account is gone either way: the pause, then the logout that also removes
-    // from this machine every record of the account and its writes still waiting.
+    // 3. The pause, then the logout that also removes from this machine every record of the
+    // account and its writes still waiting.
     co_await esperarDurante(kPausaAntesDeSalir);
     co_await cerrarSesionYVolverAlInicio(viva, FinDeSesion::eliminarLaCuenta);
 }

@@ -1,11 +1,11 @@
 #pragma once
 // The deletion of the signed-in account, opened after a re-authentication with its result
-// (`credencial`): the warning, "Aceptar" and "Cancelar". "Aceptar" deletes the sign-in
-// account (a refusal shows "ERROR" and changes nothing), then asks the account service to
-// remove the account's data with the deleted account's last token and waits for it: the
-// success panel shows only when it answers 200, otherwise "ERROR" with its answer. Three
-// seconds later the local logout and the sign-in screen follow, whether this screen is
-// still shown or not. UI thread only.
+// (`credencial`): the warning, "Aceptar" and "Cancelar". "Aceptar" asks the account
+// service to remove the account whole (sign-in account and records) and waits for it; a
+// refusal or a failure shows "ERROR" and leaves the screen ready to try again. Once the
+// service confirmed, the success panel shows, this machine forgets the session, and three
+// seconds later the local logout (which removes the account's records here) and the
+// sign-in screen follow, whether this screen is still shown or not. UI thread only.
 
 #include <chrono>
 

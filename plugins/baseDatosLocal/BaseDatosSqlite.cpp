@@ -1,5 +1,7 @@
 #include "baseDatosLocal/BaseDatosSqlite.h"
 
+#include "base/Consola.h"
+
 namespace ralvenix::plugins {
 
 namespace {
@@ -110,10 +112,16 @@ void BaseDatosSqlite::transaccion(const std::function<void(IEscritura&)>& trabaj
     try {
         conexionEscritura_.transaccion([&] { trabajo(escritura_); });
     } catch (...) {
+        escritura_.tomarCuentaEliminada();
         hiloEnTransaccion_ = std::thread::id();
         throw;
     }
     hiloEnTransaccion_ = std::thread::id();
+    // The log still holds the removed records' pages as they were before the deletion.
+    if (escritura_.tomarCuentaEliminada() && !conexionEscritura_.vaciarDiario())
+        escribirEnConsola("Base de datos local: el diario sigue en uso; los registros de la cuenta eliminada lo "
+                          "dejan en un punto de control posterior",
+                          NivelConsola::aviso);
 }
 
 void BaseDatosSqlite::escribir(const std::function<void(IEscritura&)>& trabajo) {

@@ -400,6 +400,7 @@ std::int64_t ColeccionesSql::adoptarSinCuenta() {
 std::int64_t ColeccionesSql::eliminarLoDeLaCuenta() {
     exigirTransaccion();
     if (cuenta_.empty()) return 0;
+    cuentaEliminada_ = true;
     std::int64_t eliminados = 0;
     for (const TablaColeccion& t : catalogo_.tablas()) {
         if (!t.esquema.porCuenta) continue;

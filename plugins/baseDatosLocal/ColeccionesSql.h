@@ -48,6 +48,10 @@ public:
     // The account the next operations work for (the empty text: none).
     void usarCuenta(std::string cuenta) { cuenta_ = std::move(cuenta); }
 
+    // Whether the transaction removed an account's records, which must then leave the
+    // write-ahead log too (ConexionSqlite::vaciarDiario); asking clears it.
+    bool tomarCuentaEliminada() { return std::exchange(cuentaEliminada_, false); }
+
 private:
     // The stored texts of a list wait in a few large blocks while they are sorted by their
     // keys (for a list, SQLite's sorter would copy every text) and while they are read. A
@@ -107,6 +111,7 @@ private:
     ConexionSqlite& conexion_;
     const CatalogoColecciones& catalogo_;
     std::string cuenta_;
+    bool cuentaEliminada_ = false;
     std::map<std::pair<const TablaColeccion*, TextoSql>, std::string> textos_;
 };
 

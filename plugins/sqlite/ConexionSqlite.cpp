@@ -58,6 +58,10 @@ ConexionSqlite::ConexionSqlite(const std::string& ruta, LanzarFalloSqlite lanzar
     }
     sqlite3_extended_result_codes(bd_, 1);
     sqlite3_busy_timeout(bd_, 5000);
+    // Freed cells and pages are overwritten with zeros: an update or a deletion leaves
+    // nothing of the old content to read in the file. It costs writes only where a page is
+    // freed whole.
+    ejecutar("PRAGMA secure_delete = ON");
 }
 
 ConexionSqlite::~ConexionSqlite() {
@@ -104,6 +108,13 @@ void ConexionSqlite::ejecutarGuardada(const char* sql) {
 
 void ConexionSqlite::revertir() noexcept {
     if (enTransaccion()) sqlite3_exec(bd_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+bool ConexionSqlite::vaciarDiario() {
+    const int r = sqlite3_wal_checkpoint_v2(bd_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (r == SQLITE_BUSY || r == SQLITE_LOCKED) return false;
+    if (r != SQLITE_OK) fallar(r, "Cannot checkpoint the write-ahead log");
+    return true;
 }
 
 std::int64_t ConexionSqlite::ultimoIdInsertado() const { return sqlite3_last_insert_rowid(bd_); }

@@ -11,6 +11,10 @@
 //
 // Failures go to the owner's `lanzar`, which raises the owner's own error: the local
 // database and the embedded backend report SQLite failures in their own terms.
+//
+// What a statement deletes or overwrites is zeroed in the file (SQLite's secure_delete),
+// never left readable in its free space: a deleted account's e-mail, a removed producer's
+// name. The write-ahead log keeps the pages as they were until vaciarDiario().
 
 #include <cstdint>
 #include <functional>
@@ -109,6 +113,12 @@ public:
         if (enTransaccion()) return leer();
         return entre("BEGIN", std::forward<F>(leer));
     }
+
+    // Copies the write-ahead log into the file and empties it, so that no earlier version of
+    // a page stays in the log either (after a deletion that must leave nothing behind).
+    // Waits for the other connections' reads like a lock does; false when one still held
+    // the log, which then empties at a later checkpoint. Outside a transaction only.
+    bool vaciarDiario();
 
     std::int64_t ultimoIdInsertado() const;
     std::int64_t cambios() const;  // rows changed by the last statement

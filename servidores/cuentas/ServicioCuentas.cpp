@@ -58,8 +58,8 @@ plugins::RespuestaFuncion ServicioCuentas::atender(const std::string& funcion, c
             throw ErrorNube(codigo::kPermisoDenegado, "");
         if (funcion == "deleteUser") {
             // A live account goes only after a recent sign-in. Once its sign-in account is
-            // gone (the program deletes that first, under the same demand), the still valid
-            // token is the proof that lets the rest go.
+            // gone (deleted by the sign-in service, or by an earlier request that failed
+            // half way), the still valid token is the proof that lets the rest go.
             if (cuentas_->existe(identidad->uid) &&
                 verificador_->ahoraSegundos() - identidad->autenticadoSegundos > kInicioRecienteSegundos)
                 throw ErrorNube(codigo::kRequiereInicioReciente, "vuelve a iniciar sesión para eliminar la cuenta");

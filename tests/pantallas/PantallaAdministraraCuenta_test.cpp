@@ -83,16 +83,29 @@ private:
     std::shared_ptr<plugins::IAutenticacion> base_;
 };
 
-// The account functions with deleteUser answered by a refusal.
-class FuncionesQueRechazanBorrar : public plugins::IFuncionesCuenta {
+// The account functions with deleteUser under control: held while `retener`, answered
+// with `rechazo`, or left without an answer `sinRespuesta` times; its calls are counted.
+class FuncionesControladas : public plugins::IFuncionesCuenta {
 public:
-    explicit FuncionesQueRechazanBorrar(std::shared_ptr<plugins::IFuncionesCuenta> base) : base_(std::move(base)) {}
+    explicit FuncionesControladas(std::shared_ptr<plugins::IFuncionesCuenta> base) : base_(std::move(base)) {}
     QCoro::Task<plugins::RespuestaFuncion> llamar(std::string f, std::optional<Mapa> cuerpo,
                                                   std::string token) override {
-        if (f == "deleteUser") co_return plugins::RespuestaFuncion{500, "no se pudo borrar"};
+        if (f == "deleteUser") {
+            ++borrados;
+            while (retener) co_await esperarDurante(std::chrono::milliseconds(10));
+            if (sinRespuesta > 0) {
+                --sinRespuesta;
+                throw plugins::ErrorNube(plugins::codigoNube::kNoDisponible, "sin red");
+            }
+            if (rechazo) co_return *rechazo;
+        }
         auto r = co_await base_->llamar(std::move(f), std::move(cuerpo), std::move(token));
         co_return r;
     }
+    std::optional<plugins::RespuestaFuncion> rechazo;
+    int sinRespuesta = 0;
+    bool retener = false;
+    int borrados = 0;
 
 private:
     std::shared_ptr<plugins::IFuncionesCuenta> base_;
@@ -162,6 +175,21 @@ protected:
         auto controlada = std::make_shared<AutenticacionQueRechaza>(e.cliente.autenticacion);
         puertosPantallas().autenticacion = controlada;
         return controlada;
+    }
+    // The same for the screens' account functions.
+    std::shared_ptr<FuncionesControladas> funcionesControladas() {
+        auto controladas = std::make_shared<FuncionesControladas>(e.cliente.funciones);
+        puertosPantallas().funciones = controladas;
+        return controladas;
+    }
+    // Whether the account still signs in, on another machine.
+    bool laCuentaEntra() {
+        plugins::ClienteNube otro = e.clienteDeOtroEquipo();
+        try {
+            return esperarTarea(otro.autenticacion->iniciarSesion(kCorreo, kClave)).uid == uid;
+        } catch (const plugins::ErrorNube&) {
+            return false;
+        }
     }
 
     EntornoPantallas e;
@@ -473,27 +501,92 @@ TEST_F(CuentaTest, EliminarNoDejaNadaDeLaCuentaEnElArchivoNiEnLaBandeja) {
     EXPECT_NE(textoDe(apartadas).find("user/otra/"), std::string::npos);
 }
 
-TEST_F(CuentaTest, UnDeleteUserRechazadoSeAvisaYSeSaleIgual) {
-    puertosPantallas().funciones = std::make_shared<FuncionesQueRechazanBorrar>(e.cliente.funciones);
-    auto* pantalla = abrirConCredencial<pantalla_eliminarUsuario>();
-    auto tarea = pantalla->eliminar();
-    ASSERT_TRUE(esperarQue([&] { return dialogoSuperior(e.marco()) != nullptr; }));
-    EXPECT_TRUE(textosDe(dialogoSuperior(e.marco())).contains(QStringLiteral("no se pudo borrar")));
-    EXPECT_FALSE(pantalla->hecho());
-    EXPECT_FALSE(pantalla->ocupado());
-    esperarTarea(std::move(tarea));
-    EXPECT_NE(arriba<pantalla_inicarSesion>(), nullptr);
-}
+// After a deletion neither SQLite file, the local store nor the embedded backend (nor
+// their write-ahead logs), holds the account's e-mail or id in any page: what was deleted is
+// zeroed, earlier versions of its records included, and the backend's change log no longer
+// names its documents. Another account's stay.
+TEST_F(CuentaTest, EliminarNoDejaSuCorreoNiSuIdEnLosArchivosSqlite) {
+    // Records here and in the cloud, some changed more than once, and a failed sign-in.
+    for (const char* nombre : {"Rancho", "Rancho Grande"}) {
+        Productor productor;
+        productor.nombre = nombre;
+        esperarTarea(puertosPantallas().isar().createProductor(productor));
+    }
+    const std::string registros = "user/" + uid + "/datosSincronizados/dietas/registros/d";
+    for (int i = 0; i < 4; ++i)
+        esperarTarea(e.cliente.baseDatos()
+                         .documento(registros + std::to_string(i % 2))
+                         .establecer(Mapa{{"nombre", "Dieta " + std::to_string(i)}, {"autor", std::string(kCorreo)}}));
+    EXPECT_EQ(esperarTarea(e.cliente.funcionesCuenta().changeUsername("Ana Maria", uid)).estado, 200);
+    EXPECT_THROW(esperarTarea(e.clienteDeOtroEquipo().autenticacion->iniciarSesion(kCorreo, "Otra1234")),
+                 plugins::ErrorNube);
+    const std::string local = esperarTarea(puertosPantallas().isar().openDB())->ruta();
+    const std::string nube = e.backend->opciones().archivo;
+    const auto contiene = [](const std::string& archivo, const std::string& dato) {
+        return textoDe(archivo).find(dato) != std::string::npos ||
+               textoDe(archivo + "-wal").find(dato) != std::string::npos;
+    };
+    ASSERT_TRUE(contiene(local, uid) && contiene(local, kCorreo));
+    ASSERT_TRUE(contiene(nube, uid) && contiene(nube, kCorreo));
 
-TEST_F(CuentaTest, UnaEliminacionRechazadaNoCambiaNada) {
-    auto rechaza = autenticacionControlada();
-    rechaza->rechazo = plugins::codigoNube::kNoDisponible;
     auto* pantalla = abrirConCredencial<pantalla_eliminarUsuario>();
     esperarTarea(pantalla->eliminar());
-    EXPECT_TRUE(cerrarError().contains(QStringLiteral("Error: unavailable")));
-    EXPECT_FALSE(pantalla->ocupado());
-    EXPECT_EQ(e.marco()->pantallaActual(), pantalla);
-    EXPECT_EQ(e.sistema().userConfig.idFirebase, uid);
+    ASSERT_NE(arriba<pantalla_inicarSesion>(), nullptr);
+    for (const std::string& archivo : {local, nube})
+        for (const std::string& dato : {std::string(kCorreo), uid}) {
+            SCOPED_TRACE(archivo + ": " + dato);
+            EXPECT_FALSE(contiene(archivo, dato));
+        }
+    EXPECT_TRUE(contiene(nube, "jefa@ejemplo.com"));
+}
+
+// Until the account service confirms the deletion nothing changes: a refusal or a request
+// left without an answer is told, the account, its cloud records and this machine's stay,
+// and "Aceptar" tries again; once the service confirms, all of them are gone.
+TEST_F(CuentaTest, UnaEliminacionQueFallaNoCambiaNadaYSePuedeReintentar) {
+    Productor productor;
+    productor.nombre = "Rancho";
+    esperarTarea(puertosPantallas().isar().createProductor(productor));
+    const std::string dieta = "user/" + uid + "/datosSincronizados/dietas/registros/d1";
+    esperarTarea(e.cliente.baseDatos().documento(dieta).establecer(Mapa{{"nombre", "Dieta"}}));
+    auto funciones = funcionesControladas();
+    auto* pantalla = abrirConCredencial<pantalla_eliminarUsuario>();
+    const QString noSeElimino = QStringLiteral("No se pudo eliminar tu cuenta; inténtalo de nuevo.\n\n");
+    const struct {
+        const char* caso;
+        std::function<void()> fallar;
+        QString dice;
+    } fallos[] = {
+        {"sin respuesta", [&] { funciones->sinRespuesta = 1; }, noSeElimino + QStringLiteral("Error: unavailable")},
+        {"rechazada",
+         [&] { funciones->rechazo = plugins::RespuestaFuncion{401, "Vuelve a iniciar sesión para hacer este cambio."}; },
+         noSeElimino + QStringLiteral("Vuelve a iniciar sesión para hacer este cambio.")},
+    };
+    for (const auto& f : fallos) {
+        SCOPED_TRACE(f.caso);
+        f.fallar();
+        esperarTarea(pantalla->eliminar());
+        EXPECT_TRUE(cerrarError().contains(f.dice));
+        funciones->rechazo.reset();
+        EXPECT_FALSE(pantalla->hecho());
+        EXPECT_FALSE(pantalla->ocupado());
+        EXPECT_EQ(e.marco()->pantallaActual(), pantalla);
+        EXPECT_EQ(e.sistema().userConfig.idFirebase, uid);
+        EXPECT_EQ(esperarTarea(puertosPantallas().isar().getAllProductores()).size(), 1u);
+        EXPECT_TRUE(esperarTarea(e.cliente.baseDatos().documento(dieta).obtener()).existe);
+        EXPECT_TRUE(laCuentaEntra());
+    }
+
+    auto tarea = pantalla->eliminar();
+    ASSERT_TRUE(esperarQue([&] { return pantalla->hecho(); }));
+    esperarTarea(std::move(tarea));
+    EXPECT_EQ(funciones->borrados, 3);
+    EXPECT_NE(arriba<pantalla_inicarSesion>(), nullptr);
+    EXPECT_FALSE(laCuentaEntra());
+    EXPECT_TRUE(esperarTarea(puertosPantallas().isar().getAllProductores()).empty());
+    auto admin = e.clienteDeOtroEquipo();
+    esperarTarea(admin.autenticacion->iniciarSesion("jefa@ejemplo.com", "Jefa1234"));
+    EXPECT_FALSE(esperarTarea(admin.baseDatos().documento("user/" + uid).obtener()).existe);
 }
 
 TEST_F(CuentaTest, UnSegundoContinuarMientrasSeCompruebaNoHaceNada) {
@@ -523,7 +616,9 @@ TEST_F(CuentaTest, UnSegundoContinuarMientrasSeCompruebaNoHaceNada) {
 // While an account screen waits for the sign-in service, its action starts nothing again.
 TEST_F(CuentaTest, MientrasUnaPantallaEstaOcupadaNadaEmpiezaDeNuevo) {
     auto controlada = autenticacionControlada();
-    controlada->rechazo = plugins::codigoNube::kNoDisponible;  // each ends refused, changing nothing
+    auto funciones = funcionesControladas();
+    // Each ends without an answer, changing nothing.
+    controlada->rechazo = plugins::codigoNube::kNoDisponible;
     using Abierta = std::pair<PantallaCuenta*, std::function<QCoro::Task<>()>>;
     const std::function<Abierta()> casos[] = {
         [&] {
@@ -539,15 +634,16 @@ TEST_F(CuentaTest, MientrasUnaPantallaEstaOcupadaNadaEmpiezaDeNuevo) {
     };
     for (const auto& abrir : casos) {
         const auto [pantalla, accion] = abrir();
-        controlada->llamadas = 0;
-        controlada->retener = true;
+        controlada->llamadas = funciones->borrados = 0;
+        controlada->retener = funciones->retener = true;
+        funciones->sinRespuesta = 1;
         auto primera = accion();
         ASSERT_TRUE(pantalla->ocupado());
         esperarTarea(accion());
-        controlada->retener = false;
+        controlada->retener = funciones->retener = false;
         esperarTarea(std::move(primera));
-        EXPECT_TRUE(cerrarError().contains(QStringLiteral("Error: unavailable")));
-        EXPECT_EQ(controlada->llamadas, 1);
+        EXPECT_TRUE(cerrarError().join('\n').contains(QStringLiteral("Error: unavailable")));
+        EXPECT_EQ(controlada->llamadas + funciones->borrados, 1);
         EXPECT_FALSE(pantalla->ocupado());
     }
     EXPECT_EQ(e.sistema().userConfig.idFirebase, uid);

@@ -204,14 +204,17 @@ TEST(MenuScreen, UnCambioDelPerfilDuranteElCierreNoGuardaNada) {
 }
 
 // An edit whose fields gave way to another machine's later save: the shell says which
-// fields, by the names the screens give them, in one bar.
+// record and which fields, by the names the screens give them, with the values that
+// stayed, in one bar.
 TEST(MenuScreen, LosCamposQueOtroEquipoGuardoDespuesSeAvisan) {
     EntornoPantallas e;
     abrirMenu(e);
-    CambiosDeRegistros::delProceso().anunciar(CambiosDeRegistros::Reemplazo{"dietas", "d1", {"pesoVivo", "descripcion"}});
+    CambiosDeRegistros::delProceso().anunciar(CambiosDeRegistros::Reemplazo{
+        "dietas", "d1", "la dieta «Lactancia»", {{"pesoVivo", std::nullopt, "", "650"}, {"descripcion", std::nullopt, "", "nueva"}}});
     VentanaPrueba::procesar();
     EXPECT_EQ(e.marco()->alertas().textoVisible(),
-              QStringLiteral("Otro equipo guardó después estos campos y quedaron sus valores: peso vivo, descripción"));
+              QStringLiteral("Otro equipo guardó después la dieta «Lactancia» y quedaron sus valores: peso vivo: 650; "
+                             "descripción: nueva"));
 }
 
 TEST(MenuScreen, EntradasWebLlamanAlLanzador) {

@@ -38,6 +38,14 @@ std::string nombreDeCampo(const std::string& clave) {
         {"fecha", "fecha"},
         {"componentesNutricionales", "nutrientes"},
         {"ingredientesConcentrado", "ingredientes del concentrado"},
+        {"corral", "corrales"},
+        {"kgBH", "kg en base húmeda"},
+        {"costoKg", "costo por kg"},
+        {"porcentajeBH", "porcentaje en base húmeda"},
+        {"valor", "valor"},
+        {"siRumia", "rumia sí"},
+        {"noRumia", "rumia no"},
+        {"masticando", "masticando"},
     };
     for (const auto& [k, nombre] : kNombres)
         if (clave == k) return nombre;
@@ -48,8 +56,21 @@ std::string nombreDeCampo(const std::string& clave) {
 
 std::string CambiosDeRegistros::Reemplazo::aviso() const {
     std::string lista;
-    for (const auto& c : campos) lista += (lista.empty() ? "" : ", ") + nombreDeCampo(c);
-    return "Otro equipo guardó después estos campos y quedaron sus valores: " + lista;
+    for (const CampoCedido& c : campos) {
+        std::string campo = nombreDeCampo(c.campo);
+        if (c.fila) campo += ", " + (c.fila->empty() ? std::string("(sin nombre)") : *c.fila);
+        if (!c.campoFila.empty()) campo += ", " + nombreDeCampo(c.campoFila);
+        std::string valor;
+        if (!c.queda)
+            valor = "se quitó";
+        else if (c.fila && c.campoFila.empty())
+            valor = "sigue";
+        else
+            valor = c.queda->empty() ? "(vacío)" : *c.queda;
+        lista += (lista.empty() ? "" : "; ") + campo + ": " + valor;
+    }
+    const std::string quien = registro.empty() ? "estos campos" : registro;
+    return "Otro equipo guardó después " + quien + " y quedaron sus valores: " + lista;
 }
 
 bool CambiosDeRegistros::Cambio::eliminado(const std::string& uid) const {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,13 +29,25 @@ public:
         bool eliminado(const std::string& uid) const;
         bool guardado(const std::string& uid) const;
     };
+    // One value this machine set that gave way, and the value that stayed.
+    struct CampoCedido {
+        std::string campo;  // the stored key
+        // In a list of rows: the row, by its identity, and the row's key that gave way; no
+        // key when the whole row did (it stayed or went against this machine's edit).
+        std::optional<std::string> fila;
+        std::string campoFila;
+        std::optional<std::string> queda;  // the value that stayed, as shown; nothing: the row went
+        bool operator==(const CampoCedido&) const = default;
+    };
     // This machine's edit of a record kept where it did not clash, but these fields now
     // hold another machine's values, saved later.
     struct Reemplazo {
         std::string tipo;
         std::string uid;
-        std::vector<std::string> campos;
-        // What the user is told: the fields, by the names the screens give them.
+        std::string registro;  // the record as the user knows it ("el productor «Rancho»")
+        std::vector<CampoCedido> campos;
+        // What the user is told: the record, and each field by the name the screens give it
+        // with the value that stayed.
         std::string aviso() const;
     };
     using IdOyente = std::uint64_t;

@@ -67,13 +67,24 @@ std::optional<Filas> filasDe(const Valor* valor, std::string_view clave) {
     return filas;
 }
 
+// The row an identity stands for, as the user knows it: the identity value without its
+// occurrence number.
+std::string identidadVisible(const std::string& id) { return id.substr(0, id.rfind('#')); }
+
+// Where a merge of maps stands: the document itself, or one row of one of its lists.
+struct Lugar {
+    std::string clave;
+    std::string fila;
+};
+
 class Fusion {
 public:
-    explicit Fusion(bool localEsPosterior) : localGana_(localEsPosterior) {}
+    Fusion(bool localEsPosterior, std::vector<Conflicto>* conflictos)
+        : localGana_(localEsPosterior), conflictos_(conflictos) {}
 
     // `conflicto` turns true when any key of the maps (or of their rows) conflicted.
     Mapa mapas(const Mapa* base, const Mapa& local, const Mapa& remoto, std::vector<std::string>* claves,
-               bool& conflicto) const {
+               bool& conflicto, const Lugar* lugar = nullptr) const {
         Mapa fusionado;
         fusionado.reserve(std::max(local.size(), remoto.size()));
         auto clave = [&](const std::string& k) {
@@ -84,10 +95,18 @@ public:
             std::optional<Valor> valor;
             const std::string_view claveFila = claveDeFila(k);
             const bool ambosCambiaron = !iguales(l, r) && !iguales(l, b) && !iguales(r, b);
-            if (ambosCambiaron && !claveFila.empty()) valor = filas(b, l, r, claveFila, enConflicto);
+            if (ambosCambiaron && !claveFila.empty()) valor = filas(k, b, l, r, claveFila, enConflicto);
             if (!valor) {
-                const Valor* elegido = elegir(b, l, r, enConflicto);
+                bool esteValor = false;
+                const Valor* elegido = elegir(b, l, r, esteValor);
                 if (elegido) valor = *elegido;
+                if (esteValor) {
+                    enConflicto = true;
+                    if (lugar)
+                        anotar({lugar->clave, lugar->fila, k, valor});
+                    else
+                        anotar({k, std::nullopt, {}, valor});
+                }
             }
             if (enConflicto) {
                 conflicto = true;
@@ -113,35 +132,43 @@ private:
     // Rows present on both sides merge key by key; a row added on one side stays; a row
     // removed on one side goes unless the other side changed it (then the later save
     // decides). Rows keep the cloud's order, the ones added here follow in their order.
-    std::optional<Valor> filas(const Valor* base, const Valor* local, const Valor* remoto, std::string_view clave,
-                               bool& conflicto) const {
+    std::optional<Valor> filas(const std::string& nombreLista, const Valor* base, const Valor* local, const Valor* remoto,
+                               std::string_view clave, bool& conflicto) const {
         auto b = filasDe(base, clave), l = filasDe(local, clave), r = filasDe(remoto, clave);
         if (!b || !l || !r) return std::nullopt;
-        Lista lista;
+        Lista filasFusionadas;
         auto fila = [&](const std::string& id) {
             const Mapa* fb = b->fila(id);
             const Mapa* fl = l->fila(id);
             const Mapa* fr = r->fila(id);
             if (fl && fr) {
-                lista.emplace_back(mapas(fb, *fl, *fr, nullptr, conflicto));
+                const Lugar lugar{nombreLista, identidadVisible(id)};
+                filasFusionadas.emplace_back(mapas(fb, *fl, *fr, nullptr, conflicto, &lugar));
                 return;
             }
             const Mapa* queda = fl ? fl : fr;
             if (!fb) {
-                lista.emplace_back(*queda);  // added on that side
+                filasFusionadas.emplace_back(*queda);  // added on that side
                 return;
             }
             if (*queda == *fb) return;  // removed on one side, untouched on the other
             conflicto = true;
-            if ((fl != nullptr) == localGana_) lista.emplace_back(*queda);
+            const bool sigue = (fl != nullptr) == localGana_;
+            if (sigue) filasFusionadas.emplace_back(*queda);
+            anotar({nombreLista, identidadVisible(id), {}, sigue ? std::optional<Valor>(*queda) : std::nullopt});
         };
         for (const auto& [id, f] : r->enOrden) fila(id);
         for (const auto& [id, f] : l->enOrden)
             if (!r->fila(id)) fila(id);
-        return Valor(std::move(lista));
+        return Valor(std::move(filasFusionadas));
+    }
+
+    void anotar(Conflicto c) const {
+        if (conflictos_) conflictos_->push_back(std::move(c));
     }
 
     bool localGana_;
+    std::vector<Conflicto>* conflictos_;
 };
 
 // Keys apart, counting a list of rows by its rows apart; the date is no edit.
@@ -190,7 +217,7 @@ const Mapa* versionDeOrigen(const std::vector<Mapa>& versiones, const Mapa& loca
 ResultadoFusion fusionarTresVias(const Mapa& base, const Mapa& local, const Mapa& remoto, bool localEsPosterior) {
     ResultadoFusion r;
     bool conflicto = false;
-    r.fusionado = Fusion(localEsPosterior).mapas(&base, local, remoto, &r.enConflicto, conflicto);
+    r.fusionado = Fusion(localEsPosterior, &r.conflictos).mapas(&base, local, remoto, &r.enConflicto, conflicto);
     return r;
 }
 

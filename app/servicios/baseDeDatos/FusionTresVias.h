@@ -9,6 +9,7 @@
 //
 // Plain data, no Qt and no cloud: the caller decides which side is the later save.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,11 +17,25 @@
 
 namespace ralvenix::espejo {
 
+// One value changed on both sides to different values, and what the merge kept of it.
+struct Conflicto {
+    std::string clave;  // the document's key
+    // In a list of rows: the row's identity (its identity key's value) and the row's key
+    // that clashed; no key when the whole row clashed (removed on one side, changed on the other).
+    std::optional<std::string> fila;
+    std::string campoFila;
+    std::optional<Valor> queda;  // the later save's value; nothing when that save removed it
+
+    bool operator==(const Conflicto&) const = default;
+};
+
 struct ResultadoFusion {
     Mapa fusionado;
     // The keys changed on both sides to different values (a list's own key for its rows),
     // in the document's order; each holds the later save's value.
     std::vector<std::string> enConflicto;
+    // The same clashes one by one, down to a row's key, in the document's order.
+    std::vector<Conflicto> conflictos;
 };
 
 // `base`: the document as this machine last had it in step with the cloud; `local`: what

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "servicios/herraminetas/Asincronia.h"
+#include "servicios/sincronizacion/AvisoDeReemplazo.h"
 #include "servicios/sincronizacion/AvisoEspejo.h"
 #include "servicios/sincronizacion/EspejoNube.h"
 #include "servicios/sincronizacion/FusionDeSubida.h"
@@ -175,12 +176,11 @@ QCoro::Task<std::set<std::string>> EspejoNube::aplicar(const std::vector<Instant
             // replaced gave way to that machine's later save.
             if (auto propia = subidasPropias_.find(d.ruta); propia != subidasPropias_.end() &&
                                                             !(d.datos == propia->second.enviado)) {
-                std::vector<std::string> campos =
+                const std::vector<espejo::Conflicto> cedidos =
                     espejo::camposCedidos(propia->second.base, propia->second.enviado, d.datos);
                 subidasPropias_.erase(propia);
-                if (!campos.empty())
-                    reemplazos.push_back(
-                        CambiosDeRegistros::Reemplazo{std::string(TipoEspejo<R>::tipo), d.id, std::move(campos)});
+                if (!cedidos.empty())
+                    reemplazos.push_back(espejo::reemplazoPorConflictos(TipoEspejo<R>::tipo, d.id, d.datos, cedidos));
             }
             // Only over the local record as read here: a save that lands before this write
             // is newer than what arrived (this machine's own push coming back, or a version

@@ -3,6 +3,7 @@
 // and the fields that gave way told to the user.
 #include <functional>
 
+#include "servicios/sincronizacion/AvisoDeReemplazo.h"
 #include "servicios/sincronizacion/AvisoEspejo.h"
 #include "servicios/baseDeDatos/FusionTresVias.h"
 #include "servicios/sincronizacion/EspejoNube.h"
@@ -51,8 +52,8 @@ QCoro::Task<> EspejoNube::asentar(EscrituraPendiente e, espejo::SubidaFusionada 
     });
     if (guardar) co_await guardar();
     if (!subida.reemplazadas.empty())
-        cambios().anunciar(CambiosDeRegistros::Reemplazo{tipo, std::string(espejo::idDeRuta(e.ruta)),
-                                                         std::move(subida.reemplazadas)});
+        cambios().anunciar(espejo::reemplazoPorConflictos(tipo, std::string(espejo::idDeRuta(e.ruta)), subida.datos,
+                                                          subida.reemplazadas));
 }
 
 // The merge replaces the local record it started from; a record deleted here since stays

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "servicios/baseDeDatos/FusionTresVias.h"
 #include "servicios/sincronizacion/MapasEspejo.h"
 #include "servicios/sincronizacion/TiposEspejo.h"
 
@@ -53,18 +52,11 @@ std::string_view idDeRuta(std::string_view ruta) {
     return barra == std::string_view::npos ? ruta : ruta.substr(barra + 1);
 }
 
-std::vector<std::string> camposCedidos(const Mapa& base, const Mapa& enviado, const Mapa& llegado) {
-    auto igual = [](const Valor* a, const Valor* b) { return (!a || !b) ? a == b : *a == *b; };
-    std::vector<std::string> campos;
-    for (const auto& [clave, valor] : enviado) {
-        if (clave == "fechaActualizacion") continue;
-        if (igual(&valor, base.buscar(clave))) continue;  // not changed by the push
-        // Another value than both the push's and its start's: a form the cloud gives the
-        // same value back in is no change of the other machine's.
-        const Valor* otro = llegado.buscar(clave);
-        if (!igual(&valor, otro) && !igual(otro, base.buscar(clave))) campos.push_back(clave);
-    }
-    return campos;
+std::vector<Conflicto> camposCedidos(const Mapa& base, const Mapa& enviado, const Mapa& llegado) {
+    // The arrival as the later save over the push: its clashes are the push's values it replaced.
+    std::vector<Conflicto> cedidos = fusionarTresVias(base, enviado, llegado, false).conflictos;
+    std::erase_if(cedidos, [](const Conflicto& c) { return c.clave == "fechaActualizacion"; });
+    return cedidos;
 }
 
 SubidaFusionada fusionarSubida(std::string_view ruta, const Mapa& datos, const std::optional<Mapa>& base,
@@ -77,7 +69,7 @@ SubidaFusionada fusionarSubida(std::string_view ruta, const Mapa& datos, const s
     const FechaHora fechaNube = fechaDocumento(actual.buscar("fechaActualizacion"));
     const bool localEsPosterior = !(fechaLocal < fechaNube);
     ResultadoFusion fusion = fusionarTresVias(base ? *base : Mapa{}, datos, actual, localEsPosterior);
-    std::erase(fusion.enConflicto, "fechaActualizacion");
+    std::erase_if(fusion.conflictos, [](const Conflicto& c) { return c.clave == "fechaActualizacion"; });
     // Later than both saves: a machine that holds either takes the merge as newer, this one
     // too (an open editor holding this machine's save takes the other machine's changes).
     const std::int64_t sello =
@@ -86,7 +78,9 @@ SubidaFusionada fusionarSubida(std::string_view ruta, const Mapa& datos, const s
     if (!legible(tipoDeRuta(ruta), idDeRuta(ruta), fusion.fusionado)) return subida;
     subida.datos = std::move(fusion.fusionado);
     subida.fusionada = true;
-    if (!localEsPosterior) subida.reemplazadas = std::move(fusion.enConflicto);
+    // Without the version the push started from, nothing says which values this machine set:
+    // every difference merges as a clash, and telling them would name values nobody here changed.
+    if (!localEsPosterior && base) subida.reemplazadas = std::move(fusion.conflictos);
     return subida;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/Valor.h"
+#include "servicios/baseDeDatos/FusionTresVias.h"
 
 namespace ralvenix::espejo {
 
@@ -20,9 +21,9 @@ std::string_view idDeRuta(std::string_view ruta);
 
 struct SubidaFusionada {
     Mapa datos;  // what the push writes
-    // The keys this machine changed that the other machine changed too and saved later:
+    // The values this machine changed that the other machine changed too and saved later:
     // they now hold the other machine's values.
-    std::vector<std::string> reemplazadas;
+    std::vector<Conflicto> reemplazadas;
     bool fusionada = false;  // the cloud had changed since the base: `datos` is not the record pushed
 };
 
@@ -30,11 +31,12 @@ struct SubidaFusionada {
 // pushed `datos`, which started from `base` (nothing: not known; every difference then
 // counts as changed on both sides). A merge the kind's reader would refuse is dropped for
 // the pushed record whole.
-// The keys a push changed (`enviado` against `base`, the date left aside) that a version
+// The values a push changed (`enviado` against `base`, the date left aside) that a version
 // arriving afterwards (`llegado`) holds with a third value, neither the push's nor the
-// base's: this machine's values that
-// gave way to another machine's later save. In the document's order.
-std::vector<std::string> camposCedidos(const Mapa& base, const Mapa& enviado, const Mapa& llegado);
+// base's: this machine's values that gave way to another machine's later save. Compared
+// as the merge compares them: a list of rows row by row, so a list whose rows this push
+// changed and that still holds them gave nothing way. In the document's order.
+std::vector<Conflicto> camposCedidos(const Mapa& base, const Mapa& enviado, const Mapa& llegado);
 
 SubidaFusionada fusionarSubida(std::string_view ruta, const Mapa& datos, const std::optional<Mapa>& base,
                                const Mapa& actual);

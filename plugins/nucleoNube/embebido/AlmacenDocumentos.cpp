@@ -67,6 +67,12 @@ const std::string& sqlPorClave(const CampoIndexado& campo, bool descendente) {
     return sqls[static_cast<std::size_t>(&campo - camposIndexados().data())][descendente ? 1 : 0];
 }
 
+// Binds `ruta` as ?1 and the bounds of the paths below it as ?2 and ?3: paths below "a/b"
+// lie between "a/b/" and "a/b0" ('0' follows '/').
+void enlazarArbol(ConexionSqlite::Sentencia& s, const std::string& ruta) {
+    s.enlazar(1, ruta).enlazar(2, ruta + "/").enlazar(3, ruta + "0");
+}
+
 std::optional<Mapa> decodificarOmitiendo(const std::string& ruta, std::string_view bytes) {
     try {
         return decodificar(bytes);
@@ -258,10 +264,9 @@ void AlmacenDocumentos::borrar(const std::string& ruta) {
 std::vector<DocumentoConfirmado> AlmacenDocumentos::tomarCambios() { return std::exchange(cambios_, {}); }
 
 void AlmacenDocumentos::borrarArbol(const std::string& ruta) {
-    // Paths below "a/b" lie between "a/b/" and "a/b0" ('0' follows '/').
     std::vector<std::string> rutas;
     auto s = db_.preparar("SELECT ruta FROM documentos WHERE ruta = ?1 OR (ruta >= ?2 AND ruta < ?3)");
-    s.enlazar(1, ruta).enlazar(2, ruta + "/").enlazar(3, ruta + "0");
+    enlazarArbol(s, ruta);
     while (s.paso()) rutas.push_back(s.texto(0));
     for (const auto& r : rutas) borrar(r);
 }
@@ -284,6 +289,19 @@ std::int64_t AlmacenDocumentos::ultimaSecuencia() {
     auto s = db_.preparar("SELECT coalesce(max(secuencia), 0) FROM cambios");
     s.paso();
     return s.entero(0);
+}
+
+void AlmacenDocumentos::olvidarCambiosDe(const std::string& ruta) {
+    const std::int64_t siguiente = ultimaSecuencia() + 1;
+    auto s = db_.preparar("DELETE FROM cambios WHERE ruta = ?1 OR (ruta >= ?2 AND ruta < ?3)");
+    enlazarArbol(s, ruta);
+    s.ejecutar();
+    if (db_.cambios() == 0) return;
+    db_.preparar("INSERT INTO cambios(secuencia, ruta, origen) VALUES (?1, ?2, ?3)")
+        .enlazar(1, siguiente)
+        .enlazar(2, std::string_view(kCambioSinRuta))
+        .enlazar(3, origen_)
+        .ejecutar();
 }
 
 void AlmacenDocumentos::podarCambios(std::int64_t conservar) {

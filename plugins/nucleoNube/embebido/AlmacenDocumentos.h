@@ -61,6 +61,12 @@ public:
     std::int64_t ultimaSecuencia();
     // Forgets old change-log rows; readers that fall behind re-read everything.
     void podarCambios(std::int64_t conservar);
+    // Removes every entry of `ruta` and of the paths below it from the change log (a deleted
+    // account's paths name it) and logs in their place one entry that names no document
+    // (kCambioSinRuta), after every other: the readers that had not read them yet evaluate
+    // everything again.
+    void olvidarCambiosDe(const std::string& ruta);
+    static constexpr const char* kCambioSinRuta = "";
 
 private:
     std::int64_t anotarCambio(const std::string& ruta);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "base/Consola.h"
 #include "nucleoNube/embebido/AlmacenDocumentos.h"
 #include "nucleoNube/embebido/ConexionEmbebida.h"
 #include "nucleoNube/embebido/CorreoSaliente.h"
@@ -85,6 +86,13 @@ void BackendEmbebido::confirmar(const std::function<void()>& trabajo) {
     almacen_->tomarCambios();  // nothing left over from a transaction that was rolled back
     db_->transaccion(trabajo);
     escuchas_->avisar(almacen_->tomarCambios());
+}
+
+void BackendEmbebido::vaciarDiarioTrasEliminar() {
+    if (!db_->vaciarDiario())
+        escribirEnConsola("El diario de la nube local sigue en uso; lo que se eliminó lo deja en un punto de control "
+                          "posterior",
+                          NivelConsola::aviso);
 }
 
 std::string BackendEmbebido::llamante(const std::string& token) {

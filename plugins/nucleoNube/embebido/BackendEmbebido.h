@@ -109,6 +109,9 @@ private:
     // The documents' writes: a group of them in one transaction, each in a savepoint, each
     // heard by the listeners as its own commit once the group committed. Backend thread.
     void confirmarGrupo(std::vector<ConfirmacionesAgrupadas::Escritura>& grupo);
+    // After an account's deletion: its rows' old pages leave the write-ahead log too (the
+    // file zeroes what is deleted). Backend thread, outside a transaction.
+    void vaciarDiarioTrasEliminar();
     RespuestaFuncion ejecutarFuncion(const std::string& tokenId, const std::string& funcion, const Mapa* cuerpo,
                                      const std::string& hashNuevo);
 

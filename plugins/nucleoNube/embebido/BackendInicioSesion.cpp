@@ -133,6 +133,7 @@ QCoro::Task<> BackendEmbebido::eliminarCuenta(std::string tokenId) {
         cuentas_->exigirInicioReciente(*identidad, ahora());
         db_->transaccion([&] { cuentas_->eliminar(identidad->uid); });
         escuchas_->terminarDe(identidad->uid);
+        vaciarDiarioTrasEliminar();
     };
     co_await hilo_.ejecutar(std::move(eliminarCuentaPropia));
 }

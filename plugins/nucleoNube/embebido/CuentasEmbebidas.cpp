@@ -244,6 +244,9 @@ void CuentasEmbebidas::cambiarCorreo(const std::string& uid, const std::string& 
 }
 
 void CuentasEmbebidas::eliminar(const std::string& uid) {
+    // Its failed sign-ins name its e-mail: they go with it.
+    if (const auto cuenta = porUid(uid))
+        db_.preparar("DELETE FROM fallosInicio WHERE correo = ?1").enlazar(1, cuenta->correo).ejecutar();
     db_.preparar("DELETE FROM cuentas WHERE uid = ?1").enlazar(1, uid).ejecutar();
     cerrarSesionesDe(uid);
     db_.preparar("DELETE FROM restablecimientos WHERE uid = ?1").enlazar(1, uid).ejecutar();

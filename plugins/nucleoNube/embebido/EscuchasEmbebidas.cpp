@@ -107,6 +107,12 @@ void EscuchasEmbebidas::procesarCambiosAjenos() {
             const auto cambios = almacen_.cambiosAjenosDesde(ultimaAjena_, origen_);
             ultimaAjena_ = ultima;
             if (cambios.empty()) return;
+            // Documents that another process removed without naming them (a deleted account's).
+            const auto sinRuta = [](const CambioRegistrado& c) { return c.ruta == AlmacenDocumentos::kCambioSinRuta; };
+            if (std::any_of(cambios.begin(), cambios.end(), sinRuta)) {
+                evaluarTodas(nullptr, ultima);
+                return;
+            }
             Cambiadas porRuta;
             for (const auto& c : cambios) {
                 if (porRuta.contains(c.ruta)) continue;

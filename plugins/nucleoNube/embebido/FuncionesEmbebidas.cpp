@@ -86,14 +86,16 @@ RespuestaFuncion BackendEmbebido::ejecutarFuncion(const std::string& tokenId, co
         } else if (funcion == "deleteUser") {
             exigirPropia("userId");
             // A live account goes only after a recent sign-in of a session still open. Once
-            // its sign-in account is gone (the program deletes that first, under the same
-            // demand), the still valid token is the proof that lets the rest go.
+            // its sign-in account is gone (deleted through the sign-in service), the still
+            // valid token is the proof that lets the rest go.
             if (cuentas_->porUid(identidad->uid)) cuentas_->exigirInicioReciente(*identidad, instante);
             confirmar([&] {
                 cuentas_->eliminar(identidad->uid);
                 almacen_->borrarArbol(rutaPerfil);
+                almacen_->olvidarCambiosDe(rutaPerfil);
             });
             escuchas_->terminarDe(identidad->uid);
+            vaciarDiarioTrasEliminar();
         } else {
             return {404, "Función desconocida: " + funcion};
         }

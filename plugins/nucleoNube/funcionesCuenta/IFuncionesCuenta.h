@@ -5,8 +5,8 @@
 //
 //   FuncionesCuenta f(puerto, autenticacion);
 //   auto r = co_await f.changeUsername("Ana", uid);  // r.estado == 200: done; else r.cuerpo says why
-//   std::string prueba = co_await autenticacion->eliminarUsuario();
-//   co_await f.deleteUser(uid, prueba);              // the deleted account's last token
+//   std::string token = co_await autenticacion->tokenIdentidad();
+//   co_await f.deleteUser(uid, token);               // the whole account goes
 
 #include <memory>
 #include <optional>
@@ -54,7 +54,9 @@ public:
     QCoro::Task<RespuestaFuncion> changePhone(std::string phone, std::string uid) const {
         return conToken("changePhone", Mapa{{"phone", phone}, {"uid", uid}});
     }
-    // Sent once the sign-in account is deleted, with the token eliminarUsuario() gave.
+    // Removes the account whole (sign-in account, profile, records), given a token of a
+    // recent sign-in; 200 once nothing is left. It also takes the last token of an account
+    // whose sign-in account is already gone (eliminarUsuario()), and then clears the rest.
     QCoro::Task<RespuestaFuncion> deleteUser(std::string userId, std::string tokenCuentaEliminada) const {
         return puerto_->llamar("deleteUser", Mapa{{"userId", userId}}, std::move(tokenCuentaEliminada));
     }

@@ -126,6 +126,21 @@ TEST_P(FuncionesCuentaNube, DeleteUserQuitaLoQueQuedaDeLaCuenta) {
     EXPECT_TRUE(esperar(admin.baseDatos().coleccion(raiz).obtener()).documentos.empty());
 }
 
+// The deletion as the program sends it, while the account still exists: one request takes
+// the sign-in account, the profile and the records.
+TEST_P(FuncionesCuentaNube, DeleteUserDeUnaCuentaVivaLaQuitaEntera) {
+    const std::string raiz = "user/" + ana.uid + "/datosSincronizados/dietas/registros";
+    esperar(cliente.baseDatos().documento(raiz + "/d1").establecer({{"nombre", "Dieta"}}));
+    const std::string token = esperar(cliente.autenticacion->tokenIdentidad());
+    ASSERT_EQ(esperar(funciones->deleteUser(ana.uid, token)).estado, 200);
+
+    EXPECT_EQ(codigoDe(fabrica->cliente().autenticacion->iniciarSesion(ana.correo, ana.contrasena)), "invalid-credential");
+    ClienteNube admin = fabrica->cliente();
+    esperar(admin.autenticacion->iniciarSesion(jefa.correo, jefa.contrasena));
+    EXPECT_FALSE(esperar(admin.baseDatos().documento("user/" + ana.uid).obtener()).existe);
+    EXPECT_TRUE(esperar(admin.baseDatos().coleccion(raiz).obtener()).documentos.empty());
+}
+
 // A deleted account's identity token outlives the account on a hosted project (up to an
 // hour): with it, nothing is written under the purged area again, neither a document the
 // clean-up removed nor a new one; another account still writes its own.

@@ -265,6 +265,34 @@ TEST_P(ReglasAcceso, HastaSieteCopiasDeSeguridad) {
     esperar(copias.agregar({{"version", 1}}));
 }
 
+// Once ana's account is deleted, the identity token of another machine of hers (valid for
+// up to an hour more on a hosted project) creates nothing that lives outside her area: no
+// chat, no message in her chat, no share code. The others go on using theirs.
+TEST_P(ReglasAcceso, UnaCuentaEliminadaNoCreaChatsNiMensajesNiCodigos) {
+    ClienteNube otroEquipo = fabrica->cliente();
+    esperar(otroEquipo.autenticacion->iniciarSesion(ana.correo, ana.contrasena));
+    const std::string token = esperar(anaC.autenticacion->tokenIdentidad());
+    ASSERT_EQ(esperar(anaC.funcionesCuenta().deleteUser(ana.uid, token)).estado, 200);
+
+    const BaseDatosNube a = db(otroEquipo);
+    const struct {
+        const char* nombre;
+        std::function<QCoro::Task<>()> intento;
+    } intentos[] = {
+        {"un chat nuevo", [&] { return a.documento("chats/c9").establecer({{"participantes", par(ana.uid, beto.uid)}}); }},
+        {"un mensaje en su chat", [&] { return a.documento(chat + "/mensajes/m9").establecer(texto(ana.uid, jefa.uid)); }},
+        {"un código", [&] { return a.documento("contenidosCompartidos/ANAANA2345").establecer(compartido(ana.uid, kDia)); }},
+    };
+    for (const auto& i : intentos) {
+        SCOPED_TRACE(i.nombre);
+        EXPECT_NE(codigoDe(i.intento()), "");
+    }
+    EXPECT_FALSE(esperar(db(betoC).documento("contenidosCompartidos/ANAANA2345").obtener()).existe);
+    EXPECT_EQ(esperar(db(jefaC).coleccion(chat + "/mensajes").obtener()).documentos.size(), 1u);
+    esperar(db(betoC).documento("chats/c8").establecer({{"participantes", par(beto.uid, jefa.uid)}}));
+    esperar(db(betoC).documento("contenidosCompartidos/BETABETA22").establecer(compartido(beto.uid, kDia)));
+}
+
 INSTANTIATE_TEST_SUITE_P(Nube, ReglasAcceso, ::testing::ValuesIn(fabricasNube()), nombreFabrica);
 
 }  // namespace

@@ -114,6 +114,27 @@ protected:
         guardarYSubir(dos, copiaDos, editaDos);
     }
 
+    // Machine one edits the record it made and pushes; machine two, once it holds that
+    // edit (`tieneLoDeUno`), makes its own; both end with both edits (`ambas`).
+    template <class R>
+    void editarPorTurnos(R inicial, const std::function<void(R&)>& editaUno,
+                         const std::function<bool(const R&)>& tieneLoDeUno, const std::function<void(R&)>& editaDos,
+                         const std::function<bool(const R&)>& ambas) {
+        const std::string id = espejo::uidDe(inicial);
+        R enUno = uno.local->guardar(inicial);
+        esperarTarea(uno.espejo->subir(cuenta.uid, enUno));
+        editaUno(enUno);
+        guardarDesdeSuVersion(uno, enUno);
+        ASSERT_TRUE(esperarEntreEquipos([&] {
+            const auto r = dos.registro<R>(id);
+            return r && tieneLoDeUno(*r);
+        }));
+        R enDos = *dos.registro<R>(id);
+        editaDos(enDos);
+        guardarDesdeSuVersion(dos, enDos);
+        EXPECT_TRUE(convergen<R>(id, ambas));
+    }
+
     // Saves the record as the local store does (stamped now, the stamp it had naming the
     // version the save started from) and pushes it.
     template <class R>
@@ -142,6 +163,29 @@ protected:
             auto b = dos.registro<R>(id);
             return a && b && cumple(*a) && cumple(*b) && cumple(enLaNube<R>(id));
         });
+    }
+
+    // The rumination record "rumia1" of the producer both machines hold, of 1 March 2024,
+    // with pens C1 and C2.
+    Rumia rumiaDeDosCorrales() const {
+        Rumia r;
+        r.uid = "rumia1";
+        r.uidProductor = "dueno";
+        r.idProductor = dueno.id;
+        r.fecha = FechaHora::utc(2024, 3, 1);
+        r.corral = std::vector<CorralRumia>{{"C1", 10, 2, std::vector<std::int64_t>{50}},
+                                            {"C2", 8, 4, std::vector<std::int64_t>{60}}};
+        return r;
+    }
+
+    // Machine `e` was told once that its name of the producer gave way to "Rancho de uno".
+    static void esperarAvisoDeNombre(const Equipo& e, const std::string& id) {
+        ASSERT_EQ(e.reemplazos.size(), 1u);
+        const CambiosDeRegistros::Reemplazo& r = e.reemplazos[0];
+        EXPECT_EQ(r.tipo, "productores");
+        EXPECT_EQ(r.uid, id);
+        EXPECT_EQ(r.aviso(),
+                  "Otro equipo guardó después el productor «Rancho de uno» y quedaron sus valores: nombre: Rancho de uno");
     }
 
     QTemporaryDir carpeta;
@@ -234,13 +278,7 @@ TEST_P(EdicionEnDosEquipos, DosCamposDistintosDeUnProductor) {
 }
 
 TEST_P(EdicionEnDosEquipos, DosCorralesDistintosDeUnaRumia) {
-    Rumia r;
-    r.uid = "rumia1";
-    r.uidProductor = "dueno";
-    r.idProductor = dueno.id;
-    r.fecha = FechaHora::utc(2024, 3, 1);
-    r.corral = std::vector<CorralRumia>{{"C1", 10, 2, std::vector<std::int64_t>{50}},
-                                        {"C2", 8, 4, std::vector<std::int64_t>{60}}};
+    const Rumia r = rumiaDeDosCorrales();
     editarEnAmbos<Rumia>(
         r, [](Rumia& x) { (*x.corral)[0].siRumia = 11; }, [](Rumia& x) { (*x.corral)[1].noRumia = 1; });
     EXPECT_TRUE(convergen<Rumia>("rumia1", [](const Rumia& x) {
@@ -274,10 +312,7 @@ TEST_P(EdicionEnDosEquipos, UnMismoCampoEnAmbosQuedaConElGuardadoPosteriorYSeAvi
     EXPECT_TRUE(convergen<Productor>(id, [](const Productor& p) {
         return p.nombre == "Rancho de uno" && p.correo == "dos@ejemplo.com";
     }));
-    ASSERT_EQ(dos.reemplazos.size(), 1u);
-    EXPECT_EQ(dos.reemplazos[0].tipo, "productores");
-    EXPECT_EQ(dos.reemplazos[0].uid, id);
-    EXPECT_EQ(dos.reemplazos[0].campos, std::vector<std::string>{"nombre"});
+    esperarAvisoDeNombre(dos, id);
     EXPECT_TRUE(uno.reemplazos.empty());
 }
 
@@ -305,10 +340,61 @@ TEST_P(EdicionEnDosEquipos, UnMismoCampoGuardadoAntesYSubidoPrimeroSeAvisaAlQueC
         return p.nombre == "Rancho de uno" && p.correo == "uno@ejemplo.com";
     }));
     ASSERT_TRUE(esperarEntreEquipos([&] { return !dos.reemplazos.empty(); }));
+    esperarAvisoDeNombre(dos, id);
+    EXPECT_TRUE(uno.reemplazos.empty());
+}
+
+// One machine edits one row of a list, the other, once it holds that edit, another row:
+// nothing of either machine gave way, so neither is told, whatever the kind of list.
+TEST_P(EdicionEnDosEquipos, UnaListaEditadaPorTurnosNoAvisaANadie) {
+    const Rumia r = rumiaDeDosCorrales();
+    ModeloAlimentoBase alimento;
+    alimento.uid = "alim1";
+    alimento.nombre = "Silo";
+    alimento.creacionUsuario = true;
+    alimento.componentesNutricionales = {{1, 10.0}, {2, 20.0}};
+    editarPorTurnos<Rumia>(
+        r, [](Rumia& x) { (*x.corral)[0].siRumia = 11; },
+        [](const Rumia& x) { return x.corral && (*x.corral)[0].siRumia == 11; },
+        [](Rumia& x) { (*x.corral)[1].noRumia = 1; },
+        [](const Rumia& x) { return x.corral && (*x.corral)[0].siRumia == 11 && (*x.corral)[1].noRumia == 1; });
+    editarPorTurnos<ModeloDieta>(
+        dietaInicial(),
+        [](ModeloDieta& d) { d.ingredientes[0] = std::make_shared<IngredienteDieta>(IngredienteDieta{"maiz", 12, 3, 9}); },
+        [](const ModeloDieta& d) { return d.ingredientes.size() == 2 && d.ingredientes[0]->kgBH == 12; },
+        [](ModeloDieta& d) { d.ingredientes.push_back(std::make_shared<IngredienteDieta>(IngredienteDieta{"heno", 5, 1, 4})); },
+        [](const ModeloDieta& d) { return d.ingredientes.size() == 3 && d.ingredientes[0]->kgBH == 12; });
+    editarPorTurnos<ModeloAlimentoBase>(
+        alimento, [](ModeloAlimentoBase& a) { a.componentesNutricionales[0].valor = 11; },
+        [](const ModeloAlimentoBase& a) {
+            return a.componentesNutricionales.size() == 2 && a.componentesNutricionales[0].valor == 11;
+        },
+        [](ModeloAlimentoBase& a) { a.componentesNutricionales[1].valor = 22; },
+        [](const ModeloAlimentoBase& a) {
+            return a.componentesNutricionales.size() == 2 && a.componentesNutricionales[0].valor == 11 &&
+                   a.componentesNutricionales[1].valor == 22;
+        });
+    EXPECT_TRUE(uno.reemplazos.empty()) << uno.reemplazos.front().aviso();
+    EXPECT_TRUE(dos.reemplazos.empty()) << dos.reemplazos.front().aviso();
+}
+
+// Both machines change the same pen's count, offline each: the later save's count stays,
+// and the machine whose count gave way is told which record, which pen and which count.
+TEST_P(EdicionEnDosEquipos, UnCorralCambiadoEnAmbosAvisaConElRegistroElCampoYElValor) {
+    Rumia enUno = uno.local->guardar(rumiaDeDosCorrales());
+    esperarTarea(uno.espejo->subir(cuenta.uid, enUno));
+    ASSERT_TRUE(esperarEntreEquipos([&] { return dos.registro<Rumia>("rumia1").has_value(); }));
+    Rumia enDos = *dos.registro<Rumia>("rumia1");
+    (*enDos.corral)[0].siRumia = 20;
+    (*enUno.corral)[0].siRumia = 30;
+    dos.red->caida = true;
+    guardarDesdeSuVersion(dos, enDos);  // saved first, sent last
+    guardarDesdeSuVersion(uno, enUno);
+    dos.red->caida = false;
+    EXPECT_TRUE(convergen<Rumia>("rumia1", [](const Rumia& x) { return (*x.corral)[0].siRumia == 30; }));
     ASSERT_EQ(dos.reemplazos.size(), 1u);
-    EXPECT_EQ(dos.reemplazos[0].tipo, "productores");
-    EXPECT_EQ(dos.reemplazos[0].uid, id);
-    EXPECT_EQ(dos.reemplazos[0].campos, std::vector<std::string>{"nombre"});
+    EXPECT_EQ(dos.reemplazos[0].aviso(), "Otro equipo guardó después la rumia del 1 de marzo de 2024 y quedaron sus "
+                                         "valores: corrales, C1, rumia sí: 30");
     EXPECT_TRUE(uno.reemplazos.empty());
 }
 

@@ -1,6 +1,6 @@
 // A new installation's first day on the embedded backend, which starts with the starter
 // catalogue: sign up, sign in, the feeds and requirement sets are on "Alimentos" and "Req",
-// and a dairy diet of five starter feeds on the early-lactation set optimises to a feasible
+// and a dairy diet of nine starter feeds on the early-lactation set optimises to a feasible
 // ration that keeps every bound of the set.
 #include <gtest/gtest.h>
 
@@ -100,7 +100,7 @@ TEST(PrimerDiaCatalogoInicial, RegistroCatalogosYDietaLecheraOptimizada) {
     EXPECT_EQ(secciones[1].nombres.size(), 4);  // dairy
     EXPECT_EQ(secciones[2].nombres.size(), 2);  // sheep
 
-    // A producer and a dairy diet of five starter feeds on the early-lactation set.
+    // A producer and a dairy diet of nine starter feeds on the early-lactation set.
     Productor productor;
     productor.nombre = "Rancho Uno";
     productor.uid = "p1";
@@ -111,12 +111,15 @@ TEST(PrimerDiaCatalogoInicial, RegistroCatalogosYDietaLecheraOptimizada) {
     dieta.uidProductor = *productor.uid;
     dieta.tipoGanado = EnumTipoGanado::GanadoLechero;
     dieta.uidRequerimiento = "inicial-lecheras-inicio";
-    // Feeds a nutritionist would take to reach the set's energy floor within its fibre
-    // bounds (silage, alfalfa hay and dry ground corn cannot): whole cottonseed brings
-    // energy with its fibre, steam-flaked corn and expeller soybean meal the rest.
+    // Feeds a nutritionist would take to reach the set's energy floor within its fibre and
+    // fat bounds (silage, alfalfa hay and dry ground corn cannot): whole cottonseed and
+    // soybean hulls bring energy with their fibre, steam-flaked corn, the two meals and a
+    // little calcium soap the rest; salt and limestone the column's sodium and calcium.
     for (auto [uid, precio] : {std::pair{"inicial-ensilado-maiz", 0.9}, {"inicial-maiz-rolado-vapor", 6.0},
                                {"inicial-harina-soya-expeller", 12.0}, {"inicial-semilla-algodon", 7.0},
-                               {"inicial-carbonato-calcio", 3.0}}) {
+                               {"inicial-carbonato-calcio", 3.0}, {"inicial-sal", 3.0},
+                               {"inicial-harina-canola", 8.0}, {"inicial-cascarilla-soya", 4.0},
+                               {"inicial-jabones-calcicos", 28.0}}) {
         auto l = std::make_shared<IngredienteDieta>();
         l->uidAlimento = uid;
         l->kgBH = 8;
