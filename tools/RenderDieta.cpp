@@ -23,6 +23,7 @@
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/DialogoRestriccionKg.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/DialogoRestriccionNutricional.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EditarReqDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/EnviarAsolver.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/FilaAlimentoDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/NuevaPantallaDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/PanelBalance.h"
@@ -32,6 +33,7 @@
 #include "servicios/providers/ProviderSystem.h"
 #include "UI/Marco/HijosDeTipo.h"
 #include "UI/Marco/Marco.h"
+#include "UI/Entradas/CampoTexto.h"
 
 using namespace ralvenix;
 using namespace ralvenix::pruebas;
@@ -238,6 +240,20 @@ GrupoEscenas ralvenix::pruebas::escenasDieta() {
         {QStringLiteral("dieta_optimizar"),
          [](EntornoPantallas&, NuevaPantallaDieta& p) { iniciarSinEsperar(p.optimizar()); },
          {1280}},
+        {QStringLiteral("dieta_optimizar_fuera_de_limite"),
+         [](EntornoPantallas& e, NuevaPantallaDieta& p) {
+             // A target past the diet total's ceiling: refused under the field.
+             iniciarSinEsperar(p.optimizar());
+             QTest::qWait(100);
+             if (auto* d = dynamic_cast<editorDieta::EnviarAsolver*>(dialogoSuperior(e.marco()))) {
+                 QLineEdit* edicion = d->campo()->edicion();
+                 edicion->selectAll();
+                 QTest::keyClick(edicion, Qt::Key_Delete);
+                 QTest::keyClicks(edicion, QStringLiteral("500000"));
+                 d->aceptar();
+             }
+         },
+         {1280, 800}},
         {QStringLiteral("dieta_diagnostico"),
          [](EntornoPantallas&, NuevaPantallaDieta& p) {
              p.proveedor()->mostrarMensaje(formatearErrorSolver(200, respuestaInviable("restriccionesBloqueantes")));

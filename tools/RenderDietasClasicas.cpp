@@ -112,6 +112,25 @@ GrupoEscenas ralvenix::pruebas::escenasDietasClasicas() {
              }
          },
          {1280, 600}},
+        // A name of 200 characters: it ends in "…" and lays the editor out as a short one.
+        {QStringLiteral("clasica_editor_nombre_largo"),
+         [](EntornoPantallas& e) {
+             DietaEditv3Legacy* editor = abrirEditorClasico(e, sembrarClasicas().first);
+             std::string largo;
+             while (largo.size() < 200) largo += "Finalización de novillos en corral de invierno ";
+             largo.resize(200);
+             puertosPantallas().dietaClasica->set_nombre(largo);
+             (void)editor;
+         },
+         {1280, 800, 600}},
+        // A target no ration reaches as storable amounts, refused with a message.
+        {QStringLiteral("clasica_ajuste_rechazado"),
+         [](EntornoPantallas& e) {
+             DietaEditv3Legacy* editor = abrirEditorClasico(e, sembrarClasicas().first);
+             editor->informacion()->campoAjuste()->setText(QStringLiteral("1e12"));
+             editor->informacion()->botonAjustarBH()->click();
+         },
+         {1280}},
         {QStringLiteral("clasica_selector_alimentos"),
          [](EntornoPantallas& e) {
              DietaEditv3Legacy* editor = abrirEditorClasico(e, sembrarClasicas().first);

@@ -13,6 +13,8 @@
 
 #include "apoyo/RegistroEscenas.h"
 #include "apoyo/EsperarTarea.h"
+#include "SystemaAlerta/MostrarAlerta.h"
+#include "servicios/baseDeDatos/CambiosDeRegistros.h"
 #include "modelos/Productores/Mediciones/CalculoRumia.h"
 #include "pantallas/Productores/AnalisisDeDigestion/pantalla_analisisDeDigestion.h"
 #include "pantallas/Productores/CondicionCorporal/pantalla_CondicionCorporal.h"
@@ -171,6 +173,32 @@ GrupoEscenas ralvenix::pruebas::escenasMediciones() {
                                d->controlador().fijarTexto(QStringLiteral("-450"));
                                if (QAbstractButton* b = botonCon(d, QStringLiteral("Aceptar"))) b->click();
                            }
+                       },
+                       {1280, 600}});
+    // Each screen's "Añadir Corral" dialog: its note, labels and hints whole.
+    for (const Escena& p : pantallas) {
+        if (p.nombre != QStringLiteral("condicion_corporal") && p.nombre != QStringLiteral("score_heces") &&
+            p.nombre != QStringLiteral("rumia"))
+            continue;
+        escenas.push_back({p.nombre + QStringLiteral("_agregar_corral"),
+                           [crear = p.pantalla](EntornoPantallas& e) {
+                               auto pantalla = crear(true);
+                               auto* pagina = dynamic_cast<PaginaPorCorrales*>(pantalla.get());
+                               e.marco()->abrirEncima(std::move(pantalla));
+                               if (pagina) iniciarSinEsperar(pagina->agregarCorral());
+                           },
+                           {1280, 600}});
+    }
+    // Another machine's later save took a pen's count: the notice names the record, the
+    // field and the value that stayed.
+    escenas.push_back({QStringLiteral("rumia_aviso_otro_equipo"),
+                       [](EntornoPantallas& e) {
+                           e.marco()->abrirEncima(rumia(true));
+                           for (int i = 0; i < 10; ++i) QApplication::processEvents();
+                           const CambiosDeRegistros::Reemplazo aviso{
+                               "mediciones_rumia", "r1", "la rumia del 1 de marzo de 2024",
+                               {{"corrales", "Corral 1", "siRumia", "30"}, {"observaciones", std::nullopt, "", "Revisar"}}};
+                           MostrarAlerta::info(e.marco()->pantallaActual(), QString::fromStdString(aviso.aviso()));
                        },
                        {1280, 600}});
     return {QStringLiteral("mediciones"), std::move(escenas)};

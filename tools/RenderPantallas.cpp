@@ -364,7 +364,25 @@ GrupoEscenas ralvenix::pruebas::escenasPantallas() {
              e.marco()->abrirEncima(std::make_unique<EditarConcentradoUser>(*c));
              QTest::qWait(300);
          },
-         {1280}},
+         {1280, 600}},
+        // An amount below 0, refused under its own field as it is typed.
+        {QStringLiteral("editor_concentrado_cantidad_rechazada"),
+         [](EntornoPantallas& e) {
+             entrar(e);
+             sembrarCatalogos();
+             abrirMenu(e);
+             auto c = esperarTarea(puertosPantallas().isar().obtenerAlimentoPorUid("c1"));
+             auto p = std::make_unique<EditarConcentradoUser>(*c);
+             EditarConcentradoUser* editor = p.get();
+             e.marco()->abrirEncima(std::move(p));
+             QTest::qWait(300);
+             if (!c->ingredientesConcentrado.empty())
+                 if (CampoTexto* campo = editor->campoKilos(c->ingredientesConcentrado.front().uidAlimento)) {
+                     campo->edicion()->selectAll();
+                     QTest::keyClicks(campo->edicion(), QStringLiteral("-2"));
+                 }
+         },
+         {1280, 600}},
     };
     return {QStringLiteral("pantallas"), std::move(escenas), {.esperaMs = 150}};
 }

@@ -1,5 +1,6 @@
 #include "ModelosFirebase/ReglasNumero.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <limits>
@@ -18,13 +19,19 @@ std::string_view sinBlancosNumero(std::string_view t) {
     return t;
 }
 
-std::string textoTecho(const ReglaNumero& regla) {
-    std::string t = textoConMiles(regla.maximo, 0);
+std::string conUnidad(std::string t, const ReglaNumero& regla) {
     if (!regla.unidad.empty()) {
         if (regla.unidad != "%") t += ' ';
         t += regla.unidad;
     }
     return t;
+}
+
+std::string textoTecho(const ReglaNumero& regla) { return conUnidad(textoConMiles(regla.maximo, 0), regla); }
+
+// "0", or the floor with its unit: "0.001 kg".
+std::string textoPiso(const ReglaNumero& regla) {
+    return regla.minimo == 0 ? "0" : conUnidad(textoNumero(regla.minimo), regla);
 }
 
 using Rechazo = std::optional<std::string>;
@@ -64,7 +71,11 @@ Rechazo rechazoCotas(const R& r, const ReglaNumero& cantidad) {
 
 ReglaNumero reglaCotaNutriente(std::int64_t idNutriente) {
     const ComponenteNutricional* fila = CatalogoComponentesNutricionales::obtenerPorId(idNutriente);
-    return fila ? reglaNutriente(*fila) : ReglaNumero{"La cantidad", kSinTecho, ""};
+    if (!fila) return {"La cantidad", kSinTecho, ""};
+    // A bound is no feed's dry matter: any amount from 0 up is a requirement.
+    ReglaNumero regla = reglaNutriente(*fila);
+    regla.minimoSiNoEsCero = 0;
+    return regla;
 }
 
 std::optional<std::string> rechazoRestriccion(const RestriccionNutricional& restriccion) {
@@ -83,7 +94,7 @@ std::optional<std::string> rechazoRequerimiento(const ModeloRequerimiento& reque
 
 ReglaNumero reglaNutriente(const ComponenteNutricional& fila) {
     const std::string_view nombre = fila.abreviatura;
-    if (fila.id == kIdMateriaSeca) return {nombre, 100, "%"};
+    if (fila.id == kIdMateriaSeca) return {.nombre = nombre, .maximo = 100, .unidad = "%", .minimoSiNoEsCero = kMateriaSecaMinima};
     switch (fila.unidad) {
         case EnumUnidadNutriente::porcentaje:
             return {nombre, 1'000, "%"};
@@ -106,16 +117,28 @@ std::optional<std::string> rechazoValoresAlimento(const ModeloAlimentoBase& alim
     return std::nullopt;
 }
 
+std::optional<std::string> rechazoKgReescalados(const std::vector<double>& kg) {
+    double total = 0;
+    for (double k : kg) total += k;
+    if (std::isfinite(total) && total <= reglas::kCantidad.maximo) return std::nullopt;
+    return "El ajuste daría una ración de más de " + textoTecho(reglas::kCantidad) +
+           " en base húmeda; indica un objetivo menor.";
+}
+
 std::optional<std::string> rechazoNumero(double valor, const ReglaNumero& regla) {
     const std::string nombre(regla.nombre);
     if (!std::isfinite(valor)) return nombre + " debe ser un número.";
-    if (valor < 0) return nombre + " no puede ser menor que 0.";
+    if (valor < regla.minimo) return nombre + " no puede ser menor que " + textoPiso(regla) + ".";
     if (valor > regla.maximo) return nombre + " no puede ser mayor que " + textoTecho(regla) + ".";
+    if (valor > 0 && valor < regla.minimoSiNoEsCero)
+        return nombre + " debe ser 0 o al menos " + conUnidad(textoNumero(regla.minimoSiNoEsCero), regla) + ".";
     return std::nullopt;
 }
 
-NumeroTecleado leerNumeroTecleado(std::string_view texto, const ReglaNumero& regla) {
-    const std::string_view t = sinBlancosNumero(texto);
+NumeroTecleado leerNumeroTecleado(std::string_view texto, const ReglaNumero& regla, bool comaDecimal) {
+    std::string conPunto(sinBlancosNumero(texto));
+    if (comaDecimal) std::replace(conPunto.begin(), conPunto.end(), ',', '.');
+    const std::string_view t = conPunto;
     NumeroTecleado r;
     if (t.empty()) {
         r.vacio = true;

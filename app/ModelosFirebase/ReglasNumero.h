@@ -1,6 +1,6 @@
 #pragma once
 // What a number a user types into an editor must be before anything stores it: a finite
-// number, not below 0, and not above a ceiling that no ration reaches (a typing slip such
+// number, not below 0 (or its kind's floor), and not above a ceiling that no ration reaches (a typing slip such
 // as 99,999,999,999 kg would otherwise be stored, uploaded and priced). Each kind of value
 // has its rule; a refusal names the value and which limit it broke. Every editor of diets
 // and feeds checks through here, so that one value is refused alike wherever it is typed.
@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ModelosFirebase/CatalogoNutrientes.h"
 #include "ModelosFirebase/ModeloAlimentoBase.h"
@@ -20,12 +21,18 @@ namespace ralvenix {
 struct ReglaNumero {
     std::string_view nombre;  // how a refusal names the value: "La cantidad", "MS"
     double maximo;            // the ceiling, itself allowed
-    std::string_view unidad;  // written after the ceiling in a refusal; may be empty
+    std::string_view unidad;  // written after the ceiling (and a floor above 0) in a refusal; may be empty
+    double minimo = 0;        // the floor, itself allowed
+    // Above 0, the least a value other than 0 may be (itself allowed); 0 for none.
+    double minimoSiNoEsCero = 0;
 };
 
 namespace reglas {
 // A feed line's amount, or a diet's total, in kg per animal and day.
 inline constexpr ReglaNumero kCantidad{"La cantidad", 100'000, "kg"};
+// The target total of an optimisation: a diet's total, and at least a gram, the least
+// total the optimiser takes (below it a ration has no amount to speak of).
+inline constexpr ReglaNumero kObjetivoOptimizacion{.nombre = "La cantidad", .maximo = kCantidad.maximo, .unidad = "kg", .minimo = 0.001};
 // Any price: per kg of feed, per kg of live weight, per litre of milk.
 inline constexpr ReglaNumero kPrecio{"El precio", 1'000'000, "$"};
 inline constexpr ReglaNumero kPesoVivo{"El peso vivo", 3'000, "kg"};
@@ -41,9 +48,14 @@ inline constexpr ReglaNumero kPenalizacion{"La penalización", 1'000'000'000, ""
 inline constexpr ReglaNumero kPesoMuestra{"El peso", 100'000, "g"};
 }  // namespace reglas
 
+// A feed's dry matter, in % of the fresh weight, when it is not 0 (water): below it a ration
+// given in dry matter would call for more kg as fed than the optimiser counts, so it
+// refuses the feed.
+inline constexpr double kMateriaSecaMinima = 0.01;
+
 // A nutrient value of a feed, by the catalogue row's unit: dry matter is a share of the
-// fresh weight (at most 100 %); other percentages may pass 100 (the protein equivalent of
-// urea is near 290 %), so their ceiling is wider. The rule names the row by its
+// fresh weight (0, or kMateriaSecaMinima to 100 %); other percentages may pass 100 (the
+// protein equivalent of urea is near 290 %), so their ceiling is wider. The rule names the row by its
 // abbreviation, which must outlive it (the catalogue's rows do).
 ReglaNumero reglaNutriente(const ComponenteNutricional& fila);
 
@@ -66,17 +78,24 @@ std::optional<std::string> rechazoRequerimiento(const ModeloRequerimiento& reque
 // know only have to be finite numbers, not below 0.
 std::optional<std::string> rechazoValoresAlimento(const ModeloAlimentoBase& alimento);
 
+// Why the kg as fed that rescaling a ration to a target gives its lines cannot be stored,
+// for the user; none when they can: the ration as fed keeps reglas::kCantidad, as a total
+// typed by hand does (a target in dry matter over feeds of little dry matter, or a target
+// far above a tiny ration, would otherwise store lines of millions of kg, or infinite ones).
+std::optional<std::string> rechazoKgReescalados(const std::vector<double>& kg);
+
 // Why `valor` cannot be stored under `regla`, for the user; none when it can.
 std::optional<std::string> rechazoNumero(double valor, const ReglaNumero& regla);
 
 // A typed number: blanks around ignored, a decimal with a point (sign and exponent
-// allowed). `vacio` for an empty text (the caller decides what that means); otherwise
-// either `valor` or the refusal `mensaje` ("NaN", "Infinity" and "1e400" are not numbers).
+// allowed; "1." and ".5" are numbers), or with a comma for the point where `comaDecimal`.
+// `vacio` for an empty text (the caller decides what that means); otherwise either `valor`
+// or the refusal `mensaje` ("NaN", "Infinity" and "1e400" are not numbers).
 struct NumeroTecleado {
     bool vacio = false;
     std::optional<double> valor;
     std::string mensaje;
 };
-NumeroTecleado leerNumeroTecleado(std::string_view texto, const ReglaNumero& regla);
+NumeroTecleado leerNumeroTecleado(std::string_view texto, const ReglaNumero& regla, bool comaDecimal = false);
 
 }  // namespace ralvenix

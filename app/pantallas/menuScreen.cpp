@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "SystemaAlerta/MostrarAlerta.h"
+#include "UI/Marco/ColaAlertas.h"
 #include "UI/Marco/Marco.h"
 #include "UI/Puertos/PuertosPantallas.h"
 #include "pantallas/CerrarSesion.h"
@@ -35,6 +36,7 @@ menuScreen::menuScreen(QWidget* padre) : QWidget(padre) {
     barra_ = new BarraInferior(
         itemsBarra(), [this](int i) { elegirPagina(i); }, this);
     barra_->fijarSeleccion(indice_);
+    ColaAlertas::tratarComoBotones(barra_);
     MenuLateral::Acciones acciones;
     const DestinosMenuLateral& destinos = destinosMenuLateral();
     acciones.cuenta = [this, f = destinos.cuenta] { abrirEncima(this, f()); };

@@ -50,6 +50,7 @@ const char* nombreTipoPropiedad(TipoPropiedad tipo) {
         case TipoPropiedad::listaTextos: return "list of texts";
         case TipoPropiedad::listaDecimales: return "list of decimals";
         case TipoPropiedad::listaEnteros: return "list of integers";
+        case TipoPropiedad::mapa: return "map";
     }
     return "?";
 }
@@ -104,6 +105,7 @@ bool valorDeTipo(TipoPropiedad tipo, const Valor& valor) {
         case TipoPropiedad::listaTextos: return todosDeTipo(valor, &Valor::esTexto);
         case TipoPropiedad::listaDecimales: return todosDeTipo(valor, &Valor::esNumero);
         case TipoPropiedad::listaEnteros: return todosDeTipo(valor, &Valor::esEntero);
+        case TipoPropiedad::mapa: return valor.esMapa();
     }
     return false;
 }

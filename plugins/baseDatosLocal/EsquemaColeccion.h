@@ -26,6 +26,7 @@ enum class TipoPropiedad {
     listaTextos,
     listaDecimales,
     listaEnteros,
+    mapa,  // a map of any keys and values, kept as it was stored (no schema of its own)
 };
 
 const char* nombreTipoPropiedad(TipoPropiedad tipo);

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "sqlite/TurnoEscritura.h"
+
 namespace ralvenix::plugins {
 
 namespace {
@@ -46,7 +48,16 @@ std::string motivoFalloSqlite(int codigo) {
     }
 }
 
-ConexionSqlite::ConexionSqlite(const std::string& ruta, LanzarFalloSqlite lanzar) : lanzar_(lanzar) {
+ConexionSqlite::ConexionSqlite(const std::string& ruta, LanzarFalloSqlite lanzar, const Compartido* compartido)
+    : lanzar_(lanzar) {
+    if (compartido) {
+        try {
+            turno_ = std::make_unique<TurnoEscritura>(compartido->archivoTurno);
+        } catch (const std::runtime_error& e) {
+            lanzarCon(lanzar_, {FalloSqlite::Clase::apertura, SQLITE_CANTOPEN, e.what()});
+        }
+        espera_ = compartido->espera;
+    }
     // The owner serialises each connection, so SQLite's own locking is not needed.
     const int banderas = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     const int resultado = sqlite3_open_v2(ruta.c_str(), &bd_, banderas, nullptr);
@@ -62,6 +73,39 @@ ConexionSqlite::ConexionSqlite(const std::string& ruta, LanzarFalloSqlite lanzar
     // nothing of the old content to read in the file. It costs writes only where a page is
     // freed whole.
     ejecutar("PRAGMA secure_delete = ON");
+}
+
+void ConexionSqlite::comenzar(bool escritura) {
+    const char* comienzo = escritura ? "BEGIN IMMEDIATE" : "BEGIN";
+    if (!turno_) {
+        ejecutarGuardada(comienzo);
+        return;
+    }
+    // The turn is held only while the write lock is asked for.
+    struct Vez {
+        TurnoEscritura& turno;
+        ~Vez() { turno.soltar(); }
+    };
+    const auto limite = std::chrono::steady_clock::now() + espera_;
+    for (;;) {
+        int r = SQLITE_OK;
+        if (escritura) {
+            if (!turno_->esperar(limite))
+                lanzarCon(lanzar_, {FalloSqlite::Clase::ocupada, SQLITE_BUSY,
+                                    "Cannot begin a transaction: the write turn did not come"});
+            Vez vez{*turno_};
+            r = pasoGuardado(comienzo);
+        } else {
+            // A read's snapshot is taken by its first read: taken here, a busy file is met
+            // before anything of the transaction has run.
+            r = pasoGuardado(comienzo);
+            if (r == SQLITE_DONE) r = pasoGuardado("SELECT 1 FROM sqlite_master LIMIT 1");
+            if (r != SQLITE_ROW && r != SQLITE_DONE) revertir();
+        }
+        if (r == SQLITE_DONE || r == SQLITE_ROW) return;
+        if ((r & 0xff) != SQLITE_BUSY || std::chrono::steady_clock::now() >= limite)
+            fallar(r, std::string("Statement failed (") + comienzo + ")");
+    }
 }
 
 ConexionSqlite::~ConexionSqlite() {
@@ -101,9 +145,13 @@ void ConexionSqlite::ejecutar(const char* sql) {
 }
 
 void ConexionSqlite::ejecutarGuardada(const char* sql) {
-    Sentencia s = preparar(sql);
-    const int r = sqlite3_step(s.sentencia_);
+    const int r = pasoGuardado(sql);
     if (r != SQLITE_DONE && r != SQLITE_ROW) fallar(r, std::string("Statement failed (") + sql + ")");
+}
+
+int ConexionSqlite::pasoGuardado(const char* sql) {
+    Sentencia s = preparar(sql);
+    return sqlite3_step(s.sentencia_);
 }
 
 void ConexionSqlite::revertir() noexcept {

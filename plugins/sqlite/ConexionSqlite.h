@@ -16,8 +16,10 @@
 // never left readable in its free space: a deleted account's e-mail, a removed producer's
 // name. The write-ahead log keeps the pages as they were until vaciarDiario().
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -28,6 +30,8 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace ralvenix::plugins {
+
+class TurnoEscritura;
 
 // A failure reported by SQLite, in the terms its owners act on.
 struct FalloSqlite {
@@ -51,8 +55,22 @@ using LanzarFalloSqlite = void (*)(const FalloSqlite& fallo);
 
 class ConexionSqlite {
 public:
-    // Opens the file, creating it when missing; waits up to five seconds for a lock.
-    ConexionSqlite(const std::string& ruta, LanzarFalloSqlite lanzar);
+    // For a file that other connections share, in this process or in another (two
+    // instances of the program): each write transaction takes its turn first (see
+    // TurnoEscritura, kept in `archivoTurno`), so that one that keeps writing cannot take
+    // the write lock again ahead of one that waits; a transaction that SQLite still finds
+    // busy once its wait has run out is begun again (nothing of it has run yet: a write
+    // begins by taking the lock, a read by taking its snapshot), until `espera` has passed.
+    // Only then is it a failure (Clase::ocupada). Statements run outside a transaction are
+    // not covered: every write must be in one.
+    struct Compartido {
+        std::string archivoTurno;
+        std::chrono::milliseconds espera;
+    };
+
+    // Opens the file, creating it when missing; waits up to five seconds for a lock (and
+    // for a shared one, see Compartido).
+    ConexionSqlite(const std::string& ruta, LanzarFalloSqlite lanzar, const Compartido* compartido = nullptr);
     ~ConexionSqlite();
     ConexionSqlite(const ConexionSqlite&) = delete;
     ConexionSqlite& operator=(const ConexionSqlite&) = delete;
@@ -103,7 +121,8 @@ public:
     // rolled back when it raises (the error goes on). Returns what `trabajo` returns.
     template <class F>
     auto transaccion(F&& trabajo) {
-        return entre("BEGIN IMMEDIATE", std::forward<F>(trabajo));
+        comenzar(true);
+        return hastaElFinal(std::forward<F>(trabajo));
     }
 
     // Runs `leer` on one snapshot of the data: in a read transaction of its own, or in
@@ -111,7 +130,8 @@ public:
     template <class F>
     auto lectura(F&& leer) {
         if (enTransaccion()) return leer();
-        return entre("BEGIN", std::forward<F>(leer));
+        comenzar(false);
+        return hastaElFinal(std::forward<F>(leer));
     }
 
     // Copies the write-ahead log into the file and empties it, so that no earlier version of
@@ -138,9 +158,11 @@ private:
         std::size_t operator()(std::string_view texto) const { return std::hash<std::string_view>{}(texto); }
     };
 
+    // Begins a write transaction or a read one (see Compartido for a shared file).
+    void comenzar(bool escritura);
+    // Runs `trabajo` in the transaction just begun: commits, or rolls back and raises.
     template <class F>
-    auto entre(const char* comienzo, F&& trabajo) {
-        ejecutarGuardada(comienzo);
+    auto hastaElFinal(F&& trabajo) {
         try {
             if constexpr (std::is_void_v<decltype(trabajo())>) {
                 trabajo();
@@ -160,9 +182,13 @@ private:
     // ejecutar() of a statement without parameters through its kept preparation: a
     // transaction's BEGIN and COMMIT are not parsed again for every transaction.
     void ejecutarGuardada(const char* sql);
+    // One step of it, its result code as SQLite gives it.
+    int pasoGuardado(const char* sql);
 
     sqlite3* bd_ = nullptr;
     LanzarFalloSqlite lanzar_;
+    std::unique_ptr<TurnoEscritura> turno_;  // a shared file's
+    std::chrono::milliseconds espera_{0};
     std::unordered_map<std::string, Guardada, HashTexto, std::equal_to<>> guardadas_;
 };
 

@@ -28,27 +28,28 @@ Estado resolver(ProgramaLineal& programa, std::chrono::steady_clock::time_point 
     return estado;
 }
 
-// The hard bounds (of `cotas`, those not in `fuera`) that, each dropped alone on top of the
-// rows already dropped, make the programme feasible; the programme is infeasible as it
+// The hard bounds (of the formulation's, those not in `fuera`) that, each let go alone on
+// top of the rows already dropped, make the programme feasible (the target total let go
+// counts only when some total makes it feasible); the programme is infeasible as it
 // stands and was just solved. A proof of infeasibility that does not use a bound proves
 // the programme without it infeasible too, so only the bounds every proof found so far
 // uses are solved again: the last solve's proof, narrowed by the proof of each re-solve
-// that stays infeasible. `alLiberar` sees each feasible solve with the bound dropped.
+// that stays infeasible. `alLiberar` sees each feasible solve with the bound let go.
 template <typename F>
-std::vector<const CotaDura*> bloqueantes(ProgramaLineal& programa, const std::vector<CotaDura>& cotas,
-                                         const std::set<int>& fuera, std::chrono::steady_clock::time_point limite,
-                                         F alLiberar) {
+std::vector<const CotaDura*> bloqueantes(FormulacionDieta& formulacion, const std::set<int>& fuera,
+                                         std::chrono::steady_clock::time_point limite, F alLiberar) {
+    ProgramaLineal& programa = formulacion.programa();
     std::optional<std::vector<bool>> candidatas = programa.filasDeLaPrueba();
     std::vector<const CotaDura*> encontradas;
-    for (const CotaDura& cota : cotas) {
+    for (const CotaDura& cota : formulacion.cotasDuras()) {
         if (fuera.count(cota.fila)) continue;
         if (candidatas && !(*candidatas)[static_cast<std::size_t>(cota.fila)]) continue;
-        programa.liberarFila(cota.fila);
+        formulacion.soltarCota(cota);
         std::optional<Estado> estado;
         try {
             estado = resolver(programa, limite);
         } catch (...) {
-            programa.restaurarFila(cota.fila);
+            formulacion.restaurarCota(cota);
             throw;
         }
         if (*estado == Estado::inviable && candidatas)
@@ -58,7 +59,7 @@ std::vector<const CotaDura*> bloqueantes(ProgramaLineal& programa, const std::ve
             alLiberar(cota);
             encontradas.push_back(&cota);
         }
-        programa.restaurarFila(cota.fila);
+        formulacion.restaurarCota(cota);
     }
     return encontradas;
 }
@@ -98,11 +99,11 @@ std::string mayuscula(std::string texto) {
 // What to change when single bounds block: the total alone is changed, any other bound
 // made Flexible.
 std::string cambiarBloqueantes(const std::vector<const CotaDura*>& cotas, int filaTotal, std::optional<bool> aumentar) {
-    if (cotas.size() == 1 && cotas[0]->fila == filaTotal) return cambiarTotal(*cotas[0], aumentar);
-    const bool conTotal =
-        std::any_of(cotas.begin(), cotas.end(), [filaTotal](const CotaDura* c) { return c->fila == filaTotal; });
-    return conTotal ? "cambia a Flexible una de las restricciones señaladas, o cambia la cantidad total de la dieta,"
-                    : "cambia a Flexible una de las restricciones señaladas";
+    const auto total =
+        std::find_if(cotas.begin(), cotas.end(), [filaTotal](const CotaDura* c) { return c->fila == filaTotal; });
+    if (total == cotas.end()) return "cambia a Flexible una de las restricciones señaladas";
+    if (cotas.size() == 1) return cambiarTotal(**total, aumentar);
+    return "cambia a Flexible una de las restricciones señaladas, o " + cambiarTotal(**total, aumentar) + ",";
 }
 
 // What else to change once the nutrients without a source are dropped: one of the bounds
@@ -141,7 +142,7 @@ Mapa diagnosticarInviable(FormulacionDieta& formulacion, std::chrono::steady_clo
 
     Lista activas;
     for (const CotaDura& cota : cotas) activas.push_back(cota.toMap());
-    const std::vector<const CotaDura*> bloqueo = bloqueantes(programa, cotas, {}, limite, alLiberar);
+    const std::vector<const CotaDura*> bloqueo = bloqueantes(formulacion, {}, limite, alLiberar);
     Lista listaBloqueantes;
     for (const CotaDura* c : bloqueo) listaBloqueantes.push_back(c->toMap());
 
@@ -162,7 +163,7 @@ Mapa diagnosticarInviable(FormulacionDieta& formulacion, std::chrono::steady_clo
         try {
             if (resolver(programa, limite) == Estado::inviable) {
                 aumentarTotal.reset();
-                const std::vector<const CotaDura*> ademas = bloqueantes(programa, cotas, fuera, limite, alLiberar);
+                const std::vector<const CotaDura*> ademas = bloqueantes(formulacion, fuera, limite, alLiberar);
                 if (ademas.empty())
                     texto += " Sin ellas la dieta sigue sin solución y ningún otro cambio de una sola restricción la "
                              "destraba: cambia a Flexible varias de las restricciones duras que intervienen o agrega "

@@ -13,6 +13,7 @@
 #include "base/FormasTexto.h"
 #include "optimizacion/ErrorSolicitud.h"
 #include "optimizacion/ErrorTiempoAgotado.h"
+#include "optimizacion/LimitesSolicitud.h"
 
 namespace ralvenix::optimizacion {
 
@@ -37,6 +38,9 @@ using idNutriente::kMS;
 // this the solver keeps every cost finite and far from the values it cannot hold; a cost
 // smaller than the dearest over this counts as nothing beside it.
 constexpr double kRangoCostos = 1e12;
+
+// The least share of dry matter in a ration given in kg as fed.
+constexpr double kMateriaSecaMinimaTotal = 0.001;
 
 std::string nombreNutriente(std::int64_t id) {
     const ComponenteNutricional* fila = CatalogoComponentesNutricionales::obtenerPorId(id);
@@ -127,10 +131,11 @@ void FormulacionDieta::aplicarInclusiones(const SolicitudOptimizacion& solicitud
 
 void FormulacionDieta::aplicarTotal(const SolicitudOptimizacion& solicitud) {
     const double k = kgTotales_ = solicitud.kgTotales;
-    ProgramaLineal::Terminos totalBH, totalMS;
+    ProgramaLineal::Terminos totalBH, totalMS, materiaSecaMinima;
     for (std::size_t i = 0; i < materiaSeca_.size(); ++i) {
         totalBH.emplace_back(static_cast<int>(i), 1.0);
         if (materiaSeca_[i] != 0) totalMS.emplace_back(static_cast<int>(i), materiaSeca_[i]);
+        materiaSecaMinima.emplace_back(static_cast<int>(i), materiaSeca_[i] - kMateriaSecaMinimaTotal);
     }
     CotaDura cota;
     cota.nombre = "Cantidad total";
@@ -142,11 +147,20 @@ void FormulacionDieta::aplicarTotal(const SolicitudOptimizacion& solicitud) {
     } else {
         cota.fila = programa_.agregarFila(totalBH, k, k);
         cota.sentido = textoNumero(k) + " kg base húmeda";
-        programa_.agregarFila(totalMS, 0.001 * k, kInf);
+        programa_.agregarFila(materiaSecaMinima, 0, kInf);
     }
     filaTotal_ = cota.fila;
     cotasDuras_.push_back(std::move(cota));
 }
+
+void FormulacionDieta::soltarCota(const CotaDura& cota) {
+    if (cota.fila == filaTotal_)
+        programa_.acotarFila(cota.fila, limites::kKgTotalesMinimo, limites::kKgTotales);
+    else
+        programa_.liberarFila(cota.fila);
+}
+
+void FormulacionDieta::restaurarCota(const CotaDura& cota) { programa_.restaurarFila(cota.fila); }
 
 double FormulacionDieta::totalDe(const std::vector<double>& solucion) const {
     double total = 0;

@@ -2,8 +2,10 @@
 // The diet as one linear programme. Columns: x = kg as fed of each line (x ≥ 0, the first
 // columns, in request order), then one slack per flexible bound. With DM = MS/100·x the
 // line's kg of dry matter and T = ΣDM, the rows are:
-//   total     Σx = kgTotales ("bh") or T = kgTotales ("ms"); in "bh" also T ≥ 0.001·kgTotales,
-//             so that lines without dry matter (water) cannot meet every mean row vacuously;
+//   total     Σx = kgTotales ("bh") or T = kgTotales ("ms"); in "bh" also T ≥ 0.001·Σx (the
+//             same as T ≥ 0.001·kgTotales, and still true to a total the diagnosis tries
+//             instead), so that lines without dry matter (water) cannot meet every mean row
+//             vacuously;
 //   mean      (most nutrients) ΣDM·(c−L) ≥ 0 for a minimum L, ≤ 0 for a maximum;
 //   id 1      Σx·(MS−L) ≥ 0 / ≤ 0 (dry matter is a percentage of the kg as fed);
 //   sum       (203, 204, 210, 220–229) ΣDM·c ≥ L / ≤ L;
@@ -49,6 +51,13 @@ public:
     int filaTotal() const { return filaTotal_; }
     double kgTotales() const { return kgTotales_; }
     double totalDe(const std::vector<double>& solucion) const;
+
+    // Lets a hard bound go until restaurarCota, for the diagnosis: a bound of a nutrient or
+    // a line is dropped; the target total may be any total the optimiser takes. A ration of
+    // no amount meets every mean row, so a total dropped outright would seem to unlock a
+    // diet that no total unlocks.
+    void soltarCota(const CotaDura& cota);
+    void restaurarCota(const CotaDura& cota);
 
 private:
     struct Magnitud;

@@ -8,6 +8,8 @@
 
 #include <cstddef>
 
+#include "ModelosFirebase/ReglasNumero.h"
+
 namespace ralvenix::optimizacion::limites {
 
 inline constexpr std::size_t kLineas = 1000;             // diet lines
@@ -19,6 +21,7 @@ inline constexpr double kPrecio = 1e12;                   // price per kg as fed
 inline constexpr double kPenalizacion = 1e12;             // penalty of a flexible bound (0 or more)
 inline constexpr double kCantidad = 1e12;                 // a bound, either sign (nutrient units or kg)
 inline constexpr double kValorNutriente = 1e9;            // a feed's nutrient value, either sign
-inline constexpr double kMateriaSecaMinima = 0.01;        // a feed's dry matter, % (or 0)
+// A feed's dry matter, % (or 0): the feed editors refuse what the optimiser would.
+inline constexpr double kMateriaSecaMinima = ralvenix::kMateriaSecaMinima;
 
 }  // namespace ralvenix::optimizacion::limites

@@ -154,6 +154,13 @@ ProgramaLineal::Estado ProgramaLineal::resolver(std::chrono::duration<double> li
 
 void ProgramaLineal::liberarFila(int fila) { d_->modelo.setRowBounds(fila, -kInfinito, kInfinito); }
 
+void ProgramaLineal::acotarFila(int fila, double inferior, double superior) {
+    const double fi = d_->cotaEscalada(inferior), fs = d_->cotaEscalada(superior);
+    if (fi > -kInfinito) comprobar(fi, "una cota");
+    if (fs < kInfinito) comprobar(fs, "una cota");
+    d_->modelo.setRowBounds(fila, fi, fs);
+}
+
 void ProgramaLineal::restaurarFila(int fila) {
     auto i = static_cast<std::size_t>(fila);
     d_->modelo.setRowBounds(fila, d_->cotaEscalada(d_->filaInferior[i]), d_->cotaEscalada(d_->filaSuperior[i]));

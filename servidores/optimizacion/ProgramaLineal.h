@@ -43,8 +43,10 @@ public:
     // solver itself raises.
     Estado resolver(std::chrono::duration<double> limite);
 
-    // Drops a row's bounds (it then constrains nothing) until it is restored.
+    // Drops a row's bounds (it then constrains nothing), or gives it other bounds (in the
+    // programme's own units), until it is restored.
     void liberarFila(int fila);
+    void acotarFila(int fila, double inferior, double superior);
     void restaurarFila(int fila);
 
     // After a solve that found the programme infeasible: the rows its proof of

@@ -55,6 +55,14 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTecleado{"PorcentajeCiento", reglas::kPorcentaje, "100", 100.0, ""},
         CasoTecleado{"PorcentajeCientoCincuenta", reglas::kPorcentaje, "150", std::nullopt,
                      "El porcentaje no puede ser mayor que 100%."},
+        CasoTecleado{"ObjetivoEnElMinimo", reglas::kObjetivoOptimizacion, "0.001", 0.001, ""},
+        CasoTecleado{"ObjetivoBajoElMinimo", reglas::kObjetivoOptimizacion, "0.0009", std::nullopt,
+                     "La cantidad no puede ser menor que 0.001 kg."},
+        CasoTecleado{"ObjetivoCero", reglas::kObjetivoOptimizacion, "0", std::nullopt,
+                     "La cantidad no puede ser menor que 0.001 kg."},
+        CasoTecleado{"ObjetivoEnElTecho", reglas::kObjetivoOptimizacion, "100000", 100000.0, ""},
+        CasoTecleado{"ObjetivoSobreElTecho", reglas::kObjetivoOptimizacion, "500000", std::nullopt,
+                     "La cantidad no puede ser mayor que 100,000 kg."},
         CasoTecleado{"Vacio", reglas::kCantidad, "  ", std::nullopt, "", true}),
     [](const auto& info) { return std::string(info.param.nombre); });
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPushButton>
 
 #include "SystemaAlerta/MostrarAlerta.h"
 #include "UI/Marco/ColaAlertas.h"
@@ -56,6 +57,32 @@ TEST(MostrarAlerta, UnaBarraDeUnaPantallaQueSeCierraSeVeSobreLaSiguiente) {
     EXPECT_EQ(v.marco->pantallaActual(), p);
     EXPECT_EQ(v.marco->alertas().textoVisible(), QStringLiteral("Guardado"));
     EXPECT_TRUE(v.marco->alertas().barra()->isVisible());
+}
+
+// A screen's bottom buttons stay in sight under a bar: it floats above a save button, and
+// above a bar drawn as a row of buttons, in a small window and a large one.
+TEST(MostrarAlerta, LaBarraNoTapaLosBotonesDeAbajoDeLaPantalla) {
+    for (const QSize tamano : {QSize(800, 600), QSize(1280, 720)}) {
+        VentanaPrueba v(tamano);
+        auto pantalla = std::make_unique<QWidget>();
+        QWidget* p = pantalla.get();
+        auto* guardar = new QPushButton(QStringLiteral("Guardar"), p);
+        auto* navegacion = new QWidget(p);
+        ColaAlertas::tratarComoBotones(navegacion);
+        v.marco->abrirEncima(std::move(pantalla));
+        VentanaPrueba::procesar();
+        navegacion->setGeometry(12, p->height() - 76, p->width() - 24, 64);
+        guardar->setGeometry(p->width() / 2 - 80, p->height() - 140, 160, 48);
+        MostrarAlerta::info(p, QStringLiteral("Otro equipo guardó después la dieta «Lactancia» y quedaron sus valores: "
+                                              "peso vivo: 650"));
+        VentanaPrueba::procesar();
+        QWidget* barra = v.marco->alertas().barra();
+        ASSERT_TRUE(barra->isVisible());
+        const QRect enVentana(barra->mapTo(v.ventana.get(), QPoint(0, 0)), barra->size());
+        for (const QWidget* boton : {static_cast<QWidget*>(guardar), navegacion})
+            EXPECT_FALSE(enVentana.intersects(QRect(boton->mapTo(v.ventana.get(), QPoint(0, 0)), boton->size())))
+                << tamano.width();
+    }
 }
 
 }  // namespace

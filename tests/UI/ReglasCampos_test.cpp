@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "ModelosFirebase/ReglasNumero.h"
 #include "UI/Validacion/CorreoElectronico.h"
 #include "UI/Validacion/ReglasCampos.h"
 
@@ -47,6 +48,30 @@ const Caso kCasos[] = {
      "El valor no es un número válido"},
     {"DoubleRequeridoVacio", [] { return reglas::numeroDecimal("", true); }, "El campo no puede quedar vacío"},
     {"DoubleOpcionalBlancos", [] { return reglas::numeroDecimal("   ", false); }, std::nullopt},
+    // A feed's nutrient value and a concentrate's kg, read as the editors read them.
+    {"TecleadoPuntoFinal", [] { return reglas::numeroTecleadoConRegla("1.", reglas::kPorcentaje, false); },
+     std::nullopt},
+    {"TecleadoExponente", [] { return reglas::numeroTecleadoConRegla(" 2.5e1 ", reglas::kPorcentaje, false); },
+     std::nullopt},
+    {"TecleadoVacio", [] { return reglas::numeroTecleadoConRegla("  ", reglas::kCantidad, false); }, std::nullopt},
+    {"TecleadoSoloSigno", [] { return reglas::numeroTecleadoConRegla("-", reglas::kCantidad, false); },
+     "La cantidad debe ser un número."},
+    {"TecleadoComaSinAdmitir", [] { return reglas::numeroTecleadoConRegla("2,5", reglas::kCantidad, false); },
+     "La cantidad debe ser un número."},
+    {"TecleadoComaAdmitida", [] { return reglas::numeroTecleadoConRegla("2,5", reglas::kCantidad, true); },
+     std::nullopt},
+    {"TecleadoLetras", [] { return reglas::numeroTecleadoConRegla("abc", reglas::kCantidad, true); },
+     "La cantidad debe ser un número."},
+    {"TecleadoNegativo", [] { return reglas::numeroTecleadoConRegla("-1", reglas::kCantidad, true); },
+     "La cantidad no puede ser menor que 0."},
+    {"TecleadoSobreElTecho", [] { return reglas::numeroTecleadoConRegla("1e6", reglas::kCantidad, true); },
+     "La cantidad no puede ser mayor que 100,000 kg."},
+    {"TecleadoMateriaSecaMinima",
+     [] {
+         return reglas::numeroTecleadoConRegla("0.005", reglaNutriente(*CatalogoComponentesNutricionales::obtenerPorId(1)),
+                                               false);
+     },
+     "MS debe ser 0 o al menos 0.01%."},
     {"MailVacio", [] { return reglas::correoOpcional(""); }, std::nullopt},
     {"MailBlancos", [] { return reglas::correoOpcional("  "); }, "Ingresa un correo electrónico valido"},
     {"MailConBlancos", [] { return reglas::correoOpcional(" ana@ejemplo.com "); }, std::nullopt},

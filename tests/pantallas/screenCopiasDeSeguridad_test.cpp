@@ -232,6 +232,39 @@ TEST_F(CopiasTest, LasTarjetasSeRecorrenYAbrenConElTeclado) {
     EXPECT_EQ(enNube(), 2u);
 }
 
+// A key pressed without looking never wipes the device: the restore choice opens with
+// "Cancelar" focused and answering Enter, and so does the wipe's own confirmation.
+TEST_F(CopiasTest, LaRestauracionQueEliminaNoEsLaOpcionPorDefecto) {
+    guardarEnNube(copiaActual());
+    Productor local;
+    local.nombre = "Granja local";
+    esperarTarea(puertosPantallas().isar().createProductor(local));
+    screenCopiasDeSeguridad* pantalla = abrir();
+    ASSERT_TRUE(esperarQue([&] { return pantalla->documentos().size() == std::size_t(1); }));
+    for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Space}) {
+        SCOPED_TRACE(tecla);
+        pantalla->pedirRestaurar(pantalla->documentos().front());
+        DialogoEnVentana* eleccion = arriba();
+        ASSERT_NE(eleccion, nullptr);
+        ASSERT_EQ(QApplication::focusWidget(), botonCon(eleccion, QStringLiteral("Cancelar")));
+        QTest::keyClick(QApplication::focusWidget(), tecla);
+        EXPECT_EQ(arriba(), nullptr);
+
+        pantalla->pedirRestaurar(pantalla->documentos().front());
+        botonCon(arriba(), QStringLiteral("Copia + (Eliminar)"))->click();
+        DialogoEnVentana* confirmacion = arriba();
+        ASSERT_TRUE(textosDe(confirmacion).contains(QStringLiteral("Copia + (Eliminar)")));
+        ASSERT_EQ(QApplication::focusWidget(), botonCon(confirmacion, QStringLiteral("Cancelar")));
+        QTest::keyClick(QApplication::focusWidget(), tecla);
+        EXPECT_NE(arriba(), confirmacion);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);  // the choice under it
+        ASSERT_EQ(arriba(), nullptr);
+    }
+    VentanaPrueba::procesar();
+    EXPECT_FALSE(pantalla->ocupado());
+    EXPECT_EQ(productoresLocales(), std::vector<std::string>{"Granja local"});
+}
+
 TEST_F(CopiasTest, MientrasCreaNiCrearNiAceptarUnaRestauracionEmpiezanNada) {
     guardarEnNube(copiaActual());
     screenCopiasDeSeguridad* pantalla = abrir();

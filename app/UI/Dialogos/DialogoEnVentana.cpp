@@ -157,7 +157,10 @@ void DialogoEnVentana::showEvent(QShowEvent* evento) {
             update();
         });
     }
-    if (!focusWidget() || !isAncestorOf(focusWidget())) focusNextPrevChild(true);
+    if (focoInicial_ && focoInicial_->isVisibleTo(this) && focoInicial_->isEnabled())
+        focoInicial_->setFocus(Qt::OtherFocusReason);
+    else if (!focusWidget() || !isAncestorOf(focusWidget()))
+        focusNextPrevChild(true);
 }
 
 QFuture<std::any> mostrarEnVentana(QWidget* contexto, std::unique_ptr<DialogoEnVentana> dialogo) {

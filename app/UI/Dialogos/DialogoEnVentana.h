@@ -53,6 +53,8 @@ public:
 protected:
     // The button Enter and Space press.
     void fijarBotonPrincipal(QAbstractButton* boton) { principal_ = boton; }
+    // The control that has the focus when the dialog shows (by default its first control).
+    void fijarFocoInicial(QWidget* control) { focoInicial_ = control; }
     // The title row, the content and the actions row, in this order, top to bottom.
     QVBoxLayout* disposicion() const { return disposicion_; }
     // The compact actions row, right-aligned, 42 px high: a plain button that closes with no
@@ -71,6 +73,7 @@ private:
     QPromise<std::any> promesa_;
     QVBoxLayout* disposicion_;
     QPointer<QAbstractButton> principal_;
+    QPointer<QWidget> focoInicial_;
     int radio_;
     bool cerrado_ = false;
     bool cierraFuera_ = true;

@@ -53,6 +53,12 @@ void DialogoFormulario::agregarLineaEtiqueta(const QString& etiqueta, bool reque
         QStringLiteral("<span style='font-size:15px; font-weight:800'>%1</span>"
                        "<span style='font-size:11px; font-weight:400'>%2</span>")
             .arg(etiqueta.toHtmlEscaped(), requerido ? QStringLiteral(" (Requerido)") : QStringLiteral(" (Opcional)")));
+    // In a column of a given width, a longer label ("Número de animales en muestra" over a
+    // pen's 200 px) wraps instead of being cut; elsewhere the column widens to it.
+    if (columna_->maximumWidth() < QWIDGETSIZE_MAX) {
+        agregarTextoAjustado(l, l->sizeHint().width());
+        return;
+    }
     columna_->layout()->addWidget(l);
     textos_.push_back(l);
 }
@@ -60,15 +66,19 @@ void DialogoFormulario::agregarLineaEtiqueta(const QString& etiqueta, bool reque
 void DialogoFormulario::agregarNota(const QString& nota) {
     auto* l = new QLabel(nota, columna_);
     l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
     QFont f = l->font();
     f.setPixelSize(15);
     l->setFont(f);
+    agregarTextoAjustado(l, l->fontMetrics().horizontalAdvance(nota) + 1);
+}
+
+void DialogoFormulario::agregarTextoAjustado(QLabel* l, int anchoNatural) {
+    l->setWordWrap(true);
     // The column is centred at its natural width, where a wrapping label would take a
-    // guessed narrow width and too little height: a short note keeps one line, a long one
+    // guessed narrow width and too little height: a short text keeps one line, a long one
     // wraps at the column's width with the height it needs.
     const int anchoColumna = columna_->maximumWidth() < QWIDGETSIZE_MAX ? columna_->maximumWidth() : minimumWidth() - 48;
-    const int ancho = std::min(l->fontMetrics().horizontalAdvance(nota) + 1, anchoColumna);
+    const int ancho = std::min(anchoNatural, anchoColumna);
     l->setMinimumWidth(ancho);
     l->setMinimumHeight(l->heightForWidth(ancho));
     columna_->layout()->addWidget(l);

@@ -36,6 +36,9 @@ protected:
     Formulario& formulario() { return formulario_; }
 
 private:
+    // Adds a label that wraps at the column's width, `anchoNatural` wide on one line.
+    void agregarTextoAjustado(QLabel* l, int anchoNatural);
+
     Formulario formulario_;
     QWidget* columna_;
     std::vector<QLabel*> textos_;

@@ -19,9 +19,11 @@ ZilQ_DialogCancel::ZilQ_DialogCancel(std::vector<std::unique_ptr<QWidget>> contr
     for (auto& c : controles) disposicion()->addWidget(c.release());
     auto* fila = new QHBoxLayout;
     fila->addStretch(1);
-    fila->addWidget(new ZilQ_Boton_Red(
-        QStringLiteral("Cancelar"), [this] { cerrarSinValor(); }, this));
+    auto* cancelar = new ZilQ_Boton_Red(QStringLiteral("Cancelar"), [this] { cerrarSinValor(); }, this);
+    fila->addWidget(cancelar);
     disposicion()->addLayout(fila);
+    fijarBotonPrincipal(cancelar);
+    fijarFocoInicial(cancelar);
 }
 
 void ZilQ_DialogCancel::aplicarTema(bool oscuro) {

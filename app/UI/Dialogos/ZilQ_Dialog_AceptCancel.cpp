@@ -26,13 +26,19 @@ ZilQ_Dialog_AceptCancel::ZilQ_Dialog_AceptCancel(std::function<void()> alAceptar
     auto* fila = new QHBoxLayout;
     fila->setSpacing(12);
     fila->addStretch(1);
-    fila->addWidget(new MyBotonAC(QStringLiteral("Cancelar"), std::move(alCancelar), this));
+    cancelar_ = new MyBotonAC(QStringLiteral("Cancelar"), std::move(alCancelar), this);
+    fila->addWidget(cancelar_);
     auto* aceptar = new MyBotonAC(QStringLiteral("Aceptar"), std::move(alAceptar), this);
     fila->addWidget(aceptar);
     fila->addStretch(1);
     disposicion()->addLayout(fila);
     fijarBotonPrincipal(aceptar);
     setMinimumWidth(240);
+}
+
+void ZilQ_Dialog_AceptCancel::cancelarPorDefecto() {
+    fijarBotonPrincipal(cancelar_);
+    fijarFocoInicial(cancelar_);
 }
 
 void ZilQ_Dialog_AceptCancel::aplicarTema(bool oscuro) {

@@ -16,12 +16,17 @@ public:
     ZilQ_Dialog_AceptCancel(std::function<void()> alAceptar, std::function<void()> alCancelar, const QString& titulo,
                             const QString& mensaje);
 
+    // For a question whose "Aceptar" destroys data: "Cancelar" takes the focus and Enter,
+    // so only a deliberate press on "Aceptar" goes on.
+    void cancelarPorDefecto();
+
 protected:
     void aplicarTema(bool oscuro) override;
 
 private:
     QLabel* titulo_;
     QLabel* mensaje_;
+    QAbstractButton* cancelar_;
 };
 
 }  // namespace ralvenix

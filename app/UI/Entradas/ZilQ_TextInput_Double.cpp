@@ -30,4 +30,10 @@ void ZilQ_TextInput_Double::exigir(const ReglaNumero& regla) {
     });
 }
 
+void ZilQ_TextInput_Double::exigirTecleado(const ReglaNumero& regla, bool comaDecimal) {
+    fijarRegla([&regla, comaDecimal](const QString& t) {
+        return reglas::numeroTecleadoConRegla(t.toStdString(), regla, comaDecimal);
+    });
+}
+
 }  // namespace ralvenix

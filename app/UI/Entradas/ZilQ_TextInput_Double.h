@@ -19,6 +19,10 @@ public:
     // The value must also keep `regla` (which must outlive the field); its refusal is the
     // field's message.
     void exigir(const ReglaNumero& regla);
+    // Instead of the field's own form, the value is read as the editor reads it
+    // (reglas::numeroTecleadoConRegla: "1." and "2.5e1" are numbers, an empty field is
+    // accepted, a comma is the point where `comaDecimal`) and must keep `regla`.
+    void exigirTecleado(const ReglaNumero& regla, bool comaDecimal = false);
 
 private:
     bool requerido_;

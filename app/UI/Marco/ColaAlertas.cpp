@@ -1,5 +1,6 @@
 #include "UI/Marco/ColaAlertas.h"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -10,6 +11,8 @@
 
 namespace ralvenix {
 namespace {
+
+constexpr const char* kPropiedadBotones = "ralvenixBotones";
 
 // A rounded bar in its colour; it lets taps through to what lies under it.
 class BarraAlerta : public QWidget {
@@ -52,6 +55,8 @@ ColaAlertas::ColaAlertas(QWidget* ventana) : ventana_(ventana) {
 
 ColaAlertas::~ColaAlertas() = default;
 
+void ColaAlertas::tratarComoBotones(QWidget* w) { w->setProperty(kPropiedadBotones, true); }
+
 void ColaAlertas::encolar(QColor color, QString icono, QString texto, std::chrono::milliseconds tiempo) {
     espera_.push_back({std::move(color), std::move(icono), std::move(texto), tiempo});
     if (!reloj_.isActive()) mostrarSiguiente();
@@ -86,6 +91,20 @@ void ColaAlertas::elevar() {
     if (barra_) barra_->raise();
 }
 
+// Where the buttons the window shows now lie, in its coordinates, each cut to what of it
+// shows (a button scrolled out of its area is not there), the bar's own left aside.
+std::vector<QRect> ColaAlertas::botonesVisibles() const {
+    std::vector<QRect> botones;
+    for (const QWidget* b : ventana_->findChildren<QWidget*>()) {
+        if (!qobject_cast<const QAbstractButton*>(b) && !b->property(kPropiedadBotones).toBool()) continue;
+        if (!b->isVisible() || barra_->isAncestorOf(b)) continue;
+        const QRect visto = b->visibleRegion().boundingRect();
+        if (visto.isEmpty()) continue;
+        botones.emplace_back(b->mapTo(ventana_, visto.topLeft()), visto.size());
+    }
+    return botones;
+}
+
 void ColaAlertas::recolocar() {
     if (!barra_) return;
     // Floating: clear of the bottom edge and of the sides.
@@ -93,7 +112,25 @@ void ColaAlertas::recolocar() {
     const int ancho = qMax(120, ventana_->width() - 2 * margen);
     const int alto = barra_->layout()->heightForWidth(ancho) > 0 ? barra_->layout()->heightForWidth(ancho)
                                                                  : barra_->sizeHint().height();
-    barra_->setGeometry(margen, ventana_->height() - alto - margen, ancho, alto);
+    // The screen's bottom buttons (its save button, the menu's bar) stay in sight: the bar
+    // rises above those it would cover, but no higher than the window's middle, where the
+    // buttons are a list's own rather than the screen's.
+    const std::vector<QRect> botones = botonesVisibles();
+    int abajo = ventana_->height() - margen;
+    for (bool subio = true; subio;) {
+        subio = false;
+        const QRect lugar(margen, abajo - alto, ancho, alto);
+        for (const QRect& b : botones) {
+            if (!b.intersects(lugar)) continue;
+            abajo = std::min(abajo, b.top() - margen / 2);
+            subio = true;
+        }
+        if (abajo - alto < ventana_->height() / 2) {
+            abajo = ventana_->height() - margen;
+            break;
+        }
+    }
+    barra_->setGeometry(margen, abajo - alto, ancho, alto);
 }
 
 }  // namespace ralvenix

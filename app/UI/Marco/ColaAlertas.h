@@ -1,14 +1,17 @@
 #pragma once
-// The window's floating message bars: one bar at a time above the bottom edge, each shown
-// for its time and then replaced by the next one waiting. The frame owns the queue, so a
+// The window's floating message bars: one bar at a time above the bottom edge and above
+// the screen's bottom buttons, each shown for its time and then replaced by the next one
+// waiting. The frame owns the queue, so a
 // bar asked for by a screen that is closing still shows over the next screen. UI thread.
 
 #include <QColor>
+#include <QRect>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <chrono>
 #include <deque>
+#include <vector>
 
 class QWidget;
 class QLabel;
@@ -39,6 +42,10 @@ public:
     std::chrono::milliseconds duracion() const { return duracion_; }
     void fijarDuracion(std::chrono::milliseconds d) { duracion_ = d; }
 
+    // A control painted as a row of buttons (a bottom bar of its own drawing): the bar keeps
+    // clear of it as it does of the kit's buttons.
+    static void tratarComoBotones(QWidget* w);
+
     // For the frame: the bar widget, kept above everything and placed when the window resizes.
     QWidget* barra() const;
     void elevar();
@@ -52,6 +59,7 @@ private:
         std::chrono::milliseconds tiempo;
     };
     void mostrarSiguiente();
+    std::vector<QRect> botonesVisibles() const;
 
     QWidget* ventana_;
     QPointer<QWidget> barra_;

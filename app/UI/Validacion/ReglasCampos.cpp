@@ -89,6 +89,12 @@ Mensaje numeroDecimalConRegla(std::string_view texto, bool requerido, const Regl
     return conRegla(numeroDecimal(texto, requerido), texto, regla);
 }
 
+Mensaje numeroTecleadoConRegla(std::string_view texto, const ReglaNumero& regla, bool comaDecimal) {
+    const NumeroTecleado n = leerNumeroTecleado(recortarBlancosUnicode(texto), regla, comaDecimal);
+    if (n.vacio || n.valor) return std::nullopt;
+    return n.mensaje;
+}
+
 Mensaje correoOpcional(std::string_view texto) {
     if (texto.empty()) return std::nullopt;
     if (!esCorreoValido(recortarBlancosUnicode(texto))) return kCorreoInvalido;

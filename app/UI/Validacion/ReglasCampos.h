@@ -32,6 +32,10 @@ Mensaje numeroDecimal(std::string_view texto, bool requerido);
 // no puede ser menor que 0."), so nothing the rule refuses leaves the field.
 Mensaje numeroEnteroConRegla(std::string_view texto, bool requerido, const ReglaNumero& regla);
 Mensaje numeroDecimalConRegla(std::string_view texto, bool requerido, const ReglaNumero& regla);
+// A number field whose text the editor reads as the rules read a typed number
+// (leerNumeroTecleado: "1." and "2.5e1" are numbers; a comma is the point where
+// `comaDecimal`): empty accepted, otherwise the rule's refusal ("PC debe ser un número.").
+Mensaje numeroTecleadoConRegla(std::string_view texto, const ReglaNumero& regla, bool comaDecimal);
 // ZilQ_TextInput_Mail: empty accepted, otherwise a valid trimmed address.
 Mensaje correoOpcional(std::string_view texto);
 // The phone input: empty accepted; otherwise refused only when the component last said the

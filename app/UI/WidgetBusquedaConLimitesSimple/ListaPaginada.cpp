@@ -298,15 +298,16 @@ bool ListaPaginada::filasEnLinea() const { return anchoVentana() > forma_.anchoF
 void ListaPaginada::colocarCabecera() {
     const bool enFila = anchoVentana() >= kAnchoBuscadorEnFila;
     cabecera_->setDirection(enFila ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-    if (campoPlano_) {
-        if (enFila)
-            campoPlano_->setFixedWidth(forma_.anchoBuscador);
-        else {
-            campoPlano_->setMinimumWidth(0);
-            campoPlano_->setMaximumWidth(QWIDGETSIZE_MAX);
-        }
+    // In a row the search field keeps its width; stacked, either field (the plain one or
+    // the kit's, which is otherwise at most that wide) takes the whole width: its hint is
+    // cut short otherwise.
+    if (enFila) {
+        if (campoPlano_) campoPlano_->setMinimumWidth(forma_.anchoBuscador);
+        buscador_->setMaximumWidth(forma_.anchoBuscador);
+    } else {
+        buscador_->setMinimumWidth(0);
+        buscador_->setMaximumWidth(QWIDGETSIZE_MAX);
     }
-    // Stacked, the search field takes the whole width: its hint is cut short otherwise.
     cabecera_->setAlignment(buscador_, enFila ? Qt::AlignRight | Qt::AlignVCenter : Qt::Alignment());
 }
 

@@ -76,6 +76,7 @@ public:
     // Types into the search box as the user does.
     void escribirBusqueda(const QString& texto);
     QScrollArea* areaFilas() const { return area_; }
+    QWidget* buscador() const { return buscador_; }
 
 protected:
     // The row of entry `i`, on one line or stacked.

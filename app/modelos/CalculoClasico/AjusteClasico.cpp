@@ -2,14 +2,19 @@
 
 #include <cmath>
 
+#include "ModelosFirebase/ReglasNumero.h"
 #include "base/ErrorEstadoDieta.h"
 
 namespace ralvenix {
 namespace {
 
+// The target is a ration's total, in kg as fed or of dry matter: the ceiling of a total.
+constexpr ReglaNumero kObjetivo{"El objetivo del ajuste", reglas::kCantidad.maximo, reglas::kCantidad.unidad};
+
 void comprobarObjetivo(double objetivo) {
     if (!std::isfinite(objetivo) || objetivo < 0)
         throw ErrorEstadoDieta("Por favor ingresa un número válido para el ajuste.");
+    if (auto rechazo = rechazoNumero(objetivo, kObjetivo)) throw ErrorEstadoDieta(*rechazo);
 }
 
 double totalBH(const LineasDietaClasica& lineas) {
@@ -18,10 +23,12 @@ double totalBH(const LineasDietaClasica& lineas) {
     return total;
 }
 
+// Each line's kg times `factor`; refused when the lines could not be stored so.
 std::vector<double> escalar(const LineasDietaClasica& lineas, double factor) {
     std::vector<double> kg;
     kg.reserve(lineas.size());
     for (const auto& l : lineas) kg.push_back(l->BH_kg * factor);
+    if (auto rechazo = rechazoKgReescalados(kg)) throw ErrorEstadoDieta(*rechazo);
     return kg;
 }
 

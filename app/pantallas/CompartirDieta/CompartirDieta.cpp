@@ -14,8 +14,8 @@
 
 namespace ralvenix {
 
-CompartirDieta::CompartirDieta(Mapa dieta, QWidget* padre)
-    : PantallaConBusqueda(QStringLiteral("Enviar Dieta"), padre), dieta_(std::move(dieta)) {}
+CompartirDieta::CompartirDieta(Mapa dieta, std::function<void()> alEnviar, QWidget* padre)
+    : PantallaConBusqueda(QStringLiteral("Enviar Dieta"), padre), dieta_(std::move(dieta)), alEnviar_(std::move(alEnviar)) {}
 
 QCoro::Task<> CompartirDieta::elegido(Mapa usuario, TarjetaPersona* tarjeta) {
     GuardiaPantalla viva(this);
@@ -34,6 +34,7 @@ QCoro::Task<> CompartirDieta::elegido(Mapa usuario, TarjetaPersona* tarjeta) {
                               QStringLiteral("Error"));
         co_return;
     }
+    if (alEnviar_) alEnviar_();
     Marco* marco = Marco::de(this);
     if (!marco) co_return;
     if (r.mensaje == chat::ResultadoChat::kExistente) {

@@ -5,13 +5,17 @@
 // chat opens in this screen's place; an existing one in place of the screen beneath too.
 // The busy layer covers the body meanwhile. UI thread.
 
+#include <functional>
+
 #include "pantallas/PantallaChats/PantallaConBusqueda.h"
 
 namespace ralvenix {
 
 class CompartirDieta : public PantallaConBusqueda {
 public:
-    explicit CompartirDieta(Mapa dieta, QWidget* padre = nullptr);
+    // `alEnviar`, when given, hears that the diet is in the chat, before the conversation
+    // opens (the editor beneath then counts its edits as sent).
+    explicit CompartirDieta(Mapa dieta, std::function<void()> alEnviar = nullptr, QWidget* padre = nullptr);
 
     // The copy map that will be sent.
     const Mapa& dieta() const { return dieta_; }
@@ -21,6 +25,7 @@ protected:
 
 private:
     Mapa dieta_;
+    std::function<void()> alEnviar_;
 };
 
 }  // namespace ralvenix

@@ -31,6 +31,8 @@ namespace ralvenix {
 namespace {
 
 constexpr int kAnchoConcentrado = 1000;
+constexpr int kAnchoCampoKilos = 112;
+constexpr int kMargenBoton = 12;  // above and below the "Ingrediente" button
 
 QString dosDecimales(double v) { return QString::fromStdString(textoDecimalesFijos(v, 2)); }
 
@@ -69,7 +71,7 @@ EditarConcentradoUser::EditarConcentradoUser(ModeloAlimentoBase concentrado, AlC
     exterior->addWidget(desplazable, 1);
     auto* contenido = new QWidget;
     auto* centro = new QHBoxLayout(contenido);
-    centro->setContentsMargins(20, 8, 20, 120);
+    centro->setContentsMargins(20, 8, 20, 24);
     auto* columnaWidget = new QWidget(contenido);
     columnaWidget->setMaximumWidth(kAnchoConcentrado);
     centro->addWidget(columnaWidget);
@@ -153,6 +155,9 @@ EditarConcentradoUser::EditarConcentradoUser(ModeloAlimentoBase concentrado, AlC
     agregar_ = new BotonSimple([this] { iniciarSinEsperar(agregarIngrediente()); }, QStringLiteral("Ingrediente"),
                                opcionesBotonFlotante(), this);
     agregar_->raise();
+    // The button floats over a strip of its own below the scrolling column, so it never
+    // covers a field, however the column is scrolled.
+    exterior->addSpacing(agregar_->sizeHint().height() + 2 * kMargenBoton);
 
     dibujarLineas();
     iniciarSinEsperar(cargarAlimentos());
@@ -252,14 +257,16 @@ void EditarConcentradoUser::dibujarLineas() {
         auto it = kilos_.find(uid);
         const double kg = it == kilos_.end() ? 0.0 : it->second;
         if (!controlador) controlador = std::make_unique<ControladorTexto>(dosDecimales(kg));
-        auto* campo = new ZilQ_TextInput_Double(
-            *controlador, false, QStringLiteral("kg"), false,
-            [this, uid](const QString& t) {
-                kilos_[uid] = catalogos::leerKilos(t.toStdString());
-                actualizarCifras();
-            },
-            oscuro ? 0xFF2C3239 : 0xFFF1F3F5);
-        campo->setFixedWidth(112);
+        auto* campo = new ZilQ_TextInput_Double(*controlador, false, QStringLiteral("kg"), false, nullptr,
+                                                oscuro ? 0xFF2C3239 : 0xFFF1F3F5);
+        // What the amount's rule refuses is said under the field as it is typed.
+        campo->exigirTecleado(reglas::kCantidad, true);
+        campo->alCambiar([this, uid, campo](const QString& t) {
+            kilos_[uid] = catalogos::leerKilos(t.toStdString());
+            campo->validar();
+            actualizarCifras();
+        });
+        campo->setFixedWidth(kAnchoCampoKilos);
         fila->addWidget(campo);
         fila->addWidget(etiquetaPlana(QStringLiteral("kg"), QStringLiteral("color: %1;").arg(textoCatalogo(oscuro).name())));
         camposKilos_[uid] = campo;
@@ -301,7 +308,7 @@ void EditarConcentradoUser::actualizarCifras() {
 void EditarConcentradoUser::resizeEvent(QResizeEvent* evento) {
     QWidget::resizeEvent(evento);
     const QSize s = agregar_->sizeHint();
-    agregar_->setGeometry(width() - s.width() - 28, height() - s.height() - 28, s.width(), s.height());
+    agregar_->setGeometry(width() - s.width() - 28, height() - s.height() - kMargenBoton, s.width(), s.height());
     agregar_->raise();
 }
 

@@ -37,7 +37,9 @@ EntradaNutriente::EntradaNutriente(const ComponenteNutricional& fila, ValorCompo
     campo_ = new ZilQ_TextInput_Double(
         controlador_, false, QStringLiteral("Ingresa el número aquí..."), false, [this](const QString& t) { alCambiar(t); },
         oscuro ? 0xFF2C3239 : 0xFFF1F3F5, std::nullopt, this);
-    campo_->exigir(regla_);
+    // The field reads the text as the value does ("1." is 1, "2.5e1" is 25), not by the
+    // kit's stricter form.
+    campo_->exigirTecleado(regla_);
     columna->addWidget(campo_);
 }
 

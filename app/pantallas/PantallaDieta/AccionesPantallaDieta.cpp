@@ -79,7 +79,7 @@ void fabricarConcentrado(QWidget* contexto, std::shared_ptr<ProviderDieta> estad
     mostrarEnVentana(contexto, std::move(dialogo));
 }
 
-void compartirDietaRecibida(QWidget* contexto, const ProviderDieta& estado) {
+void compartirDietaRecibida(QWidget* contexto, const ProviderDieta& estado, std::function<void(const Mapa&)> alEnviar) {
     Mapa mapa;
     try {
         mapa = estado.getDietaMap();
@@ -89,7 +89,10 @@ void compartirDietaRecibida(QWidget* contexto, const ProviderDieta& estado) {
         MostrarAlerta::error(contexto, QStringLiteral("No se pudo compartir la dieta."));
         return;
     }
-    abrirEncima(contexto, std::make_unique<CompartirDieta>(std::move(mapa)));
+    auto enviado = [alEnviar = std::move(alEnviar), mapa] {
+        if (alEnviar) alEnviar(mapa);
+    };
+    abrirEncima(contexto, std::make_unique<CompartirDieta>(std::move(mapa), std::move(enviado)));
 }
 
 }  // namespace ralvenix

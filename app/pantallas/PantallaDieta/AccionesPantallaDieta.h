@@ -8,12 +8,16 @@
 //    is the user's feed, not part of the diet); "Tu concentrado se creó correctamente." for
 //    4 seconds and the dialog closes; a failed store says "No se pudo crear el concentrado."
 //    and the dialog stays. One store at a time per dialog.
-//  - "Comparitir dieta": the send-diet screen with the diet's copy map as shown.
+//  - "Comparitir dieta": the send-diet screen with the diet's copy map as shown; the editor
+//    hears when that map is in a chat.
 // `contexto` is the editor. UI thread only.
 
+#include <functional>
 #include <memory>
 
 #include <qcoro/qcorotask.h>
+
+#include "base/Valor.h"
 
 class QWidget;
 
@@ -23,6 +27,7 @@ class ProviderDieta;
 
 QCoro::Task<> abrirDietaDelProductor(QWidget* contexto);
 void fabricarConcentrado(QWidget* contexto, std::shared_ptr<ProviderDieta> estado);
-void compartirDietaRecibida(QWidget* contexto, const ProviderDieta& estado);
+// Opens "Enviar Dieta" with the diet as it stands; `alEnviar` gets that map once it is in a chat.
+void compartirDietaRecibida(QWidget* contexto, const ProviderDieta& estado, std::function<void(const Mapa&)> alEnviar);
 
 }  // namespace ralvenix

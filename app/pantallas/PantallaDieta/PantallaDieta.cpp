@@ -254,7 +254,13 @@ void PantallaDieta::elegirEntradaMenu(const QString& entrada) {
     if (entrada == kMenuGenerarPdf) abrirEncima(this, std::make_unique<PdfCreatorDietaClasica>(estado_));
     if (entrada == kMenuCarroMezclador) iniciarSinEsperar(pedirCarroMezcladorClasico(this, estado_));
     if (entrada == kMenuFabricar) fabricarConcentrado(this, estado_);
-    if (entrada == kMenuCompartir) compartirDietaRecibida(this, *estado_);
+    if (entrada == kMenuCompartir) {
+        // Once sent, the diet as it was sent is what later edits are measured against: going
+        // back asks about unsent changes only when there are some.
+        compartirDietaRecibida(this, *estado_, [yo = QPointer<PantallaDieta>(this)](const Mapa& enviada) {
+            if (yo) yo->alAbrir_ = enviada;
+        });
+    }
 }
 
 QCoro::Task<> PantallaDieta::volver() {

@@ -113,7 +113,7 @@ private:
     void aplicarTema(bool oscuro);
 
     std::shared_ptr<ProviderDieta> estado_;
-    Mapa alAbrir_;  // the diet as received: what "with edits" is measured against
+    Mapa alAbrir_;  // the diet as received, or as last sent: what "with edits" is measured against
     bool volviendo_ = false;
     Notificador::IdOyente oyente_ = 0;
     ReqTest objetivos_;

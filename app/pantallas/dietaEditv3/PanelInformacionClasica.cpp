@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "UI/Botones/BotonElidido.h"
 #include "UI/Entradas/CampoTexto.h"
 #include "UI/Tema/Iconos.h"
 #include "UI/Tema/TemaVisual.h"
@@ -75,7 +76,8 @@ PanelInformacionClasica::PanelInformacionClasica(std::shared_ptr<ProviderDieta> 
     columna->setSpacing(6);
 
     for (int i = 0; i < 3; ++i) {
-        auto* b = new QPushButton(contenido);
+        // A long name or description shortens with "…": it never widens the column.
+        auto* b = new BotonElidido(contenido);
         b->setFlat(true);
         b->setCursor(Qt::PointingHandCursor);
         b->setStyleSheet(QStringLiteral("text-align: left; font-size: 15px; padding: 4px;"));
@@ -162,7 +164,7 @@ void PanelInformacionClasica::refrescar() {
     const UserDieta& d = estado_->dieta;
     const std::string valores[] = {d.nombre.value_or(""), d.descripcion.value_or(""), d.ubicacion};
     for (std::size_t i = 0; i < textos_.size(); ++i)
-        textos_[i]->setText(QString::fromUtf8(kEtiquetasTexto[i]) + qTexto(valores[i]));
+        textos_[i]->fijarTexto(QString::fromUtf8(kEtiquetasTexto[i]) + qTexto(valores[i]));
 
     std::vector<FilaTablaClasica> animal{
         {QStringLiteral("Etapa"), qTexto(estado_->requerimientoDieta.nombre), TipoCeldaClasica::boton,

@@ -19,6 +19,7 @@ class QVBoxLayout;
 
 namespace ralvenix {
 
+class BotonElidido;
 class CampoTexto;
 class ProviderDieta;
 class TablaClasica;
@@ -33,7 +34,7 @@ public:
     // which follows the column's width, counted at its narrowest).
     int anchoMinimo();
 
-    QPushButton* botonTexto(int cual) const { return textos_[static_cast<std::size_t>(cual)]; }
+    BotonElidido* botonTexto(int cual) const { return textos_[static_cast<std::size_t>(cual)]; }
     TablaClasica* tablaAnimal() const { return animal_; }
     TablaClasica* tablaTotales() const { return totales_; }
     const std::vector<TablaClasica*>& tablasEconomicas() const { return economicas_; }
@@ -52,7 +53,7 @@ private:
 
     std::shared_ptr<ProviderDieta> estado_;
     QWidget* editor_;
-    std::vector<QPushButton*> textos_;
+    std::vector<BotonElidido*> textos_;
     TablaClasica* animal_;
     TablaClasica* totales_;
     ControladorTexto textoAjuste_;

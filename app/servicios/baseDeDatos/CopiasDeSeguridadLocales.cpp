@@ -20,6 +20,7 @@
 #include "servicios/baseDeDatos/esquemas/EsquemaAlimentosDietas.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaRequerimentsDietas.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaUserDieta.h"
+#include "servicios/baseDeDatos/esquemas/EsquemaVersionEnNube.h"
 #include "servicios/herraminetas/Asincronia.h"
 
 namespace ralvenix {
@@ -278,6 +279,10 @@ std::vector<RegistroVaciado> vaciarLoQueTraeUnaCopia(plugins::IEscritura& e, boo
     }
     quitarLineasSinDieta(e);
     for (const Alimentos& a : coleccionAlimentos().buscar(e, propios())) coleccionAlimentos().eliminar(e, a.id);
+    // The cloud versions the mirror kept of the wiped records go with them.
+    const auto& versiones = esquemas::coleccionVersionEnNube();
+    for (const RegistroVaciado& v : vaciados)
+        if (const auto id = versiones.idPorUid(e, VersionEnNube::claveDe(v.tipo, v.uid))) versiones.eliminar(e, *id);
     return vaciados;
 }
 

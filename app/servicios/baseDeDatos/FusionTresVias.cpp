@@ -16,6 +16,7 @@ std::string_view claveDeFila(std::string_view lista) {
         {"corrales", "nombre"},
         {"corral", "nombre"},  // the pens as the local store keeps them (a separator's "corral" is a text)
         {"ingredientesConcentrado", "uidAlimento"},
+        {"zIngredientesConcentrado", "uidAlimento"},  // the recipe as the local store keeps it
         {"componentesNutricionales", "idComponente"},
     };
     for (const auto& [nombre, clave] : kListas)

@@ -1,9 +1,13 @@
 #include "servicios/dietaNueva/FormatoErrorSolver.h"
 
+#include <cctype>
 #include <cstddef>
 #include <optional>
+#include <string_view>
 
+#include "ModelosFirebase/ReglasNumero.h"
 #include "ModelosFirebase/TextoUnicode.h"
+#include "base/FormasTexto.h"
 #include "base/Json.h"
 
 namespace ralvenix {
@@ -65,6 +69,64 @@ std::string lineasDe(const Lista& items) {
     return texto;
 }
 
+// The keys of the request a refusal may begin with.
+constexpr std::string_view kClavesSolicitud[] = {"requerimiento", "alimentos", "kgTotales", "baseKgTotales"};
+
+bool esCaracterDeClave(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// The first key of the place a refusal names ("alimentos" of "alimentos[3].precio: …"),
+// or nothing when the text does not begin with one: a key of the request followed by '.',
+// '[' or ':', or any other key or path without blanks before ": ".
+std::optional<std::string> claveDeLaRuta(const std::string& error) {
+    std::size_t largo = 0;
+    while (largo < error.size() && esCaracterDeClave(error[largo])) ++largo;
+    if (largo == 0 || largo == error.size() || std::isdigit(static_cast<unsigned char>(error[0]))) return std::nullopt;
+    const std::string clave = error.substr(0, largo);
+    const char siguiente = error[largo];
+    if (siguiente != '.' && siguiente != '[' && siguiente != ':') return std::nullopt;
+    for (std::string_view conocida : kClavesSolicitud)
+        if (clave == conocida) return clave;
+    const std::size_t fin = error.find(": ");
+    if (fin == std::string::npos || error.find(' ') < fin) return std::nullopt;
+    return clave;
+}
+
+// The position n of "prefijo[n]" at the start of `texto`, counted from 1 for the user.
+std::optional<std::string> posicionTras(const std::string& texto, std::string_view prefijo) {
+    if (texto.compare(0, prefijo.size(), prefijo) != 0) return std::nullopt;
+    std::size_t fin = prefijo.size();
+    while (fin < texto.size() && fin - prefijo.size() < 9 && std::isdigit(static_cast<unsigned char>(texto[fin]))) ++fin;
+    if (fin == prefijo.size() || fin == texto.size() || texto[fin] != ']') return std::nullopt;
+    return std::to_string(std::stoul(texto.substr(prefijo.size(), fin - prefijo.size())) + 1);
+}
+
+// The optimiser names a value it refused by its place in the request
+// ("alimentos[3].precio: debe ser …"), which says nothing to the user: such a refusal
+// becomes a sentence on what was refused (the line or restriction by its number); any
+// other failure text is kept.
+std::string sinRutaDeClaves(const std::string& error) {
+    const std::optional<std::string> clave = claveDeLaRuta(error);
+    if (!clave) return error;
+    if (*clave == "kgTotales") {
+        const ReglaNumero& r = reglas::kObjetivoOptimizacion;
+        return "el optimizador no aceptó la cantidad total; ingresa una cantidad de " + textoNumero(r.minimo) +
+               " a " + textoConMiles(r.maximo, 0) + " kg.";
+    }
+    if (*clave == "baseKgTotales")
+        return "el optimizador no aceptó la base de la cantidad total (base húmeda o materia seca).";
+    if (*clave == "alimentos") {
+        const auto linea = posicionTras(error, "alimentos[");
+        return "el optimizador no aceptó los datos " + (linea ? "del alimento " + *linea : std::string("de un alimento")) +
+               " de la dieta (sus valores nutricionales, su precio o su restricción de inclusión).";
+    }
+    if (*clave == "requerimiento") {
+        if (const auto r = posicionTras(error, "requerimiento.restricciones["))
+            return "el optimizador no aceptó la restricción " + *r + " del requerimiento.";
+        return "el optimizador no aceptó el requerimiento de la dieta.";
+    }
+    return "el optimizador no aceptó los datos de la dieta.";
+}
+
 std::string diagnostico(const Mapa& diag, const Mapa& respuesta) {
     std::string texto = "No se encontró una dieta que cumpla con todas las restricciones duras.";
 
@@ -124,7 +186,7 @@ std::string formatearErrorSolver(int codigo, std::string_view cuerpo) {
 
     if (!inviable && diagMapa.empty()) {
         if (auto error = textoNoVacio(respuesta, "error"))
-            return "El solver no pudo completar la optimización: " + *error;
+            return "El solver no pudo completar la optimización: " + sinRutaDeClaves(*error);
         return "El solver no pudo completar la optimización (HTTP " + std::to_string(codigo) + ").";
     }
     return diagnostico(diagMapa, respuesta);

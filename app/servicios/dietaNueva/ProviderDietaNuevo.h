@@ -114,7 +114,8 @@ public:
                                      std::optional<RestriccionIngrediente> restriccion);
     // The editor's amount basis (dry matter or as fed); notifies when it changes.
     void fijarAjusteBS(bool enBaseSeca);
-    // The target and basis ("bh" or "ms") of the next optimisation; nothing to redraw.
+    // The target and basis ("bh" or "ms") of the next optimisation; nothing to redraw. A
+    // target that reglas::kObjetivoOptimizacion refuses, or another basis, is refused.
     void fijarObjetivoOptimizacion(double kg, std::string base);
     // Completes once every store queued so far has ended.
     QCoro::Task<> esperarGuardados();
@@ -261,9 +262,10 @@ public:
     // Refreshes the concentrate summaries, sends the diet with the target `kgObjetivo`
     // (basis `baseKgTotales`) and, on a solution, sets every line sent to its amount (0
     // when the answer does not name it), recalculates and queues a store of the diet. Any
-    // other outcome becomes the pending message and changes no line. `ocupado` is set
-    // while the exchange runs; a call meanwhile does nothing. Completes in every case;
-    // nothing is raised.
+    // other outcome becomes the pending message and changes no line: a target that
+    // reglas::kObjetivoOptimizacion refuses is not sent, and a solution with an amount
+    // that reglas::kCantidad refuses is not applied. `ocupado` is set while the exchange
+    // runs; a call meanwhile does nothing. Completes in every case; nothing is raised.
     QCoro::Task<> enviarDietaSolver(double kgObjetivo);
 
 protected:

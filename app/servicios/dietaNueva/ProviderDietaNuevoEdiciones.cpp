@@ -110,6 +110,8 @@ void ProviderDietaNuevo::escalarDieta(double total, bool enBaseSeca) {
     }
     auto kg = kgReescalados(alimentos_, kgBHTotales, totalBH);
     if (!kg) return;
+    // A total in dry matter over feeds of little dry matter asks for far more kg as fed.
+    if (auto rechazo = rechazoKgReescalados(*kg)) throw ErrorEstadoDieta(*rechazo);
     aplicarKg(*kg);
     trasEdicion();
 }
@@ -147,6 +149,8 @@ void ProviderDietaNuevo::fijarAjusteBS(bool enBaseSeca) {
 }
 
 void ProviderDietaNuevo::fijarObjetivoOptimizacion(double kg, std::string base) {
+    exigirNumero(kg, reglas::kObjetivoOptimizacion);
+    if (base != "bh" && base != "ms") throw ErrorEstadoDieta("La base de la cantidad debe ser \"bh\" o \"ms\".");
     kgTotales = kg;
     baseKgTotales = std::move(base);
 }

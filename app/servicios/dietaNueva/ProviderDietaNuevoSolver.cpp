@@ -5,6 +5,8 @@
 #include <utility>
 #include <variant>
 
+#include "ModelosFirebase/ReglasNumero.h"
+#include "optimizacion/LimitesSolicitud.h"
 #include "servicios/dietaNueva/ProviderDietaNuevo.h"
 #include "servicios/herraminetas/Asincronia.h"
 
@@ -12,6 +14,10 @@ namespace ralvenix {
 namespace {
 
 MensajeSolver fallo(const std::exception& e) { return MensajeSolver{std::string("ERROR: ") + e.what()}; }
+
+// A target the editor takes is one the optimiser takes too.
+static_assert(reglas::kObjetivoOptimizacion.minimo >= optimizacion::limites::kKgTotalesMinimo);
+static_assert(reglas::kObjetivoOptimizacion.maximo <= optimizacion::limites::kKgTotales);
 
 }  // namespace
 
@@ -30,6 +36,10 @@ QCoro::Task<> ProviderDietaNuevo::enviarDietaSolver(double kgObjetivo) {
     auto vida = weak_from_this().lock();
     // One exchange at a time: a second one would race the first over the same lines.
     if (ocupado) co_return;
+    if (auto rechazo = rechazoNumero(kgObjetivo, reglas::kObjetivoOptimizacion)) {
+        mostrarMensaje("No se envió la dieta al optimizador: " + *rechazo);
+        co_return;
+    }
     // The lines sent stay the diet's until the answer is applied to them.
     auto guardia = guardiaEdicion();
     ocupado = true;
@@ -45,6 +55,9 @@ QCoro::Task<> ProviderDietaNuevo::enviarDietaSolver(double kgObjetivo) {
         resultado = fallo(e);
     }
     ocupado = false;
+    // Amounts the kg editor would refuse are not stored either.
+    if (auto* solucion = std::get_if<SolucionSolver>(&resultado))
+        if (auto rechazo = rechazoSolucionSolver(solicitud.lineas, *solucion)) resultado = MensajeSolver{std::move(*rechazo)};
 
     if (auto* solucion = std::get_if<SolucionSolver>(&resultado)) {
         // The amounts land on the lines that were sent, even if the list changed meanwhile.

@@ -2,7 +2,21 @@
 
 #include <stdexcept>
 
+#include "ModelosFirebase/ReglasNumero.h"
+#include "base/FormasTexto.h"
+
 namespace ralvenix {
+
+std::optional<std::string> rechazoSolucionSolver(const std::vector<LineaSolver>& lineas, const SolucionSolver& solucion) {
+    for (std::size_t k = 0; k < lineas.size() && k < solucion.kgPorLinea.size(); ++k)
+        if (auto rechazo = rechazoNumero(solucion.kgPorLinea[k], reglas::kCantidad)) {
+            const ModeloAlimentoBase& alimento = lineas[k].alimento;
+            return "No se aplicó la solución del optimizador: " +
+                   (alimento.nombre.empty() ? alimento.uid : alimento.nombre) + " quedaría con " +
+                   textoConMiles(solucion.kgPorLinea[k], 2) + " kg. " + *rechazo;
+        }
+    return std::nullopt;
+}
 
 void aplicarSolucionSolver(const std::vector<LineaSolver>& lineas, const SolucionSolver& solucion) {
     if (lineas.size() != solucion.kgPorLinea.size())

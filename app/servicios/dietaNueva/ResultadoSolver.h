@@ -4,6 +4,7 @@
 // A solution exists only once the whole answer has been checked, so applying it cannot
 // stop half-way.
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -23,6 +24,11 @@ struct MensajeSolver {
 };
 
 using ResultadoSolver = std::variant<SolucionSolver, MensajeSolver>;
+
+// Why the solution cannot be kept, for the user: the first amount, in line order, that a
+// line's amount rule (reglas::kCantidad) refuses, named by the line's feed; none when
+// every amount can be stored.
+std::optional<std::string> rechazoSolucionSolver(const std::vector<LineaSolver>& lineas, const SolucionSolver& solucion);
 
 // Sets every line's kg as fed to 0, then the solution's amounts: each line of the request
 // gets its own amount, whatever other line shares its feed. `lineas` are the lines of the

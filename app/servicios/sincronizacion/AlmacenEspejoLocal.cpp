@@ -7,6 +7,7 @@
 #include "servicios/baseDeDatos/EscrituraAsincrona.h"
 #include "servicios/baseDeDatos/OperacionesLocales.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaUserConfig.h"
+#include "servicios/baseDeDatos/esquemas/EsquemaVersionEnNube.h"
 #include "servicios/sincronizacion/TiposEspejo.h"
 
 namespace ralvenix {
@@ -77,6 +78,16 @@ void aplicar(plugins::IEscritura& e, const CambiosLocales<R>& cambios) {
     }
 }
 
+void aplicarVersiones(plugins::IEscritura& e, const LoteLocal& lote) {
+    const auto& coleccion = esquemas::coleccionVersionEnNube();
+    for (const std::string& uid : lote.versionesQuitadas)
+        if (const auto id = coleccion.idPorUid(e, uid)) coleccion.eliminar(e, *id);
+    for (VersionEnNube v : lote.versiones) {
+        v.id = coleccion.idPorUid(e, v.uid).value_or(kIdAutomatico);
+        coleccion.poner(e, v);
+    }
+}
+
 }  // namespace
 
 AlmacenEspejoLocal::AlmacenEspejoLocal(AperturaCompartida& apertura) : apertura_(&apertura) {}
@@ -97,10 +108,28 @@ QCoro::Task<RegistrosEspejados> AlmacenEspejoLocal::listarTipo(std::size_t posic
     co_return registros;
 }
 
+QCoro::Task<std::vector<VersionEnNube>> AlmacenEspejoLocal::versionesEnNube(
+    std::string tipo, std::optional<std::vector<std::string>> ids) {
+    auto bd = co_await apertura_->baseDatos();
+    const auto& coleccion = esquemas::coleccionVersionEnNube();
+    std::vector<VersionEnNube> versiones;
+    if (!ids) {
+        versiones = coleccion.buscar(*bd, igualA("tipo", Valor(tipo)));
+        co_return versiones;
+    }
+    std::vector<std::string> uids;
+    uids.reserve(ids->size());
+    for (const std::string& id : *ids) uids.push_back(VersionEnNube::claveDe(tipo, id));
+    for (std::optional<VersionEnNube>& v : coleccion.obtenerPorUids(*bd, uids))
+        if (v) versiones.push_back(std::move(*v));
+    co_return versiones;
+}
+
 QCoro::Task<> AlmacenEspejoLocal::escribir(LoteLocal lote) {
     if (lote.empty()) co_return;
     auto bd = co_await apertura_->baseDatos();
     auto todo = [lote = std::move(lote)](plugins::IEscritura& e) {
+        aplicarVersiones(e, lote);
         std::apply([&e](const auto&... cambios) { (aplicar(e, cambios), ...); }, lote.cambios);
     };
     co_await escribirAsincrono(*bd, std::move(todo));

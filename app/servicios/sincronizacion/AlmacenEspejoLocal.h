@@ -25,7 +25,10 @@ public:
     QCoro::Task<RegistrosEspejados> listarTipo(std::size_t posicion,
                                                std::optional<std::vector<std::string>> uids) override;
 
-    // One write transaction: per kind, the removals, then the stores. A store with the
+    QCoro::Task<std::vector<VersionEnNube>> versionesEnNube(std::string tipo,
+                                                             std::optional<std::vector<std::string>> ids) override;
+
+    // One write transaction: the kept cloud versions removed and stored, then per kind, the removals, then the stores. A store with the
     // automatic local id whose non-empty uid is already stored (a screen saved it, or
     // another snapshot did, after the mirror read the collection) is settled as the
     // listeners settle it: it replaces the stored record, keeping its local id, only when

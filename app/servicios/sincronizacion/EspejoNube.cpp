@@ -2,6 +2,8 @@
 #include "servicios/sincronizacion/EspejoNube.h"
 
 #include "base/Consola.h"
+#include "servicios/herraminetas/Asincronia.h"
+#include "servicios/sincronizacion/AvisoEspejo.h"
 #include "documentosNube/RutaNube.h"
 
 namespace ralvenix {
@@ -30,8 +32,12 @@ void EspejoNube::detener() {
     cuenta_.reset();
     for (auto& e : suscripciones_) e->suscripcion.cancelar();
     suscripciones_.clear();
-    versiones_.clear();  // the next start hears every document again
+    // The next start reads again what the local store keeps of them.
+    versiones_.clear();
+    versionesLeidas_.clear();
+    tiposLeidos_.clear();
     subidasPropias_.clear();
+    sinConexion_ = false;
 }
 
 QCoro::Task<> EspejoNube::iniciar(std::optional<std::string> uid) {
@@ -41,10 +47,36 @@ QCoro::Task<> EspejoNube::iniciar(std::optional<std::string> uid) {
     if (!plugins::rutaNube::idValido(*uid)) throw std::invalid_argument("id de usuario no válido");
     const Pasada pasada{*uid, generacion_};
     cuenta_ = pasada.cuenta;
-    co_await enviarPendientes();
-    co_await reconciliarTodo(pasada);
-    if (!sigue(pasada)) co_return;  // stopped meanwhile
+    if (co_await conectar(pasada)) co_return;
+    // Without the cloud the start ends here; it is tried again, waiting longer each time up
+    // to the maximum, and the listeners start once it can reach the cloud.
+    iniciarSinEsperar(reconectar(pasada));
+}
+
+QCoro::Task<bool> EspejoNube::conectar(Pasada pasada) {
+    try {
+        co_await enviarPendientes();
+        co_await reconciliarTodo(pasada);
+    } catch (const plugins::ErrorNube& error) {
+        if (error.codigo() != plugins::codigoNube::kNoDisponible) throw;
+        if (!sinConexion_) espejo::avisar("sin conexión al iniciar, se reintentará", error);
+        sinConexion_ = sigue(pasada);
+        co_return !sigue(pasada);
+    }
+    if (!sigue(pasada)) co_return true;  // stopped meanwhile
+    sinConexion_ = false;
     escucharTodo(pasada.cuenta);
+    co_return true;
+}
+
+QCoro::Task<> EspejoNube::reconectar(Pasada pasada) {
+    auto yo = shared_from_this();
+    auto retraso = opciones_.retrasoInicial;
+    while (sigue(pasada)) {
+        co_await esperar(retraso);
+        if (!sigue(pasada) || co_await conectar(pasada)) co_return;
+        retraso = siguienteRetraso(retraso);
+    }
 }
 
 }  // namespace ralvenix

@@ -11,6 +11,7 @@
 // maker and owns its tray and its subscriptions; work still running when the last outside
 // owner lets go keeps it alive (shared_from_this) until that work ends.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -54,6 +55,9 @@ public:
     QCoro::Task<> iniciar(std::optional<std::string> uidUsuario);
     void detener();
     std::size_t suscripciones() const { return suscripciones_.size(); }
+    // Whether the running start could not reach the cloud yet: it tries again, and listens
+    // once it can.
+    bool sinConexion() const { return sinConexion_; }
 
     // The pushes of the account `cuenta`'s records, into its area only: nothing for no
     // account (its records wait for the account that adopts them) nor for a record that is
@@ -108,12 +112,24 @@ private:
     // The version of the document the pushed `datos` started from (VersionesTenidas::baseDe).
     std::optional<Mapa> baseDe(const std::string& ruta, const Mapa& datos,
                                const std::optional<FechaHora>& versionInicial) const;
-    // `datos` held here by the local record stamped `sello`.
-    void recordar(const std::string& ruta, const FechaHora& sello, const Mapa& datos);
+    // `datos` held here by the local record stamped `sello`; whether it is the newest
+    // version held now (the one to keep in the store), not known before.
+    bool recordar(const std::string& ruta, const FechaHora& sello, const Mapa& datos);
+    // The same, and the version put into `lote` to be kept beside the record when it is new.
+    void recordarEn(LoteLocal& lote, const std::string& ruta, const FechaHora& sello, const Mapa& datos);
+    // The versions of the account's documents of `tipo` kept in the local store (every one
+    // without `ids`), read into versiones_ where nothing was held yet since the start.
+    QCoro::Task<> traerVersiones(std::string cuenta, std::string tipo, std::optional<std::vector<std::string>> ids);
+    // Writes the kept versions of `lote` (a failure is reported: they only help a merge).
+    QCoro::Task<> guardarVersiones(LoteLocal lote);
     CambiosDeRegistros& cambios() const {
         return opciones_.cambios ? *opciones_.cambios : CambiosDeRegistros::delProceso();
     }
     QCoro::Task<> esperar(std::chrono::milliseconds retraso);
+    // The wait after `retraso` for what failed again: twice as long, up to the maximum.
+    std::chrono::milliseconds siguienteRetraso(std::chrono::milliseconds retraso) const {
+        return std::min(retraso * 2, opciones_.retrasoMaximo);
+    }
     void programarReintento();
     QCoro::Task<> reintentarConEspera();
 
@@ -121,8 +137,12 @@ private:
     template <class R>
     QCoro::Task<> subirRegistro(R registro, OrigenSubida origen, std::string cuenta,
                                 std::optional<FechaHora> versionInicial);
-    // A reconciliation's upload: into the area of the account being reconciled.
+    // A reconciliation's upload: into the area of the account being reconciled, only while
+    // the local record is still stored as the reconciliation read it (a save made here
+    // since pushes itself).
     QCoro::Task<> subirA(std::string cuenta, RegistroEspejado registro);
+    template <class R>
+    QCoro::Task<> subirSiSigue(std::string cuenta, R registro);
     // One start's reconciliation: the account it works for and the start it belongs to.
     struct Pasada {
         std::string cuenta;
@@ -135,7 +155,18 @@ private:
     template <class R>
     QCoro::Task<> quitarLocal(std::string uid);
 
+    // Sends the waiting writes, reconciles and listens. Whether the start is done (or was
+    // stopped meanwhile): false when the cloud could not be reached.
+    QCoro::Task<bool> conectar(Pasada pasada);
+    // conectar again after a wait that grows up to the maximum, until it is done.
+    QCoro::Task<> reconectar(Pasada pasada);
     QCoro::Task<> reconciliarTodo(Pasada pasada);
+    // The cloud documents of a reconciliation whose local record is in step with them (the
+    // same date): the versions those records hold, kept (a store written before the
+    // versions were kept gets them here).
+    template <class R>
+    QCoro::Task<> recordarEnPaso(Pasada pasada, const std::vector<R>& locales,
+                                 const std::vector<plugins::InstantaneaDocumento>& documentos);
     QCoro::Task<> registrarProductores(Pasada pasada);
     template <class R>
     QCoro::Task<> reconciliar(Pasada pasada);
@@ -174,12 +205,16 @@ private:
     BandejaSalida bandeja_;
     std::optional<std::string> cuenta_;  // the account of the running start
     bool reintentando_ = false;
+    bool sinConexion_ = false;
     bool enviando_ = false;
     std::uint64_t generacion_ = 0;  // changes at every stop: work of an earlier start writes nothing
     std::vector<std::unique_ptr<Escucha>> suscripciones_;
     // Per document path: the last versions this machine held in step with the cloud
     // (applied, written, or first heard); a push merges against the one it started from.
     std::unordered_map<std::string, espejo::VersionesTenidas> versiones_;
+    // What of the versions kept in the local store was read since the start: the document
+    // paths asked for, and the kinds read whole.
+    std::set<std::string> versionesLeidas_, tiposLeidos_;
     // Per document path: this machine's last push that the cloud took as it was (no merge),
     // with the version it started from, until another machine's version of the document
     // arrives; the fields of this push that the version arriving replaced gave way to a

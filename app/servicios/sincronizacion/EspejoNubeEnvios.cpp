@@ -151,7 +151,7 @@ QCoro::Task<> EspejoNube::reintentarConEspera() {
         co_await esperar(retraso);
         const std::size_t antes = bandeja_.cuantas();
         co_await enviarPendientes();
-        if (bandeja_.cuantas() >= antes) retraso = std::min(retraso * 2, opciones_.retrasoMaximo);
+        if (bandeja_.cuantas() >= antes) retraso = siguienteRetraso(retraso);
     }
     reintentando_ = false;
 }
@@ -208,10 +208,15 @@ QCoro::Task<> EspejoNube::subirRegistro(R registro, OrigenSubida origen, std::st
         co_await cola->ejecutar([&]() -> QCoro::Task<> {
             // A write of the document still waits for the cloud: the cloud never had the
             // versions saved since its base, so this one merges from there too.
-            if (const EscrituraPendiente* esperando = bandeja_.de(ruta))
+            if (const EscrituraPendiente* esperando = bandeja_.de(ruta)) {
                 e.base = esperando->base;
-            else
+            } else {
+                // The version kept beside the record since an earlier run, when none is held yet.
+                std::vector<std::string> ids;
+                ids.push_back(uid);
+                co_await traerVersiones(cuenta, std::string(TipoEspejo<R>::tipo), std::move(ids));
                 e.base = baseDe(ruta, e.datos, versionInicial);
+            }
             resultado = co_await escribir(std::move(e));
         });
     } catch (...) {
@@ -229,9 +234,22 @@ QCoro::Task<> EspejoNube::subir(std::string cuenta, RegistroEspejado registro, O
         [&](auto& r) { return subirRegistro(std::move(r), origen, std::move(cuenta), versionInicial); }, registro);
 }
 
+template <class R>
+QCoro::Task<> EspejoNube::subirSiSigue(std::string cuenta, R registro) {
+    auto yo = shared_from_this();
+    auto almacen = almacen_;
+    std::vector<std::string> uids;
+    uids.push_back(uidDe(registro));
+    const std::vector<R> guardados = co_await almacen->listar(Clase<R>{}, std::move(uids));
+    const bool sigueIgual = std::any_of(guardados.begin(), guardados.end(), [&](const R& g) {
+        return g.id == registro.id && g.fechaActualizacion.mismoInstante(registro.fechaActualizacion);
+    });
+    if (!sigueIgual) co_return;
+    co_await subirRegistro(std::move(registro), OrigenSubida::edicion, std::move(cuenta), std::nullopt);
+}
+
 QCoro::Task<> EspejoNube::subirA(std::string cuenta, RegistroEspejado registro) {
-    return std::visit(
-        [&](auto& r) { return subirRegistro(std::move(r), OrigenSubida::edicion, cuenta, std::nullopt); }, registro);
+    return std::visit([&](auto& r) { return subirSiSigue(std::move(cuenta), std::move(r)); }, registro);
 }
 
 void EspejoNube::descartarPendientesDe(const std::string& cuenta) {

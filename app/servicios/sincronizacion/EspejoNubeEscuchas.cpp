@@ -63,7 +63,7 @@ QCoro::Task<> EspejoNube::reescuchar(std::string usuario, std::size_t indice, st
     auto yo = shared_from_this();
     if (generacion != generacion_ || indice >= suscripciones_.size() || !suscripciones_[indice]) co_return;
     const auto retraso = suscripciones_[indice]->retraso;
-    suscripciones_[indice]->retraso = std::min(retraso * 2, opciones_.retrasoMaximo);
+    suscripciones_[indice]->retraso = siguienteRetraso(retraso);
     co_await esperar(retraso);
     if (generacion != generacion_) co_return;  // stopped (or started again) meanwhile
     escuchar<R>(usuario, indice);
@@ -134,9 +134,11 @@ QCoro::Task<std::set<std::string>> EspejoNube::aplicar(const std::vector<Instant
         ids.push_back(d.id);
         if constexpr (espejo::RegistroCampo<R>) idsProductores.push_back(uidProductorDe(d));
     }
-    const std::vector<R> locales = co_await almacen->listar(Clase<R>{}, std::move(ids));
+    const std::vector<R> locales = co_await almacen->listar(Clase<R>{}, ids);
     std::set<std::string> aplazados;  // not to be stored yet: a later event may store them
     // A stop (logout) since the reads: nothing of the signed-out account is read or written.
+    if (generacion != generacion_ || !cuenta_) co_return aplazados;
+    co_await traerVersiones(*cuenta_, std::string(TipoEspejo<R>::tipo), std::move(ids));
     if (generacion != generacion_) co_return aplazados;
     std::vector<Productor> productores;
     if constexpr (espejo::RegistroCampo<R>)
@@ -152,6 +154,7 @@ QCoro::Task<std::set<std::string>> EspejoNube::aplicar(const std::vector<Instant
         if (marcadoEliminado(d.datos)) {
             versiones_.erase(d.ruta);
             subidasPropias_.erase(d.ruta);
+            lote.versionesQuitadas.push_back(VersionEnNube::claveDe(TipoEspejo<R>::tipo, d.id));
             if (local) cambios.eliminar.push_back(local->id);
             if (local) anuncio.eliminados.push_back(d.id);
             continue;
@@ -167,11 +170,12 @@ QCoro::Task<std::set<std::string>> EspejoNube::aplicar(const std::vector<Instant
                 continue;
             }
             if (local && !(local->fechaActualizacion < nuevo->fechaActualizacion)) {
-                // First heard: the copy here started from it.
-                if (!versiones_.contains(d.ruta)) recordar(d.ruta, nuevo->fechaActualizacion, d.datos);
+                // In step with the cloud, or first heard: the copy here started from it.
+                if (local->fechaActualizacion.mismoInstante(nuevo->fechaActualizacion) || !versiones_.contains(d.ruta))
+                    recordarEn(lote, d.ruta, nuevo->fechaActualizacion, d.datos);
                 continue;
             }
-            recordar(d.ruta, nuevo->fechaActualizacion, d.datos);
+            recordarEn(lote, d.ruta, nuevo->fechaActualizacion, d.datos);
             // Another machine's version after this machine's own push: what of the push it
             // replaced gave way to that machine's later save.
             if (auto propia = subidasPropias_.find(d.ruta); propia != subidasPropias_.end() &&
@@ -197,7 +201,7 @@ QCoro::Task<std::set<std::string>> EspejoNube::aplicar(const std::vector<Instant
     if (generacion != generacion_ || lote.empty()) co_return aplazados;
     co_await almacen->escribir(std::move(lote));
     if (generacion != generacion_) co_return aplazados;
-    this->cambios().anunciar(anuncio);
+    if (!anuncio.guardados.empty() || !anuncio.eliminados.empty()) this->cambios().anunciar(anuncio);
     for (const auto& r : reemplazos) this->cambios().anunciar(r);
     co_return aplazados;
 }

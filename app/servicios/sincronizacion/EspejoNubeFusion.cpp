@@ -1,6 +1,7 @@
 // What a push leaves behind once the cloud took it: the base of the record's next push,
 // and, when the push merged another machine's changes in, the merged record stored here
 // and the fields that gave way told to the user.
+#include <algorithm>
 #include <functional>
 
 #include "servicios/sincronizacion/AvisoDeReemplazo.h"
@@ -21,15 +22,70 @@ std::optional<Mapa> EspejoNube::baseDe(const std::string& ruta, const Mapa& dato
     return *origen;
 }
 
-void EspejoNube::recordar(const std::string& ruta, const FechaHora& sello, const Mapa& datos) {
-    versiones_[ruta].recordar(sello, datos);
+bool EspejoNube::recordar(const std::string& ruta, const FechaHora& sello, const Mapa& datos) {
+    return versiones_[ruta].recordar(sello, datos);
+}
+
+void EspejoNube::recordarEn(LoteLocal& lote, const std::string& ruta, const FechaHora& sello, const Mapa& datos) {
+    if (!recordar(ruta, sello, datos)) return;
+    const std::string clave = VersionEnNube::claveDe(espejo::tipoDeRuta(ruta), espejo::idDeRuta(ruta));
+    std::erase_if(lote.versiones, [&](const VersionEnNube& v) { return v.uid == clave; });
+    VersionEnNube version;
+    version.uid = clave;
+    version.tipo = std::string(espejo::tipoDeRuta(ruta));
+    version.sello = sello;
+    version.datos = datos;
+    lote.versiones.push_back(std::move(version));
+}
+
+QCoro::Task<> EspejoNube::traerVersiones(std::string cuenta, std::string tipo,
+                                         std::optional<std::vector<std::string>> ids) {
+    auto yo = shared_from_this();
+    if (tiposLeidos_.contains(tipo)) co_return;
+    const std::string prefijo = coleccion(cuenta, tipo) + "/";
+    if (ids) {
+        std::erase_if(*ids, [&](const std::string& id) { return !versionesLeidas_.insert(prefijo + id).second; });
+        if (ids->empty()) co_return;
+    } else {
+        tiposLeidos_.insert(tipo);
+    }
+    const std::uint64_t generacion = generacion_;
+    auto almacen = almacen_;
+    std::vector<VersionEnNube> guardadas;
+    try {
+        guardadas = co_await almacen->versionesEnNube(tipo, std::move(ids));
+    } catch (const std::exception& error) {
+        espejo::avisar("no se leyeron las versiones guardadas de " + tipo, error);
+    }
+    if (generacion != generacion_ || cuenta_ != cuenta) co_return;
+    for (VersionEnNube& v : guardadas) {
+        const std::string ruta = prefijo + std::string(espejo::idDeRuta(v.uid));
+        // A version held since the start is newer than the one kept from before.
+        if (versiones_[ruta].vacia()) recordar(ruta, v.sello, v.datos);
+    }
+}
+
+QCoro::Task<> EspejoNube::guardarVersiones(LoteLocal lote) {
+    auto yo = shared_from_this();
+    auto almacen = almacen_;
+    if (lote.empty()) co_return;
+    try {
+        co_await almacen->escribir(std::move(lote));
+    } catch (const std::exception& error) {
+        espejo::avisar("no se guardaron las versiones de la nube", error);
+    }
 }
 
 QCoro::Task<> EspejoNube::asentar(EscrituraPendiente e, espejo::SubidaFusionada subida) {
     auto yo = shared_from_this();
+    // Another account's write, sent while it was signed in earlier, changes nothing here.
+    const bool deEstaCuenta = cuenta_ && e.ruta.starts_with(prefijoDeCuenta(*cuenta_));
+    LoteLocal versiones;
     if (e.fusionar) {
         versiones_.erase(e.ruta);  // a delete mark: the record is gone everywhere
         subidasPropias_.erase(e.ruta);
+        versiones.versionesQuitadas.push_back(VersionEnNube::claveDe(espejo::tipoDeRuta(e.ruta), espejo::idDeRuta(e.ruta)));
+        if (deEstaCuenta) co_await guardarVersiones(std::move(versiones));
         co_return;
     }
     if (!subida.fusionada && e.base)
@@ -37,12 +93,14 @@ QCoro::Task<> EspejoNube::asentar(EscrituraPendiente e, espejo::SubidaFusionada 
     else
         subidasPropias_.erase(e.ruta);
     // The record pushed stays the start of the saves made from it here until the merge is
-    // stored; the merge, dated after it, is the start of those made from it.
-    recordar(e.ruta, e.sello ? *e.sello : espejo::fechaDocumento(e.datos.buscar("fechaActualizacion")), e.datos);
+    // stored; the merge, dated after it, is the start of those made from it. The newest is
+    // kept beside the record.
+    recordarEn(versiones, e.ruta, e.sello ? *e.sello : espejo::fechaDocumento(e.datos.buscar("fechaActualizacion")),
+               e.datos);
     if (subida.fusionada)
-        recordar(e.ruta, espejo::fechaDocumento(subida.datos.buscar("fechaActualizacion")), subida.datos);
-    // Another account's write, sent while it was signed in earlier, changes nothing here.
-    if (!subida.fusionada || !cuenta_ || !e.ruta.starts_with(prefijoDeCuenta(*cuenta_))) co_return;
+        recordarEn(versiones, e.ruta, espejo::fechaDocumento(subida.datos.buscar("fechaActualizacion")), subida.datos);
+    if (deEstaCuenta) co_await guardarVersiones(std::move(versiones));
+    if (!subida.fusionada || !deEstaCuenta) co_return;
     const std::string tipo(espejo::tipoDeRuta(e.ruta));
     std::function<QCoro::Task<>()> guardar;
     TiposEspejados::paraCada([&](auto clase) {

@@ -56,6 +56,25 @@ QCoro::Task<> EspejoNube::reconciliar(Pasada pasada) {
         co_await registrarFaltantes<R>(pasada);
 }
 
+template <class R>
+QCoro::Task<> EspejoNube::recordarEnPaso(Pasada pasada, const std::vector<R>& locales,
+                                         const std::vector<InstantaneaDocumento>& documentos) {
+    const std::string tipo(TipoEspejo<R>::tipo);
+    co_await traerVersiones(pasada.cuenta, tipo, std::nullopt);
+    if (!sigue(pasada)) co_return;
+    std::map<std::string, const InstantaneaDocumento*> porId;
+    for (const auto& d : documentos)
+        if (!marcadoEliminado(d.datos)) porId[d.id] = &d;
+    LoteLocal lote;
+    for (const R& r : locales) {
+        const auto it = porId.find(uidDe(r));
+        if (uidDe(r).empty() || it == porId.end()) continue;
+        const std::optional<FechaHora> fecha = espejo::fechaLegible(it->second->datos.buscar("fechaActualizacion"));
+        if (fecha && r.fechaActualizacion.mismoInstante(*fecha)) recordarEn(lote, it->second->ruta, *fecha, it->second->datos);
+    }
+    if (sigue(pasada)) co_await guardarVersiones(std::move(lote));
+}
+
 QCoro::Task<> EspejoNube::registrarProductores(Pasada pasada) {
     auto almacen = almacen_;
     auto locales = co_await almacen->listar(Clase<Productor>{});
@@ -77,6 +96,7 @@ QCoro::Task<> EspejoNube::registrarProductores(Pasada pasada) {
     for (auto& p : locales) {
         if (!uidDe(p).empty()) continue;
         auto m = indice.find(espejo::huellaProductor(p));
+        const Productor leido = p;
         // A twin of a producer that already took the document keeps its own records:
         // it becomes a producer of its own instead of being deleted.
         if (m != indice.end() && !tomados.contains(m->second->id)) {
@@ -87,10 +107,13 @@ QCoro::Task<> EspejoNube::registrarProductores(Pasada pasada) {
             p.fechaActualizacion = ahora;
         }
         tomados.insert(*p.uid);
-        lote.de<Productor>().guardar.push_back(p);
+        // Only over the producer as read here: one saved meanwhile stays as saved.
+        lote.de<Productor>().guardarSiSigue(p, leido);
     }
     if (!sigue(pasada)) co_return;
     if (!lote.empty()) co_await almacen->escribir(std::move(lote));
+    if (!sigue(pasada)) co_return;
+    co_await recordarEnPaso(pasada, locales, documentos);
     for (const auto& p : locales)
         if (!uidDe(p).empty() && !idsNube.contains(uidDe(p))) {
             if (!sigue(pasada)) co_return;
@@ -107,6 +130,8 @@ QCoro::Task<> EspejoNube::registrarFaltantes(Pasada pasada) {
     std::set<std::string> ids;
     for (const auto& d : leido.documentos) ids.insert(d.id);
     const auto locales = co_await almacen->listar(Clase<R>{});
+    if (!sigue(pasada)) co_return;
+    co_await recordarEnPaso(pasada, locales, leido.documentos);
     for (const auto& r : locales)
         if (!ids.contains(uidDe(r))) {
             if (!sigue(pasada)) co_return;
@@ -153,6 +178,7 @@ QCoro::Task<> EspejoNube::migrarRegistros(Pasada pasada) {
         if (r.idProductor)
             if (auto it = productoresPorId.find(*r.idProductor); it != productoresPorId.end()) p = it->second;
         if (!p || uidDe(*p).empty()) continue;
+        const R leido = r;
         auto m = indice.find(espejo::huellaRegistroMapa(uidDe(*p), r.toMap(), tipo.claves, tipo.porCorrales));
         const InstantaneaDocumento* match = m == indice.end() ? nullptr : m->second;
         bool cambiado = false;
@@ -186,8 +212,10 @@ QCoro::Task<> EspejoNube::migrarRegistros(Pasada pasada) {
             else
                 r.fechaActualizacion =
                     std::is_same_v<R, SeparadorDeParticulas3> ? ahoraDeLaPasada : FechaHora::ahoraUtc();
+            // Only over the record as read here: one saved meanwhile stays as saved (and
+            // the upload below, of what was read, then sends nothing).
             LoteLocal lote;
-            lote.de<R>().guardar.push_back(r);
+            lote.de<R>().guardarSiSigue(r, leido);
             co_await almacen->escribir(std::move(lote));
             if (!sigue(pasada)) co_return;
         }
@@ -197,6 +225,7 @@ QCoro::Task<> EspejoNube::migrarRegistros(Pasada pasada) {
             continue;
         co_await subirA(pasada.cuenta, r);
     }
+    if (sigue(pasada)) co_await recordarEnPaso(pasada, locales, documentos);
 }
 
 }  // namespace ralvenix

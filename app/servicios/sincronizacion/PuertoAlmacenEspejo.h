@@ -16,6 +16,7 @@
 
 #include "base/FechaHora.h"
 #include "servicios/baseDeDatos/TiposEspejados.h"
+#include "ModelosFirebase/VersionEnNube.h"
 
 namespace ralvenix {
 
@@ -45,9 +46,12 @@ struct CambiosLocales {
     }
 };
 
-// One batch over every mirrored kind, written all or nothing.
+// One batch over every mirrored kind, and the cloud versions kept beside the records,
+// written all or nothing.
 struct LoteLocal {
     TiposEspejados::Tupla<CambiosLocales> cambios;
+    std::vector<VersionEnNube> versiones;        // each replaces the one kept under its uid
+    std::vector<std::string> versionesQuitadas;  // by uid (VersionEnNube::claveDe)
 
     template <class R>
     CambiosLocales<R>& de() {
@@ -58,7 +62,8 @@ struct LoteLocal {
         return std::get<CambiosLocales<R>>(cambios);
     }
     bool empty() const {
-        return std::apply([](const auto&... c) { return (c.empty() && ...); }, cambios);
+        return versiones.empty() && versionesQuitadas.empty() &&
+               std::apply([](const auto&... c) { return (c.empty() && ...); }, cambios);
     }
 };
 
@@ -80,6 +85,11 @@ public:
     // soft-deleted ones included.
     virtual QCoro::Task<RegistrosEspejados> listarTipo(std::size_t posicion,
                                                        std::optional<std::vector<std::string>> uids) = 0;
+
+    // The cloud versions kept of the cloud kind `tipo`: every one, or with `ids` those of
+    // these document ids (one read for the whole list).
+    virtual QCoro::Task<std::vector<VersionEnNube>> versionesEnNube(std::string tipo,
+                                                                     std::optional<std::vector<std::string>> ids) = 0;
 
     // Writes the whole batch in one transaction; raises and writes nothing on failure.
     virtual QCoro::Task<> escribir(LoteLocal lote) = 0;

@@ -4,14 +4,15 @@
 
 namespace ralvenix::espejo {
 
-void VersionesTenidas::recordar(const FechaHora& sello, Mapa datos) {
-    if (!datos_.empty() && sellos_.back().mismoInstante(sello) && datos_.back() == datos) return;
+bool VersionesTenidas::recordar(const FechaHora& sello, Mapa datos) {
+    if (!datos_.empty() && sellos_.back().mismoInstante(sello) && datos_.back() == datos) return false;
     if (datos_.size() == kVersiones) {
         sellos_.erase(sellos_.begin());
         datos_.erase(datos_.begin());
     }
     sellos_.push_back(sello);
     datos_.push_back(std::move(datos));
+    return true;
 }
 
 const Mapa* VersionesTenidas::baseDe(const Mapa& local, const std::optional<FechaHora>& versionInicial) const {

@@ -23,8 +23,8 @@ public:
     static constexpr std::size_t kVersiones = 8;
 
     // `datos` as the local record stamped `sello` held it. The same content under the same
-    // stamp as the newest one changes nothing.
-    void recordar(const FechaHora& sello, Mapa datos);
+    // stamp as the newest one changes nothing: false.
+    bool recordar(const FechaHora& sello, Mapa datos);
     bool vacia() const { return datos_.empty(); }
 
     // The version a push of `local` merges against. With `versionInicial` (the stamp its

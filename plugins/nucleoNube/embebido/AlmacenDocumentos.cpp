@@ -86,21 +86,25 @@ std::optional<Mapa> decodificarOmitiendo(const std::string& ruta, std::string_vi
 
 AlmacenDocumentos::AlmacenDocumentos(ConexionSqlite& db, bool preparar, std::int64_t origen) : db_(db), origen_(origen) {
     if (!preparar) return;
-    db_.ejecutar(R"sql(
-        CREATE TABLE IF NOT EXISTS documentos(
-            ruta TEXT PRIMARY KEY,
-            coleccion TEXT NOT NULL,
-            datos BLOB NOT NULL,
-            version INTEGER NOT NULL,
-            actualizado INTEGER NOT NULL) WITHOUT ROWID;  -- and the key columns of camposIndexados()
-        CREATE INDEX IF NOT EXISTS documentos_por_coleccion ON documentos(coleccion);
-        -- The next sequence is the largest plus one: the newest change is never pruned.
-        CREATE TABLE IF NOT EXISTS cambios(
-            secuencia INTEGER PRIMARY KEY,
-            ruta TEXT NOT NULL,
-            origen INTEGER NOT NULL DEFAULT 0);
-    )sql");
-    db_.transaccion([&] { ponerAlDia(); });
+    // In one write transaction with the update: another instance of the program may be
+    // opening or writing the file meanwhile.
+    db_.transaccion([&] {
+        db_.ejecutar(R"sql(
+            CREATE TABLE IF NOT EXISTS documentos(
+                ruta TEXT PRIMARY KEY,
+                coleccion TEXT NOT NULL,
+                datos BLOB NOT NULL,
+                version INTEGER NOT NULL,
+                actualizado INTEGER NOT NULL) WITHOUT ROWID;  -- and the key columns of camposIndexados()
+            CREATE INDEX IF NOT EXISTS documentos_por_coleccion ON documentos(coleccion);
+            -- The next sequence is the largest plus one: the newest change is never pruned.
+            CREATE TABLE IF NOT EXISTS cambios(
+                secuencia INTEGER PRIMARY KEY,
+                ruta TEXT NOT NULL,
+                origen INTEGER NOT NULL DEFAULT 0);
+        )sql");
+        ponerAlDia();
+    });
 }
 
 void AlmacenDocumentos::ponerAlDia() {

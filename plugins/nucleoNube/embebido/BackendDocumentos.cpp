@@ -160,7 +160,7 @@ void BackendEmbebido::confirmarGrupo(std::vector<ConfirmacionesAgrupadas::Escrit
     escriturasDesdePoda_ += static_cast<int>(grupo.size());
     if (escriturasDesdePoda_ >= 1000) {
         escriturasDesdePoda_ = 0;
-        almacen_->podarCambios(10'000);
+        db_->transaccion([&] { almacen_->podarCambios(10'000); });
     }
 }
 

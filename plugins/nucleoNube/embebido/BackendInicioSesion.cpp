@@ -14,7 +14,9 @@ QCoro::Task<CuentaGuardada> BackendEmbebido::verificarCredencial(std::string cor
         std::int64_t id;
         std::optional<CuentaGuardada> cuenta;
     };
-    auto contarIntentoYBuscarCuenta = [this, normal] { return Intento{cuentas_->anotarIntento(normal), cuentas_->porCorreo(normal)}; };
+    auto contarIntentoYBuscarCuenta = [this, normal] {
+        return db_->transaccion([&] { return Intento{cuentas_->anotarIntento(normal), cuentas_->porCorreo(normal)}; });
+    };
     const Intento intento = co_await hilo_.ejecutar(std::move(contarIntentoYBuscarCuenta));
     const auto& cuenta = intento.cuenta;
     // The slow hash check runs off the backend thread, so other callers are not held up.
@@ -25,7 +27,7 @@ QCoro::Task<CuentaGuardada> BackendEmbebido::verificarCredencial(std::string cor
     if (!valida) throw ErrorNube(codigoNube::kCredencialInvalida, "correo o contraseña incorrectos");
     // A right password does not count against the account.
     const std::int64_t id = intento.id;
-    auto descontarIntentoAcertado = [this, id] { cuentas_->olvidarIntento(id); };
+    auto descontarIntentoAcertado = [this, id] { db_->transaccion([&] { cuentas_->olvidarIntento(id); }); };
     co_await hilo_.ejecutar(std::move(descontarIntentoAcertado));
     const CuentaGuardada verificada = *cuenta;
     co_return verificada;
@@ -34,7 +36,7 @@ QCoro::Task<CuentaGuardada> BackendEmbebido::verificarCredencial(std::string cor
 QCoro::Task<SesionEmitida> BackendEmbebido::iniciarSesion(std::string correo, std::string contrasena) {
     auto yo = shared_from_this();
     const CuentaGuardada cuenta = co_await verificarCredencial(std::move(correo), std::move(contrasena));
-    auto abrirSesion = [this, cuenta] { return cuentas_->abrirSesion(cuenta); };
+    auto abrirSesion = [this, cuenta] { return db_->transaccion([&] { return cuentas_->abrirSesion(cuenta); }); };
     auto resultado = co_await hilo_.ejecutar(std::move(abrirSesion));
     co_return resultado;
 }
@@ -47,8 +49,10 @@ QCoro::Task<SesionEmitida> BackendEmbebido::reautenticar(std::string tokenRefres
     if (cuenta.uid != actual.usuario.uid)
         throw ErrorNube("user-mismatch", "las credenciales son de otra cuenta");
     auto cambiarDeSesion = [this, cuenta, tokenRefresco] {
-        cuentas_->cerrarSesion(tokenRefresco);
-        return cuentas_->abrirSesion(cuenta);
+        return db_->transaccion([&] {
+            cuentas_->cerrarSesion(tokenRefresco);
+            return cuentas_->abrirSesion(cuenta);
+        });
     };
     auto resultado = co_await hilo_.ejecutar(std::move(cambiarDeSesion));
     co_return resultado;
@@ -56,14 +60,14 @@ QCoro::Task<SesionEmitida> BackendEmbebido::reautenticar(std::string tokenRefres
 
 QCoro::Task<SesionEmitida> BackendEmbebido::renovar(std::string tokenRefresco) {
     auto yo = shared_from_this();
-    auto renovarToken = [this, tokenRefresco] { return cuentas_->renovar(tokenRefresco); };
+    auto renovarToken = [this, tokenRefresco] { return db_->lectura([&] { return cuentas_->renovar(tokenRefresco); }); };
     auto resultado = co_await hilo_.ejecutar(std::move(renovarToken));
     co_return resultado;
 }
 
 QCoro::Task<> BackendEmbebido::cerrarSesion(std::string tokenRefresco) {
     auto yo = shared_from_this();
-    auto cerrarLaSesion = [this, tokenRefresco] { cuentas_->cerrarSesion(tokenRefresco); };
+    auto cerrarLaSesion = [this, tokenRefresco] { db_->transaccion([&] { cuentas_->cerrarSesion(tokenRefresco); }); };
     co_await hilo_.ejecutar(std::move(cerrarLaSesion));
 }
 
@@ -71,13 +75,16 @@ QCoro::Task<> BackendEmbebido::enviarCorreoRestablecimiento(std::string correo) 
     auto yo = shared_from_this();
     const std::string normal = funcionesCuenta::normalizarCorreo(correo);
     auto escribirCorreoConCodigo = [this, normal] {
-        const auto cuenta = cuentas_->porCorreo(normal);
-        if (!cuenta) return;  // not told apart from a known address
-        const std::string codigo = cuentas_->nuevoCodigoRestablecimiento(cuenta->uid);
+        const auto codigo = db_->transaccion([&]() -> std::optional<std::string> {
+            const auto cuenta = cuentas_->porCorreo(normal);
+            if (!cuenta) return std::nullopt;  // not told apart from a known address
+            return cuentas_->nuevoCodigoRestablecimiento(cuenta->uid);
+        });
+        if (!codigo) return;
         correos_->enviar(normal, "Restablece tu contraseña de Ralvenix",
                        "Hola:\n\nAlguien pidió restablecer la contraseña de tu cuenta de Ralvenix.\n"
                        "Tu código de restablecimiento (vale una hora) es:\n\n    " +
-                           codigo + "\n\nSi no fuiste tú, ignora este correo.\n");
+                           *codigo + "\n\nSi no fuiste tú, ignora este correo.\n");
     };
     co_await hilo_.ejecutar(std::move(escribirCorreoConCodigo));
 }

@@ -32,7 +32,10 @@ ConexionSqlite abrirConexionEmbebida(const std::string& ruta) {
     // Created by us first (when new) so that it never exists with wider permissions;
     // SQLite gives its journal files the same mode.
     crearArchivoPrivado(archivo);
-    return ConexionSqlite(ruta, lanzarErrorNube);
+    // Two instances of the program may open the file at once: their writes take turns, and
+    // one that finds the file busy waits its turn, up to kEsperaArchivoCompartido.
+    const ConexionSqlite::Compartido compartido{ruta + "-turno", kEsperaArchivoCompartido};
+    return ConexionSqlite(ruta, lanzarErrorNube, &compartido);
 }
 
 }  // namespace ralvenix::plugins::embebido

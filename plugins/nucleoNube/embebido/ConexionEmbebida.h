@@ -4,14 +4,20 @@
 // "unavailable", anything else "internal". The connection belongs to whoever opens it
 // (see sqlite/ConexionSqlite.h for its threads).
 
+#include <chrono>
 #include <string>
 
 #include "sqlite/ConexionSqlite.h"
 
 namespace ralvenix::plugins::embebido {
 
+// How long a transaction waits for a file that another connection keeps busy (also of
+// another process) before it fails as "unavailable".
+inline constexpr std::chrono::seconds kEsperaArchivoCompartido{30};
+
 // Opens (creating) the file; a new file gets mode 0600 and a new folder 0700, since the
-// file holds password hashes. Raises ErrorNube("unavailable") when it cannot.
+// file holds password hashes. The file is shared (ConexionSqlite::Compartido): every write
+// must run in a transaction. Raises ErrorNube("unavailable") when it cannot.
 ConexionSqlite abrirConexionEmbebida(const std::string& ruta);
 
 }  // namespace ralvenix::plugins::embebido

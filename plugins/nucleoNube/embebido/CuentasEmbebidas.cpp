@@ -66,26 +66,27 @@ bool verificarContrasena(const std::string& hash, const std::string& contrasena)
 CuentasEmbebidas::CuentasEmbebidas(ConexionSqlite& db, std::function<std::int64_t()> relojMicros)
     : db_(db), reloj_(std::move(relojMicros)) {
     if (sodium_init() < 0) throw ErrorNube(codigoNube::kInterno, "libsodium no pudo iniciarse");
-    db_.ejecutar(R"sql(
-        CREATE TABLE IF NOT EXISTS cuentas(
-            uid TEXT PRIMARY KEY,
-            correo TEXT NOT NULL UNIQUE,
-            hash TEXT NOT NULL,
-            creada INTEGER NOT NULL);
-        CREATE TABLE IF NOT EXISTS sesiones(
-            huella TEXT PRIMARY KEY,
-            uid TEXT NOT NULL,
-            inicio INTEGER NOT NULL);
-        -- Sign-in attempts: counted when they start, kept as failures unless the password was right.
-        CREATE TABLE IF NOT EXISTS fallosInicio(correo TEXT NOT NULL, instante INTEGER NOT NULL);
-        CREATE INDEX IF NOT EXISTS fallosInicio_por_correo ON fallosInicio(correo, instante);
-        CREATE TABLE IF NOT EXISTS restablecimientos(
-            huella TEXT PRIMARY KEY,
-            uid TEXT NOT NULL,
-            vence INTEGER NOT NULL);
-        CREATE TABLE IF NOT EXISTS secretos(nombre TEXT PRIMARY KEY, valor BLOB NOT NULL);
-    )sql");
+    // Another instance of the program may be opening or writing the file meanwhile.
     db_.transaccion([&] {
+        db_.ejecutar(R"sql(
+            CREATE TABLE IF NOT EXISTS cuentas(
+                uid TEXT PRIMARY KEY,
+                correo TEXT NOT NULL UNIQUE,
+                hash TEXT NOT NULL,
+                creada INTEGER NOT NULL);
+            CREATE TABLE IF NOT EXISTS sesiones(
+                huella TEXT PRIMARY KEY,
+                uid TEXT NOT NULL,
+                inicio INTEGER NOT NULL);
+            -- Sign-in attempts: counted when they start, kept as failures unless the password was right.
+            CREATE TABLE IF NOT EXISTS fallosInicio(correo TEXT NOT NULL, instante INTEGER NOT NULL);
+            CREATE INDEX IF NOT EXISTS fallosInicio_por_correo ON fallosInicio(correo, instante);
+            CREATE TABLE IF NOT EXISTS restablecimientos(
+                huella TEXT PRIMARY KEY,
+                uid TEXT NOT NULL,
+                vence INTEGER NOT NULL);
+            CREATE TABLE IF NOT EXISTS secretos(nombre TEXT PRIMARY KEY, valor BLOB NOT NULL);
+        )sql");
         auto s = db_.preparar("SELECT valor FROM secretos WHERE nombre = 'claveTokens'");
         if (s.paso()) {
             clave_ = s.texto(0);

@@ -170,31 +170,53 @@ TEST(AjusteClasicoTest, EnBaseSecaLaMateriaSecaLlegaAlObjetivo) {
     EXPECT_EQ(kgAjustadosBS({lineaClasica(0, 35)}, 10), std::nullopt);
 }
 
-TEST(AjusteClasicoTest, Rechazos) {
+// A target is a ration's total: refused when it is no number, above the ceiling of a total
+// (100,000 kg), or when the lines it asks for could not be stored (a dry-matter target over
+// feeds of little dry matter, a tiny ration scaled without bound); nothing else is refused.
+TEST(AjusteClasicoTest, SoloObjetivosQueLasLineasAlcanzanComoCantidadesGuardables) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
+    const char* const kNoValido = "Por favor ingresa un número válido para el ajuste.";
+    const char* const kTecho = "El objetivo del ajuste no puede ser mayor que 100,000 kg.";
+    const char* const kRacion =
+        "El ajuste daría una ración de más de 100,000 kg en base húmeda; indica un objetivo menor.";
     struct Caso {
+        const char* nombre;
+        std::vector<double> kg;  // each line's kg as fed
+        double ms;               // every line's dry matter, %
         double objetivo;
-        double ms;
         bool baseSeca;
-        const char* mensaje;
+        const char* mensaje;  // nullptr: accepted, the lines adding up to `totalBH`
+        double totalBH = 0;
     };
     const Caso casos[] = {
-        {-1, 35, false, "Por favor ingresa un número válido para el ajuste."},
-        {nan, 35, false, "Por favor ingresa un número válido para el ajuste."},
-        {inf, 35, true, "Por favor ingresa un número válido para el ajuste."},
-        {10, 0, true, "La ración no tiene materia seca; ajusta en base húmeda."},
+        {"negativo", {20}, 35, -1, false, kNoValido},
+        {"NaN", {20}, 35, nan, false, kNoValido},
+        {"infinito", {20}, 35, inf, true, kNoValido},
+        {"sin materia seca", {20}, 0, 10, true, "La ración no tiene materia seca; ajusta en base húmeda."},
+        {"billon", {30, 10}, 35, 1e12, false, kTecho},
+        {"1e308 sobre menos de un kg", {0.4, 0.5}, 35, 1e308, false, kTecho},
+        {"1e308 en base seca", {0.4, 0.5}, 35, 1e308, true, kTecho},
+        {"el techo", {30, 10}, 35, 100000, false, nullptr, 100000},
+        {"sobre el techo", {30, 10}, 35, 100000.5, false, kTecho},
+        {"seca que pide demasiada humeda", {30, 10}, 35, 50000, true, kRacion},
+        {"seca que cabe", {30, 10}, 35, 30000, true, nullptr, 30000 / 0.35},
+        {"poca materia seca", {30}, 0.05, 100, true, kRacion},
+        {"racion diminuta", {1e-310, 0}, 35, 100000, false, kRacion},
     };
     for (const Caso& c : casos) {
-        const LineasDietaClasica lineas{lineaClasica(20, c.ms)};
+        SCOPED_TRACE(c.nombre);
+        LineasDietaClasica lineas;
+        for (double kg : c.kg) lineas.push_back(lineaClasica(kg, c.ms));
         try {
-            if (c.baseSeca)
-                kgAjustadosBS(lineas, c.objetivo);
-            else
-                kgAjustadosBH(lineas, c.objetivo);
-            ADD_FAILURE() << c.objetivo;
+            const auto kg = c.baseSeca ? kgAjustadosBS(lineas, c.objetivo) : kgAjustadosBH(lineas, c.objetivo);
+            EXPECT_EQ(c.mensaje, nullptr);
+            ASSERT_TRUE(kg);
+            double total = 0;
+            for (double k : *kg) total += k;
+            EXPECT_NEAR(total, c.totalBH, 1e-6);
         } catch (const ErrorEstadoDieta& e) {
-            EXPECT_STREQ(e.what(), c.mensaje);
+            EXPECT_STREQ(e.what(), c.mensaje ? c.mensaje : "(aceptado)");
         }
     }
 }

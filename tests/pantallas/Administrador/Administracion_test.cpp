@@ -180,6 +180,30 @@ TEST_F(AdministracionTest, BusquedaTecleadaYAnchosDeFila) {
     EXPECT_FALSE(l->encabezadosVisibles());
 }
 
+// Beside the title the search field keeps its width; once the header stacks under a
+// narrower window it takes the whole width, the kit's field (feeds) as the plain one
+// (requirements).
+TEST_F(AdministracionTest, ElBuscadorTomaTodoElAnchoCuandoLaCabeceraSeApila) {
+    const auto comprobar = [this](ListaPaginada* l, int enFila) {  // `enFila`: its width beside the title
+        esperarLista(l);
+        for (const auto& [ancho, alto] : {std::pair{1280, 720}, std::pair{800, 600}, std::pair{1280, 720}}) {
+            SCOPED_TRACE(ancho);
+            e.ventana->ventana->resize(ancho, alto);
+            VentanaPrueba::procesar();
+            if (ancho >= ListaPaginada::kAnchoBuscadorEnFila) {
+                EXPECT_LE(l->buscador()->width(), enFila);  // the kit's is at most that wide
+            } else {
+                EXPECT_GT(l->buscador()->width(), 600);
+            }
+        }
+    };
+    auto* alimentos = abrir(std::make_unique<GestionDeAlimentos>());
+    comprobar(alimentos->lista(), 300);
+    cerrar(alimentos);
+    auto* requerimientos = abrir(std::make_unique<GestionDeRequerimientos>());
+    comprobar(requerimientos->lista(), 350);
+}
+
 // Each heading stands exactly over its column in the one-line rows, whatever the texts of
 // the cells and with the scroll bar taking its width from the rows.
 TEST_F(AdministracionTest, LosEncabezadosCaenSobreSusColumnas) {

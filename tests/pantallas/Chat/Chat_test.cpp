@@ -39,6 +39,7 @@
 #include "servicios/Compartir/ChatsNube.h"
 #include "servicios/Compartir/DietaParaChat.h"
 #include "servicios/Compartir/DocumentosChat.h"
+#include "servicios/herraminetas/Asincronia.h"
 #include "servicios/providers/ProviderDieta.h"
 
 namespace ralvenix {
@@ -628,6 +629,50 @@ TEST_F(ChatPantallasTest, AbrirUnaDietaRecibidaLlevaAlEditorDeRecibidas) {
     EXPECT_EQ(estado->destinatarioId, betoUid);
     EXPECT_EQ(estado->dieta.nombre, "Vacas");
     EXPECT_TRUE(dietasLlamadas("Vacas").size() == 1u);  // only the sample it was copied from: nothing stored
+}
+
+// "Comparitir dieta" on an edited received diet, sent into a new chat that opens over the
+// editor: back from the chat, the editor closes without asking about changes "no se han
+// enviado", for they were just sent; an edit made after the sending asks again.
+TEST_F(ChatPantallasTest, TrasCompartirLaDietaVolverNoPreguntaPorLoYaEnviado) {
+    EditorRecibidas editor;
+    dietaDeBetoElegida(copiaDeMuestra("Vacas"));
+    botonCon(arriba(), QStringLiteral("Abrir"))->click();
+    PantallaDieta* p = nullptr;
+    ASSERT_TRUE(esperarQue([&] { return (p = dynamic_cast<PantallaDieta*>(e.marco()->pantallaActual())); }));
+    QPointer<PantallaDieta> vivo(p);
+    // "Comparitir dieta" to carla, confirmed.
+    const auto compartirConCarla = [&] {
+        p->elegirEntradaMenu(QStringLiteral("Comparitir dieta"));
+        CompartirDieta* envio = nullptr;
+        ASSERT_TRUE(esperarQue([&] { return (envio = dynamic_cast<CompartirDieta*>(e.marco()->pantallaActual())); }));
+        QTest::keyClicks(envio->busqueda()->campo()->edicion(), QStringLiteral("carla"));
+        ASSERT_TRUE(esperarQue([&] { return envio->busqueda()->tarjetas().size() == 1; }));
+        envio->busqueda()->tarjetas()[0]->tocar();
+        botonCon(arriba(), QStringLiteral("Aceptar"))->click();
+    };
+    estado->set_nota("Editada antes de enviarla");
+    compartirConCarla();
+    PantallaChat* c = nullptr;
+    ASSERT_TRUE(esperarQue([&] { return (c = dynamic_cast<PantallaChat*>(e.marco()->pantallaActual())); }));
+    EXPECT_EQ(c->uidDestinatario(), carlaUid);
+    e.marco()->cerrar(c);
+    ASSERT_EQ(e.marco()->pantallaActual(), p);  // a new chat opens in the send screen's place
+
+    estado->set_nota("Editada despues de enviarla");
+    iniciarSinEsperar(p->volver());
+    ASSERT_NE(arriba(), nullptr);
+    EXPECT_TRUE(textosDe(arriba()).contains(QStringLiteral("Descartar cambios")));
+    botonCon(arriba(), QStringLiteral("Cancelar"))->click();
+    ASSERT_TRUE(esperarQue([&] { return arriba() == nullptr; }));
+    EXPECT_EQ(e.marco()->pantallaActual(), p);
+
+    compartirConCarla();
+    // The pair's chat now exists: it takes the place of the editor too.
+    ASSERT_TRUE(esperarQue([&] { return dynamic_cast<PantallaChat*>(e.marco()->pantallaActual()) != nullptr; }));
+    VentanaPrueba::procesar();
+    EXPECT_FALSE(vivo);
+    EXPECT_EQ(arriba(), nullptr);
 }
 
 TEST_F(ChatPantallasTest, EnviarUnaDietaAUnUsuarioNuevoAbreLaConversacionEnSuLugar) {

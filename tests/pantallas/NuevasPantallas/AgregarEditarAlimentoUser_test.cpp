@@ -130,7 +130,8 @@ TEST_F(EditorAlimentoTest, CadaTextoDeNutrienteSeLeeComoSeEscribe) {
     EXPECT_DOUBLE_EQ(valor(), 0);
     // Typed at the end, or pasted over the whole text, as a user does: the text stays as
     // typed ("-5" is never turned into "05"), the value follows (NaN while unreadable) and
-    // the field says at once what its rule refuses.
+    // the field says at once what its rule refuses, reading the text as the value does
+    // ("1." is 1, "2.5e1" is 25).
     const double nan = std::nan("");
     const struct {
         const char* texto;
@@ -139,12 +140,14 @@ TEST_F(EditorAlimentoTest, CadaTextoDeNutrienteSeLeeComoSeEscribe) {
         double valor;
         const char* mensaje;
     } pasos[] = {
-        {"-", false, "-", nan, "Por favor, ingrese un número válido"},
+        {"-", false, "-", nan, "PC debe ser un número."},
         {"5", false, "-5", -5, "PC no puede ser menor que 0."},
         {"1", true, "1", 1, ""},
-        {",", false, "1,", nan, "Por favor, ingrese un número válido"},
-        {"1.", true, "1.", 1, "Por favor, ingrese un número válido"},
-        {"1e400", true, "1e400", nan, "Por favor, ingrese un número válido"},
+        {",", false, "1,", nan, "PC debe ser un número."},
+        {"1.", true, "1.", 1, ""},
+        {"2.5e1", true, "2.5e1", 25, ""},
+        {".5", true, ".5", 0.5, ""},
+        {"1e400", true, "1e400", nan, "PC debe ser un número."},
         {"5000", true, "5000", 5000, "PC no puede ser mayor que 1,000%."},
         {"12.5", true, "12.5", 12.5, ""},
     };
@@ -179,6 +182,7 @@ TEST_F(EditorAlimentoTest, ValoresImposiblesNoSeGuardan) {
     } casos[] = {
         {1, "150", "MS no puede ser mayor que 100%."},
         {1, "-1", "MS no puede ser menor que 0."},
+        {1, "0.005", "MS debe ser 0 o al menos 0.01%."},
         {202, "-3", "PC no puede ser menor que 0."},
         {202, "-5", "PC no puede ser menor que 0."},
         {202, "abc", "PC debe ser un número."},

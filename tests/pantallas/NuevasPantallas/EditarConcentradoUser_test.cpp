@@ -56,7 +56,10 @@ protected:
     static void escribirKilos(EditarConcentradoUser* p, const std::string& uid, const QString& texto) {
         QLineEdit* campo = p->campoKilos(uid)->edicion();
         campo->selectAll();
-        QTest::keyClicks(campo, texto);
+        if (texto.isEmpty())
+            QTest::keyClick(campo, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(campo, texto);
     }
     std::optional<ModeloAlimentoBase> guardado() {
         return esperarTarea(puertosPantallas().isar().obtenerAlimentoPorUid("conc"));
@@ -96,6 +99,31 @@ TEST_F(EditorConcentradoTest, ComaYPuntoSonElSeparadorDecimal) {
     }
 }
 
+// Each amount says under its own field, as it is typed, what its rule refuses; the batch
+// leaves out what is no amount.
+TEST_F(EditorConcentradoTest, CadaCantidadDiceBajoSuCampoLoQueSuReglaRechaza) {
+    EditarConcentradoUser* p = abrir();
+    VentanaPrueba::procesar();  // the lines drawn once the feeds loaded are shown
+    const struct {
+        const char* texto;
+        const char* mensaje;  // "" when kept
+        double lote;
+    } casos[] = {
+        {"2,5", "", 42.5},
+        {"-2", "La cantidad no puede ser menor que 0.", 40},
+        {"abc", "La cantidad debe ser un número.", 40},
+        {"200000", "La cantidad no puede ser mayor que 100,000 kg.", 40},
+        {"100000", "", 100040},
+        {"", "", 40},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        escribirKilos(p, "maiz", QString::fromUtf8(c.texto));
+        EXPECT_EQ(p->campoKilos("maiz")->mensaje(), QString::fromUtf8(c.mensaje));
+        EXPECT_DOUBLE_EQ(p->totalKg(), c.lote);
+    }
+}
+
 struct RecetaRechazada {
     const char* nombre;
     const char* maiz;
@@ -128,7 +156,9 @@ INSTANTIATE_TEST_SUITE_P(Recetas, EditorConcentradoRechazoTest,
                                            RecetaRechazada{"   ", "3", "1", catalogos::kRecetaIncompleta},
                                            RecetaRechazada{"Mezcla", nullptr, nullptr, catalogos::kRecetaIncompleta},
                                            RecetaRechazada{"Mezcla", "-2", "5", catalogos::kCantidadInvalida},
-                                           RecetaRechazada{"Mezcla", "1e400", "1", catalogos::kCantidadInvalida}));
+                                           RecetaRechazada{"Mezcla", "1e400", "1", catalogos::kCantidadInvalida},
+                                           RecetaRechazada{"Mezcla", "abc", "1", catalogos::kCantidadInvalida},
+                                           RecetaRechazada{"Mezcla", "100001", "1", catalogos::kCantidadInvalida}));
 
 TEST_F(EditorConcentradoTest, LaHojaSoloOfreceAlimentosNuevosQueNoSonConcentrados) {
     EditarConcentradoUser* p = abrir();
@@ -182,8 +212,11 @@ TEST_F(EditorConcentradoTest, AlFinalNingunIngredienteQuedaBajoElBotonFlotante) 
     ASSERT_EQ(lineas.size(), 16);
     const QWidget* ultima = lineas.back();
     const QRect enPantalla(ultima->mapTo(p, QPoint(0, 0)), ultima->size());
-    EXPECT_TRUE(QRect(desplazable->viewport()->mapTo(p, QPoint(0, 0)), desplazable->viewport()->size()).contains(enPantalla));
+    const QRect vista(desplazable->viewport()->mapTo(p, QPoint(0, 0)), desplazable->viewport()->size());
+    EXPECT_TRUE(vista.contains(enPantalla));
     EXPECT_FALSE(enPantalla.intersects(boton));
+    // Nor at any other scroll position: the button stands below the scrolling column.
+    EXPECT_FALSE(vista.intersects(boton));
 }
 
 }  // namespace

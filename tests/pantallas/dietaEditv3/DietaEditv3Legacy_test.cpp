@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <span>
 
 #include <QCheckBox>
@@ -35,6 +36,7 @@
 #include "modelos/Mensajes/copiaUserDieta.h"
 #include "pantallas/dietaEditv3/AlimentosDialog.h"
 #include "pantallas/dietaEditv3/DialogoTextoClasico.h"
+#include "UI/Botones/BotonElidido.h"
 #include "pantallas/dietaEditv3/DietaEditv3Legacy.h"
 #include "pantallas/dietaEditv3/PanelBalanceClasico.h"
 #include "pantallas/dietaEditv3/PanelInformacionClasica.h"
@@ -71,32 +73,58 @@ protected:
     EntornoDietaClasica entorno;
 };
 
-// Two columns only where both fit whole: a diet whose name does not fit half of the
-// smallest window (800 x 600) turns pages there, and neither layout cuts the information
-// column behind a sideways scroll bar.
-TEST_F(DietaEditv3LegacyTest, DosColumnasSoloDondeCabenEnterasYPaginasEn800) {
-    const std::string largo = "Novillos de engorda en corral de invierno, ración con silo de maíz";
+// Two columns only where both fit whole, whatever the diet's name: a name of 200 characters
+// ends in "…" and lays the editor out as a short one does, at the smallest window (800 x
+// 600) as at the default one; neither layout cuts the information column behind a sideways
+// scroll bar, and nothing in it is wider than the window.
+TEST_F(DietaEditv3LegacyTest, DosColumnasSoloDondeCabenEnterasSeaCualSeaElNombre) {
+    std::string largo;
+    while (largo.size() < 200) largo += "Novillos de engorda en corral de invierno ";
+    largo.resize(200);
+    const std::pair<int, int> tamanos[] = {{749, 600}, {800, 600}, {1280, 720}};
     for (const char* tipo : {"GL", "GE"}) {
-        DietaEditv3Legacy* editor =
-            abrirEditor(entorno.guardarDieta(largo, tipo, {EntornoDietaClasica::linea("Maíz", 10, 40)}));
-        for (const auto& [ancho, angosto] : {std::pair{749, true}, std::pair{800, true}, std::pair{1280, false}}) {
-            SCOPED_TRACE(std::string(tipo) + " " + std::to_string(ancho));
-            entorno.e.ventana->ventana->resize(ancho, ancho == 800 ? 600 : 720);
-            VentanaPrueba::procesar();
-            EXPECT_EQ(editor->angosto(), angosto);
-            EXPECT_EQ(editor->botonesPaginaVisibles(), angosto);
-            EXPECT_FALSE(editor->informacion()->horizontalScrollBar()->isVisible());
-            if (angosto) {
-                editor->irAPagina(0);
-                esperarPagina(editor->paginas(), 0);
-                EXPECT_TRUE(editor->informacion()->isVisible());
-                EXPECT_EQ(editor->informacion()->width(), editor->paginas()->width());
-            } else {
-                EXPECT_EQ(editor->informacion()->width(), editor->balance()->width());
+        std::map<int, bool> angostoConNombreCorto;
+        for (const std::string& nombre : {std::string("Lote"), largo}) {
+            DietaEditv3Legacy* editor =
+                abrirEditor(entorno.guardarDieta(nombre, tipo, {EntornoDietaClasica::linea("Maíz", 10, 40)}));
+            for (const auto& [ancho, alto] : tamanos) {
+                SCOPED_TRACE(std::string(tipo) + " " + std::to_string(nombre.size()) + " " + std::to_string(ancho));
+                entorno.e.ventana->ventana->resize(ancho, alto);
+                VentanaPrueba::procesar();
+                if (nombre == "Lote") {
+                    angostoConNombreCorto[ancho] = editor->angosto();
+                } else {
+                    EXPECT_EQ(editor->angosto(), angostoConNombreCorto[ancho]);
+                }
+                if (ancho < 750) {
+                    EXPECT_TRUE(editor->angosto());
+                }
+                EXPECT_EQ(editor->botonesPaginaVisibles(), editor->angosto());
+                PanelInformacionClasica* info = editor->informacion();
+                if (editor->angosto()) {
+                    editor->irAPagina(0);
+                    esperarPagina(editor->paginas(), 0);
+                    EXPECT_TRUE(info->isVisible());
+                    EXPECT_EQ(info->width(), editor->paginas()->width());
+                } else {
+                    EXPECT_EQ(info->width(), editor->balance()->width());
+                }
+                EXPECT_FALSE(info->horizontalScrollBar()->isVisible());
+                EXPECT_LE(info->widget()->width(), info->viewport()->width());
+                EXPECT_LE(editor->width(), ancho);
+                for (int i = 0; i < 3; ++i) {
+                    const QRect r(info->botonTexto(i)->mapTo(editor, QPoint(0, 0)), info->botonTexto(i)->size());
+                    EXPECT_LE(r.right(), editor->width()) << i;
+                }
+                EXPECT_EQ(info->botonTexto(0)->textoCompleto(), QStringLiteral("Título: ") + QString::fromStdString(nombre));
+                if (nombre != "Lote") {
+                    EXPECT_TRUE(info->botonTexto(0)->text().endsWith(QStringLiteral("…")));
+                    EXPECT_EQ(info->botonTexto(0)->toolTip(), info->botonTexto(0)->textoCompleto());
+                }
             }
+            cerrarPantalla(editor);
+            VentanaPrueba::procesar();
         }
-        cerrarPantalla(editor);
-        VentanaPrueba::procesar();
     }
 }
 
@@ -165,14 +193,14 @@ TEST_F(DietaEditv3LegacyTest, DialogosDeLaColumnaDeInformacion) {
         {"nombre", [](PanelInformacionClasica* i) { i->botonTexto(0)->click(); }, QStringLiteral("Editar Nombre"),
          QStringLiteral("Lote"), QStringLiteral("Lote de invierno"),
          [](const UserDieta& d) { return QString::fromStdString(d.nombre.value_or("")); },
-         [](PanelInformacionClasica* i) { return i->botonTexto(0)->text(); }},
+         [](PanelInformacionClasica* i) { return i->botonTexto(0)->textoCompleto(); }},
         {"descripción", [](PanelInformacionClasica* i) { i->botonTexto(1)->click(); },
          QStringLiteral("Editar descripcion"), QString(), QStringLiteral("Vacas en ordeño"),
          [](const UserDieta& d) { return QString::fromStdString(d.descripcion.value_or("")); },
-         [](PanelInformacionClasica* i) { return i->botonTexto(1)->text(); }},
+         [](PanelInformacionClasica* i) { return i->botonTexto(1)->textoCompleto(); }},
         {"ubicación", [](PanelInformacionClasica* i) { i->botonTexto(2)->click(); }, QStringLiteral("Editar Ubicación"),
          QString(), QStringLiteral("Corral norte"), [](const UserDieta& d) { return QString::fromStdString(d.ubicacion); },
-         [](PanelInformacionClasica* i) { return i->botonTexto(2)->text(); }},
+         [](PanelInformacionClasica* i) { return i->botonTexto(2)->textoCompleto(); }},
         {"nota", [](PanelInformacionClasica* i) { i->botonNota()->click(); }, QStringLiteral("Nota"), QString(),
          QStringLiteral("Revisar en mayo"), [](const UserDieta& d) { return QString::fromStdString(d.nota); },
          [](PanelInformacionClasica* i) { return i->nota()->text(); }},

@@ -95,6 +95,48 @@ TEST_F(FabricaTest, UnaPropiedadNuevaSeLeeConSuValorAusenteEnLosDocumentosViejos
     EXPECT_EQ(bd->buscar("Granja", {{{"activa", true}}, ""}).size(), 1u);
 }
 
+TEST_F(FabricaTest, UnaColeccionNuevaConUnMapaLibreSeAbreSobreUnArchivoViejoYGuardaElMapaTalCual) {
+    {
+        auto bd = fabrica.abrir(ruta, {esquemaGranja()});
+        bd->escribir([](IEscritura& e) {
+            Mapa g{{"uid", "g1"}, {"nombre", "La Loma"}};
+            e.poner("Granja", g);
+        });
+    }
+    EsquemaColeccion copias;
+    copias.nombre = "Copia";
+    copias.indiceUnicoUid = true;
+    copias.propiedades = {{"datos", TipoPropiedad::mapa, Mapa{}, nullptr}, {"uid", TipoPropiedad::texto, "", nullptr}};
+    // Whatever a cloud document holds: timestamps, dates, whole and decimal numbers, NaN,
+    // rows alike (stored as a table) and a map that looks like a tagged one.
+    const Mapa datos{
+        {"fechaActualizacion", ralvenix::MarcaTiempo{1700000000, 123000}},
+        {"fecha", ralvenix::FechaHora::utc(2024, 3, 1)},
+        {"numero", 5},
+        {"decimal", 5.0},
+        {"falta", std::nan("")},
+        {"filas", ralvenix::Lista{Mapa{{"uidAlimento", "maiz"}, {"kg", 1.5}}, Mapa{{"uidAlimento", "soya"}, {"kg", 2}}}},
+        {"etiqueta", Mapa{{"$decimal", "x"}}},
+    };
+    auto bd = fabrica.abrir(ruta, {esquemaGranja(), copias});
+    EXPECT_EQ(bd->contar("Granja"), 1);
+    bd->escribir([&](IEscritura& e) {
+        Mapa c{{"datos", datos}, {"uid", "c1"}};
+        e.poner("Copia", c);
+    });
+    const Mapa leida = bd->obtenerPorUid("Copia", "c1")->buscar("datos")->comoMapa();
+    EXPECT_EQ(leida.size(), datos.size());
+    for (const auto& [clave, valor] : datos) {
+        if (clave == "falta") continue;
+        EXPECT_EQ(*leida.buscar(clave), valor) << clave;
+    }
+    EXPECT_TRUE(std::isnan(leida.buscar("falta")->comoDecimal()));
+    EXPECT_TRUE(leida.buscar("numero")->esEntero());
+    EXPECT_TRUE(leida.buscar("decimal")->esDecimal());
+    Mapa noEsMapa{{"datos", "texto"}, {"uid", "c2"}};
+    EXPECT_THROW(bd->escribir([&](IEscritura& e) { e.poner("Copia", noEsMapa); }), ErrorBaseDatos);
+}
+
 TEST_F(FabricaTest, NoAbreSinCarpetaNiConEsquemasDefectuosos) {
     EXPECT_THROW(fabrica.abrir(carpeta.archivo("falta/default.sqlite"), coleccionesPrueba()), ErrorBaseDatos);
     EXPECT_THROW(fabrica.abrir("", coleccionesPrueba()), ErrorBaseDatos);

@@ -31,6 +31,30 @@ TEST(FormatoErrorSolver, FormasDelDiagnosticoYDelError) {
         {200, R"({"status":"error","diagnostico":{}})", "El solver no pudo completar la optimización (HTTP 200)."},
         {422, R"({"error":42})", "El solver no pudo completar la optimización: 42"},
         {400, R"({"error":"   "})", "El solver no pudo completar la optimización (HTTP 400)."},
+        // A refusal that names a value by its place in the request says what was refused.
+        {400, R"({"status":"error","error":"kgTotales: debe ser un número entre 0.001 y 1e9."})",
+         "El solver no pudo completar la optimización: el optimizador no aceptó la cantidad total; ingresa una "
+         "cantidad de 0.001 a 100,000 kg."},
+        {400, R"({"status":"error","error":"baseKgTotales: debe ser \"bh\" o \"ms\"."})",
+         "El solver no pudo completar la optimización: el optimizador no aceptó la base de la cantidad total (base "
+         "húmeda o materia seca)."},
+        {400, R"({"status":"error","error":"alimentos[3].precio: debe ser un número entre 0 y 1e12."})",
+         "El solver no pudo completar la optimización: el optimizador no aceptó los datos del alimento 4 de la dieta "
+         "(sus valores nutricionales, su precio o su restricción de inclusión)."},
+        {400, R"({"status":"error","error":"alimentos: admite como mucho 1000 elementos."})",
+         "El solver no pudo completar la optimización: el optimizador no aceptó los datos de un alimento de la dieta "
+         "(sus valores nutricionales, su precio o su restricción de inclusión)."},
+        {400, R"({"status":"error","error":"requerimiento.restricciones[0].minimo.cantidad: es obligatorio."})",
+         "El solver no pudo completar la optimización: el optimizador no aceptó la restricción 1 del requerimiento."},
+        {400, R"({"status":"error","error":"requerimiento.tipoGanado: no es un valor conocido: X"})",
+         "El solver no pudo completar la optimización: el optimizador no aceptó el requerimiento de la dieta."},
+        {400, R"({"status":"error","error":"otraClave: no es una clave admitida."})",
+         "El solver no pudo completar la optimización: el optimizador no aceptó los datos de la dieta."},
+        // The optimiser's own sentences stay.
+        {400, R"({"status":"error","error":"Ningún alimento de la dieta tiene materia seca."})",
+         "El solver no pudo completar la optimización: Ningún alimento de la dieta tiene materia seca."},
+        {503, R"({"status":"error","error":"el servidor está ocupado; vuelva a intentarlo en un momento"})",
+         "El solver no pudo completar la optimización: el servidor está ocupado; vuelva a intentarlo en un momento"},
         {502, "", "No se pudo obtener una solución del solver (HTTP 502)."},
         {500, R"("infeasible")", "No se pudo obtener una solución del solver (HTTP 500)."},
     };

@@ -71,7 +71,7 @@ protected:
         auto& estado = cargado();
         for (std::size_t i = 0; i < lineas.size(); ++i)
             estado.alimentos()[i]->restriccionIngrediente = lineas[i].inclusion;
-        estado.fijarObjetivoOptimizacion(0, std::move(base));
+        estado.fijarObjetivoOptimizacion(10, std::move(base));  // the basis; each case sends its own target
         estado.usarServicioSolver(ServicioSolver::enProceso(30s));
         return estado;
     }
@@ -288,8 +288,8 @@ const CasoInviable kInviables[] = {
          "\n• Alimento soya: Inclusión dura (mínimo 6.0 kg)"
          "\n• Cantidad total: Objetivo (10.0 kg base húmeda)" +
          kNota +
-         "\n\nSugerencia: Cambia a Flexible una de las restricciones señaladas, o cambia la cantidad total de la "
-         "dieta, o agrega alimentos que aporten lo que falta."},
+         "\n\nSugerencia: Cambia a Flexible una de las restricciones señaladas, o aumenta la cantidad total de la "
+         "dieta (10.0 kg base húmeda), o agrega alimentos que aporten lo que falta."},
 };
 
 INSTANTIATE_TEST_SUITE_P(OptimizacionEnProceso, Inviable, testing::ValuesIn(kInviables),

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "servicios/dietaNueva/ProviderDietaPrueba_apoyo.h"
 #include "apoyo/PeerHttp.h"
 
@@ -69,6 +71,14 @@ TEST_F(Optimizacion, SinSolucionQuedaElMensajeYNadaCambia) {
         {{200, R"({"status":"Optimal","alimentos":[{"uid":"A","kg":6},{"uid":"Z","kg":1}]})"},
          "ERROR: la respuesta del solver nombra un alimento que no está en la dieta: Z"},
         {{500, "caído", "text/plain"}, "No se pudo obtener una solución del solver (HTTP 500)."},
+        // Amounts the kg editor refuses are not stored either.
+        {{200, R"({"status":"Optimal","alimentos":[{"uid":"A","kg":6},{"uid":"C","kg":500000}]})"},
+         "No se aplicó la solución del optimizador: Alimento C quedaría con 500,000.00 kg. La cantidad no puede ser "
+         "mayor que 100,000 kg."},
+        // The optimiser's refusal reaches the user without its key path.
+        {{400, R"({"status":"error","error":"kgTotales: debe ser un número entre 0.001 y 1e9."})"},
+         "El solver no pudo completar la optimización: el optimizador no aceptó la cantidad total; ingresa una "
+         "cantidad de 0.001 a 100,000 kg."},
     };
     auto& estado = preparar();
     for (const Caso& caso : casos) {
@@ -81,6 +91,47 @@ TEST_F(Optimizacion, SinSolucionQuedaElMensajeYNadaCambia) {
         EXPECT_EQ(kg(), (std::vector<double>{10, 4, 2}));
         EXPECT_EQ(tomarDiario(), Diario{"notificar"});
     }
+    EXPECT_TRUE(almacen->dietasGuardadas.empty());
+}
+
+// The target keeps the diet total's rule and the least total the optimiser takes: one
+// past either is neither kept nor sent; one at either is sent.
+TEST_F(Optimizacion, ElObjetivoSigueLaReglaDelTotal) {
+    auto& estado = preparar();
+    estado.fijarObjetivoOptimizacion(25, "bh");
+    const std::string kBajo = "La cantidad no puede ser menor que 0.001 kg.";
+    const std::string kAlto = "La cantidad no puede ser mayor que 100,000 kg.";
+    struct Caso {
+        double kg;
+        std::string rechazo;  // "" when sent
+    } casos[] = {{0.001, ""}, {100000, ""}, {0, kBajo}, {0.0009, kBajo}, {-5, kBajo},
+                 {100000.5, kAlto}, {500000, kAlto}, {std::nan(""), "La cantidad debe ser un número."}};
+    std::size_t enviadas = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.kg);
+        if (c.rechazo.empty()) {
+            estado.fijarObjetivoOptimizacion(c.kg, "ms");
+            EXPECT_EQ(*estado.kgTotales, c.kg);
+            peer.encolar({200, R"({"status":"infeasible"})"});
+            esperar(estado.enviarDietaSolver(c.kg));
+            EXPECT_EQ(peer.peticiones().size(), ++enviadas);
+        } else {
+            try {
+                estado.fijarObjetivoOptimizacion(c.kg, "ms");
+                ADD_FAILURE() << "aceptado";
+            } catch (const ErrorEstadoDieta& e) {
+                EXPECT_EQ(e.what(), c.rechazo);
+            }
+            esperar(estado.enviarDietaSolver(c.kg));
+            EXPECT_EQ(peer.peticiones().size(), enviadas);
+            ASSERT_TRUE(estado.mensajeError);
+            EXPECT_EQ(estado.mensajeError->mensaje, "No se envió la dieta al optimizador: " + c.rechazo);
+        }
+        EXPECT_EQ(kg(), (std::vector<double>{10, 4, 2}));
+        estado.descartarMensaje();
+    }
+    EXPECT_THROW(estado.fijarObjetivoOptimizacion(10, "kg"), ErrorEstadoDieta);
+    EXPECT_EQ(*estado.baseKgTotales, "ms");
     EXPECT_TRUE(almacen->dietasGuardadas.empty());
 }
 

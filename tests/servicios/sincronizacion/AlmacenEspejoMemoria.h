@@ -2,6 +2,7 @@
 // The mirror's local side held in memory: one simulated machine's local database.
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -49,7 +50,20 @@ public:
         co_return registros;
     }
 
+    QCoro::Task<std::vector<VersionEnNube>> versionesEnNube(std::string tipo,
+                                                             std::optional<std::vector<std::string>> ids) override {
+        std::vector<VersionEnNube> leidas;
+        for (const auto& [uid, v] : versiones) {
+            if (v.tipo != tipo) continue;
+            if (ids && std::find(ids->begin(), ids->end(), uid.substr(tipo.size() + 1)) == ids->end()) continue;
+            leidas.push_back(v);
+        }
+        co_return leidas;
+    }
+
     QCoro::Task<> escribir(LoteLocal lote) override {
+        for (const auto& uid : lote.versionesQuitadas) versiones.erase(uid);
+        for (auto& v : lote.versiones) versiones.insert_or_assign(v.uid, v);
         std::apply(
             [this](auto&... cambios) {
                 (aplicar(cambios), ...);
@@ -61,6 +75,7 @@ public:
 
     int escrituras = 0;
     int lecturas = 0;  // the listings asked for
+    std::map<std::string, VersionEnNube> versiones;  // the cloud versions kept, by uid
 
 private:
     // Feeds: the user's own only. With uids, those whose uid is among them.

@@ -39,6 +39,10 @@ public:
                                                std::optional<std::vector<std::string>> uids) override {
         return real_->listarTipo(posicion, std::move(uids));
     }
+    QCoro::Task<std::vector<VersionEnNube>> versionesEnNube(std::string tipo,
+                                                             std::optional<std::vector<std::string>> ids) override {
+        return real_->versionesEnNube(std::move(tipo), std::move(ids));
+    }
     QCoro::Task<> escribir(LoteLocal lote) override {
         auto real = real_;
         std::function<QCoro::Task<>()> antes;
@@ -153,20 +157,13 @@ protected:
         });
     }
 
-    struct Otro {
-        plugins::ClienteNube cliente;
-        std::shared_ptr<pruebas::AlmacenEspejoMemoria> local = std::make_shared<pruebas::AlmacenEspejoMemoria>();
-        std::shared_ptr<EspejoNube> espejo;
-        CambiosDeRegistros avisos;
-    };
-
     plugins::pruebas::Cuenta cuenta;
     plugins::ClienteNube cliente;
     AperturaCompartida apertura;
     std::optional<pruebas::BaseLocal> base;
     std::shared_ptr<AlmacenConEntreacto> almacen;
     std::shared_ptr<EspejoNube> espejo;
-    Otro otro;
+    pruebas::EquipoEnMemoria otro;
     Productor dueno;
 };
 

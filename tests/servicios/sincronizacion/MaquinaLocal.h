@@ -15,6 +15,7 @@
 #include "servicios/baseDeDatos/esquemas/ColeccionesLocales.h"
 #include "servicios/sincronizacion/AlmacenEspejoLocal.h"
 #include "servicios/sincronizacion/EspejoNube.h"
+#include "servicios/sincronizacion/AlmacenEspejoMemoria.h"
 
 namespace ralvenix::pruebas {
 
@@ -39,6 +40,15 @@ struct BaseLocal {
     CarpetaTemporal documentos;
     AperturaCompartida& apertura;
     std::shared_ptr<AlmacenEspejoLocal> local = std::make_shared<AlmacenEspejoLocal>(apertura);
+};
+
+// The other machine of a two-machine test: its client, its store in memory, its mirror and
+// where that mirror announces what it changed.
+struct EquipoEnMemoria {
+    plugins::ClienteNube cliente;
+    std::shared_ptr<AlmacenEspejoMemoria> local = std::make_shared<AlmacenEspejoMemoria>();
+    std::shared_ptr<EspejoNube> espejo;
+    CambiosDeRegistros avisos;
 };
 
 // What one machine's store service announces, handed to that machine's mirror as the

@@ -34,6 +34,7 @@ public:
     std::set<std::string> escuchasQueFallan;  // collection paths
     int escrituras = 0;                       // the writes sent (whole batches)
     int escuchas = 0;                         // the listens started on a collection
+    int lecturasPedidas = 0;                  // the collection reads asked for (held ones too)
     std::map<std::string, std::vector<plugins::InstantaneaDocumento>> anadidos;  // by collection path
     std::set<std::string> escriturasRechazadas;                                 // document paths
     bool lecturasRetenidas = false;
@@ -56,6 +57,7 @@ public:
         return real_->leer(std::move(ruta));
     }
     QCoro::Task<std::vector<plugins::InstantaneaDocumento>> consultar(plugins::Consulta consulta) override {
+        ++lecturasPedidas;
         if (lecturasRetenidas) return consultarAlSoltar(suelta_->future(), std::move(consulta));
         comprobar();
         return consultarConAnadidos(anadidos[consulta.coleccion], real_->consultar(std::move(consulta)));

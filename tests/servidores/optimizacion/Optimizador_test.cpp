@@ -11,6 +11,7 @@
 #include "optimizacion/FormulacionDieta.h"
 #include "optimizacion/SolicitudOptimizacion.h"
 
+#include "base/FormasTexto.h"
 #include "base/Json.h"
 #include "calculoDieta/CoeficienteNutriente.h"
 #include "calculoDieta/ValoresNutrientesAlimento.h"
@@ -112,11 +113,13 @@ TEST(Optimizador, PreciosYTotalesGrandesDanElOptimoDeLaCopiaEscalada) {
 
 // The diagnosis solves again only the hard bounds that the proofs of infeasibility use;
 // its blocking list is the one re-solving every hard bound gives, on random diets with
-// one conflict, two or more.
+// one conflict, two or more, totals as fed and of dry matter. The target total blocks only
+// when some total the optimiser takes makes the diet feasible: with it dropped outright,
+// the ration of no amount would meet every mean bound.
 TEST(Optimizador, BloqueantesIgualesAResolverCadaCotaDura) {
     std::mt19937 azar(45);
     std::uniform_real_distribution<double> u(0, 1);
-    int inviables = 0, sinBloqueante = 0;
+    int inviables = 0, sinBloqueante = 0, totalSinSalida = 0;
     for (int n = 0; n < 200; ++n) {
         std::vector<RestriccionNutricional> restricciones;
         for (std::int64_t id : {202, 214, 216}) {
@@ -128,6 +131,7 @@ TEST(Optimizador, BloqueantesIgualesAResolverCadaCotaDura) {
                             u(azar) < 0.5 ? std::optional(minimo<RestriccionIngrediente>(cota(8 * u(azar)))) : std::nullopt});
         s.lineas.push_back({linea("ensilado", 1, 1 + 9 * u(azar)), ensilado(),
                             u(azar) < 0.5 ? std::optional(minimo<RestriccionIngrediente>(cota(8 * u(azar)))) : std::nullopt});
+        s.baseKgTotales = u(azar) < 0.5 ? "ms" : "bh";
         const std::string cuerpo = escribirJson(s.toMap());
         const Mapa r = leerJson(optimizarDieta(cuerpo).cuerpo).comoMapa();
         if (r.buscar("status")->comoTexto() != "infeasible") continue;
@@ -135,20 +139,31 @@ TEST(Optimizador, BloqueantesIgualesAResolverCadaCotaDura) {
 
         optimizacion::FormulacionDieta formulacion(optimizacion::SolicitudOptimizacion::leer(cuerpo));
         auto& programa = formulacion.programa();
-        ASSERT_EQ(programa.resolver(std::chrono::seconds(30)), optimizacion::ProgramaLineal::Estado::inviable);
+        using Estado = optimizacion::ProgramaLineal::Estado;
+        ASSERT_EQ(programa.resolver(std::chrono::seconds(30)), Estado::inviable);
         Lista esperados;
         for (const optimizacion::CotaDura& c : formulacion.cotasDuras()) {
-            programa.liberarFila(c.fila);
-            if (programa.resolver(std::chrono::seconds(30)) == optimizacion::ProgramaLineal::Estado::optimo)
-                esperados.push_back(c.toMap());
+            if (c.fila == formulacion.filaTotal()) {
+                programa.liberarFila(c.fila);
+                const bool sinTotal = programa.resolver(std::chrono::seconds(30)) == Estado::optimo;
+                programa.acotarFila(c.fila, 0.001, 1e9);
+                const bool conAlgunTotal = programa.resolver(std::chrono::seconds(30)) == Estado::optimo;
+                totalSinSalida += sinTotal && !conAlgunTotal;
+                if (conAlgunTotal) esperados.push_back(c.toMap());
+            } else {
+                programa.liberarFila(c.fila);
+                if (programa.resolver(std::chrono::seconds(30)) == Estado::optimo) esperados.push_back(c.toMap());
+            }
             programa.restaurarFila(c.fila);
         }
         sinBloqueante += esperados.empty();
         EXPECT_EQ(*r.buscar("diagnostico")->comoMapa().buscar("restriccionesBloqueantes"), Valor(esperados)) << cuerpo;
     }
-    // The draw covers both kinds of diagnosis.
+    // The draw covers both kinds of diagnosis, and diets that only the ration of no amount
+    // meets once the total is dropped.
     EXPECT_GT(inviables, 10);
     EXPECT_GT(sinBloqueante, 0);
+    EXPECT_GT(totalSinSalida, 0);
 }
 
 }  // namespace
@@ -328,6 +343,78 @@ TEST(Optimizador, SiSoloBloqueaElTotalSeSugiereCambiarlo) {
     // Followed: 15 kg of soya meet both.
     s.kgTotales = 16;
     EXPECT_EQ(respuesta(s).buscar("status")->comoTexto(), "Optimal");
+}
+
+// The advice on the target total, on infeasible diets with and without a total that makes
+// them feasible, on either basis: the total is named, with the way to change it, only when
+// one exists, and then the total followed has a ration; otherwise the advice names what
+// does help, or says that no single change does, and no total has a ration.
+TEST(Optimizador, LaCantidadTotalSeSugiereSoloSiAlgunaLaDestraba) {
+    const double lisina10kg = 10 * 0.89 * coeficienteNutriente(204, ValoresNutrientesAlimento(soya()));
+    struct Caso {
+        const char* nombre;
+        std::string base;
+        double kgTotales;
+        std::vector<RestriccionNutricional> restricciones;
+        std::optional<RestriccionIngrediente> inclusionSoya;
+        std::vector<std::string> bloqueantes;
+        std::string sugerencia;
+        std::optional<double> totalQueLaDestraba;
+    } casos[] = {
+        // No ration of maize and soya reaches 60 % protein, whatever its amount.
+        {"ProteinaInalcanzableMateriaSeca", "ms", 10, {sobre(202, minimo(cota(60)))}, std::nullopt,
+         {"Proteína Cruda (PC) (mínimo 60.0 %)"},
+         "Cambia a Flexible una de las restricciones señaladas o agrega alimentos que aporten lo que falta.",
+         std::nullopt},
+        {"ProteinaInalcanzableBaseHumeda", "bh", 10, {sobre(202, minimo(cota(60)))}, std::nullopt,
+         {"Proteína Cruda (PC) (mínimo 60.0 %)"},
+         "Cambia a Flexible una de las restricciones señaladas o agrega alimentos que aporten lo que falta.",
+         std::nullopt},
+        // Three means no ration meets together, and none of them alone.
+        {"TresMediasSinSalidaMateriaSeca", "ms", 10,
+         {sobre(202, minimo(cota(30))), sobre(216, minimo(cota(3.5))), sobre(214, minimo(cota(20)))}, std::nullopt, {},
+         "Cambia a Flexible varias de las restricciones duras que intervienen, o agrega alimentos que aporten lo que "
+         "falta.",
+         std::nullopt},
+        {"TresMediasSinSalidaBaseHumeda", "bh", 10,
+         {sobre(202, minimo(cota(30))), sobre(216, minimo(cota(3.5))), sobre(214, minimo(cota(20)))}, std::nullopt, {},
+         "Cambia a Flexible varias de las restricciones duras que intervienen, o agrega alimentos que aporten lo que "
+         "falta.",
+         std::nullopt},
+        // Lysine is a sum: more ration brings more of it.
+        {"LisinaPideMasMateriaSeca", "ms", 10, {sobre(204, minimo(cota(1.5 * lisina10kg)))}, std::nullopt,
+         {"Lisina (Lys) (mínimo " + textoNumero(1.5 * lisina10kg) + " %)", "Cantidad total (10.0 kg materia seca)"},
+         "Cambia a Flexible una de las restricciones señaladas, o aumenta la cantidad total de la dieta (10.0 kg "
+         "materia seca), o agrega alimentos que aporten lo que falta.",
+         16},
+        // At most 2 kg of soya hold 16 % protein in at most some 10 kg of dry matter.
+        {"SoyaAcotadaPideMenosMateriaSeca", "ms", 20, {sobre(202, minimo(cota(16)))},
+         maximo<RestriccionIngrediente>(cota(2)),
+         {"Proteína Cruda (PC) (mínimo 16.0 %)", "Alimento soya (máximo 2.0 kg)", "Cantidad total (20.0 kg materia seca)"},
+         "Cambia a Flexible una de las restricciones señaladas, o reduce la cantidad total de la dieta (20.0 kg "
+         "materia seca), o agrega alimentos que aporten lo que falta.",
+         8},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        SolicitudSolver s = solicitudMaizYSoya(c.restricciones);
+        s.lineas[1].restriccionIngrediente = c.inclusionSoya;
+        s.baseKgTotales = c.base;
+        s.kgTotales = c.kgTotales;
+        const Mapa r = respuesta(s);
+        ASSERT_EQ(r.buscar("status")->comoTexto(), "infeasible") << escribirJson(r);
+        EXPECT_EQ(bloqueantesDe(r), c.bloqueantes);
+        EXPECT_EQ(sugerenciaDe(r), c.sugerencia);
+        if (c.totalQueLaDestraba) {
+            s.kgTotales = *c.totalQueLaDestraba;
+            EXPECT_EQ(respuesta(s).buscar("status")->comoTexto(), "Optimal");
+        } else {
+            for (double total : {0.001, 1.0, 10.0, 1e3, 1e9}) {
+                s.kgTotales = total;
+                EXPECT_EQ(respuesta(s).buscar("status")->comoTexto(), "infeasible") << total;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -330,12 +330,16 @@ TEST(ServidorOptimizacion, ElOptimizadorDelProgramaRechazaConElMismoTexto) {
     struct Caso {
         const char* nombre;
         std::function<void(SolicitudSolver&)> cambiar;
-        std::string clave;
+        std::string clave;  // the request's key path, which never reaches the user
+        std::string dice;   // what the user reads instead
     } casos[] = {
-        {"precio", [](SolicitudSolver& s) { s.lineas[0].ingrediente->costoKg = 1e25; }, "alimentos[0].precio"},
-        {"precio NaN", [](SolicitudSolver& s) { s.lineas[1].ingrediente->costoKg = std::nan(""); }, "alimentos[1].precio"},
-        {"total", [](SolicitudSolver& s) { s.kgTotales = 1e100; }, "kgTotales"},
-        {"id", [](SolicitudSolver& s) { s.requerimiento.restricciones[0].idNutriente = 258; }, "idNutriente"},
+        {"precio", [](SolicitudSolver& s) { s.lineas[0].ingrediente->costoKg = 1e25; }, "alimentos[0].precio",
+         "del alimento 1 de la dieta"},
+        {"precio NaN", [](SolicitudSolver& s) { s.lineas[1].ingrediente->costoKg = std::nan(""); },
+         "alimentos[1].precio", "del alimento 2 de la dieta"},
+        {"total", [](SolicitudSolver& s) { s.kgTotales = 1e100; }, "kgTotales", "la cantidad total"},
+        {"id", [](SolicitudSolver& s) { s.requerimiento.restricciones[0].idNutriente = 258; }, "idNutriente",
+         "la restricción 1 del requerimiento"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -348,7 +352,8 @@ TEST(ServidorOptimizacion, ElOptimizadorDelProgramaRechazaConElMismoTexto) {
         const std::string& texto = std::get<MensajeSolver>(local).texto;
         EXPECT_EQ(texto, std::get<MensajeSolver>(porServidor).texto);
         EXPECT_EQ(texto.rfind("El solver no pudo completar la optimización: ", 0), 0u) << texto;
-        EXPECT_NE(texto.find(c.clave), std::string::npos) << texto;
+        EXPECT_EQ(texto.find(c.clave), std::string::npos) << texto;
+        EXPECT_NE(texto.find(c.dice), std::string::npos) << texto;
     }
 }
 

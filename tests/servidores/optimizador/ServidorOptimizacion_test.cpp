@@ -51,10 +51,12 @@ struct CasoMalo {
 };
 
 const std::string kNoPudo = "El solver no pudo completar la optimización: ";
-const std::string kSinKgTotales = kNoPudo + "kgTotales: es obligatorio.";
-const std::string kKgTotales = kNoPudo + "kgTotales: debe ser un número entre 0.001 y 1e9.";
-const std::string kSinPrecio = kNoPudo + "alimentos[0].precio: es obligatorio.";
-const std::string kPrecio = kNoPudo + "alimentos[0].precio: debe ser un número entre 0 y 1e12.";
+// The editor names what the optimiser refused in words; the request's key paths never reach it.
+const std::string kKgTotales = kNoPudo + "el optimizador no aceptó la cantidad total; ingresa una cantidad de 0.001 a 100,000 kg.";
+const std::string kSinKgTotales = kKgTotales;
+const std::string kPrecio = kNoPudo + "el optimizador no aceptó los datos del alimento 1 de la dieta (sus valores nutricionales, su precio o su restricción de inclusión).";
+const std::string kSinPrecio = kPrecio;
+const std::string kRestriccion1 = kNoPudo + "el optimizador no aceptó la restricción 1 del requerimiento.";
 
 const CasoMalo kCasosMalos[] = {
     {"NoEsJson", [] { return std::string("{no"); }, 400, kNoPudo + "La solicitud no es JSON: ", true},
@@ -66,23 +68,23 @@ const CasoMalo kCasosMalos[] = {
                  "cantidad", "16");
          });
      },
-     400, kNoPudo + "requerimiento.restricciones[0].minimo.cantidad: ", true},
+     400, kRestriccion1},
     {"SinRequerimiento", [] { return cuerpoCon([](Mapa& m) { m.quitar("requerimiento"); }); }, 400,
-     kNoPudo + "requerimiento: es obligatorio."},
+     kNoPudo + "el optimizador no aceptó el requerimiento de la dieta."},
     {"AlimentoMalo", [] { return cuerpoCon([](Mapa& m) { alimento(m, 1).poner("componentesNutricionales", 3); }); },
-     400, kNoPudo + "alimentos[1].componentesNutricionales: ", true},
+     400, kNoPudo + "el optimizador no aceptó los datos del alimento 2 de la dieta", true},
     {"SinKgTotales", [] { return cuerpoCon([](Mapa& m) { m.quitar("kgTotales"); }); }, 400, kSinKgTotales},
     {"KgTotalesNulo", [] { return cuerpoCon([](Mapa& m) { m.poner("kgTotales", nullptr); }); }, 400, kSinKgTotales},
     {"KgTotalesCero", [] { return cuerpoCon([](Mapa& m) { m.poner("kgTotales", 0.0); }); }, 400, kKgTotales},
     {"KgTotalesNegativo", [] { return cuerpoCon([](Mapa& m) { m.poner("kgTotales", -5); }); }, 400, kKgTotales},
     {"KgTotalesTexto", [] { return cuerpoCon([](Mapa& m) { m.poner("kgTotales", "10"); }); }, 400, kKgTotales},
     {"OtraBase", [] { return cuerpoCon([](Mapa& m) { m.poner("baseKgTotales", "kg"); }); }, 400,
-     kNoPudo + "baseKgTotales: debe ser \"bh\" o \"ms\"."},
+     kNoPudo + "el optimizador no aceptó la base de la cantidad total (base húmeda o materia seca)."},
     {"PrecioNulo", [] { return cuerpoCon([](Mapa& m) { alimento(m, 0).poner("precio", nullptr); }); }, 400, kSinPrecio},
     {"PrecioNegativo", [] { return cuerpoCon([](Mapa& m) { alimento(m, 0).poner("precio", -1.0); }); }, 400, kPrecio},
     {"PenalizacionNegativa",
      [] { return escribirJson(solicitudMaizYSoya({sobre(202, minimo(cota(16, -1)))}).toMap()); }, 400,
-     kNoPudo + "requerimiento.restricciones[0].minimo.penalizacion: debe ser un número entre 0 y 1e12."},
+     kRestriccion1},
     {"SinAlimentos", [] { return cuerpoCon([](Mapa& m) { m.poner("alimentos", Lista{}); }); }, 400,
      kNoPudo + "La dieta no tiene alimentos."},
     {"SinMateriaSeca",

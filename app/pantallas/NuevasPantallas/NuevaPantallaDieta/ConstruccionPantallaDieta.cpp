@@ -15,6 +15,7 @@
 
 #include "Extras/PantallaCargando.h"
 #include "UI/Botones/BotonSimple.h"
+#include "UI/Marco/VistaConservada.h"
 #include "UI/Tema/Iconos.h"
 #include "UI/Tema/TemaVisual.h"
 #include "base/Consola.h"
@@ -115,6 +116,8 @@ void NuevaPantallaDieta::construir() {
         return;
     }
     const bool oscuro = estructura_->oscuro;
+    // A new version of the diet builds the body again: the user stays where they were.
+    const VistaConservada vista(contenido_);
     for (QWidget** panel : panelesConservables()) {
         if (!*panel) continue;
         if (!conservar)
@@ -177,6 +180,7 @@ void NuevaPantallaDieta::construir() {
     if (columnaAlimentos_ && contenido_->layout()->indexOf(columnaAlimentos_) < 0) columnaAlimentos_->hide();
     contenido_->setGeometry(cuerpo_->rect());
     contenido_->show();
+    vista.aplicar(contenido_);
     if (foco && foco->isVisible()) foco->setFocus();
     capaCargando_->fijarVisible(cargando_);
     if (mensaje_->isVisible()) mensaje_->raise();
@@ -203,6 +207,7 @@ QWidget* NuevaPantallaDieta::construirResumen(const BloquesResumen& bloques, boo
         if (conOpcionales) bloquesOpcionales_.emplace_back(w, bloque);
     };
     auto* desplazable = new QScrollArea;
+    desplazable->setObjectName(QStringLiteral("desplazableResumen"));
     desplazable->setFrameShape(QFrame::NoFrame);
     desplazable->setWidgetResizable(true);
     desplazable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -504,6 +509,7 @@ QWidget* NuevaPantallaDieta::construirColumnaAlimentos() {
         return w;
     }
     auto* desplazable = new QScrollArea;
+    desplazable->setObjectName(QStringLiteral("desplazableAlimentos"));
     desplazable->setFrameShape(QFrame::NoFrame);
     desplazable->setWidgetResizable(true);
     desplazable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -8,12 +8,10 @@ namespace ralvenix::editorDieta {
 
 Lectura leerObjetivoOptimizacion(std::string_view texto) {
     if (texto.empty()) return Lectura::nada();
-    // "NaN" and "Infinity" read as numbers but are no amount of feed.
-    if (!esDecimal(texto)) return Lectura::rechazo(std::string(kObjetivoOptimizacionNoNumero));
-    const double kg = parseDecimalEstricto(texto);
-    if (!std::isfinite(kg)) return Lectura::rechazo(std::string(kObjetivoOptimizacionNoNumero));
-    if (!(kg > 0)) return Lectura::rechazo(std::string(kObjetivoOptimizacionNoPositivo));
-    return Lectura::de(kg);
+    const Lectura l = leerNumero(texto, reglas::kObjetivoOptimizacion);
+    // Blanks alone are no number, and not the empty field that gives up.
+    if (l.tipo == Lectura::Tipo::nada) return Lectura::rechazo(*rechazoNumero(std::nan(""), reglas::kObjetivoOptimizacion));
+    return l;
 }
 
 std::string textoObjetivoOptimizacion(double kgTotales) { return textoNumero(kgTotales); }

@@ -6,6 +6,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <memory>
+
+#include "ModelosFirebase/CatalogoNutrientes.h"
 
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EstiloEditorDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EtiquetaEnvuelta.h"
@@ -69,6 +73,16 @@ QLabel* celdaBalance(const QString& texto, Qt::Alignment alineacion, int pixeles
     return l;
 }
 
+// The widest unit of a contribution in the cells' type (10 px, regular), with a pixel to spare.
+int anchoUnidadMasAncha() {
+    const std::unique_ptr<QLabel> muestra(celdaBalance(QString(), Qt::AlignLeft, 10, 400));
+    int ancho = 0;
+    for (EnumUnidadNutriente u :
+         {EnumUnidadNutriente::porcentaje, EnumUnidadNutriente::mcal_Kg, EnumUnidadNutriente::ppm, EnumUnidadNutriente::ui_kg})
+        ancho = std::max(ancho, muestra->fontMetrics().horizontalAdvance(QString::fromUtf8(etiqueta(u).data())) + 2);
+    return ancho;
+}
+
 }  // namespace
 
 QColor colorGrupoBalance(GrupoBalance grupo) {
@@ -106,6 +120,9 @@ PanelBalance::PanelBalance(bool oscuro, AlTocarRequerimiento alTocar, QWidget* p
         QLabel* t = titulos[c];
         t->ensurePolished();
         anchoColumna_[c] = t->fontMetrics().horizontalAdvance(t->text()) + 2;
+        // A contribution breaks between its number and its unit, never inside the unit
+        // ("mcal/" over "kg"): its column is at least as wide as the widest unit.
+        if (t == aporte) anchoColumna_[c] = std::max(anchoColumna_[c], anchoUnidadMasAncha());
         t->setMinimumWidth(anchoColumna_[c]);
         fila->addWidget(t, 1);
     }

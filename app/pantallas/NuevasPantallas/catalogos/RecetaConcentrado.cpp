@@ -7,7 +7,6 @@
 #include "ModelosFirebase/CatalogoNutrientes.h"
 #include "calculoDieta/AlimentoCompuesto.h"
 #include "calculoDieta/ResumenConcentrado.h"
-#include "base/FormasTexto.h"
 
 namespace ralvenix::catalogos {
 namespace {
@@ -20,17 +19,16 @@ double kilosDe(const KilosPorAlimento& kilos, const std::string& uid) {
 bool cantidadesValidas(const ModeloAlimentoBase& concentrado, const KilosPorAlimento& kilos) {
     return std::all_of(concentrado.ingredientesConcentrado.begin(), concentrado.ingredientesConcentrado.end(),
                        [&](const IngredienteConcentrado& l) {
-                           const double kg = kilosDe(kilos, l.uidAlimento);
-                           return std::isfinite(kg) && kg >= 0;
+                           return !rechazoNumero(kilosDe(kilos, l.uidAlimento), reglas::kCantidad);
                        });
 }
 
 }  // namespace
 
 double leerKilos(std::string_view texto) {
-    std::string conPunto(texto);
-    std::replace(conPunto.begin(), conPunto.end(), ',', '.');
-    return esDecimal(conPunto) ? parseDecimalEstricto(conPunto) : 0.0;
+    const NumeroTecleado n = leerNumeroTecleado(texto, reglas::kCantidad, true);
+    if (n.vacio) return 0;
+    return n.valor ? *n.valor : std::nan("");
 }
 
 KilosPorAlimento kilosIniciales(const ModeloAlimentoBase& concentrado) {
@@ -41,7 +39,10 @@ KilosPorAlimento kilosIniciales(const ModeloAlimentoBase& concentrado) {
 
 double totalKg(const ModeloAlimentoBase& concentrado, const KilosPorAlimento& kilos) {
     double total = 0;
-    for (const IngredienteConcentrado& l : concentrado.ingredientesConcentrado) total += kilosDe(kilos, l.uidAlimento);
+    for (const IngredienteConcentrado& l : concentrado.ingredientesConcentrado) {
+        const double kg = kilosDe(kilos, l.uidAlimento);
+        if (std::isfinite(kg)) total += kg;
+    }
     return total;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ModelosFirebase/ModeloAlimentoBase.h"
+#include "ModelosFirebase/ReglasNumero.h"
 
 namespace ralvenix::catalogos {
 
@@ -19,19 +20,21 @@ using KilosPorAlimento = std::map<std::string, double, std::less<>>;
 
 inline constexpr const char* kRecetaIncompleta = "Indica un nombre y agrega al menos un ingrediente.";
 inline constexpr const char* kCantidadInvalida =
-    "Las cantidades deben ser números de 0 kg o más: corrige las que son negativas o no son números.";
+    "Las cantidades deben ser números de 0 a 100,000 kg: corrige las que tienen un mensaje bajo su campo.";
 
-// A typed amount: a comma counts as the decimal point; a text that is not a number counts 0.
+// A typed amount: a comma counts as the decimal point; an empty text counts 0; a text that
+// is not an amount reglas::kCantidad keeps (not a number, negative, above its ceiling) is
+// NaN, which the batch leaves out and the save refuses, while the field names why.
 double leerKilos(std::string_view texto);
 
 // At opening each line's stored share stands for its kilograms (60/40 opens as 60 and 40 kg).
 KilosPorAlimento kilosIniciales(const ModeloAlimentoBase& concentrado);
 
-// The batch: the kilograms of each recipe line (0 for a line without an amount).
+// The batch: the kilograms of each recipe line (0 for a line without a valid amount).
 double totalKg(const ModeloAlimentoBase& concentrado, const KilosPorAlimento& kilos);
 
-// Why the recipe cannot be saved, or nothing: a blank name, no line or a batch of 0 kg; a
-// negative or non-finite amount (it would store a negative or meaningless share).
+// Why the recipe cannot be saved, or nothing: a blank name, no line or a batch of 0 kg; an
+// amount that is not valid (it would store a negative or meaningless share).
 std::optional<std::string> motivoSinGuardar(std::string_view nombre, const ModeloAlimentoBase& concentrado,
                                             const KilosPorAlimento& kilos);
 

@@ -5,6 +5,7 @@
 #include "servicios/baseDeDatos/esquemas/EsquemaModeloDieta.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaModeloRequerimiento.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaUserConfig.h"
+#include "servicios/baseDeDatos/esquemas/EsquemaVersionEnNube.h"
 
 namespace ralvenix {
 
@@ -22,6 +23,8 @@ std::vector<plugins::EsquemaColeccion> coleccionesLocales() {
     std::vector<plugins::EsquemaColeccion> colecciones{coleccionUserConfig().esquema()};
     for (auto& e : esquemas::coleccionesClasicasYProductores())  // collections 2 to 13
         colecciones.push_back(deCadaCuenta(std::move(e)));
+    // Added later: an older store file gains the table, empty, when it opens.
+    colecciones.push_back(deCadaCuenta(esquemas::coleccionVersionEnNube().esquema()));
     colecciones.push_back(deCadaCuenta(coleccionModeloAlimentoBase().esquema(), "creacionUsuario"));
     colecciones.push_back(coleccionModeloRequerimiento().esquema());
     colecciones.push_back(deCadaCuenta(coleccionModeloDieta().esquema()));

@@ -72,6 +72,14 @@ struct ConversionLocal<FechaHora> {
     static FechaHora leer(const Valor& v) { return v.comoFechaHora().aLocal(); }
 };
 
+// A map of any keys and values (a copy of a cloud document), kept as it is.
+template <>
+struct ConversionLocal<Mapa> {
+    static constexpr TipoPropiedad tipo = TipoPropiedad::mapa;
+    static Valor escribir(const Mapa& v) { return Valor(v); }
+    static Mapa leer(const Valor& v) { return v.comoMapa(); }
+};
+
 // A field that may be absent: stored as null, or for numbers as their absent value.
 template <class M>
 struct ConversionLocal<std::optional<M>> {

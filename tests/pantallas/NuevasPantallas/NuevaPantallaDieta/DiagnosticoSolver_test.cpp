@@ -97,7 +97,12 @@ TEST(DiagnosticoSolver, SeccionYElementos) {
     EXPECT_FALSE(esDiagnosticoInviable(" No se encontró"));
 }
 
+// The target keeps the diet total's ceiling and the least total the optimiser takes, each
+// itself allowed; past either the field says which.
 TEST(ObjetivoOptimizacion, LecturaDelCampo) {
+    constexpr std::string_view kNoNumero = "La cantidad debe ser un número.";
+    constexpr std::string_view kBajoElMinimo = "La cantidad no puede ser menor que 0.001 kg.";
+    constexpr std::string_view kSobreElTecho = "La cantidad no puede ser mayor que 100,000 kg.";
     struct Caso {
         const char* texto;
         Lectura::Tipo tipo;
@@ -107,13 +112,19 @@ TEST(ObjetivoOptimizacion, LecturaDelCampo) {
         {"", Lectura::Tipo::nada, 0, ""},
         {"25", Lectura::Tipo::valor, 25, ""},
         {" 2.5e1 ", Lectura::Tipo::valor, 25, ""},
-        {"abc", Lectura::Tipo::rechazo, 0, kObjetivoOptimizacionNoNumero},
-        {"12,5", Lectura::Tipo::rechazo, 0, kObjetivoOptimizacionNoNumero},
-        {"   ", Lectura::Tipo::rechazo, 0, kObjetivoOptimizacionNoNumero},
-        {"NaN", Lectura::Tipo::rechazo, 0, kObjetivoOptimizacionNoNumero},
-        {"Infinity", Lectura::Tipo::rechazo, 0, kObjetivoOptimizacionNoNumero},
-        {"0", Lectura::Tipo::rechazo, 0, kObjetivoOptimizacionNoPositivo},
-        {"-3", Lectura::Tipo::rechazo, 0, kObjetivoOptimizacionNoPositivo},
+        {"0.001", Lectura::Tipo::valor, 0.001, ""},
+        {"100000", Lectura::Tipo::valor, 100000, ""},
+        {"abc", Lectura::Tipo::rechazo, 0, kNoNumero},
+        {"12,5", Lectura::Tipo::rechazo, 0, kNoNumero},
+        {"   ", Lectura::Tipo::rechazo, 0, kNoNumero},
+        {"NaN", Lectura::Tipo::rechazo, 0, kNoNumero},
+        {"Infinity", Lectura::Tipo::rechazo, 0, kNoNumero},
+        {"1e400", Lectura::Tipo::rechazo, 0, kNoNumero},
+        {"0", Lectura::Tipo::rechazo, 0, kBajoElMinimo},
+        {"0.0009", Lectura::Tipo::rechazo, 0, kBajoElMinimo},
+        {"-3", Lectura::Tipo::rechazo, 0, kBajoElMinimo},
+        {"100000.01", Lectura::Tipo::rechazo, 0, kSobreElTecho},
+        {"500000", Lectura::Tipo::rechazo, 0, kSobreElTecho},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.texto);

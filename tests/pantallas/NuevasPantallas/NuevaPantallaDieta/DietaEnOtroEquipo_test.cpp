@@ -5,6 +5,10 @@
 
 #include <QPointer>
 #include <QPromise>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <qcoro/qcorofuture.h>
@@ -81,6 +85,40 @@ TEST_F(DietaEnOtroEquipoPrueba, SinNadaPorGuardarMuestraLaOtraVersion) {
     ASSERT_TRUE(esperarQue([&] { return dietaGuardada().ingredientes.size() == 2 &&
                                         dietaGuardada().ingredientes[1]->kgBH == 5; }));
     EXPECT_EQ(dietaGuardada().ingredientes[0]->kgBH, 7);
+}
+
+// The user has scrolled the summary column down and put the focus on one of its buttons;
+// the other machine's version builds the editor again, and the column stays where it was,
+// with the focus on the same button.
+TEST_F(DietaEnOtroEquipoPrueba, UnaVersionDelOtroEquipoConservaElDesplazamientoYElFoco) {
+    abrirSubida();
+    auto* resumen = pantalla->findChild<QScrollArea*>(QStringLiteral("desplazableResumen"));
+    ASSERT_NE(resumen, nullptr);
+    QScrollBar* barra = resumen->verticalScrollBar();
+    ASSERT_GT(barra->maximum(), 100) << "the summary column scrolls at this size";
+    barra->setValue(barra->maximum() - 20);
+    const int desplazado = barra->value();
+    QAbstractButton* boton = nullptr;
+    for (auto* b : resumen->findChildren<QAbstractButton*>())
+        if (b->text() == QStringLiteral("Editar Requerimiento")) boton = b;
+    ASSERT_NE(boton, nullptr);
+    boton->setFocus();
+    const int construcciones = pantalla->construcciones();
+
+    ModeloDieta otra = dietaGuardada().copia();
+    otra.ingredientes[0]->kgBH = 7;
+    guardarEnOtroEquipo(otra);
+    ASSERT_TRUE(esperarQue([&] { return pantalla->filas().at(0)->cantidad() == QStringLiteral("7.00 kg"); }));
+    VentanaPrueba::procesar();
+
+    EXPECT_GT(pantalla->construcciones(), construcciones) << "the version built the editor again";
+    resumen = pantalla->findChild<QScrollArea*>(QStringLiteral("desplazableResumen"));
+    ASSERT_NE(resumen, nullptr);
+    EXPECT_EQ(resumen->verticalScrollBar()->value(), desplazado);
+    auto* enfocado = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    ASSERT_NE(enfocado, nullptr);
+    EXPECT_EQ(enfocado->text(), QStringLiteral("Editar Requerimiento"));
+    EXPECT_TRUE(resumen->isAncestorOf(enfocado));
 }
 
 // The other machine renames the diet and adds silo while the amount dialog of maiz is open

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QLabel>
+#include <QLineEdit>
 #include <QToolButton>
 
 #include <qcoro/qcorofuture.h>
@@ -237,15 +238,31 @@ TEST_F(OptimizacionEditorPrueba, ReglasDelDialogo) {
     EXPECT_EQ(cliente->envios, 0);
     EXPECT_FALSE(pantalla->cargando());
 
-    // Not a number, and not above 0: stays open with the reason.
+    // Not a number, below the least total the optimiser takes or past the diet total's
+    // ceiling: stays open with the reason under the field, and nothing is sent.
     d = abrirDialogo();
     ASSERT_NE(d, nullptr);
-    for (const auto& [texto, mensaje] : {std::pair{"abc", editorDieta::kObjetivoOptimizacionNoNumero},
-                                          std::pair{"0", editorDieta::kObjetivoOptimizacionNoPositivo}}) {
-        responder(QString::fromUtf8(texto));
-        EXPECT_EQ(dialogoOptimizar(), d) << texto;
+    const std::string kBajo = "La cantidad no puede ser menor que 0.001 kg.";
+    const std::string kAlto = "La cantidad no puede ser mayor que 100,000 kg.";
+    const std::pair<const char*, std::string> rechazos[] = {
+        {"abc", "La cantidad debe ser un número."}, {"0", kBajo}, {"0.0009", kBajo}, {"-2", kBajo},
+        {"100000.5", kAlto}, {"500000", kAlto}};
+    for (const auto& [texto, mensaje] : rechazos) {
+        SCOPED_TRACE(texto);
+        escribirEnDialogo(QString::fromUtf8(texto));
+        QTest::mouseClick(botonCon(d, QStringLiteral("Aceptar")), Qt::LeftButton);
+        VentanaPrueba::procesar();
+        EXPECT_EQ(dialogoOptimizar(), d);
         EXPECT_EQ(d->mensaje().toStdString(), mensaje);
+        QLabel* aviso = nullptr;
+        for (QLabel* l : d->campo()->findChildren<QLabel*>())
+            if (l->text().toStdString() == mensaje) aviso = l;
+        ASSERT_NE(aviso, nullptr);
+        EXPECT_TRUE(aviso->isVisible());
+        const QLineEdit* edicion = d->campo()->edicion();
+        EXPECT_GE(aviso->mapTo(d, QPoint(0, 0)).y(), edicion->mapTo(d, QPoint(0, edicion->height())).y());
     }
+    EXPECT_EQ(cliente->envios, 0);
     EXPECT_EQ(pantalla->proveedor()->kgTotales, 0);
 
     // "Materia seca" then "Cancelar": the basis stays.
@@ -270,6 +287,20 @@ TEST_F(OptimizacionEditorPrueba, ReglasDelDialogo) {
     EXPECT_EQ(d->campo()->edicion()->text(), QStringLiteral("25.0"));
     EXPECT_EQ(d->base(), QStringLiteral("ms"));
     EXPECT_TRUE(d->segmento(QStringLiteral("ms"))->isChecked());
+
+    // Each limit itself is taken and sent.
+    for (const auto& [texto, kg] : {std::pair{"100000", 100000.0}, std::pair{"0.001", 0.001}}) {
+        SCOPED_TRACE(texto);
+        escribirEnDialogo(QString::fromUtf8(texto));
+        QTest::keyClick(d->campo()->edicion(), Qt::Key_Return);
+        ASSERT_TRUE(sinDialogo());
+        const int antes = cliente->envios;
+        ASSERT_TRUE(esperarQue([&] { return cliente->envios == antes + 1 && !pantalla->cargando(); }));
+        EXPECT_EQ(pantalla->proveedor()->kgTotales, kg);
+        pantalla->cerrarMensaje();
+        d = abrirDialogo();
+        ASSERT_NE(d, nullptr);
+    }
     botonCon(d, QStringLiteral("Cancelar"))->click();
     ASSERT_TRUE(sinDialogo());
 }

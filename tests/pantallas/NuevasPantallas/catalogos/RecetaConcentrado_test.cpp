@@ -27,13 +27,26 @@ ModeloAlimentoBase concentrado6040() {
     return c;
 }
 
-TEST(RecetaConcentrado, LeeComaYPuntoYCuentaCeroLoIlegible) {
+// An empty field counts 0; what is no amount of 0 to 100,000 kg is no amount at all (NaN):
+// the batch leaves it out and the save refuses it.
+TEST(RecetaConcentrado, LeeComaYPuntoYNoCuentaLoQueNoEsUnaCantidad) {
+    const double nan = std::nan("");
     const struct {
         const char* texto;
         double kg;
-    } casos[] = {{"2,5", 2.5}, {"2.5", 2.5}, {"", 0}, {"abc", 0}, {" 3 ", 3}, {"-1", -1}};
-    for (const auto& c : casos) EXPECT_DOUBLE_EQ(leerKilos(c.texto), c.kg) << c.texto;
-    EXPECT_TRUE(std::isinf(leerKilos("1e400")));
+    } casos[] = {{"2,5", 2.5}, {"2.5", 2.5}, {"", 0},          {"  ", 0},         {" 3 ", 3},
+                 {"1.", 1},    {"abc", nan}, {"-1", nan},      {"1e400", nan},    {"100000", 100000},
+                 {"100000.5", nan}};
+    for (const auto& c : casos) {
+        if (std::isnan(c.kg))
+            EXPECT_TRUE(std::isnan(leerKilos(c.texto))) << c.texto;
+        else
+            EXPECT_DOUBLE_EQ(leerKilos(c.texto), c.kg) << c.texto;
+    }
+    ModeloAlimentoBase c = concentrado6040();
+    const KilosPorAlimento kilos{{"maiz", 3}, {"soya", leerKilos("abc")}};
+    EXPECT_DOUBLE_EQ(totalKg(c, kilos), 3);
+    EXPECT_EQ(motivoSinGuardar("Mezcla", c, kilos), std::string(kCantidadInvalida));
 }
 
 TEST(RecetaConcentrado, SeisentaCuarentaAbreEnKilosYTresUnoGuardaSetentaYCincoVeinticinco) {
@@ -64,6 +77,8 @@ TEST(RecetaConcentrado, RechazaCadaRecetaInvalida) {
         {"Mezcla", false, -1, 5, kCantidadInvalida},
         {"Mezcla", false, inf, 1, kCantidadInvalida},
         {"Mezcla", false, std::nan(""), 1, kCantidadInvalida},
+        {"Mezcla", false, 100001, 1, kCantidadInvalida},
+        {"Mezcla", false, 100000, 1, nullptr},
     };
     for (const auto& caso : casos) {
         ModeloAlimentoBase c = concentrado6040();

@@ -1,0 +1,248 @@
+// One account on two machines, the first on the real local store, which it closes and starts
+// again: what it last saw of the cloud is kept beside each record, so its first push after a
+// restart (offline, or before the listeners' first delivery) merges against it and keeps the
+// other machine's changes made meanwhile. A start without the cloud tries again and listens
+// once it can; a recipe changed on a line on each machine keeps both lines; the start's
+// reconciliation stores nothing over a save made here while it ran. On every backend of the
+// cloud contract.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "apoyo/TerminarPendientes.h"
+#include "plugins/nube/ContratoNube_apoyo.h"
+#include "servicios/sincronizacion/AlmacenEspejoMemoria.h"
+#include "servicios/sincronizacion/CuentaNubeDePrueba.h"
+#include "servicios/sincronizacion/MaquinaLocal.h"
+#include "servicios/sincronizacion/MapasEspejo.h"
+#include "servicios/sincronizacion/MuestrasEspejo.h"
+#include "servicios/sincronizacion/NubeIntermitente.h"
+
+namespace ralvenix {
+namespace {
+
+using pruebas::esperarTarea;
+
+bool esperarLaNube(const std::function<bool()>& condicion) {
+    return pruebas::esperarQue(condicion, std::chrono::seconds(30));
+}
+
+EspejoNube::Opciones opcionesDePrueba(CambiosDeRegistros* cambios) {
+    return {"", std::chrono::milliseconds(5), std::chrono::milliseconds(20), {}, cambios};
+}
+
+class EquipoQueVuelve : public plugins::pruebas::ContratoNube {
+protected:
+    void SetUp() override {
+        ContratoNube::SetUp();
+        if (IsSkipped()) return;
+        cuenta = crearCuenta("ana");
+        cliente = fabrica->cliente();
+        esperarTarea(cliente.autenticacion->iniciarSesion(cuenta.correo, cuenta.contrasena));
+        red = std::make_shared<pruebas::NubeIntermitente>(cliente.documentos);
+        base.emplace(apertura);
+        base->iniciarSesion(cuenta.uid);
+        AvisosDeEscritura::registrar(std::make_shared<pruebas::AvisosALaMaquina>(espejo));
+        arrancar();
+        esperarTarea(espejo->iniciar(cuenta.uid));
+
+        otro.cliente = fabrica->clienteRemoto();
+        esperarTarea(otro.cliente.autenticacion->iniciarSesion(cuenta.correo, cuenta.contrasena));
+        otro.local->usuario = cuenta.uid;
+        otro.espejo = std::make_shared<EspejoNube>(otro.local, plugins::BaseDatosNube(otro.cliente.documentos),
+                                                   opcionesDePrueba(&otro.avisos));
+        esperarTarea(otro.espejo->iniciar(cuenta.uid));
+    }
+    void TearDown() override {
+        AvisosDeEscritura::registrar(nullptr);
+        if (red) red->caida = false;
+        if (red && red->lecturasRetenidas) red->soltarLecturas();
+        for (auto* e : {&espejo, &otro.espejo})
+            if (*e) (*e)->detener();
+        esperarLaNube([&] { return espejo.use_count() <= 1 && otro.espejo.use_count() <= 1; });
+        pruebas::terminarPendientes();
+    }
+
+    // This machine's mirror, made anew as a start of the program makes it.
+    void arrancar() {
+        espejo = std::make_shared<EspejoNube>(base->local, plugins::BaseDatosNube(red), opcionesDePrueba(nullptr));
+    }
+    // The program ends: its mirror stops and its work ends.
+    void cerrar() {
+        espejo->detener();
+        ASSERT_TRUE(esperarLaNube([&] { return espejo.use_count() <= 1; }));
+        espejo.reset();
+    }
+    IsarService isar() { return base->servicio(); }
+
+    Productor productorAqui(const std::string& uid) {
+        for (const Productor& p : esperarTarea(isar().getAllProductores()))
+            if (p.uid == uid) return p;
+        throw std::runtime_error("sin productor " + uid);
+    }
+    std::optional<Productor> productorAlla(const std::string& uid) {
+        for (const Productor& p : otro.local->de<Productor>())
+            if (p.uid == uid) return p;
+        return std::nullopt;
+    }
+    std::optional<Mapa> documento(std::string_view tipo, const std::string& id) {
+        const std::string ruta = EspejoNube::coleccion(cuenta.uid, tipo) + "/" + id;
+        auto d = esperarTarea(plugins::BaseDatosNube(otro.cliente.documentos).documento(ruta).obtener());
+        if (!d.existe) return std::nullopt;
+        return d.datos;
+    }
+    // The other machine saves its copy as the local store does and pushes it.
+    template <class R>
+    void guardarAlla(R r, const std::function<void(R&)>& cambia) {
+        cambia(r);
+        const FechaHora versionInicial = sellarGuardado(r.fechaActualizacion);
+        r = otro.local->guardar(r);
+        esperarTarea(otro.espejo->subir(cuenta.uid, r, OrigenSubida::edicion, versionInicial));
+    }
+
+    // A producer made here, known to both machines and pushed from here as it is stored.
+    void productorEnAmbos() {
+        esperarTarea(isar().createProductor(pruebas::productor("prod1", "Rancho")));
+        ASSERT_TRUE(esperarLaNube([&] { return productorAlla("prod1").has_value(); }));
+    }
+    // True once this machine, the other and the cloud hold a producer that `cumple`.
+    bool productoresConvergen(const std::function<bool(const Productor&)>& cumple) {
+        return esperarLaNube([&] {
+            const auto alla = productorAlla("prod1");
+            const auto d = documento("productores", "prod1");
+            return alla && d && cumple(productorAqui("prod1")) && cumple(*alla) &&
+                   cumple(espejo::productorDesdeMapa(*d, "prod1"));
+        });
+    }
+    // This machine's user changes the phone of the producer as stored here.
+    void cambiarTelefonoAqui() {
+        Productor p = productorAqui("prod1");
+        p.noTelefono = "555-1234";
+        esperarTarea(isar().editProductor(p));
+    }
+    // The e-mail of the other machine and the phone of this one.
+    static bool ambosCampos(const Productor& p) {
+        return p.correo == "otro@ejemplo.com" && p.noTelefono == "555-1234";
+    }
+
+    plugins::pruebas::Cuenta cuenta;
+    plugins::ClienteNube cliente;
+    std::shared_ptr<pruebas::NubeIntermitente> red;
+    AperturaCompartida apertura;
+    std::optional<pruebas::BaseLocal> base;
+    std::shared_ptr<EspejoNube> espejo;
+    pruebas::EquipoEnMemoria otro;
+};
+
+TEST_P(EquipoQueVuelve, CerradoCambioAllaArranqueSinRedYGuardadoAquiConservanAmbosCampos) {
+    productorEnAmbos();
+    cerrar();
+    guardarAlla<Productor>(*productorAlla("prod1"), [](Productor& p) { p.correo = "otro@ejemplo.com"; });
+
+    red->caida = true;
+    arrancar();
+    esperarTarea(espejo->iniciar(cuenta.uid));
+    EXPECT_TRUE(espejo->sinConexion());
+    cambiarTelefonoAqui();
+    red->caida = false;
+
+    EXPECT_TRUE(productoresConvergen(&EquipoQueVuelve::ambosCampos));
+}
+
+TEST_P(EquipoQueVuelve, UnGuardadoAntesDeLaPrimeraEntregaConservaElCampoDelOtroEquipo) {
+    productorEnAmbos();
+    cerrar();
+    guardarAlla<Productor>(*productorAlla("prod1"), [](Productor& p) { p.correo = "otro@ejemplo.com"; });
+
+    // A slow link: the start's reads wait, so nothing has arrived when the user saves.
+    red->lecturasRetenidas = true;
+    arrancar();
+    auto inicio = espejo->iniciar(cuenta.uid);
+    cambiarTelefonoAqui();
+    red->soltarLecturas();
+    esperarTarea(std::move(inicio));
+
+    EXPECT_TRUE(productoresConvergen(&EquipoQueVuelve::ambosCampos));
+}
+
+TEST_P(EquipoQueVuelve, UnArranqueSinRedEscuchaCuandoVuelveLaRed) {
+    productorEnAmbos();
+    cerrar();
+    red->caida = true;
+    arrancar();
+    esperarTarea(espejo->iniciar(cuenta.uid));
+    EXPECT_TRUE(espejo->sinConexion());
+    guardarAlla<Productor>(*productorAlla("prod1"), [](Productor& p) { p.correo = "otro@ejemplo.com"; });
+
+    red->caida = false;
+    EXPECT_TRUE(esperarLaNube([&] { return productorAqui("prod1").correo == "otro@ejemplo.com"; }));
+    EXPECT_FALSE(espejo->sinConexion());
+}
+
+TEST_P(EquipoQueVuelve, LineasDistintasDeUnaRecetaCambiadasEnCadaEquipoQuedanAmbas) {
+    ModeloAlimentoBase concentrado;
+    concentrado.uid = "conc1";
+    concentrado.nombre = "Concentrado";
+    concentrado.creacionUsuario = true;
+    concentrado.tipoAlimento = EnumTipoAlimentoBase::concentrado;
+    concentrado.ingredientesConcentrado = {{"maiz", 60, 2.5}, {"soya", 40, 4}};
+    ASSERT_TRUE(esperarTarea(isar().guardarAlimentoBase(concentrado)));
+    auto alla = [&]() -> std::optional<ModeloAlimentoBase> {
+        for (const auto& a : otro.local->de<ModeloAlimentoBase>())
+            if (a.uid == "conc1") return a;
+        return std::nullopt;
+    };
+    ASSERT_TRUE(esperarLaNube([&] { return alla().has_value(); }));
+    // This machine's editor loaded the recipe before the other machine's change arrived.
+    const ModeloAlimentoBase cargado = *esperarTarea(isar().obtenerAlimentoPorUid("conc1"));
+
+    guardarAlla<ModeloAlimentoBase>(*alla(), [](ModeloAlimentoBase& a) { a.ingredientesConcentrado[1].costoKg = 5; });
+    ASSERT_TRUE(esperarLaNube([&] {
+        return esperarTarea(isar().obtenerAlimentoPorUid("conc1"))->ingredientesConcentrado[1].costoKg == 5;
+    }));
+    ModeloAlimentoBase editado = cargado;
+    editado.ingredientesConcentrado[0].costoKg = 3;
+    esperarTarea(isar().guardarEdicionAlimento({editado, cargado}));
+
+    auto ambasLineas = [](const ModeloAlimentoBase& a) {
+        return a.ingredientesConcentrado.size() == 2 && a.ingredientesConcentrado[0].costoKg == 3 &&
+               a.ingredientesConcentrado[1].costoKg == 5;
+    };
+    EXPECT_TRUE(esperarLaNube([&] {
+        const auto d = documento("alimentos", "conc1");
+        return d && alla() && ambasLineas(*alla()) && ambasLineas(ModeloAlimentoBase::fromMap(*d)) &&
+               ambasLineas(*esperarTarea(isar().obtenerAlimentoPorUid("conc1")));
+    }));
+}
+
+TEST_P(EquipoQueVuelve, LaReconciliacionNoPisaUnGuardadoHechoMientrasCorre) {
+    // A producer stored before it had a cloud id: the start's reconciliation gives it one.
+    Productor p;
+    p.nombre = "Sin id";
+    const std::int64_t id = esperarTarea(isar().createProductor(p)).id;
+    cerrar();
+    red->lecturasRetenidas = true;
+    arrancar();
+    const int lecturas = red->lecturasPedidas;
+    auto inicio = espejo->iniciar(cuenta.uid);
+    // The reconciliation read the producer and waits for the cloud; the user saves it then.
+    ASSERT_TRUE(esperarLaNube([&] { return red->lecturasPedidas > lecturas; }));
+    Productor guardado = *esperarTarea(isar().getProductorByID(id));
+    guardado.nombre = "Nombre nuevo";
+    esperarTarea(isar().editProductor(guardado));
+    red->soltarLecturas();
+    esperarTarea(std::move(inicio));
+
+    EXPECT_EQ(esperarTarea(isar().getProductorByID(id))->nombre, "Nombre nuevo");
+    for (const auto& d : esperarTarea(plugins::BaseDatosNube(otro.cliente.documentos)
+                                          .coleccion(EspejoNube::coleccion(cuenta.uid, "productores"))
+                                          .obtener())
+                             .documentos)
+        EXPECT_NE(espejo::productorDesdeMapa(d.datos, d.id).nombre, "Sin id") << "the copy read was uploaded";
+}
+
+INSTANTIATE_TEST_SUITE_P(Nube, EquipoQueVuelve, ::testing::ValuesIn(plugins::pruebas::fabricasNube()),
+                         plugins::pruebas::nombreFabrica);
+
+}  // namespace
+}  // namespace ralvenix
