@@ -393,7 +393,11 @@ TEST_F(DietaEnOtroEquipoPrueba, UnConcentradoEliminadoEnOtroEquipoNoSeGuardaNiSe
     ASSERT_TRUE(esperarQue([&] { return !esperarTarea(isar.obtenerAlimentoPorUid("conc")).has_value(); }));
 
     esperarTarea(pantalla->guardarEnAlimentos(entrada));
-    EXPECT_EQ(ultimaBarra(), QStringLiteral("Este concentrado se eliminó en otro equipo"));
+    // The editor may hear the deletion first and tell about its line: the refusal then
+    // shows after that bar.
+    EXPECT_TRUE(esperarQue([&] { return ultimaBarra() == QStringLiteral("Este concentrado se eliminó en otro equipo"); },
+                           10000))
+        << ultimaBarra().toStdString();
     VentanaPrueba::procesar();
     EXPECT_FALSE(esperarTarea(isar.obtenerAlimentoPorUid("conc")).has_value()) << "stored again";
     const auto nube = alimentoEnLaNube("conc");
