@@ -105,14 +105,24 @@ protected:
         esperarTarea(isar().createProductor(pruebas::productor("prod1", "Rancho")));
         ASSERT_TRUE(esperarLaNube([&] { return productorAlla("prod1").has_value(); }));
     }
-    // True once this machine, the other and the cloud hold a producer that `cumple`.
-    bool productoresConvergen(const std::function<bool(const Productor&)>& cumple) {
-        return esperarLaNube([&] {
+    // True once this machine, the other and the cloud hold a producer that `cumple`; else
+    // what each of them holds.
+    ::testing::AssertionResult productoresConvergen(const std::function<bool(const Productor&)>& cumple) {
+        const bool convergen = esperarLaNube([&] {
             const auto alla = productorAlla("prod1");
             const auto d = documento("productores", "prod1");
             return alla && d && cumple(productorAqui("prod1")) && cumple(*alla) &&
                    cumple(espejo::productorDesdeMapa(*d, "prod1"));
         });
+        if (convergen) return ::testing::AssertionSuccess();
+        const auto describir = [](const std::optional<Productor>& p) {
+            return p ? "correo '" + p->correo.value_or("") + "', teléfono '" + p->noTelefono.value_or("") + "'" : std::string("nada");
+        };
+        const auto d = documento("productores", "prod1");
+        return ::testing::AssertionFailure()
+               << "aquí " << describir(productorAqui("prod1")) << "; allá " << describir(productorAlla("prod1"))
+               << "; nube " << describir(d ? std::optional(espejo::productorDesdeMapa(*d, "prod1")) : std::nullopt)
+               << (espejo->sinConexion() ? "; sin conexión" : "");
     }
     // This machine's user changes the phone of the producer as stored here.
     void cambiarTelefonoAqui() {
