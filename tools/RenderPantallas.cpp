@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QScrollBar>
+#include <QScrollArea>
 #include <QTest>
 #include <functional>
 #include <iostream>
@@ -353,6 +354,11 @@ GrupoEscenas ralvenix::pruebas::escenasPantallas() {
                  if (CampoTexto* campo = editor->campoKilos(c->ingredientesConcentrado.front().uidAlimento)) {
                      campo->edicion()->selectAll();
                      QTest::keyClicks(campo->edicion(), QStringLiteral("-2"));
+                     // Scrolled to, as the user does in a short window, message included.
+                     if (auto* area = editor->findChild<QScrollArea*>()) {
+                         QTest::qWait(50);
+                         area->ensureWidgetVisible(campo);
+                     }
                  }
          },
          {1280, 600}},
