@@ -269,15 +269,16 @@ TEST_F(DietaEditv3LegacyTest, UnAjusteRechazadoSeAvisaYNoCambiaNada) {
         "Ajuste", "GL", {EntornoDietaClasica::linea("Maíz", 30, 40), EntornoDietaClasica::linea("Soya", 10, 90)});
     DietaEditv3Legacy* editor = abrirEditor(id);
     PanelInformacionClasica* info = editor->informacion();
-    const char* const kTecho = "El objetivo del ajuste no puede ser mayor que 100,000 kg.";
+    // One case of each refusal (the rules' own table has the rest); each waits for the
+    // alert bar before it to go.
     const struct {
         const char* texto;
         bool baseSeca;
         const char* alerta;
     } casos[] = {
-        {"1e12", false, kTecho},
-        {"1e308", true, kTecho},
-        {"-5", false, "Por favor ingresa un número válido para el ajuste."},
+        {"1e12", false, "El objetivo del ajuste no puede ser mayor que 100,000 kg."},
+        // A number past what a double holds is still a number typed, refused, not ignored.
+        {"1e400", false, "Por favor ingresa un número válido para el ajuste."},
         // 99,999 kg of dry matter at 52.5 % are about 190,000 kg as fed.
         {"99999", true, "El ajuste daría una ración de más de 100,000 kg en base húmeda; indica un objetivo menor."},
     };
