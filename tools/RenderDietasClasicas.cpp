@@ -123,11 +123,12 @@ GrupoEscenas ralvenix::pruebas::escenasDietasClasicas() {
              (void)editor;
          },
          {1280, 800, 600}},
-        // A target no ration reaches as storable amounts, refused with a message.
+        // A target no ration reaches as storable amounts, refused with a message. Typed key by
+        // key: the field hands the editor only what the user types.
         {QStringLiteral("clasica_ajuste_rechazado"),
          [](EntornoPantallas& e) {
              DietaEditv3Legacy* editor = abrirEditorClasico(e, sembrarClasicas().first);
-             editor->informacion()->campoAjuste()->setText(QStringLiteral("1e12"));
+             QTest::keyClicks(editor->informacion()->campoAjuste(), QStringLiteral("1e12"));
              editor->informacion()->botonAjustarBH()->click();
          },
          {1280}},

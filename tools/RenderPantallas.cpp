@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QScrollBar>
+#include <QScrollArea>
 #include <QTest>
 #include <functional>
 #include <iostream>
@@ -75,6 +76,26 @@ menuScreen* abrirMenu(EntornoPantallas& e) {
 }
 
 // Feeds and requirement sets for the catalogue pages.
+// The backups screen over two cloud copies, its restore choice open on the first.
+void elegirRestauracion(EntornoPantallas& e) {
+    const std::string uid = entrar(e);
+    abrirMenu(e);
+    copiaSeguridad::ProductorConSusDatos a;
+    a.productor.nombre = "Granja A";
+    const auto coleccion = e.cliente.baseDatos().coleccion("user/" + uid + "/CopiaSeguridad");
+    esperarTarea(coleccion.agregar(copiaSeguridad::documento({{a}, {}}, FechaHora::local(2025, 3, 7, 17, 7))));
+    Mapa antigua{{"dietas", Lista{}}, {"Alimentos", Lista{}}};
+    antigua.poner("FechaCarga",
+                  MarcaTiempo::desdeMicrosegundos(FechaHora::local(2024, 1, 2, 9, 5).microsegundosDesdeEpoca()));
+    esperarTarea(coleccion.agregar(antigua));
+    auto p = std::make_unique<screenCopiasDeSeguridad>();
+    auto* r = p.get();
+    e.marco()->abrirEncima(std::move(p));
+    if (!QTest::qWaitFor([r] { return r->documentos().size() == 2; }, 5000))
+        std::cerr << "copias: la lista no llegó" << std::endl;
+    r->pedirRestaurar(r->documentos().front());
+}
+
 void sembrarCatalogos() {
     IsarService isar = puertosPantallas().isar();
     const char* nombres[] = {"Maíz rolado", "Heno de alfalfa", "Ensilaje de maíz", "Pasta de soya",
@@ -243,24 +264,13 @@ GrupoEscenas ralvenix::pruebas::escenasPantallas() {
              e.marco()->abrirEncima(std::move(p));
              esperarTarea(r->eliminar());
          }},
-        {QStringLiteral("copias_eleccion"),
+        {QStringLiteral("copias_eleccion"), [](EntornoPantallas& e) { elegirRestauracion(e); }},
+        // The restore that wipes the device asks again, "Cancelar" its default.
+        {QStringLiteral("copias_restaurar_eliminando"),
          [](EntornoPantallas& e) {
-             const std::string uid = entrar(e);
-             abrirMenu(e);
-             copiaSeguridad::ProductorConSusDatos a;
-             a.productor.nombre = "Granja A";
-             const auto coleccion = e.cliente.baseDatos().coleccion("user/" + uid + "/CopiaSeguridad");
-             esperarTarea(coleccion.agregar(copiaSeguridad::documento({{a}, {}}, FechaHora::local(2025, 3, 7, 17, 7))));
-             Mapa antigua{{"dietas", Lista{}}, {"Alimentos", Lista{}}};
-             antigua.poner("FechaCarga",
-                           MarcaTiempo::desdeMicrosegundos(FechaHora::local(2024, 1, 2, 9, 5).microsegundosDesdeEpoca()));
-             esperarTarea(coleccion.agregar(antigua));
-             auto p = std::make_unique<screenCopiasDeSeguridad>();
-             auto* r = p.get();
-             e.marco()->abrirEncima(std::move(p));
-             if (!QTest::qWaitFor([r] { return r->documentos().size() == 2; }, 5000))
-                 std::cerr << "copias: la lista no llegó" << std::endl;
-             r->pedirRestaurar(r->documentos().front());
+             elegirRestauracion(e);
+             if (DialogoEnVentana* d = dialogoSuperior(e.marco()))
+                 if (QAbstractButton* b = botonCon(d, QStringLiteral("Copia + (Eliminar)"))) b->click();
          }},
         {QStringLiteral("alimentos"),
          [](EntornoPantallas& e) {
@@ -380,6 +390,11 @@ GrupoEscenas ralvenix::pruebas::escenasPantallas() {
                  if (CampoTexto* campo = editor->campoKilos(c->ingredientesConcentrado.front().uidAlimento)) {
                      campo->edicion()->selectAll();
                      QTest::keyClicks(campo->edicion(), QStringLiteral("-2"));
+                     // Scrolled to, as the user does in a short window, message included.
+                     if (auto* area = editor->findChild<QScrollArea*>()) {
+                         QTest::qWait(50);
+                         area->ensureWidgetVisible(campo);
+                     }
                  }
          },
          {1280, 600}},

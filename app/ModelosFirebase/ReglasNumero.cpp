@@ -117,6 +117,21 @@ std::optional<std::string> rechazoValoresAlimento(const ModeloAlimentoBase& alim
     return std::nullopt;
 }
 
+std::optional<std::string> rechazoAlimentoParaOptimizar(const ModeloAlimentoBase& alimento) {
+    const ReglaNumero regla = reglaNutriente(*CatalogoComponentesNutricionales::obtenerPorId(kIdMateriaSeca));
+    for (const ValorComponenteNutricional& v : alimento.componentesNutricionales) {
+        if (v.idComponente != kIdMateriaSeca || !std::isfinite(v.valor)) continue;
+        const auto rechazo = rechazoNumero(v.valor, regla);
+        if (!rechazo) continue;
+        // A concentrate's dry matter is its recipe's: that is where it is corrected.
+        const std::string donde = alimento.esConcentrado() ? "en los alimentos de su receta" : "en el alimento";
+        return "El alimento \"" + (alimento.nombre.empty() ? alimento.uid : alimento.nombre) + "\" tiene " +
+               conUnidad(textoNumero(v.valor), regla) + " de " + std::string(regla.nombre) + ". " + *rechazo +
+               " Corrige su " + std::string(regla.nombre) + " " + donde + " y vuelve a optimizar.";
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> rechazoKgReescalados(const std::vector<double>& kg) {
     double total = 0;
     for (double k : kg) total += k;

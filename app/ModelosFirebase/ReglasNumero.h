@@ -78,6 +78,13 @@ std::optional<std::string> rechazoRequerimiento(const ModeloRequerimiento& reque
 // know only have to be finite numbers, not below 0.
 std::optional<std::string> rechazoValoresAlimento(const ModeloAlimentoBase& alimento);
 
+// Why the optimiser cannot take `alimento` as a line of a diet, for the user: the feed by its
+// name and what to correct. Its dry matter must keep the feed editor's rule, which a feed
+// stored before that rule may break (0 < MS < kMateriaSecaMinima); a dry matter that is no
+// number goes as none, which the optimiser counts 0, and the other values go as stored.
+// None when it can be sent.
+std::optional<std::string> rechazoAlimentoParaOptimizar(const ModeloAlimentoBase& alimento);
+
 // Why the kg as fed that rescaling a ration to a target gives its lines cannot be stored,
 // for the user; none when they can: the ration as fed keeps reglas::kCantidad, as a total
 // typed by hand does (a target in dry matter over feeds of little dry matter, or a target

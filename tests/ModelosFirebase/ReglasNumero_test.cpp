@@ -108,6 +108,47 @@ TEST(ReglasNumero, ValoresDeUnAlimento) {
     EXPECT_EQ(rechazoValoresAlimento(alimento), "Un valor nutricional debe ser un número.");
 }
 
+// A feed stored before the dry-matter rule reaches the optimiser named, with what to
+// correct and where; a dry matter the optimiser takes (0, the floor, none, no number,
+// which it counts 0) lets the feed go.
+TEST(ReglasNumero, AlimentoParaOptimizar) {
+    struct Caso {
+        const char* nombre;
+        std::vector<ValorComponenteNutricional> valores;
+        EnumTipoAlimentoBase tipo;
+        const char* mensaje;  // "" when sent
+    };
+    const Caso casos[] = {
+        {"materia seca de antes de la regla", {{202, 12}, {1, 0.005}}, EnumTipoAlimentoBase::alimento,
+         "El alimento \"Melaza vieja\" tiene 0.005% de MS. MS debe ser 0 o al menos 0.01%. Corrige su MS en el "
+         "alimento y vuelve a optimizar."},
+        {"concentrado", {{1, 0.002}}, EnumTipoAlimentoBase::concentrado,
+         "El alimento \"Melaza vieja\" tiene 0.002% de MS. MS debe ser 0 o al menos 0.01%. Corrige su MS en los "
+         "alimentos de su receta y vuelve a optimizar."},
+        {"sobre cien", {{1, 150}}, EnumTipoAlimentoBase::alimento,
+         "El alimento \"Melaza vieja\" tiene 150.0% de MS. MS no puede ser mayor que 100%. Corrige su MS en el "
+         "alimento y vuelve a optimizar."},
+        {"agua", {{1, 0}}, EnumTipoAlimentoBase::alimento, ""},
+        {"en el piso", {{1, 0.01}}, EnumTipoAlimentoBase::alimento, ""},
+        {"sin materia seca", {{202, 12}}, EnumTipoAlimentoBase::alimento, ""},
+        {"no es número", {{1, std::numeric_limits<double>::quiet_NaN()}}, EnumTipoAlimentoBase::alimento, ""},
+        // Only dry matter: the optimiser takes the other values as stored.
+        {"otro valor fuera de la regla del editor", {{1, 35}, {202, -2}}, EnumTipoAlimentoBase::alimento, ""},
+    };
+    ModeloAlimentoBase a;
+    a.uid = "m1";
+    a.nombre = "Melaza vieja";
+    for (const Caso& c : casos) {
+        a.componentesNutricionales = c.valores;
+        a.tipoAlimento = c.tipo;
+        EXPECT_EQ(rechazoAlimentoParaOptimizar(a).value_or(""), c.mensaje) << c.nombre;
+    }
+    ModeloAlimentoBase sinNombre;
+    sinNombre.uid = "m1";
+    sinNombre.componentesNutricionales = {{1, 0.005}};
+    EXPECT_TRUE(rechazoAlimentoParaOptimizar(sinNombre).value_or("").starts_with("El alimento \"m1\" tiene"));
+}
+
 }  // namespace
 
 #include "ModelosFirebase/CatalogoInicial.h"

@@ -6,6 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <functional>
 #include <variant>
 
 #include "ModelosFirebase/ReglasNumero.h"
@@ -227,6 +230,49 @@ TEST_F(DialogosTest, CorralesRespondenSuMapaRecortado) {
                                                           nota, true, c2));
     boton(QStringLiteral("Aceptar"))->click();
     EXPECT_EQ(esperarTarea(std::move(t3)), (RespuestaCorral{{"string", "B"}, {"tipo", "Pre Parto"}}));
+}
+
+// The pen dialogs stand at a narrow column, yet every empty field shows its hint whole
+// (the line edit cuts a hint wider than its text area with "…") and every note whole.
+TEST_F(DialogosTest, LosDialogosDeCorralMuestranSusPistasEnteras) {
+    ControladorTexto nombre, numero;
+    const QString nota = QStringLiteral("Nota: no repetir nombres de corrales en la Condicion Corporal esto puede hacer "
+                                        "que las graficas fallen");
+    std::vector<std::function<std::unique_ptr<DialogoEnVentana>()>> dialogos{
+        [&] { return std::make_unique<Zilq_Dialog_1String1Int>(nombre, numero); },
+        [&] {
+            return std::make_unique<Zilq_Dialog_CondicionCorporal>(QStringLiteral("Añadir Corral"),
+                                                                   QStringLiteral("Nombre"), nota, true, nombre);
+        },
+        [&] {
+            return std::make_unique<Zilq_Dialog_ScoreHeces>(QStringLiteral("Añadir Corral"), QStringLiteral("Nombre"),
+                                                            nota, true, nombre);
+        },
+        [&] { return std::make_unique<Zilq_Dialog1String>([](const QString&) {}, QStringLiteral("Crear"), nota); },
+    };
+    for (std::size_t k = 0; k < dialogos.size(); ++k) {
+        SCOPED_TRACE(k);
+        auto t = abrirDialogoSinValor(v.marco, dialogos[k]());
+        VentanaPrueba::procesar();
+        ASSERT_FALSE(campos().empty());
+        for (CampoTexto* campo : campos()) {
+            QLineEdit* e = campo->edicion();
+            QStyleOptionFrame opcion;
+            opcion.initFrom(e);
+            opcion.rect = e->rect();
+            const QRect texto = e->style()->subElementRect(QStyle::SE_LineEditContents, &opcion, e);
+            const QMargins margenes = e->textMargins();
+            const int disponible = texto.width() - margenes.left() - margenes.right() - 4;  // 2 px each side
+            EXPECT_LE(e->fontMetrics().horizontalAdvance(e->placeholderText()), disponible)
+                << e->placeholderText().toStdString();
+        }
+        for (auto* l : superior()->findChildren<QLabel*>()) {
+            if (!l->wordWrap()) continue;
+            EXPECT_GE(l->height(), l->heightForWidth(l->width())) << l->text().toStdString();
+        }
+        cerrarDialogoSuperior(v.marco);
+        esperarTarea(std::move(t));
+    }
 }
 
 TEST_F(DialogosTest, UnTextoLlamaConElNombreYSigueAbiertoHastaQueLoCierran) {

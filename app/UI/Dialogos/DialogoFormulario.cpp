@@ -12,6 +12,8 @@
 namespace ralvenix {
 namespace {
 
+constexpr int kMarcoColumna = 48;  // the dialog's padding left and right of its column, added up
+
 OpcionesBotonSimple opcionesAccion(bool roja) {
     OpcionesBotonSimple o;
     o.bordeRadius = 15;
@@ -43,7 +45,7 @@ DialogoFormulario::DialogoFormulario(const QString& titulo, int anchoContenido) 
     // placeholders ("Ingresa el nombre del corral aqui...") were cut.
     if (anchoContenido > 0) columna_->setFixedWidth(anchoContenido);
     disposicion()->addWidget(columna_, 0, Qt::AlignHCenter);
-    setMinimumWidth(anchoContenido > 0 ? anchoContenido + 48 : 320);
+    setMinimumWidth(anchoContenido > 0 ? anchoContenido + kMarcoColumna : 320);
 }
 
 void DialogoFormulario::agregarLineaEtiqueta(const QString& etiqueta, bool requerido) {
@@ -55,7 +57,7 @@ void DialogoFormulario::agregarLineaEtiqueta(const QString& etiqueta, bool reque
             .arg(etiqueta.toHtmlEscaped(), requerido ? QStringLiteral(" (Requerido)") : QStringLiteral(" (Opcional)")));
     // In a column of a given width, a longer label ("Número de animales en muestra" over a
     // pen's 200 px) wraps instead of being cut; elsewhere the column widens to it.
-    if (columna_->maximumWidth() < QWIDGETSIZE_MAX) {
+    if (columnaFija()) {
         agregarTextoAjustado(l, l->sizeHint().width());
         return;
     }
@@ -72,23 +74,36 @@ void DialogoFormulario::agregarNota(const QString& nota) {
     agregarTextoAjustado(l, l->fontMetrics().horizontalAdvance(nota) + 1);
 }
 
+bool DialogoFormulario::columnaFija() const { return columna_->maximumWidth() < QWIDGETSIZE_MAX; }
+
 void DialogoFormulario::agregarTextoAjustado(QLabel* l, int anchoNatural) {
     l->setWordWrap(true);
+    ajustarTexto(l, anchoNatural);
+    columna_->layout()->addWidget(l);
+    textos_.push_back(l);
+    ajustados_.emplace_back(l, anchoNatural);
+}
+
+void DialogoFormulario::ajustarTexto(QLabel* l, int anchoNatural) {
     // The column is centred at its natural width, where a wrapping label would take a
     // guessed narrow width and too little height: a short text keeps one line, a long one
     // wraps at the column's width with the height it needs.
-    const int anchoColumna = columna_->maximumWidth() < QWIDGETSIZE_MAX ? columna_->maximumWidth() : minimumWidth() - 48;
+    const int anchoColumna = columnaFija() ? columna_->maximumWidth() : minimumWidth() - kMarcoColumna;
     const int ancho = std::min(anchoNatural, anchoColumna);
     l->setMinimumWidth(ancho);
     l->setMinimumHeight(l->heightForWidth(ancho));
-    columna_->layout()->addWidget(l);
-    textos_.push_back(l);
 }
 
 void DialogoFormulario::agregarCampo(CampoTexto* campo) {
     campo->setParent(columna_);
     columna_->layout()->addWidget(campo);
     formulario_.agregar(campo);
+    // A column of a given width still shows a field's hint whole ("Ingresa el nombre
+    // aquí..." is wider than a pen's 200 px): it widens, and its notes wrap again.
+    if (!columnaFija() || campo->anchoPistaEntera() <= columna_->maximumWidth()) return;
+    columna_->setFixedWidth(campo->anchoPistaEntera());
+    setMinimumWidth(columna_->maximumWidth() + kMarcoColumna);
+    for (const auto& [l, anchoNatural] : ajustados_) ajustarTexto(l, anchoNatural);
 }
 
 void DialogoFormulario::agregarWidget(QWidget* w) {

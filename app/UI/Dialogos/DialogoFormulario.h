@@ -5,6 +5,8 @@
 // alAceptar(); "Cancelar" closes with no value unless the dialog says otherwise.
 
 #include <QString>
+#include <utility>
+#include <vector>
 
 #include "UI/Dialogos/DialogoEnVentana.h"
 #include "UI/Entradas/Formulario.h"
@@ -38,10 +40,14 @@ protected:
 private:
     // Adds a label that wraps at the column's width, `anchoNatural` wide on one line.
     void agregarTextoAjustado(QLabel* l, int anchoNatural);
+    // Sets a wrapping label's least size for the column's current width.
+    void ajustarTexto(QLabel* l, int anchoNatural);
+    bool columnaFija() const;
 
     Formulario formulario_;
     QWidget* columna_;
     std::vector<QLabel*> textos_;
+    std::vector<std::pair<QLabel*, int>> ajustados_;  // the wrapping labels and their one-line widths
 };
 
 }  // namespace ralvenix

@@ -171,6 +171,16 @@ void CampoTexto::actualizarEtiqueta() {
     edicion_->setPlaceholderText(arriba ? aspecto_.pista : aspecto_.etiqueta);
 }
 
+int CampoTexto::anchoPistaEntera() const {
+    edicion_->ensurePolished();
+    // A line edit's size hint is room for 17 "x" plus its frame, padding and margins: the
+    // same with the hint in place of the "x".
+    const QFontMetrics fm = edicion_->fontMetrics();
+    const int marco = edicion_->sizeHint().width() - 17 * fm.horizontalAdvance(QLatin1Char('x'));
+    const int margenes = contentsMargins().left() + contentsMargins().right();
+    return marco + fm.horizontalAdvance(edicion_->placeholderText()) + margenes;
+}
+
 void CampoTexto::aplicarTema(bool oscuro) {
     oscuro_ = oscuro;
     const QColor texto = oscuro ? (aspecto_.textoOscuro ? colorArgb(*aspecto_.textoOscuro) : QColor(Qt::white))

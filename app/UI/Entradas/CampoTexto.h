@@ -71,6 +71,9 @@ public:
     bool textoOculto() const { return edicion_->echoMode() == QLineEdit::Password; }
     void alternarOculto();
 
+    // The width at which the empty field shows its hint whole, in its own font and padding.
+    int anchoPistaEntera() const;
+
     // Every change typed into the field (not the controller's own changes).
     void alCambiar(std::function<void(const QString&)> f) { alCambiar_ = std::move(f); }
 

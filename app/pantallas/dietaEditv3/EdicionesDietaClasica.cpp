@@ -4,6 +4,8 @@
 #include "UI/Dialogos/ZilQ_Dialog_1Double.h"
 #include "UI/Dialogos/ZilQ_Dialog_1Int.h"
 #include "UI/Entradas/ControladorTexto.h"
+#include "UI/Herramientas/Herraminetas.h"
+#include "base/FormasTexto.h"
 #include "pantallas/dietaEditv3/DialogoRequerimientoClasico.h"
 #include "pantallas/dietaEditv3/DialogoTextoClasico.h"
 #include "pantallas/dietaEditv3/TextosValorClasico.h"
@@ -120,8 +122,11 @@ QCoro::Task<> elegirRequerimientoDieta(QWidget* contexto, std::shared_ptr<Provid
 }
 
 void ajustarDieta(std::shared_ptr<ProviderDieta> estado, const QString& texto, bool baseSeca) {
-    double objetivo = 0;
-    if (!numeroTecleado(texto.toStdString(), objetivo)) return;
+    const std::string t = texto.toStdString();
+    // Only a text that is no number does nothing: one past what a double holds ("1e400")
+    // or "Infinity" goes to the rescale, which refuses it with its message.
+    if (!Herraminetas::esDouble(t)) return;
+    const double objetivo = parseDecimalEstricto(t);
     iniciarSinEsperar(baseSeca ? estado->ajustarBS(objetivo) : estado->ajustarBH(objetivo));
 }
 

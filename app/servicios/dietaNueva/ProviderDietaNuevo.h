@@ -263,9 +263,10 @@ public:
     // (basis `baseKgTotales`) and, on a solution, sets every line sent to its amount (0
     // when the answer does not name it), recalculates and queues a store of the diet. Any
     // other outcome becomes the pending message and changes no line: a target that
-    // reglas::kObjetivoOptimizacion refuses is not sent, and a solution with an amount
-    // that reglas::kCantidad refuses is not applied. `ocupado` is set while the exchange
-    // runs; a call meanwhile does nothing. Completes in every case; nothing is raised.
+    // reglas::kObjetivoOptimizacion refuses, or a diet with a feed that
+    // rechazoAlimentoParaOptimizar refuses, is not sent, and a solution with an amount that
+    // reglas::kCantidad refuses is not applied. `ocupado` is set while the exchange runs; a
+    // call meanwhile does nothing. Completes in every case; nothing is raised.
     QCoro::Task<> enviarDietaSolver(double kgObjetivo);
 
 protected:

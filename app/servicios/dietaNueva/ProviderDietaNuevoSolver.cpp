@@ -1,6 +1,7 @@
 // The diet calculation state's exchange with the optimisation service.
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -18,6 +19,14 @@ MensajeSolver fallo(const std::exception& e) { return MensajeSolver{std::string(
 // A target the editor takes is one the optimiser takes too.
 static_assert(reglas::kObjetivoOptimizacion.minimo >= optimizacion::limites::kKgTotalesMinimo);
 static_assert(reglas::kObjetivoOptimizacion.maximo <= optimizacion::limites::kKgTotales);
+
+// The first line whose feed the optimiser would refuse, named for the user; none when all
+// can be sent.
+std::optional<std::string> rechazoAlimentos(const SolicitudSolver& solicitud) {
+    for (const LineaSolver& linea : solicitud.lineas)
+        if (auto rechazo = rechazoAlimentoParaOptimizar(linea.alimento)) return rechazo;
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -50,7 +59,12 @@ QCoro::Task<> ProviderDietaNuevo::enviarDietaSolver(double kgObjetivo) {
         for (const auto& entrada : alimentos_)
             if (entrada->esConcentrado) actualizarResumenConcentrado(*entrada);
         solicitud = _solicitudSolver(kgObjetivo);
-        resultado = co_await servicioSolver_.optimizar(solicitud);
+        // A feed stored before its editor's rules may hold a value the optimiser refuses:
+        // the user learns which feed and what to correct, instead of the request's key path.
+        if (auto rechazo = rechazoAlimentos(solicitud))
+            resultado = MensajeSolver{"No se envió la dieta al optimizador: " + *rechazo};
+        else
+            resultado = co_await servicioSolver_.optimizar(solicitud);
     } catch (const std::exception& e) {
         resultado = fallo(e);
     }

@@ -262,6 +262,39 @@ TEST_F(DietaEditv3LegacyTest, AjustarEnBHYEnBS) {
     EXPECT_NEAR(entorno.estado->alimentosDieta[0]->BH_kg / entorno.estado->alimentosDieta[1]->BH_kg, 3, 1e-9);
 }
 
+// A target the lines cannot reach as storable amounts, typed as the user does, is refused
+// with a message on the editor's alert bar; the ration keeps its kg, in memory and stored.
+TEST_F(DietaEditv3LegacyTest, UnAjusteRechazadoSeAvisaYNoCambiaNada) {
+    const std::int64_t id = entorno.guardarDieta(
+        "Ajuste", "GL", {EntornoDietaClasica::linea("Maíz", 30, 40), EntornoDietaClasica::linea("Soya", 10, 90)});
+    DietaEditv3Legacy* editor = abrirEditor(id);
+    PanelInformacionClasica* info = editor->informacion();
+    // One case of each refusal (the rules' own table has the rest); each waits for the
+    // alert bar before it to go.
+    const struct {
+        const char* texto;
+        bool baseSeca;
+        const char* alerta;
+    } casos[] = {
+        {"1e12", false, "El objetivo del ajuste no puede ser mayor que 100,000 kg."},
+        // A number past what a double holds is still a number typed, refused, not ignored.
+        {"1e400", false, "Por favor ingresa un número válido para el ajuste."},
+        // 99,999 kg of dry matter at 52.5 % are about 190,000 kg as fed.
+        {"99999", true, "El ajuste daría una ración de más de 100,000 kg en base húmeda; indica un objetivo menor."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        entorno.e.despejarAlertas();
+        teclearEn(info->campoAjuste(), QString::fromUtf8(c.texto));
+        (c.baseSeca ? info->botonAjustarBS() : info->botonAjustarBH())->click();
+        VentanaPrueba::procesar();
+        EXPECT_EQ(entorno.e.marco()->alertas().textoVisible(), QString::fromUtf8(c.alerta));
+        EXPECT_DOUBLE_EQ(entorno.estado->dieta.kilogramosBaseHumeda, 40);
+        EXPECT_EQ(entorno.estado->alimentosDieta[0]->BH_kg, 30);
+        EXPECT_DOUBLE_EQ(entorno.guardada(id).kilogramosBaseHumeda, 40);
+    }
+}
+
 TEST_F(DietaEditv3LegacyTest, ElMenuDependeDelModo) {
     DietaEditv3Legacy* normal = abrirEditor(entorno.guardarDieta("D"));
     EXPECT_EQ(normal->entradasMenu(), (QStringList{QStringLiteral("Generar PDF"), QStringLiteral(" Carro Mezclador")}));

@@ -174,6 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](auto& e) {
                                     e.fijarRestriccionIngrediente(entrada(alimento("A"), 1), RestriccionIngrediente{});
                                 }},
+                    // 100,000 kg of dry matter over feeds of 72.5 % dry matter are 137,931 kg as fed.
+                    CasoRechazo{"EscalaEnBaseSecaSobreElTechoComoSeDa", [](auto& e) { e.escalarDieta(100'000, true); }},
                     CasoRechazo{"EscalaNegativa", [](auto& e) { e.escalarDieta(-5, false); }},
                     CasoRechazo{"EscalaInfinitaEnBaseSeca", [](auto& e) { e.escalarDieta(kInfinito, true); }}),
     [](const auto& info) { return info.param.nombre; });

@@ -135,6 +135,31 @@ TEST_F(Optimizacion, ElObjetivoSigueLaReglaDelTotal) {
     EXPECT_TRUE(almacen->dietasGuardadas.empty());
 }
 
+// A feed stored before the dry-matter rule (0 < MS < 0.01 %) is named with what to correct
+// before anything is sent: no key path of the request, no line changed, nothing stored,
+// the feed as it was.
+TEST_F(Optimizacion, UnAlimentoDeAntesDeLaReglaDeMateriaSecaSeNombraSinEnviar) {
+    ModeloAlimentoBase viejo = alimento("V", {{1, 0.005}, {202, 3}});
+    viejo.nombre = "Melaza vieja";
+    const auto v = lineaConAlimento(viejo, 3, 1);
+    auto& estado = preparar();
+
+    esperar(estado.enviarDietaSolver(20));
+
+    EXPECT_TRUE(peer.peticiones().empty());
+    ASSERT_TRUE(estado.mensajeError);
+    EXPECT_EQ(estado.mensajeError->mensaje,
+              "No se envió la dieta al optimizador: El alimento \"Melaza vieja\" tiene 0.005% de MS. MS debe ser 0 o "
+              "al menos 0.01%. Corrige su MS en el alimento y vuelve a optimizar.");
+    EXPECT_FALSE(estado.ocupado);
+    EXPECT_EQ(kg(), (std::vector<double>{10, 4, 2}));
+    EXPECT_EQ(v->kgBH, 3);
+    EXPECT_EQ(tomarDiario(), Diario{"notificar"});
+    EXPECT_TRUE(almacen->dietasGuardadas.empty());
+    EXPECT_TRUE(almacen->alimentosGuardados.empty());
+    EXPECT_EQ(almacen->alimentos.at("V").componentesNutricionales, viejo.componentesNutricionales);
+}
+
 TEST_F(Optimizacion, SinServicioConfigurado) {
     lineaConAlimento(alimento("A", {{1, 50}}), 10);
     auto& estado = cargado();
