@@ -128,6 +128,8 @@ QCoro::Task<std::vector<VersionEnNube>> AlmacenEspejoLocal::versionesEnNube(
 QCoro::Task<> AlmacenEspejoLocal::escribir(LoteLocal lote) {
     if (lote.empty()) co_return;
     auto bd = co_await apertura_->baseDatos();
+    // The transaction works for the account of the moment it is queued.
+    if (lote.cuenta && bd->cuenta() != *lote.cuenta) co_return;
     auto todo = [lote = std::move(lote)](plugins::IEscritura& e) {
         aplicarVersiones(e, lote);
         std::apply([&e](const auto&... cambios) { (aplicar(e, cambios), ...); }, lote.cambios);

@@ -19,6 +19,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -98,6 +99,8 @@ private:
     QCoro::Task<std::optional<std::string>> uidUsuario();
     QCoro::Task<std::optional<std::string>> cuentaQueEnvia();
     static std::string prefijoDeCuenta(const std::string& uidUsuario);
+    // The account whose area holds the document at `ruta`; nothing outside every account's.
+    static std::optional<std::string> cuentaDeRuta(std::string_view ruta);
     QCoro::Task<Resultado> escribir(EscrituraPendiente escritura);
     // One write as the cloud takes it: a whole set merged into what the cloud holds when
     // the cloud changed since its base, checked against the version it read (retried when

@@ -76,6 +76,15 @@ QCoro::Task<EspejoNube::Resultado> EspejoNube::escribir(EscrituraPendiente e) {
 
 std::string EspejoNube::prefijoDeCuenta(const std::string& uidUsuario) { return "user/" + uidUsuario + "/"; }
 
+std::optional<std::string> EspejoNube::cuentaDeRuta(std::string_view ruta) {
+    constexpr std::string_view kAreas = "user/";
+    if (!ruta.starts_with(kAreas)) return std::nullopt;
+    ruta.remove_prefix(kAreas.size());
+    const auto fin = ruta.find('/');
+    if (fin == 0 || fin == std::string_view::npos) return std::nullopt;
+    return std::string(ruta.substr(0, fin));
+}
+
 // The account whose waiting writes may go: the one the mirror was started for, or (before
 // any start) the signed-in one. Another account's writes wait for their own account.
 QCoro::Task<std::optional<std::string>> EspejoNube::cuentaQueEnvia() {

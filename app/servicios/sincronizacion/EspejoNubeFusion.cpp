@@ -78,14 +78,17 @@ QCoro::Task<> EspejoNube::guardarVersiones(LoteLocal lote) {
 
 QCoro::Task<> EspejoNube::asentar(EscrituraPendiente e, espejo::SubidaFusionada subida) {
     auto yo = shared_from_this();
-    // Another account's write, sent while it was signed in earlier, changes nothing here.
-    const bool deEstaCuenta = cuenta_ && e.ruta.starts_with(prefijoDeCuenta(*cuenta_));
+    // What the cloud took is kept for the write's own account, even when the mirror stopped
+    // while the push was under way (the program closing): the next start's first push of the
+    // record merges against it. A store working for another account by then keeps none.
     LoteLocal versiones;
+    versiones.cuenta = cuentaDeRuta(e.ruta);
+    const bool deLaCuentaDelEspejo = cuenta_ && versiones.cuenta == cuenta_;
     if (e.fusionar) {
         versiones_.erase(e.ruta);  // a delete mark: the record is gone everywhere
         subidasPropias_.erase(e.ruta);
         versiones.versionesQuitadas.push_back(VersionEnNube::claveDe(espejo::tipoDeRuta(e.ruta), espejo::idDeRuta(e.ruta)));
-        if (deEstaCuenta) co_await guardarVersiones(std::move(versiones));
+        if (versiones.cuenta) co_await guardarVersiones(std::move(versiones));
         co_return;
     }
     if (!subida.fusionada && e.base)
@@ -99,8 +102,9 @@ QCoro::Task<> EspejoNube::asentar(EscrituraPendiente e, espejo::SubidaFusionada 
                e.datos);
     if (subida.fusionada)
         recordarEn(versiones, e.ruta, espejo::fechaDocumento(subida.datos.buscar("fechaActualizacion")), subida.datos);
-    if (deEstaCuenta) co_await guardarVersiones(std::move(versiones));
-    if (!subida.fusionada || !deEstaCuenta) co_return;
+    if (versiones.cuenta) co_await guardarVersiones(std::move(versiones));
+    // The merge itself is stored only while the mirror still works for that account.
+    if (!subida.fusionada || !deLaCuentaDelEspejo) co_return;
     const std::string tipo(espejo::tipoDeRuta(e.ruta));
     std::function<QCoro::Task<>()> guardar;
     TiposEspejados::paraCada([&](auto clase) {

@@ -52,6 +52,9 @@ struct LoteLocal {
     TiposEspejados::Tupla<CambiosLocales> cambios;
     std::vector<VersionEnNube> versiones;        // each replaces the one kept under its uid
     std::vector<std::string> versionesQuitadas;  // by uid (VersionEnNube::claveDe)
+    // When given, the account the batch belongs to: a store that works for another account
+    // by then writes none of it.
+    std::optional<std::string> cuenta;
 
     template <class R>
     CambiosLocales<R>& de() {
@@ -91,7 +94,8 @@ public:
     virtual QCoro::Task<std::vector<VersionEnNube>> versionesEnNube(std::string tipo,
                                                                      std::optional<std::vector<std::string>> ids) = 0;
 
-    // Writes the whole batch in one transaction; raises and writes nothing on failure.
+    // Writes the whole batch in one transaction (nothing when the batch names an account the
+    // store no longer works for); raises and writes nothing on failure.
     virtual QCoro::Task<> escribir(LoteLocal lote) = 0;
 
     template <class R>

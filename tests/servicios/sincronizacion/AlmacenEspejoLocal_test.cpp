@@ -73,6 +73,26 @@ TEST_F(AlmacenEspejoLocalTest, ElUsuarioEsElIdFirebaseDeLaSesionGuardada) {
     EXPECT_EQ(esperarTarea(local.uidUsuario()), "u-1");
 }
 
+// A batch of an account (what the cloud took of a push that ended after a logout) is kept
+// only while the store works for that account.
+TEST_F(AlmacenEspejoLocalTest, UnLoteDeOtraCuentaNoEscribeNada) {
+    base.iniciarSesion("ana");
+    auto version = [](const char* cuenta) {
+        LoteLocal l;
+        l.cuenta = cuenta;
+        VersionEnNube v;
+        v.uid = VersionEnNube::claveDe("productores", "p1");
+        v.tipo = "productores";
+        v.datos = Mapa{{"nombre", std::string("Rancho")}};
+        l.versiones.push_back(v);
+        return l;
+    };
+    esperarTarea(local.escribir(version("beto")));
+    EXPECT_TRUE(esperarTarea(local.versionesEnNube("productores", std::nullopt)).empty());
+    esperarTarea(local.escribir(version("ana")));
+    EXPECT_EQ(esperarTarea(local.versionesEnNube("productores", std::nullopt)).size(), 1u);
+}
+
 TEST_F(AlmacenEspejoLocalTest, ListaPorIdLocalYDeLosAlimentosSoloLosPropiosAunBorrados) {
     ModeloAlimentoBase catalogo, propio, propioBorrado;
     catalogo.uid = "cat";

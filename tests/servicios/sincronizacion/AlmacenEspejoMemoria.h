@@ -62,6 +62,7 @@ public:
     }
 
     QCoro::Task<> escribir(LoteLocal lote) override {
+        if (lote.cuenta && usuario && *lote.cuenta != *usuario) co_return;
         for (const auto& uid : lote.versionesQuitadas) versiones.erase(uid);
         for (auto& v : lote.versiones) versiones.insert_or_assign(v.uid, v);
         std::apply(

@@ -3,7 +3,8 @@
 // restart (offline, or before the listeners' first delivery) merges against it and keeps the
 // other machine's changes made meanwhile. A start without the cloud tries again and listens
 // once it can; a recipe changed on a line on each machine keeps both lines; the start's
-// reconciliation stores nothing over a save made here while it ran. On every backend of the
+// reconciliation stores nothing over a save made here while it ran; a push the cloud takes
+// after the mirror stopped still leaves its base. On every backend of the
 // cloud contract.
 #include <gtest/gtest.h>
 
@@ -153,6 +154,26 @@ TEST_P(EquipoQueVuelve, CerradoCambioAllaArranqueSinRedYGuardadoAquiConservanAmb
     arrancar();
     esperarTarea(espejo->iniciar(cuenta.uid));
     EXPECT_TRUE(espejo->sinConexion());
+    cambiarTelefonoAqui();
+    red->caida = false;
+
+    EXPECT_TRUE(productoresConvergen(&EquipoQueVuelve::ambosCampos));
+}
+
+// The program closes while the producer's first push is under way: the cloud takes it after
+// the mirror stopped, and what it took is still the base of the next start's first push.
+TEST_P(EquipoQueVuelve, CerradoConLaSubidaEnCursoLaBaseQuedaParaElArranque) {
+    red->escriturasRetenidas = true;
+    esperarTarea(isar().createProductor(pruebas::productor("prod1", "Rancho")));
+    espejo->detener();
+    red->soltarEscrituras();
+    ASSERT_TRUE(esperarLaNube([&] { return productorAlla("prod1").has_value(); }));
+    cerrar();
+    guardarAlla<Productor>(*productorAlla("prod1"), [](Productor& p) { p.correo = "otro@ejemplo.com"; });
+
+    red->caida = true;
+    arrancar();
+    esperarTarea(espejo->iniciar(cuenta.uid));
     cambiarTelefonoAqui();
     red->caida = false;
 
