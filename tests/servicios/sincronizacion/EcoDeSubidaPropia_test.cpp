@@ -8,21 +8,14 @@
 
 #include <functional>
 
-#include "apoyo/TerminarPendientes.h"
-#include "plugins/nube/ContratoNube_apoyo.h"
-#include "servicios/sincronizacion/AlmacenEspejoMemoria.h"
 #include "servicios/sincronizacion/CuentaNubeDePrueba.h"
-#include "servicios/sincronizacion/MaquinaLocal.h"
+#include "servicios/sincronizacion/EquipoRealYOtro.h"
 #include "servicios/sincronizacion/MapasEspejo.h"
 
 namespace ralvenix {
 namespace {
 
 using pruebas::esperarTarea;
-
-bool esperarElEco(const std::function<bool()>& condicion) {
-    return pruebas::esperarQue(condicion, std::chrono::seconds(30));
-}
 
 // The real store as the mirror reaches it, with a moment between the mirror's read of a
 // record and its write: `entreacto` runs once, before the next write that stores a rumia,
@@ -56,33 +49,16 @@ private:
     std::shared_ptr<PuertoAlmacenEspejo> real_;
 };
 
-class EcoDeSubidaPropia : public plugins::pruebas::ContratoNube {
+class EcoDeSubidaPropia : public pruebas::EquipoRealYOtro {
 protected:
     void SetUp() override {
-        ContratoNube::SetUp();
-        if (IsSkipped()) return;
-        cuenta = crearCuenta("ana");
-        cliente = fabrica->cliente();
-        esperarTarea(cliente.autenticacion->iniciarSesion(cuenta.correo, cuenta.contrasena));
-        base.emplace(apertura);
-        base->iniciarSesion(cuenta.uid);
-        almacen = std::make_shared<AlmacenConEntreacto>(base->local);
-        espejo = std::make_shared<EspejoNube>(almacen, plugins::BaseDatosNube(cliente.documentos), opciones(nullptr));
-        AvisosDeEscritura::registrar(std::make_shared<pruebas::AvisosALaMaquina>(espejo));
-        esperarTarea(espejo->iniciar(cuenta.uid));
-
-        otro.cliente = fabrica->clienteRemoto();
-        esperarTarea(otro.cliente.autenticacion->iniciarSesion(cuenta.correo, cuenta.contrasena));
-        otro.local->usuario = cuenta.uid;
-        otro.espejo = std::make_shared<EspejoNube>(otro.local, plugins::BaseDatosNube(otro.cliente.documentos),
-                                                   opciones(&otro.avisos));
-        esperarTarea(otro.espejo->iniciar(cuenta.uid));
-
+        EquipoRealYOtro::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         Productor p;
         p.nombre = "Dueño";
         p.uid = "dueno";
         dueno = esperarTarea(isar().createProductor(p));
-        ASSERT_TRUE(esperarElEco([&] { return !otro.local->de<Productor>().empty(); }));
+        ASSERT_TRUE(esperarLaNube([&] { return !otro.local->de<Productor>().empty(); }));
 
         Rumia r;
         r.uid = "rumia1";
@@ -92,25 +68,18 @@ protected:
                                             {"C2", 8, 4, std::vector<std::int64_t>{60}}};
         esperarTarea(isar().guardarRegistroDeCampoLocal(r));
         // Its own echo stored here (dated as in the cloud), and known to the other machine.
-        ASSERT_TRUE(esperarElEco([&] {
+        ASSERT_TRUE(esperarLaNube([&] {
             const auto d = documento();
             return d && local() && local()->fechaActualizacion.mismoInstante(
                                        espejo::fechaDocumento(d->buscar("fechaActualizacion"))) &&
                    otroRumia();
         }));
     }
-    void TearDown() override {
-        AvisosDeEscritura::registrar(nullptr);
-        for (auto* e : {&espejo, &otro.espejo})
-            if (*e) (*e)->detener();
-        esperarElEco([&] { return espejo.use_count() <= 1 && otro.espejo.use_count() <= 1; });
-        pruebas::terminarPendientes();
+    // The real store, with its moment between read and write.
+    std::shared_ptr<PuertoAlmacenEspejo> almacenAqui() override {
+        if (!almacen) almacen = std::make_shared<AlmacenConEntreacto>(base->local);
+        return almacen;
     }
-
-    static EspejoNube::Opciones opciones(CambiosDeRegistros* cambios) {
-        return {"", std::chrono::milliseconds(5), std::chrono::milliseconds(20), {}, cambios};
-    }
-    IsarService isar() { return base->servicio(); }
     std::optional<Rumia> local() {
         const auto todas = esperarTarea(isar().getAllRumiasProductor(dueno.id));
         if (todas.empty()) return std::nullopt;
@@ -149,7 +118,7 @@ protected:
     }
     // True once this machine, the other and the cloud hold a rumia that `cumple`.
     bool convergen(const std::function<bool(const Rumia&)>& cumple) {
-        return esperarElEco([&] {
+        return esperarLaNube([&] {
             const auto a = local();
             const auto b = otroRumia();
             const auto c = enLaNube();
@@ -157,13 +126,7 @@ protected:
         });
     }
 
-    plugins::pruebas::Cuenta cuenta;
-    plugins::ClienteNube cliente;
-    AperturaCompartida apertura;
-    std::optional<pruebas::BaseLocal> base;
     std::shared_ptr<AlmacenConEntreacto> almacen;
-    std::shared_ptr<EspejoNube> espejo;
-    pruebas::EquipoEnMemoria otro;
     Productor dueno;
 };
 
@@ -182,7 +145,7 @@ TEST_P(EcoDeSubidaPropia, ElEcoDeLaPrimeraNoDeshaceUnGuardadoPosterior) {
         segundoHecho = true;
     };
     guardar(cargado, [](Rumia& r) { (*r.corral)[0].siRumia = 11; });
-    ASSERT_TRUE(esperarElEco([&] { return almacen->trasElEntreacto.has_value(); }));
+    ASSERT_TRUE(esperarLaNube([&] { return almacen->trasElEntreacto.has_value(); }));
     ASSERT_TRUE(segundoHecho);
     ASSERT_EQ(almacen->trasElEntreacto->size(), 1u);
     const Rumia& trasElEco = almacen->trasElEntreacto->front();
@@ -206,7 +169,7 @@ TEST_P(EcoDeSubidaPropia, LaVersionDelOtroEquipoQueLlegaDuranteUnGuardadoSeFusio
     const FechaHora versionInicial = sellarGuardado(alla.fechaActualizacion);
     alla = otro.local->guardar(alla);
     esperarTarea(otro.espejo->subir(cuenta.uid, alla, OrigenSubida::edicion, versionInicial));
-    ASSERT_TRUE(esperarElEco([&] { return almacen->trasElEntreacto.has_value(); }));
+    ASSERT_TRUE(esperarLaNube([&] { return almacen->trasElEntreacto.has_value(); }));
     EXPECT_TRUE(convergen([](const Rumia& r) { return rumianEn(r, 0) == 11 && noRumianEn(r, 1) == 1; }));
 }
 

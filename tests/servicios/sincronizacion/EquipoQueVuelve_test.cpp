@@ -10,11 +10,8 @@
 
 #include <functional>
 
-#include "apoyo/TerminarPendientes.h"
-#include "plugins/nube/ContratoNube_apoyo.h"
-#include "servicios/sincronizacion/AlmacenEspejoMemoria.h"
 #include "servicios/sincronizacion/CuentaNubeDePrueba.h"
-#include "servicios/sincronizacion/MaquinaLocal.h"
+#include "servicios/sincronizacion/EquipoRealYOtro.h"
 #include "servicios/sincronizacion/MapasEspejo.h"
 #include "servicios/sincronizacion/MuestrasEspejo.h"
 #include "servicios/sincronizacion/NubeIntermitente.h"
@@ -24,57 +21,25 @@ namespace {
 
 using pruebas::esperarTarea;
 
-bool esperarLaNube(const std::function<bool()>& condicion) {
-    return pruebas::esperarQue(condicion, std::chrono::seconds(30));
-}
-
-EspejoNube::Opciones opcionesDePrueba(CambiosDeRegistros* cambios) {
-    return {"", std::chrono::milliseconds(5), std::chrono::milliseconds(20), {}, cambios};
-}
-
-class EquipoQueVuelve : public plugins::pruebas::ContratoNube {
+class EquipoQueVuelve : public pruebas::EquipoRealYOtro {
 protected:
-    void SetUp() override {
-        ContratoNube::SetUp();
-        if (IsSkipped()) return;
-        cuenta = crearCuenta("ana");
-        cliente = fabrica->cliente();
-        esperarTarea(cliente.autenticacion->iniciarSesion(cuenta.correo, cuenta.contrasena));
-        red = std::make_shared<pruebas::NubeIntermitente>(cliente.documentos);
-        base.emplace(apertura);
-        base->iniciarSesion(cuenta.uid);
-        AvisosDeEscritura::registrar(std::make_shared<pruebas::AvisosALaMaquina>(espejo));
-        arrancar();
-        esperarTarea(espejo->iniciar(cuenta.uid));
-
-        otro.cliente = fabrica->clienteRemoto();
-        esperarTarea(otro.cliente.autenticacion->iniciarSesion(cuenta.correo, cuenta.contrasena));
-        otro.local->usuario = cuenta.uid;
-        otro.espejo = std::make_shared<EspejoNube>(otro.local, plugins::BaseDatosNube(otro.cliente.documentos),
-                                                   opcionesDePrueba(&otro.avisos));
-        esperarTarea(otro.espejo->iniciar(cuenta.uid));
-    }
     void TearDown() override {
-        AvisosDeEscritura::registrar(nullptr);
         if (red) red->caida = false;
         if (red && red->lecturasRetenidas) red->soltarLecturas();
-        for (auto* e : {&espejo, &otro.espejo})
-            if (*e) (*e)->detener();
-        esperarLaNube([&] { return espejo.use_count() <= 1 && otro.espejo.use_count() <= 1; });
-        pruebas::terminarPendientes();
+        EquipoRealYOtro::TearDown();
+    }
+    // This machine reaches the cloud through a connection the tests cut or hold.
+    std::shared_ptr<plugins::IDocumentosNube> nubeAqui() override {
+        if (!red) red = std::make_shared<pruebas::NubeIntermitente>(cliente.documentos);
+        return red;
     }
 
-    // This machine's mirror, made anew as a start of the program makes it.
-    void arrancar() {
-        espejo = std::make_shared<EspejoNube>(base->local, plugins::BaseDatosNube(red), opcionesDePrueba(nullptr));
-    }
     // The program ends: its mirror stops and its work ends.
     void cerrar() {
         espejo->detener();
         ASSERT_TRUE(esperarLaNube([&] { return espejo.use_count() <= 1; }));
         espejo.reset();
     }
-    IsarService isar() { return base->servicio(); }
 
     Productor productorAqui(const std::string& uid) {
         for (const Productor& p : esperarTarea(isar().getAllProductores()))
@@ -136,13 +101,7 @@ protected:
         return p.correo == "otro@ejemplo.com" && p.noTelefono == "555-1234";
     }
 
-    plugins::pruebas::Cuenta cuenta;
-    plugins::ClienteNube cliente;
     std::shared_ptr<pruebas::NubeIntermitente> red;
-    AperturaCompartida apertura;
-    std::optional<pruebas::BaseLocal> base;
-    std::shared_ptr<EspejoNube> espejo;
-    pruebas::EquipoEnMemoria otro;
 };
 
 TEST_P(EquipoQueVuelve, CerradoCambioAllaArranqueSinRedYGuardadoAquiConservanAmbosCampos) {
