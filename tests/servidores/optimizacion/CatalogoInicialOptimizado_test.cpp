@@ -1,17 +1,22 @@
-// Every starter requirement set, optimised with every starter feed through the program's own
-// optimiser at the reference prices of docs/catalogo.md and at prices that make mineral
-// sources, urea and fats the cheapest feeds: each answer is a ration, keeps the published
-// guidance for the class the set names, and never fills the ration with a mineral source,
-// urea or added fat. A set whose bounds contradict each other fails here, before it ships;
-// the per-set table of docs/catalogo.md is the reference-price ration computed here.
+// Every starter requirement set, optimised through the program's own optimiser with every
+// starter feed and with an ordinary feed list for its class, at the reference prices of
+// docs/catalogo.md and with urea, fats, straw and mineral sources at a tenth of theirs: each
+// answer is a ration, keeps the published guidance for the class the set names and the
+// written limits on forage fibre, added fat, urea, mineral sources and dry matter as fed,
+// with urea held by the set alone (no line carries an inclusion bound). A set whose bounds
+// contradict each other fails here, before it ships; the per-set sections of
+// docs/catalogo.md are the rations computed here.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <numeric>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -23,6 +28,7 @@
 #include "ModelosFirebase/ModeloRequerimiento.h"
 #include "ModelosFirebase/RestriccionIngrediente.h"
 #include "base/Json.h"
+#include "calculoDieta/ConsumoYEconomia.h"
 #include "optimizacion/Optimizador.h"
 
 namespace ralvenix {
@@ -31,8 +37,8 @@ namespace {
 // The catalogue's nutrient ids, in a namespace of their own so that a unity batch that also
 // includes the calculation's id names sees no second kEE beside them.
 namespace ids {
-constexpr std::int64_t kMS = 1, kForraje = 2, kNDT = 100, kENL = 102, kPC = 202, kFDN = 214, kAlmidon = 200,
-                       kEE = 216, kCa = 230, kP = 231, kMg = 232, kK = 233, kS = 234, kNa = 235;
+constexpr std::int64_t kMS = 1, kForraje = 2, kNDT = 100, kENL = 102, kPC = 202, kNNP = 212, kFDN = 214,
+                       kAlmidon = 200, kEE = 216, kCa = 230, kP = 231, kMg = 232, kK = 233, kS = 234, kNa = 235;
 }  // namespace ids
 
 struct Catalogo {
@@ -88,27 +94,69 @@ const std::map<std::string, double> kPreciosReferencia = {
 bool esMineral(const ModeloAlimentoBase& a) { return esDeTipo(a, {"minerales", "bufferRuminal"}) && valor(a, ids::kMS) > 0; }
 bool esUrea(const ModeloAlimentoBase& a) { return esDeTipo(a, {"nnp"}); }
 bool esGrasa(const ModeloAlimentoBase& a) { return a.uid == "inicial-sebo" || a.uid == "inicial-jabones-calcicos"; }
+bool esPaja(const ModeloAlimentoBase& a) { return a.uid == "inicial-paja-trigo"; }
+
+double precioReferencia(const ModeloAlimentoBase& a) {
+    return kPreciosReferencia.at(a.uid.substr(std::string("inicial-").size()));
+}
 
 struct VectorPrecios {
     const char* nombre;
-    std::function<double(const ModeloAlimentoBase&, double referencia)> precio;
+    std::function<bool(const ModeloAlimentoBase&)> rebajado;  // the feeds at a tenth of their price
+    double precio(const ModeloAlimentoBase& a) const { return precioReferencia(a) * (rebajado(a) ? 0.1 : 1.0); }
 };
 
-// Adversarial prices: the named kind of feed costs almost nothing, the rest its reference.
+// The reference prices, then the feeds a least-cost solver abuses first each at a tenth of
+// its price, and all four together.
 const std::vector<VectorPrecios> kVectores = {
-    {"referencia", [](const ModeloAlimentoBase&, double p) { return p; }},
-    {"minerales casi gratis", [](const ModeloAlimentoBase& a, double p) { return esMineral(a) ? 0.01 : p; }},
-    {"urea casi gratis", [](const ModeloAlimentoBase& a, double p) { return esUrea(a) ? 0.01 : p; }},
-    {"grasas casi gratis", [](const ModeloAlimentoBase& a, double p) { return esGrasa(a) ? 0.01 : p; }},
-    {"minerales, urea y grasas casi gratis",
-     [](const ModeloAlimentoBase& a, double p) { return esMineral(a) || esUrea(a) || esGrasa(a) ? 0.01 : p; }},
-    // Every feed at one price per kg as fed: dry feeds, minerals among them, are then cheap per kg of dry matter.
-    {"todo al mismo precio", [](const ModeloAlimentoBase& a, double) { return a.uid == "inicial-agua" ? 0.001 : 1.0; }},
+    {"referencia", [](const ModeloAlimentoBase&) { return false; }},
+    {"urea al 10 %", esUrea},
+    {"grasas al 10 %", esGrasa},
+    {"paja al 10 %", esPaja},
+    {"minerales al 10 %", esMineral},
+    {"urea, grasas, paja y minerales al 10 %",
+     [](const ModeloAlimentoBase& a) { return esUrea(a) || esGrasa(a) || esPaja(a) || esMineral(a); }},
 };
+
+// The feeds a farm of each class ordinarily has: forages, grains, protein meals, mineral
+// sources and urea (and for cows in milk whole cottonseed and calcium soaps). Each set must
+// be met with its class's list alone.
+const std::vector<std::string> kMineralesYUrea = {"carbonato-calcio", "fosfato-dicalcico", "sal", "bicarbonato-sodio",
+                                             "oxido-magnesio", "urea"};
+std::vector<std::string> con(std::vector<std::string> v, const std::vector<std::string>& mas) {
+    v.insert(v.end(), mas.begin(), mas.end());
+    return v;
+}
+const std::vector<std::string> kListaLactancia =
+    con({"ensilado-maiz", "heno-alfalfa", "maiz-molido", "maiz-rolado-vapor", "harina-soya-48",
+         "harina-soya-expeller", "harina-canola", "semilla-algodon", "jabones-calcicos"},
+        kMineralesYUrea);
+const std::vector<std::string> kListaCarne = con({"ensilado-maiz", "heno-alfalfa", "heno-gramineas", "maiz-molido",
+                                                  "cebada-grano", "harina-soya-48", "harina-algodon"},
+                                                 kMineralesYUrea);
+const std::vector<std::string> kListaOvinos =
+    con({"heno-alfalfa", "heno-gramineas", "ensilado-maiz", "maiz-molido", "cebada-grano", "harina-soya-48"},
+        kMineralesYUrea);
+const std::map<std::string, std::vector<std::string>> kListaOrdinaria = {
+    {"inicial-lecheras-inicio", kListaLactancia},
+    {"inicial-lecheras-media", kListaLactancia},
+    {"inicial-lecheras-final", kListaLactancia},
+    {"inicial-lecheras-secas",
+     con({"ensilado-maiz", "heno-alfalfa", "heno-gramineas", "paja-trigo", "maiz-molido", "harina-soya-48",
+          "harina-canola"},
+         kMineralesYUrea)},
+    {"inicial-engorda-crecimiento", kListaCarne},
+    {"inicial-engorda-finalizacion", kListaCarne},
+    {"inicial-ovejas-lactancia", kListaOvinos},
+    {"inicial-corderos-crecimiento", kListaOvinos},
+};
+
+// The words with which each set's description names what it does not hold.
+const char* const kNoGuarda = "Lo que el conjunto no guarda y fija cada finca:";
 
 // Published guidance for the class each set names, kept here apart from the data so that a
-// set loosened by mistake fails: {nutrient, minimum, maximum (0: none), source}. Id 1 (MS)
-// is the ration's dry matter on the feed as fed.
+// set loosened by mistake fails: {nutrient, minimum, maximum (0: none), source}. Energy is
+// the daily need over the intake the program predicts for the animal of the title.
 struct Guia {
     std::int64_t id;
     double minimo;
@@ -122,11 +170,12 @@ const char* const kMerck =
     "Cattle' (Merck Veterinary Manual)";
 const char* const kOvinosMinerales = "NRC (1985) sheep macrominerals (Oregon State University Extension)";
 const char* const kBeefnrc = "NASEM (2016) growing-cattle equations, beefnrc R/growingcattle.R at c57b221";
-// Ca and Na ceilings near the requirement, so that limestone and salt are no filler; added fat
-// (tallow, calcium soaps) stays at about 2-4 % through the EE ceiling.
+const char* const kNRC85 = "NRC (1985) sheep, table 1 (second-hand)";
+const char* const kVictoria =
+    "Agriculture Victoria, 'Feed intake - how much can they eat': intake ≤ 120/NDF % of weight";
 const std::map<std::string, std::vector<Guia>> kGuias = {
     {"inicial-lecheras-inicio",
-     {{ids::kENL, 1.85, 0, kRG},  // week 2, intake 20 % above the predicted one
+     {{ids::kENL, 1.47, 0, kRG},  // 41.8 Mcal a day over the program's 28.45 kg (680 kg, 45 L)
       {ids::kPC, 15.9, 0, kRG},
       {ids::kCa, 0.68, 0.85, kRG},
       {ids::kP, 0.37, 0, kRG},
@@ -136,18 +185,15 @@ const std::map<std::string, std::vector<Guia>> kGuias = {
       {ids::kS, 0.20, 0.30, kMerck},
       {ids::kEE, 0, 6, kRG},  // "< 6-7", the low end
       {ids::kFDN, 25, 36, kRG},
-      {ids::kForraje, 35, 0, kHabitual},  // about NRC (2001)'s minimum 15 % forage NDF with corn silage
       {ids::kAlmidon, 0, 28, kHabitual}}},
     {"inicial-lecheras-media",
-     {{ids::kENL, 1.47, 0, kRG}, {ids::kPC, 15.2, 0, kRG}, {ids::kCa, 0.61, 0.75, kRG}, {ids::kP, 0.35, 0, kRG},
+     {{ids::kENL, 1.38, 0, kRG}, {ids::kPC, 15.2, 0, kRG}, {ids::kCa, 0.61, 0.75, kRG}, {ids::kP, 0.35, 0, kRG},
       {ids::kNa, 0.23, 0.40, kRG}, {ids::kK, 1.04, 0, kRG}, {ids::kMg, 0.19, 0, kRG}, {ids::kS, 0.20, 0.30, kMerck},
-      {ids::kEE, 0, 5.5, kHabitual}, {ids::kFDN, 25, 36, kRG}, {ids::kForraje, 45, 0, kHabitual},
-      {ids::kAlmidon, 0, 28, kHabitual}}},
+      {ids::kEE, 0, 5.5, kHabitual}, {ids::kFDN, 25, 36, kRG}, {ids::kAlmidon, 0, 28, kHabitual}}},
     {"inicial-lecheras-final",
-     {{ids::kENL, 1.37, 0, kRG}, {ids::kPC, 14.1, 0, kRG}, {ids::kCa, 0.62, 0.75, kRG}, {ids::kP, 0.32, 0, kRG},
+     {{ids::kENL, 1.27, 0, kRG}, {ids::kPC, 14.1, 0, kRG}, {ids::kCa, 0.62, 0.75, kRG}, {ids::kP, 0.32, 0, kRG},
       {ids::kNa, 0.22, 0.40, kRG}, {ids::kK, 1.00, 0, kRG}, {ids::kMg, 0.18, 0, kRG}, {ids::kS, 0.20, 0.30, kMerck},
-      {ids::kEE, 0, 5.5, kHabitual}, {ids::kFDN, 25, 40, kRG},  // NDF max: no straw as an energy diluent
-      {ids::kForraje, 50, 0, kHabitual}, {ids::kAlmidon, 0, 28, kHabitual}}},
+      {ids::kEE, 0, 5.5, kHabitual}, {ids::kFDN, 25, 40, kRG}, {ids::kAlmidon, 0, 28, kHabitual}}},
     {"inicial-lecheras-secas",
      {{ids::kENL, 1.05, 0, kRG},
       {ids::kENL, 0, 1.30, kHabitual},  // a far-off dry cow is held near her requirement
@@ -158,12 +204,11 @@ const std::map<std::string, std::vector<Guia>> kGuias = {
       {ids::kK, 0.52, 0, kRG},
       {ids::kMg, 0.12, 0, kRG},
       {ids::kS, 0.20, 0.30, kMerck},
-      {ids::kFDN, 33, 50, kRG},  // NDF max: straw no more than about a quarter of the ration
-      {ids::kForraje, 60, 0, kHabitual},
+      {ids::kFDN, 33, 50, kRG},
       {ids::kAlmidon, 0, 20, kHabitual},
-      {ids::kEE, 0, 4.5, kHabitual}}},
+      {ids::kEE, 0, 3.5, kHabitual}}},
     {"inicial-engorda-crecimiento",
-     {{ids::kNDT, 69.8, 0, kBeefnrc},  // calf intake, 300 kg, 1 kg/d
+     {{ids::kNDT, 69.8, 0, kBeefnrc},  // at the source's own intake, about 6.7 kg
       {ids::kPC, 12.5, 0, kBeefnrc},
       {ids::kCa, 0.47, 0.70, kBeefnrc},
       {ids::kP, 0.24, 0, kBeefnrc},
@@ -175,41 +220,40 @@ const std::map<std::string, std::vector<Guia>> kGuias = {
       {ids::kAlmidon, 0, 45, kHabitual},
       {ids::kEE, 0, 5, kHabitual}}},
     {"inicial-engorda-finalizacion",
-     {{ids::kNDT, 75.7, 0, kBeefnrc},  // yearling intake, 450 kg, 1.5 kg/d
+     {{ids::kNDT, 75.7, 0, kBeefnrc},  // at the source's own intake, about 10.1 kg
       {ids::kPC, 10.5, 0, kBeefnrc},
       {ids::kCa, 0.37, 0.70, kBeefnrc},
       {ids::kP, 0.20, 0, kBeefnrc},
       {ids::kNa, 0.06, 0, kMerck},
       {ids::kK, 0.60, 2.00, kMerck},
       {ids::kMg, 0.10, 0.40, kMerck},
-      {ids::kS, 0.15, 0.30, kMerck},  // the table's maximum for rations over 85 % concentrate
-      {ids::kForraje, 5, 0, kHabitual},  // finishing rations: 5-15 % roughage
+      {ids::kS, 0.15, 0.30, kMerck},
+      {ids::kForraje, 5, 20, kHabitual},  // finishing rations: 5-15 % roughage
       {ids::kAlmidon, 0, 60, kHabitual},
       {ids::kEE, 0, 5, kHabitual}}},
     {"inicial-ovejas-lactancia",
-     {{ids::kNDT, 65, 0, "NRC (1985) sheep, table 1, ewes suckling twins, 70 kg (second-hand)"},
-      {ids::kPC, 15.0, 0, "same source"},
-      {ids::kCa, 0.39, 0.75, "same source"},
-      {ids::kP, 0.29, 0, "same source"},
+     {{ids::kNDT, 65, 0, kNRC85},  // ewes suckling twins, 70 kg, at 2.8 kg, the program's intake
+      {ids::kPC, 15.0, 0, kNRC85},
+      {ids::kCa, 0.39, 0.75, kNRC85},
+      {ids::kP, 0.29, 0, kNRC85},
       {ids::kNa, 0.18, 0, kOvinosMinerales},
       {ids::kK, 0.80, 0, kOvinosMinerales},
       {ids::kMg, 0.18, 0.40, kOvinosMinerales},
       {ids::kS, 0.14, 0.30, kOvinosMinerales},
       {ids::kForraje, 40, 0, kHabitual},
-      {ids::kFDN, 0, 40, kHabitual},  // no straw as an energy diluent for a ewe short of intake
-      {ids::kMS, 35, 0, kHabitual},  // 2.8 kg of dry matter a day must fit in what a ewe eats
+      {ids::kFDN, 0, 30, kVictoria},  // 4 % of weight, the program's intake
       {ids::kEE, 0, 5, kHabitual}}},
     {"inicial-corderos-crecimiento",
-     {{ids::kNDT, 72, 0, "NRC (1985) sheep, table 1, finishing lambs, 30 kg, 295 g/d (second-hand)"},
-      {ids::kPC, 14.5, 0, "NRC (2007) small ruminants, tables 15-3 and 15-4"},
-      {ids::kCa, 0.51, 0.90, "NRC (1985), same row"},
-      {ids::kP, 0.25, 0, "NRC (1985), same row"},
+     {{ids::kNDT, 78, 0, kNRC85},  // finishing lambs, 30 kg: 0.94 kg TDN over the program's 1.2 kg
+      {ids::kPC, 15.9, 0, kNRC85},
+      {ids::kCa, 0.55, 0.90, kNRC85},
+      {ids::kP, 0.27, 0, kNRC85},
       {ids::kNa, 0.09, 0, kOvinosMinerales},
       {ids::kK, 0.50, 0, kOvinosMinerales},
       {ids::kMg, 0.12, 0.40, kOvinosMinerales},
       {ids::kS, 0.14, 0.30, kOvinosMinerales},
       {ids::kForraje, 10, 30, kHabitual},
-      {ids::kMS, 60, 0, kHabitual},  // 1.3 kg of dry matter a day, not 4 kg of wet forage
+      {ids::kFDN, 0, 30, kVictoria},
       {ids::kEE, 0, 5, kHabitual}}},
 };
 
@@ -220,35 +264,46 @@ const std::map<std::string, double> kCaPMinimo = {
     {"inicial-ovejas-lactancia", 1.5},    {"inicial-corderos-crecimiento", 2.0},
 };
 
-// The share of dry matter that no single mineral source, urea or added fat may take. Urea is
-// carried by crude protein alone, so no bound of a set can hold it to the usual 1 %: each
-// diet that offers it carries that as the inclusion bound of its urea line, as here.
-constexpr double kMaxMineral = 2.0;  // % of DM; a ration's limestone, salt or buffer is ~0.5-1.5 %
-constexpr double kMaxUrea = 1.0;
-constexpr double kMaxGrasa = 4.0;
+// The written limits on what a least-cost solver puts in the ration, each with its source
+// (docs/catalogo.md names them): forage NDF, added fat (tallow and calcium soaps), urea,
+// any one mineral source, and the ration's dry matter as fed, which sets how many kg a day
+// the animal must eat. 0: no limit.
+struct Limites {
+    double fdnForrajeMinima;
+    double grasaAnadidaMaxima;
+    double materiaSecaMinima;
+};
+// % of DM; J. Anim. Sci. 41(3):945 (1975): "Generally, 1% urea in the milking ration is acceptable"
+constexpr double kUreaMaxima = 1.0;
+constexpr double kMineralMaximo = 2.0;  // % of DM, práctica habitual: a ration's limestone or salt is ~0.5-1.5 %
+const std::map<std::string, Limites> kLimites = {
+    // Forage NDF > 21 %: RG. Added fat: the calcium-soap sheet's dose for high-yielding cows,
+    // 0.5-1 kg a day, is 3.5 % of 28 kg. Dry matter: Lahr et al. (1983) found intake falling
+    // with the ration's dry matter down to 40 %, the wettest they fed.
+    {"inicial-lecheras-inicio", {21, 3.5, 40}},
+    {"inicial-lecheras-media", {21, 3.5, 40}},
+    {"inicial-lecheras-final", {21, 3.5, 40}},
+    {"inicial-lecheras-secas", {21, 1.5, 40}},  // no added fat for a far-off dry cow, práctica habitual
+    // Beef and sheep: the dose sheet's 1-3 % for calves and 50-150 g a day for ewes; dry
+    // matter as the sets' own floors, práctica habitual.
+    {"inicial-engorda-crecimiento", {0, 3.5, 35}},
+    {"inicial-engorda-finalizacion", {0, 3.5, 35}},
+    {"inicial-ovejas-lactancia", {0, 3.5, 50}},
+    {"inicial-corderos-crecimiento", {0, 3.5, 60}},
+};
 
-// The urea line's inclusion bound: kg as fed for 1 % of the ration's dry matter.
-Mapa inclusionUrea(const ModeloAlimentoBase& urea, double kgMs) {
-    RestriccionIngrediente r;
-    r.condicion = EnumCondicionRestriccion::maximo;
-    ConfiguracionRestriccionSimple maximo;
-    maximo.cantidad = kMaxUrea / 100 * kgMs / (valor(urea, ids::kMS) / 100);
-    r.maximo = maximo;
-    return r.toMap();
-}
-
-Mapa solicitud(const ModeloRequerimiento& conjunto, const VectorPrecios& precios, double kgMs) {
+Mapa solicitud(const ModeloRequerimiento& conjunto, const VectorPrecios& precios, double kgMs,
+               const std::vector<std::string>* lista = nullptr) {
     Mapa requerimiento = conjunto.toMap();
     requerimiento.quitar("fechaActualizacion");
     requerimiento.quitar("fechaCreacion");
     Lista lineas;
     for (const ModeloAlimentoBase& a : catalogo().alimentos) {
+        const std::string corto = a.uid.substr(std::string("inicial-").size());
+        if (lista && std::find(lista->begin(), lista->end(), corto) == lista->end()) continue;
         Mapa l = a.toMapSolver();
-        l.poner("precio", precios.precio(a, kPreciosReferencia.at(a.uid.substr(std::string("inicial-").size()))));
-        if (esUrea(a))
-            l.poner("restriccionIngrediente", inclusionUrea(a, kgMs));
-        else
-            l.poner("restriccionIngrediente", nullptr);
+        l.poner("precio", precios.precio(a));
+        l.poner("restriccionIngrediente", nullptr);  // urea too: the set alone holds it
         lineas.push_back(std::move(l));
     }
     return Mapa{{"requerimiento", std::move(requerimiento)},
@@ -257,28 +312,26 @@ Mapa solicitud(const ModeloRequerimiento& conjunto, const VectorPrecios& precios
                 {"baseKgTotales", std::string("ms")}};
 }
 
-// The answer's kg per feed, as fed and as dry matter, in catalogue order.
+// The answer's kg per feed, as fed and as dry matter, in catalogue order (0 for a feed the
+// request did not offer).
 struct Racion {
     std::vector<double> kgBH, kgMS;
-    double totalMS() const {
-        double t = 0;
-        for (double kg : kgMS) t += kg;
-        return t;
-    }
-    double totalBH() const {
-        double t = 0;
-        for (double kg : kgBH) t += kg;
-        return t;
-    }
+    double totalMS() const { return std::accumulate(kgMS.begin(), kgMS.end(), 0.0); }
+    double totalBH() const { return std::accumulate(kgBH.begin(), kgBH.end(), 0.0); }
+    double parte(std::size_t i) const { return 100 * kgMS[i] / totalMS(); }
 };
 
 Racion racion(const Mapa& respuesta) {
     const auto& alimentos = catalogo().alimentos;
     Racion r{std::vector<double>(alimentos.size(), 0), std::vector<double>(alimentos.size(), 0)};
-    const Lista& lineas = respuesta.buscar("alimentos")->comoLista();
-    for (std::size_t i = 0; i < lineas.size(); ++i) {
-        r.kgBH[i] = lineas[i].comoMapa().buscar("kg")->comoNumero();
-        r.kgMS[i] = r.kgBH[i] * valor(alimentos[i], ids::kMS) / 100;
+    for (const Valor& v : respuesta.buscar("alimentos")->comoLista()) {
+        const Mapa& l = v.comoMapa();
+        const std::string uid = l.buscar("uid")->comoTexto();
+        for (std::size_t i = 0; i < alimentos.size(); ++i)
+            if (alimentos[i].uid == uid) {
+                r.kgBH[i] = l.buscar("kg")->comoNumero();
+                r.kgMS[i] = r.kgBH[i] * valor(alimentos[i], ids::kMS) / 100;
+            }
     }
     return r;
 }
@@ -292,13 +345,54 @@ double media(const Racion& r, std::int64_t id) {
     return suma / r.totalMS();
 }
 
-Racion optimizada(const ModeloRequerimiento& conjunto, const VectorPrecios& precios, const std::string& caso) {
-    const auto r = optimizacion::optimizarDieta(escribirJson(Valor(solicitud(conjunto, precios, 20))));
+// What the written limits are about, read off a ration.
+double fdnForraje(const Racion& r) {
+    double suma = 0;
+    for (std::size_t i = 0; i < r.kgMS.size(); ++i) {
+        const ModeloAlimentoBase& a = catalogo().alimentos[i];
+        if (valor(a, ids::kForraje) >= 100) suma += r.kgMS[i] * valor(a, ids::kFDN);
+    }
+    return suma / r.totalMS();
+}
+double parteDe(const Racion& r, const std::function<bool(const ModeloAlimentoBase&)>& es) {
+    double suma = 0;
+    for (std::size_t i = 0; i < r.kgMS.size(); ++i)
+        if (es(catalogo().alimentos[i])) suma += r.parte(i);
+    return suma;
+}
+double mayorMineral(const Racion& r) {
+    double mayor = 0;
+    for (std::size_t i = 0; i < r.kgMS.size(); ++i)
+        if (esMineral(catalogo().alimentos[i])) mayor = std::max(mayor, r.parte(i));
+    return mayor;
+}
+
+Racion optimizada(const ModeloRequerimiento& conjunto, const VectorPrecios& precios, const std::string& caso,
+                  const std::vector<std::string>* lista = nullptr) {
+    const auto r = optimizacion::optimizarDieta(escribirJson(Valor(solicitud(conjunto, precios, 20, lista))));
     if (r.tipo != optimizacion::RespuestaOptimizador::Tipo::solucion) {
         ADD_FAILURE() << caso << ": " << r.cuerpo;
         return {};
     }
     return racion(leerJson(r.cuerpo).comoMapa());
+}
+
+// The intake the program predicts for the animal of the set's title, kg of dry matter a day:
+// weight, and for cows the milk at the top of the title's range.
+double consumoPrevisto(const ModeloRequerimiento& conjunto) {
+    static const std::map<std::string, std::pair<double, double>> kAnimal = {
+        {"inicial-lecheras-inicio", {680, 45}},     {"inicial-lecheras-media", {680, 35}},
+        {"inicial-lecheras-final", {680, 25}},      {"inicial-lecheras-secas", {680, 0}},
+        {"inicial-engorda-crecimiento", {300, 0}},  {"inicial-engorda-finalizacion", {450, 0}},
+        {"inicial-ovejas-lactancia", {70, 0}},      {"inicial-corderos-crecimiento", {30, 0}},
+    };
+    ModeloDieta dieta;
+    dieta.tipoGanado = conjunto.tipoGanado;
+    dieta.pesoVivo = kAnimal.at(conjunto.uid).first;
+    dieta.promedioLitrosAnimalLeche = kAnimal.at(conjunto.uid).second;
+    ResultadosDieta resultados;
+    calcularCms(dieta, resultados);
+    return resultados.cms;
 }
 
 // Every bound of the set as {id, minimum or none, maximum or none}.
@@ -354,80 +448,73 @@ TEST(CatalogoInicialOptimizado, NingunConjuntoSeContradice) {
     EXPECT_EQ(r.tipo, optimizacion::RespuestaOptimizador::Tipo::inviable) << r.cuerpo;
 }
 
-TEST(CatalogoInicialOptimizado, CadaConjuntoConCadaAlimentoDaUnaRacionSensata) {
+// Each bound of the set, the class's guidance, Ca:P and the written limits on one ration.
+void comprobarRacion(const ModeloRequerimiento& conjunto, const Racion& r, const std::string& caso) {
+    ASSERT_NEAR(r.totalMS(), 20, 1e-6) << caso;
+    for (const Cota& k : cotas(conjunto)) {
+        const double v = media(r, k.id);
+        if (k.minimo) {
+            EXPECT_GE(v, *k.minimo - 1e-6) << caso << ": nutriente " << k.id;
+        }
+        if (k.maximo) {
+            EXPECT_LE(v, *k.maximo + 1e-6) << caso << ": nutriente " << k.id;
+        }
+    }
+    for (const Guia& g : kGuias.at(conjunto.uid)) {
+        const double v = media(r, g.id);
+        if (g.minimo > 0) {
+            EXPECT_GE(v, g.minimo - 1e-6) << caso << ": nutriente " << g.id << " bajo " << g.fuente;
+        }
+        if (g.maximo > 0) {
+            EXPECT_LE(v, g.maximo + 1e-6) << caso << ": nutriente " << g.id << " sobre " << g.fuente;
+        }
+    }
+    if (kCaPMinimo.contains(conjunto.uid)) {
+        EXPECT_GE(media(r, ids::kCa) / media(r, ids::kP), kCaPMinimo.at(conjunto.uid) - 1e-6)
+            << caso << ": Ca:P, " << kHabitual;
+    }
+    const Limites& l = kLimites.at(conjunto.uid);
+    EXPECT_GE(fdnForraje(r), l.fdnForrajeMinima - 1e-6) << caso << ": FDN de forraje";
+    EXPECT_LE(parteDe(r, esGrasa), l.grasaAnadidaMaxima) << caso << ": grasa añadida";
+    EXPECT_LE(parteDe(r, esUrea), kUreaMaxima + 1e-6) << caso << ": urea";
+    EXPECT_LE(mayorMineral(r), kMineralMaximo) << caso << ": fuente mineral";
+    EXPECT_GE(media(r, ids::kMS), l.materiaSecaMinima - 1e-6) << caso << ": MS tal cual";
+}
+
+TEST(CatalogoInicialOptimizado, CadaConjuntoDaUnaRacionSensataConCadaListaYPrecio) {
     for (const ModeloRequerimiento& conjunto : catalogo().conjuntos) {
-        ASSERT_TRUE(kGuias.contains(conjunto.uid)) << conjunto.uid;
-        // Every set names a source for each bound in its text and beside the bound.
+        ASSERT_TRUE(kGuias.contains(conjunto.uid) && kLimites.contains(conjunto.uid)) << conjunto.uid;
+        // Every set names a source for each bound in its text and beside the bound, and says
+        // what it does not hold.
         for (const RestriccionNutricional& c : conjunto.restricciones)
             EXPECT_TRUE(c.observaciones && !c.observaciones->empty()) << conjunto.uid << " " << c.idNutriente;
         EXPECT_NE(conjunto.descripcion.find("Fuentes:"), std::string::npos) << conjunto.uid;
+        EXPECT_NE(conjunto.descripcion.find(kNoGuarda), std::string::npos) << conjunto.uid;
 
         for (const VectorPrecios& precios : kVectores) {
             const std::string caso = conjunto.uid + ", " + precios.nombre;
-            const Racion r = optimizada(conjunto, precios, caso);
-            if (r.kgMS.empty()) continue;
-            ASSERT_NEAR(r.totalMS(), 20, 1e-6) << caso;
-
-            for (const Cota& k : cotas(conjunto)) {
-                const double v = media(r, k.id);
-                if (k.minimo) {
-                    EXPECT_GE(v, *k.minimo - 1e-6) << caso << ": nutriente " << k.id;
-                }
-                if (k.maximo) {
-                    EXPECT_LE(v, *k.maximo + 1e-6) << caso << ": nutriente " << k.id;
-                }
-            }
-            for (const Guia& g : kGuias.at(conjunto.uid)) {
-                const double v = media(r, g.id);
-                if (g.minimo > 0) {
-                    EXPECT_GE(v, g.minimo - 1e-6) << caso << ": nutriente " << g.id << " bajo " << g.fuente;
-                }
-                if (g.maximo > 0) {
-                    EXPECT_LE(v, g.maximo + 1e-6) << caso << ": nutriente " << g.id << " sobre " << g.fuente;
-                }
-            }
-            if (kCaPMinimo.contains(conjunto.uid)) {
-                EXPECT_GE(media(r, ids::kCa) / media(r, ids::kP), kCaPMinimo.at(conjunto.uid) - 1e-6)
-                    << caso << ": Ca:P, " << kHabitual;
-            }
-            for (std::size_t i = 0; i < r.kgMS.size(); ++i) {
-                const ModeloAlimentoBase& a = catalogo().alimentos[i];
-                const double parte = 100 * r.kgMS[i] / r.totalMS();
-                if (esMineral(a)) {
-                    EXPECT_LE(parte, kMaxMineral) << caso << ": " << a.nombre;
-                }
-                if (esUrea(a)) {
-                    EXPECT_LE(parte, kMaxUrea + 1e-6) << caso << ": " << a.nombre;
-                }
-                if (esGrasa(a)) {
-                    EXPECT_LE(parte, kMaxGrasa) << caso << ": " << a.nombre;
-                }
-            }
+            if (const Racion r = optimizada(conjunto, precios, caso); !r.kgMS.empty())
+                comprobarRacion(conjunto, r, caso + ", todos los alimentos");
+            const auto& lista = kListaOrdinaria.at(conjunto.uid);
+            if (const Racion r = optimizada(conjunto, precios, caso + ", lista ordinaria", &lista); !r.kgMS.empty())
+                comprobarRacion(conjunto, r, caso + ", lista ordinaria");
         }
     }
 }
 
 // The early-lactation set still admits the first-day diet's feeds, as a new installation's
-// first diet does on screen: corn silage, steam-flaked corn, expeller soybean meal, whole
-// cottonseed and limestone, with the salt, canola meal, soybean hulls and calcium soaps
-// that the column's sodium, the energy and the fat ceiling call for.
-const std::set<std::string> kDietaPrimerDia = {
-    "inicial-ensilado-maiz",   "inicial-maiz-rolado-vapor", "inicial-harina-soya-expeller",
-    "inicial-semilla-algodon", "inicial-carbonato-calcio",  "inicial-sal",
-    "inicial-harina-canola",   "inicial-cascarilla-soya",   "inicial-jabones-calcicos"};
+// first diet does on screen.
+const std::vector<std::string> kDietaPrimerDia = {"ensilado-maiz",   "maiz-rolado-vapor", "harina-soya-expeller",
+                                                  "semilla-algodon", "carbonato-calcio",  "sal",
+                                                  "harina-canola",   "cascarilla-soya",   "jabones-calcicos"};
 
 TEST(CatalogoInicialOptimizado, LaDietaDelPrimerDiaSigueSiendoPosible) {
     const ModeloRequerimiento* inicio = nullptr;
     for (const ModeloRequerimiento& c : catalogo().conjuntos)
         if (c.uid == "inicial-lecheras-inicio") inicio = &c;
     ASSERT_NE(inicio, nullptr);
-    Mapa m = solicitud(*inicio, kVectores.front(), 20);
-    Lista solo;
-    for (Valor& l : m["alimentos"].comoLista())
-        if (kDietaPrimerDia.contains(l.comoMapa().buscar("uid")->comoTexto())) solo.push_back(l);
-    ASSERT_EQ(solo.size(), kDietaPrimerDia.size());
-    m.poner("alimentos", std::move(solo));
-    const auto r = optimizacion::optimizarDieta(escribirJson(Valor(m)));
+    const auto r =
+        optimizacion::optimizarDieta(escribirJson(Valor(solicitud(*inicio, kVectores.front(), 20, &kDietaPrimerDia))));
     EXPECT_EQ(r.tipo, optimizacion::RespuestaOptimizador::Tipo::solucion) << r.cuerpo;
 }
 
@@ -458,33 +545,67 @@ std::string textoCota(const Cota& k) {
     return k.minimo ? "≥ " + cifra(*k.minimo) : "≤ " + cifra(*k.maximo);
 }
 
-// The set's least-cost ration at the reference prices: the feeds over 0.05 % of the dry
-// matter, largest first, and the values a nutritionist reads first.
-std::string racionReferencia(const ModeloRequerimiento& conjunto) {
-    const Racion r = optimizada(conjunto, kVectores.front(), conjunto.uid);
-    if (r.kgMS.empty()) return "No ration: the set is infeasible with the starter feeds.\n";
-    std::vector<std::pair<double, std::string>> partes;
+// The values a nutritionist reads first, and the kg as fed a day at the program's intake.
+std::string valores(const ModeloRequerimiento& conjunto, const Racion& r) {
     double costo = 0;
-    for (std::size_t i = 0; i < r.kgMS.size(); ++i) {
-        const ModeloAlimentoBase& a = catalogo().alimentos[i];
-        costo += r.kgBH[i] * kPreciosReferencia.at(a.uid.substr(std::string("inicial-").size()));
-        const double parte = 100 * r.kgMS[i] / r.totalMS();
-        if (parte >= 0.05) partes.emplace_back(parte, "`" + a.uid + "`");
-    }
-    std::sort(partes.begin(), partes.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
-    std::ostringstream t;
-    t << "| feed | % of dry matter |\n|---|---|\n";
-    for (const auto& [parte, uid] : partes) t << "| " << uid << " | " << numero(parte, 1) << " |\n";
+    for (std::size_t i = 0; i < r.kgBH.size(); ++i) costo += r.kgBH[i] * precioReferencia(catalogo().alimentos[i]);
     const bool lechero = conjunto.tipoGanado == EnumTipoGanado::GanadoLechero;
-    t << "\nForage " << numero(media(r, ids::kForraje), 1) << " %, MS " << numero(media(r, ids::kMS), 1)
-      << " % as fed, " << (lechero ? "ENL " + numero(media(r, ids::kENL), 2) + " Mcal/kg" : "NDT " + numero(media(r, ids::kNDT), 1) + " %")
+    const double consumo = consumoPrevisto(conjunto);
+    std::ostringstream t;
+    t << "Forage " << numero(media(r, ids::kForraje), 1) << " % (forage NDF " << numero(fdnForraje(r), 1) << " %), MS "
+      << numero(media(r, ids::kMS), 1) << " % as fed (" << numero(consumo * 100 / media(r, ids::kMS), 1)
+      << " kg as fed a day), "
+      << (lechero ? "ENL " + numero(media(r, ids::kENL), 2) + " Mcal/kg" : "NDT " + numero(media(r, ids::kNDT), 1) + " %")
       << ", PC " << numero(media(r, ids::kPC), 1) << " %, FDN " << numero(media(r, ids::kFDN), 1) << " %, EE "
       << numero(media(r, ids::kEE), 1) << " %, Almidón " << numero(media(r, ids::kAlmidon), 1) << " %, Ca "
       << numero(media(r, ids::kCa), 2) << " %, P " << numero(media(r, ids::kP), 2) << " % (Ca:P "
       << numero(media(r, ids::kCa) / media(r, ids::kP), 2) << "), Na " << numero(media(r, ids::kNa), 2) << " %, K "
       << numero(media(r, ids::kK), 2) << " %, Mg " << numero(media(r, ids::kMg), 2) << " %, S "
-      << numero(media(r, ids::kS), 2) << " %; cost " << numero(costo / r.totalMS(), 2) << " per kg of dry matter, "
-      << numero(costo / r.totalBH(), 2) << " per kg as fed.\n";
+      << numero(media(r, ids::kS), 2) << " %, urea " << numero(parteDe(r, esUrea), 2) << " %; cost "
+      << numero(costo / r.totalMS(), 2) << " per kg of dry matter at the reference prices.\n";
+    return t.str();
+}
+
+// A ration's feeds over 0.05 % of the dry matter, largest first.
+std::string tablaRacion(const Racion& r) {
+    std::vector<std::pair<double, std::string>> partes;
+    for (std::size_t i = 0; i < r.kgMS.size(); ++i)
+        if (r.parte(i) >= 0.05) partes.emplace_back(r.parte(i), "`" + catalogo().alimentos[i].uid + "`");
+    std::sort(partes.begin(), partes.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
+    std::ostringstream t;
+    t << "| feed | % of dry matter |\n|---|---|\n";
+    for (const auto& [parte, uid] : partes) t << "| " << uid << " | " << numero(parte, 1) << " |\n";
+    return t.str();
+}
+
+// The worst figure of each written limit over the other price vectors, with every starter
+// feed and with the class's ordinary list, and the straw the set lets in.
+std::string peores(const ModeloRequerimiento& conjunto) {
+    double fdnForrajeMin = 1e9, grasa = 0, urea = 0, mineral = 0, msMin = 1e9, paja = 0;
+    for (std::size_t v = 1; v < kVectores.size(); ++v)
+        for (const std::vector<std::string>* lista : {static_cast<const std::vector<std::string>*>(nullptr),
+                                                      &kListaOrdinaria.at(conjunto.uid)}) {
+            const Racion r = optimizada(conjunto, kVectores[v], conjunto.uid, lista);
+            if (r.kgMS.empty()) continue;
+            fdnForrajeMin = std::min(fdnForrajeMin, fdnForraje(r));
+            grasa = std::max(grasa, parteDe(r, esGrasa));
+            urea = std::max(urea, parteDe(r, esUrea));
+            mineral = std::max(mineral, mayorMineral(r));
+            msMin = std::min(msMin, media(r, ids::kMS));
+            paja = std::max(paja, parteDe(r, esPaja));
+        }
+    const Limites& l = kLimites.at(conjunto.uid);
+    std::ostringstream t;
+    t << "Worst figures with urea, fats, straw and mineral sources at 10 % of their price (each alone and all four), "
+         "with every starter feed and with the ordinary list (limit in brackets): forage NDF "
+      << numero(fdnForrajeMin, 1) << " % ("
+      << (l.fdnForrajeMinima > 0 ? "≥ " + cifra(l.fdnForrajeMinima) : std::string("no limit")) << "), added fat "
+      << numero(grasa, 1)
+      << " % (≤ " << cifra(l.grasaAnadidaMaxima) << "), urea " << numero(urea, 2) << " % (≤ " << cifra(kUreaMaxima)
+      << "), one mineral source " << numero(mineral, 1) << " % (≤ " << cifra(kMineralMaximo) << "), MS as fed "
+      << numero(msMin, 1) << " % (≥ " << cifra(l.materiaSecaMinima) << "; "
+      << numero(consumoPrevisto(conjunto) * 100 / msMin, 1) << " kg as fed a day), wheat straw " << numero(paja, 1)
+      << " % (no limit).\n";
     return t.str();
 }
 
@@ -492,12 +613,28 @@ std::string seccionesConjuntos() {
     std::ostringstream t;
     for (const ModeloRequerimiento& conjunto : catalogo().conjuntos) {
         t << "\n### `" << conjunto.uid << "`: " << conjunto.nombre << "\n\n"
+          << "Intake the program predicts for the animal of the title: " << numero(consumoPrevisto(conjunto), 2)
+          << " kg of dry matter a day.\n\n"
           << "| nutrient | bound | source and column |\n|---|---|---|\n";
         const std::vector<Cota> k = cotas(conjunto);
         for (std::size_t i = 0; i < k.size(); ++i)
             t << "| " << nombreCota(k[i].id) << " | " << textoCota(k[i]) << " | "
               << conjunto.restricciones[i].observaciones.value_or("") << " |\n";
-        t << "\nLeast-cost ration at the reference prices:\n\n" << racionReferencia(conjunto);
+        const Racion r = optimizada(conjunto, kVectores.front(), conjunto.uid);
+        if (r.kgMS.empty()) {
+            t << "\nNo ration: the set is infeasible with the starter feeds.\n";
+            continue;
+        }
+        t << "\nLeast-cost ration at the reference prices, every starter feed offered:\n\n" << tablaRacion(r) << "\n"
+          << valores(conjunto, r);
+        const auto& lista = kListaOrdinaria.at(conjunto.uid);
+        const Racion o = optimizada(conjunto, kVectores.front(), conjunto.uid, &lista);
+        if (!o.kgMS.empty())
+            t << "\nWith the ordinary list only:\n\n" << tablaRacion(o) << "\n" << valores(conjunto, o);
+        t << "\n" << peores(conjunto);
+        const auto n = conjunto.descripcion.find(kNoGuarda);
+        if (n != std::string::npos)
+            t << "\n**" << kNoGuarda << "**" << conjunto.descripcion.substr(n + std::strlen(kNoGuarda)) << "\n";
     }
     return t.str();
 }

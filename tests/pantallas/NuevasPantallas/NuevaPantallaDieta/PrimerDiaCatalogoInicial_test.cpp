@@ -111,10 +111,9 @@ TEST(PrimerDiaCatalogoInicial, RegistroCatalogosYDietaLecheraOptimizada) {
     dieta.uidProductor = *productor.uid;
     dieta.tipoGanado = EnumTipoGanado::GanadoLechero;
     dieta.uidRequerimiento = "inicial-lecheras-inicio";
-    // Feeds a nutritionist would take to reach the set's energy floor within its fibre and
-    // fat bounds (silage, alfalfa hay and dry ground corn cannot): whole cottonseed and
-    // soybean hulls bring energy with their fibre, steam-flaked corn, the two meals and a
-    // little calcium soap the rest; salt and limestone the column's sodium and calcium.
+    // A dairy feed list of the kind a farm has on day one: corn silage as the forage, corn,
+    // two meals, whole cottonseed, soybean hulls and calcium soaps for energy and protein,
+    // salt and limestone for the column's sodium and calcium.
     for (auto [uid, precio] : {std::pair{"inicial-ensilado-maiz", 0.9}, {"inicial-maiz-rolado-vapor", 6.0},
                                {"inicial-harina-soya-expeller", 12.0}, {"inicial-semilla-algodon", 7.0},
                                {"inicial-carbonato-calcio", 3.0}, {"inicial-sal", 3.0},
