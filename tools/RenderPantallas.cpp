@@ -421,8 +421,13 @@ GrupoEscenas ralvenix::pruebas::escenasPantallas() {
              esperarTarea(puertosPantallas().isar().eliminarAlimentoBase(salvado));
              abrirMenu(e);
              auto c = esperarTarea(puertosPantallas().isar().obtenerAlimentoPorUid("c1"));
-             e.marco()->abrirEncima(std::make_unique<EditarConcentradoUser>(*c));
+             auto p = std::make_unique<EditarConcentradoUser>(*c);
+             EditarConcentradoUser* editor = p.get();
+             e.marco()->abrirEncima(std::move(p));
              QTest::qWait(300);
+             // Scrolled to the recipe's end, where the deleted feed's line is.
+             if (auto* area = editor->findChild<QScrollArea*>())
+                 area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
          },
          {1280, 800}},
         // An amount below 0, refused under its own field as it is typed.
