@@ -229,6 +229,25 @@ GrupoEscenas ralvenix::pruebas::escenasDieta() {
                  if (f->receta()) f->receta()->fijarExpandida(true);
          },
          {1280}},
+        // A feed of the concentrate's recipe deleted while the diet is open: the recipe keeps
+        // its line, told as deleted, out of the values, with the button that removes it.
+        {QStringLiteral("dieta_receta_ingrediente_eliminado"),
+         [](EntornoPantallas& e, NuevaPantallaDieta& p) {
+             auto prov = p.proveedor();
+             auto c = esperarTarea(prov->crearConcentradoEnDieta("Concentrado 1"));
+             esperarTarea(prov->moverAlimentoAConcentrado(prov->alimentos().at(3), c));
+             esperarTarea(prov->moverAlimentoAConcentrado(prov->alimentos().at(0), c));
+             IsarService isar(*e.apertura);
+             ModeloAlimentoBase soya = *esperarTarea(isar.obtenerAlimentoPorUid("soya"));
+             soya.eliminado = true;
+             esperarTarea(isar.eliminarAlimentoBase(soya));
+             if (!QTest::qWaitFor([c] { return c->ingredientesConcentrado.size() == 1u; }, 3000))
+                 std::cerr << "receta: el ingrediente eliminado no se notó" << std::endl;
+             p.redibujarAhora();
+             for (auto* f : p.filas())
+                 if (f->receta()) f->receta()->fijarExpandida(true);
+         },
+         {1280, 800}},
         {QStringLiteral("dieta_mensaje"),
          [](EntornoPantallas&, NuevaPantallaDieta& p) {
              p.proveedor()->mostrarMensaje(

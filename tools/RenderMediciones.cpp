@@ -15,6 +15,7 @@
 #include "apoyo/EsperarTarea.h"
 #include "SystemaAlerta/MostrarAlerta.h"
 #include "servicios/baseDeDatos/CambiosDeRegistros.h"
+#include "servicios/sincronizacion/AvisoDeReemplazo.h"
 #include "modelos/Productores/Mediciones/CalculoRumia.h"
 #include "pantallas/Productores/AnalisisDeDigestion/pantalla_analisisDeDigestion.h"
 #include "pantallas/Productores/CondicionCorporal/pantalla_CondicionCorporal.h"
@@ -189,16 +190,18 @@ GrupoEscenas ralvenix::pruebas::escenasMediciones() {
                            },
                            {1280, 600}});
     }
-    // Another machine's later save took a pen's count: the notice names the record, the
-    // field and the value that stayed.
+    // Another machine's later save took a pen's count and its chewing list: the notice names
+    // the record, the pen and each field as the screen does, the value that stayed, the list
+    // only named.
     escenas.push_back({QStringLiteral("rumia_aviso_otro_equipo"),
                        [](EntornoPantallas& e) {
                            e.marco()->abrirEncima(rumia(true));
                            for (int i = 0; i < 10; ++i) QApplication::processEvents();
                            const CambiosDeRegistros::Reemplazo aviso{
                                "mediciones_rumia", "r1", "la rumia del 1 de marzo de 2024",
-                               {{"corrales", "Corral 1", "siRumia", "30"}, {"observaciones", std::nullopt, "", "Revisar"}}};
-                           MostrarAlerta::info(e.marco()->pantallaActual(), QString::fromStdString(aviso.aviso()));
+                               {{"corrales", "Corral 1", "siRumia", "30"}, {"corrales", "Corral 1", "masticando", "50, 60"}}};
+                           MostrarAlerta::info(e.marco()->pantallaActual(),
+                                               QString::fromStdString(espejo::textoDeReemplazo(aviso)));
                        },
                        {1280, 600}});
     return {QStringLiteral("mediciones"), std::move(escenas)};

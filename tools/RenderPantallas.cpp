@@ -96,6 +96,40 @@ void elegirRestauracion(EntornoPantallas& e) {
     r->pedirRestaurar(r->documentos().front());
 }
 
+// The own feed "Salvado de trigo" (a4) joins the concentrate's recipe; two diets use the
+// concentrate and one the feed itself.
+void salvadoEnElConcentrado() {
+    IsarService isar = puertosPantallas().isar();
+    ModeloAlimentoBase c = *esperarTarea(isar.obtenerAlimentoPorUid("c1"));
+    c.ingredientesConcentrado = {{"a0", 50, 4.5}, {"a3", 30, 9.8}, {"a4", 20, 3.2}};
+    esperarTarea(isar.guardarAlimentoBase(c));
+    for (auto [nombre, uid] : {std::pair{"Vacas altas · corral 1", "c1"}, std::pair{"Vacas frescas", "c1"},
+                               std::pair{"Vaquillas", "a4"}}) {
+        ModeloDieta d;
+        d.uid = std::string("dieta ") + nombre;
+        d.nombre = nombre;
+        auto linea = std::make_shared<IngredienteDieta>();
+        linea->uidAlimento = uid;
+        linea->kgBH = 4;
+        d.ingredientes.push_back(linea);
+        esperarTarea(isar.guardarModeloDieta(d));
+    }
+}
+
+// The feed page open and its delete question asked for the feed `uid`.
+void preguntarEliminar(EntornoPantallas& e, const std::string& uid) {
+    menuScreen* menu = abrirMenu(e);
+    menu->elegirPagina(0);
+    QTest::qWait(300);
+    auto* pagina = dynamic_cast<PantallaVistaAlimentos*>(menu->pagina());
+    if (!pagina) return;
+    const auto& cargados = pagina->cargados();
+    for (std::size_t i = 0; i < cargados.size(); ++i)
+        if (cargados[i].uid == uid)
+            iniciarSinEsperar(pagina->elegirEnMenu(static_cast<int>(i), QStringLiteral("eliminar")));
+    QTest::qWait(300);
+}
+
 void sembrarCatalogos() {
     IsarService isar = puertosPantallas().isar();
     const char* nombres[] = {"Maíz rolado", "Heno de alfalfa", "Ensilaje de maíz", "Pasta de soya",
@@ -318,16 +352,17 @@ GrupoEscenas ralvenix::pruebas::escenasPantallas() {
                  d.ingredientes.push_back(linea);
                  esperarTarea(puertosPantallas().isar().guardarModeloDieta(d));
              }
-             menuScreen* menu = abrirMenu(e);
-             menu->elegirPagina(0);
-             QTest::qWait(300);
-             auto* pagina = dynamic_cast<PantallaVistaAlimentos*>(menu->pagina());
-             if (!pagina) return;
-             const auto& cargados = pagina->cargados();
-             for (std::size_t i = 0; i < cargados.size(); ++i)
-                 if (cargados[i].uid == "c1")
-                     iniciarSinEsperar(pagina->elegirEnMenu(static_cast<int>(i), QStringLiteral("eliminar")));
-             QTest::qWait(300);
+             preguntarEliminar(e, "c1");
+         },
+         {1280, 800}},
+        // Deleting an own feed that a concentrate holds: the question names the concentrate
+        // and its diets, and the diet that uses the feed itself.
+        {QStringLiteral("alimentos_eliminar_ingrediente"),
+         [](EntornoPantallas& e) {
+             entrar(e);
+             sembrarCatalogos();
+             salvadoEnElConcentrado();
+             preguntarEliminar(e, "a4");
          },
          {1280, 800}},
         {QStringLiteral("requerimientos"),
@@ -375,6 +410,26 @@ GrupoEscenas ralvenix::pruebas::escenasPantallas() {
              QTest::qWait(300);
          },
          {1280, 600}},
+        // A concentrate whose ingredient was deleted: the line stays, told as deleted.
+        {QStringLiteral("editor_concentrado_ingrediente_eliminado"),
+         [](EntornoPantallas& e) {
+             entrar(e);
+             sembrarCatalogos();
+             salvadoEnElConcentrado();
+             ModeloAlimentoBase salvado = *esperarTarea(puertosPantallas().isar().obtenerAlimentoPorUid("a4"));
+             salvado.eliminado = true;
+             esperarTarea(puertosPantallas().isar().eliminarAlimentoBase(salvado));
+             abrirMenu(e);
+             auto c = esperarTarea(puertosPantallas().isar().obtenerAlimentoPorUid("c1"));
+             auto p = std::make_unique<EditarConcentradoUser>(*c);
+             EditarConcentradoUser* editor = p.get();
+             e.marco()->abrirEncima(std::move(p));
+             QTest::qWait(300);
+             // Scrolled to the recipe's end, where the deleted feed's line is.
+             if (auto* area = editor->findChild<QScrollArea*>())
+                 area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+         },
+         {1280, 800}},
         // An amount below 0, refused under its own field as it is typed.
         {QStringLiteral("editor_concentrado_cantidad_rechazada"),
          [](EntornoPantallas& e) {

@@ -142,4 +142,30 @@ ResultadoSacarIngrediente sacarDeConcentrado(ModeloDieta& dieta, ListaAlimentosC
     return ResultadoSacarIngrediente::disuelto;
 }
 
+std::vector<IngredienteConcentrado> ingredientesFaltantes(const AlimentoCompuesto& C) {
+    std::vector<IngredienteConcentrado> faltantes;
+    if (!C.esConcentrado) return faltantes;
+    for (const auto& linea : C.alimento.ingredientesConcentrado)
+        if (std::none_of(C.ingredientesConcentrado.begin(), C.ingredientesConcentrado.end(),
+                         [&](const auto& a) { return a.uid == linea.uidAlimento; }))
+            faltantes.push_back(linea);
+    return faltantes;
+}
+
+bool quitarIngredienteFaltante(AlimentoCompuesto& C, std::string_view uid) {
+    auto& receta = C.alimento.ingredientesConcentrado;
+    const auto linea = std::find_if(receta.begin(), receta.end(), [&](const auto& l) { return l.uidAlimento == uid; });
+    if (linea == receta.end()) return false;
+    if (std::any_of(C.ingredientesConcentrado.begin(), C.ingredientesConcentrado.end(),
+                    [&](const auto& a) { return a.uid == uid; }))
+        return false;
+    receta.erase(linea);
+    double resto = 0;
+    for (const auto& l : receta) resto += l.porcentajeBH;
+    if (resto > 0)
+        for (auto& l : receta) l.porcentajeBH = l.porcentajeBH * 100 / resto;
+    actualizarResumenConcentrado(C);
+    return true;
+}
+
 }  // namespace ralvenix

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calculoDieta/AlimentoCompuesto.h"
 #include "base/FechaHora.h"
@@ -44,5 +45,14 @@ enum class ResultadoSacarIngrediente {
 ResultadoSacarIngrediente sacarDeConcentrado(ModeloDieta& dieta, ListaAlimentosCompuestos& alimentos,
                                              const std::shared_ptr<AlimentoCompuesto>& concentrado,
                                              std::string_view uidAlimento);
+
+// The recipe lines whose feed is not loaded (deleted here or on another machine): they
+// stay in the recipe, out of the summary, until the user removes them.
+std::vector<IngredienteConcentrado> ingredientesFaltantes(const AlimentoCompuesto& concentrado);
+
+// Removes the recipe line of a feed that is not loaded; the other lines' shares are
+// brought back to 100 % among themselves (what the summary already counted), the summary
+// recomputed. False (nothing done) when the line is not there or its feed is loaded.
+bool quitarIngredienteFaltante(AlimentoCompuesto& concentrado, std::string_view uidAlimento);
 
 }  // namespace ralvenix

@@ -6,6 +6,8 @@
 
 #include "SystemaAlerta/MostrarAlerta.h"
 #include "UI/Marco/ColaAlertas.h"
+#include "UI/Marco/GuardiaPantalla.h"
+#include "base/Consola.h"
 #include "UI/Marco/Marco.h"
 #include "UI/Puertos/PuertosPantallas.h"
 #include "pantallas/CerrarSesion.h"
@@ -14,7 +16,9 @@
 #include "pantallas/menu/AbrirPaginaWeb.h"
 #include "pantallas/menu/BarraInferior.h"
 #include "pantallas/menu/MenuLateral.h"
+#include "servicios/baseDeDatos/IsarService.h"
 #include "servicios/herraminetas/Asincronia.h"
+#include "servicios/sincronizacion/AvisoDeReemplazo.h"
 #include "servicios/providers/ProviderSystem.h"
 
 namespace ralvenix {
@@ -54,11 +58,30 @@ menuScreen::menuScreen(QWidget* padre) : QWidget(padre) {
         fuente_ = s;
         oyente_ = s->agregarOyente([this] { redibujar(); });
     }
-    reemplazos_ = CambiosDeRegistros::delProceso().alReemplazar([this](const CambiosDeRegistros::Reemplazo& r) {
-        MostrarAlerta::info(this, QString::fromStdString(r.aviso()));
-    });
+    reemplazos_ = CambiosDeRegistros::delProceso().alReemplazar(
+        [this](const CambiosDeRegistros::Reemplazo& r) { iniciarSinEsperar(avisarReemplazo(r)); });
     elegirPagina(indice_);
     redibujar();
+}
+
+QCoro::Task<> menuScreen::avisarReemplazo(CambiosDeRegistros::Reemplazo reemplazo) {
+    // Diet and recipe lines are named by their feeds' names, read here: the cloud document
+    // holds only the feeds' ids.
+    espejo::NombresDeAlimentos nombres;
+    const std::vector<std::string> uids = espejo::alimentosNombrados(reemplazo);
+    if (!uids.empty()) {
+        GuardiaPantalla viva(this);
+        std::vector<std::shared_ptr<IngredienteDieta>> lineas;
+        for (const std::string& uid : uids) lineas.push_back(std::make_shared<IngredienteDieta>(IngredienteDieta{uid, 0, 0, 0}));
+        try {
+            const std::vector<ModeloAlimentoBase> alimentos = co_await puertosPantallas().isar().obtenerAllAlimentosDeDieta(lineas);
+            for (const ModeloAlimentoBase& a : alimentos) nombres[a.uid] = a.nombre;
+        } catch (const std::exception& e) {
+            escribirEnConsola(std::string("Error al leer los alimentos del aviso: ") + e.what());
+        }
+        if (!viva) co_return;
+    }
+    MostrarAlerta::info(this, QString::fromStdString(espejo::textoDeReemplazo(reemplazo, nombres)));
 }
 
 menuScreen::~menuScreen() {

@@ -46,6 +46,8 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // An edit that gave way to another machine's later save, told in the blue bar.
+    QCoro::Task<> avisarReemplazo(CambiosDeRegistros::Reemplazo reemplazo);
     void redibujar();
     void colocar();
 

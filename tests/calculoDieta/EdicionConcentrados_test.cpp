@@ -184,6 +184,27 @@ TEST_F(DietaConConcentrado, MoverEntreTiposEquivocadosNoHaceNada) {
     EXPECT_EQ(alimentos.size(), 2u);
 }
 
+// B's feed gone: its recipe line stays, out of the summary (protein is A's alone), until it
+// is removed; then A holds the whole recipe and nothing the summary counted changes. A line
+// whose feed is loaded, or that is not in the recipe, is not removed this way.
+TEST_F(DietaConConcentrado, UnIngredienteSinAlimentoQuedaFueraHastaQuitarlo) {
+    std::erase_if(C->ingredientesConcentrado, [](const auto& a) { return a.uid == "B"; });
+    ASSERT_EQ(ingredientesFaltantes(*C).size(), 1u);
+    EXPECT_EQ(ingredientesFaltantes(*C)[0].uidAlimento, "B");
+    EXPECT_TRUE(ingredientesFaltantes(*M).empty());
+    EXPECT_FALSE(quitarIngredienteFaltante(*C, "A"));
+    EXPECT_FALSE(quitarIngredienteFaltante(*C, "Z"));
+    EXPECT_EQ(C->alimento.ingredientesConcentrado.size(), 2u);
+
+    EXPECT_TRUE(quitarIngredienteFaltante(*C, "B"));
+    ASSERT_EQ(C->alimento.ingredientesConcentrado.size(), 1u);
+    EXPECT_DOUBLE_EQ(lineaReceta("A").porcentajeBH, 100);
+    EXPECT_TRUE(ingredientesFaltantes(*C).empty());
+    EXPECT_NEAR(obtenerValorNutriente(C->alimento, 202), 10, 1e-9);
+    EXPECT_DOUBLE_EQ(C->ingrediente->costoKg, 2);
+    EXPECT_DOUBLE_EQ(C->ingrediente->kgBH, 10);
+}
+
 TEST(NuevoConcentradoDeDieta, CamposDeUnConcentradoRecienCreado) {
     ModeloDieta dieta;
     dieta.nombre = "Engorda";

@@ -22,6 +22,7 @@
 #include "servicios/baseDeDatos/CambiosDeRegistros.h"
 #include "servicios/baseDeDatos/CuentaLocal.h"
 #include "servicios/baseDeDatos/EscrituraAsincrona.h"
+#include "servicios/baseDeDatos/IsarService.h"
 #include "servicios/herraminetas/Asincronia.h"
 #include "servicios/providers/ProviderSystem.h"
 
@@ -213,8 +214,23 @@ TEST(MenuScreen, LosCamposQueOtroEquipoGuardoDespuesSeAvisan) {
         "dietas", "d1", "la dieta «Lactancia»", {{"pesoVivo", std::nullopt, "", "650"}, {"descripcion", std::nullopt, "", "nueva"}}});
     VentanaPrueba::procesar();
     EXPECT_EQ(e.marco()->alertas().textoVisible(),
-              QStringLiteral("Otro equipo guardó después la dieta «Lactancia» y quedaron sus valores: peso vivo: 650; "
-                             "descripción: nueva"));
+              QStringLiteral("Otro equipo guardó después la dieta «Lactancia» y quedaron sus valores: Peso vivo: 650; "
+                             "Descripción: nueva"));
+    // A line is named by its feed's name as stored here; a feed no longer here is said so.
+    e.despejarAlertas();
+    ModeloAlimentoBase maiz;
+    maiz.uid = "maiz";
+    maiz.nombre = "Maíz molido";
+    IsarService isar(*e.apertura);
+    ASSERT_TRUE(esperarTarea(isar.guardarAlimentoBase(maiz)));
+    CambiosDeRegistros::delProceso().anunciar(CambiosDeRegistros::Reemplazo{
+        "dietas", "d1", "la dieta «Lactancia»",
+        {{"ingredientes", "maiz", "kgBH", "12"}, {"ingredientes", "idBorrado", "", std::nullopt}}});
+    EXPECT_TRUE(esperarQue([&] {
+        return e.marco()->alertas().textoVisible() ==
+               QStringLiteral("Otro equipo guardó después la dieta «Lactancia» y quedaron sus valores: Alimento «Maíz "
+                              "molido», Cantidad: 12; Alimento «alimento que ya no está»: se quitó");
+    })) << e.marco()->alertas().textoVisible().toStdString();
 }
 
 TEST(MenuScreen, EntradasWebLlamanAlLanzador) {

@@ -214,11 +214,16 @@ CampoTexto* EditarConcentradoUser::campoKilos(const std::string& uid) const {
     return it == camposKilos_.end() ? nullptr : it->second;
 }
 
+QString EditarConcentradoUser::nombreIngrediente(const ModeloAlimentoBase* alimento) const {
+    if (alimento) return QString::fromStdString(alimento->nombre);
+    return cargados_ ? QStringLiteral("Alimento eliminado") : QStringLiteral("Ingrediente no disponible");
+}
+
 QStringList EditarConcentradoUser::nombresIngredientes() const {
     QStringList nombres;
     for (const IngredienteConcentrado& l : concentrado_.ingredientesConcentrado) {
         const ModeloAlimentoBase* a = alimentoDisponible(l.uidAlimento);
-        nombres << (a ? QString::fromStdString(a->nombre) : QStringLiteral("Ingrediente no disponible"));
+        nombres << nombreIngrediente(a);
     }
     return nombres;
 }
@@ -247,11 +252,16 @@ void EditarConcentradoUser::dibujarLineas() {
         fila->setContentsMargins(16, 10, 10, 10);
         auto* textos = new QVBoxLayout;
         const ModeloAlimentoBase* a = alimentoDisponible(uid);
-        textos->addWidget(etiquetaPlana(a ? QString::fromStdString(a->nombre) : QStringLiteral("Ingrediente no disponible"),
-                                        QStringLiteral("color: %1; font-weight: 600;").arg(textoCatalogo(oscuro).name())));
-        textos->addWidget(etiquetaPlana(QStringLiteral("Costo: $") + dosDecimales(l.costoKg) + QStringLiteral("/kg"),
-                                        QStringLiteral("color: %1; font-size: 12px;")
-                                            .arg(textoSecundarioCatalogo(oscuro).name())));
+        // Once the feeds are read, a line whose feed is gone is told as deleted: it keeps its
+        // amount and its share, and adds nothing to the estimate until the user removes it.
+        const bool eliminado = !a && cargados_;
+        const QString colorNombre = eliminado ? QStringLiteral("#D32F2F") : textoCatalogo(oscuro).name();
+        textos->addWidget(etiquetaPlana(nombreIngrediente(a),
+                                        QStringLiteral("color: %1; font-weight: 600;").arg(colorNombre)));
+        const QString costo = QStringLiteral("Costo: $") + dosDecimales(l.costoKg) + QStringLiteral("/kg");
+        textos->addWidget(etiquetaPlana(
+            eliminado ? costo + QStringLiteral(" · ya no está en tus alimentos y no cuenta en el aporte.") : costo,
+            QStringLiteral("color: %1; font-size: 12px;").arg(textoSecundarioCatalogo(oscuro).name())));
         fila->addLayout(textos, 1);
         auto& controlador = controladoresKilos_[uid];
         auto it = kilos_.find(uid);

@@ -76,6 +76,8 @@ private:
     void dibujarLineas();
     void actualizarCifras();
     const ModeloAlimentoBase* alimentoDisponible(const std::string& uid) const;
+    // The feed's name; "Alimento eliminado" once the feeds are read and it is not among them.
+    QString nombreIngrediente(const ModeloAlimentoBase* alimento) const;
 
     ModeloAlimentoBase concentrado_;
     ModeloAlimentoBase cargado_;  // the version the screen's changes start from

@@ -239,20 +239,28 @@ QCoro::Task<> PantallaVistaAlimentos::compartir(ModeloAlimentoBase alimento) {
 
 QCoro::Task<> PantallaVistaAlimentos::eliminar(ModeloAlimentoBase alimento) {
     GuardiaPantalla viva(this);
-    // The diets that use it are named before anything is deleted: their lines will show it
-    // as a deleted feed.
+    // The diets that use it, and the concentrates that hold it with their diets, are named
+    // before anything is deleted: their lines and recipe lines will show it as deleted.
     std::vector<std::string> dietas;
+    std::vector<catalogos::ConcentradoConDietas> concentrados;
     try {
         IsarService isar = puertosPantallas().isar();
         const std::vector<ModeloDieta> usan = co_await isar.dietasConAlimento(alimento.uid);
         for (const ModeloDieta& d : usan) dietas.push_back(d.nombre);
+        const std::vector<ModeloAlimentoBase> recetas = co_await isar.concentradosConAlimento(alimento.uid);
+        for (const ModeloAlimentoBase& c : recetas) {
+            catalogos::ConcentradoConDietas con{c.nombre, {}};
+            const std::vector<ModeloDieta> usanConcentrado = co_await isar.dietasConAlimento(c.uid);
+            for (const ModeloDieta& d : usanConcentrado) con.dietas.push_back(d.nombre);
+            concentrados.push_back(std::move(con));
+        }
     } catch (const std::exception& e) {
         escribirEnConsola(std::string("Error al buscar las dietas del alimento: ") + e.what());
     }
     if (!viva) co_return;
     FormaDialogoMensaje forma;
     forma.titulo = QStringLiteral("Eliminar");
-    forma.mensaje = QString::fromStdString(catalogos::preguntaEliminarAlimento(alimento.nombre, dietas));
+    forma.mensaje = QString::fromStdString(catalogos::preguntaEliminarAlimento(alimento.nombre, dietas, concentrados));
     forma.botones = {{QStringLiteral("Cancelar"), true, false}, {QStringLiteral("Eliminar"), false, true}};
     std::optional<bool> si = co_await abrirDialogo<bool>(this, std::make_unique<DialogoMensaje>(std::move(forma)));
     if (!viva || !si || !*si) co_return;

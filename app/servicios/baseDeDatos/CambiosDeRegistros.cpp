@@ -19,59 +19,7 @@ void llamar(const Oyentes& oyentes, const Aviso& aviso) {
     }
 }
 
-// The stored keys users meet most, by their screen names; any other key is shown as stored.
-std::string nombreDeCampo(const std::string& clave) {
-    static const std::pair<const char*, const char*> kNombres[] = {
-        {"nombre", "nombre"},
-        {"descripcion", "descripción"},
-        {"observaciones", "observaciones"},
-        {"ubicacion", "ubicación"},
-        {"pesoVivo", "peso vivo"},
-        {"ingredientes", "alimentos de la dieta"},
-        {"numeroDeAnimales", "número de animales"},
-        {"precioLeche", "precio de la leche"},
-        {"promedioLitrosAnimalLeche", "litros por animal"},
-        {"correo", "correo"},
-        {"noTelefono", "teléfono"},
-        {"imagen", "imagen"},
-        {"corrales", "corrales"},
-        {"fecha", "fecha"},
-        {"componentesNutricionales", "nutrientes"},
-        {"ingredientesConcentrado", "ingredientes del concentrado"},
-        {"corral", "corrales"},
-        {"kgBH", "kg en base húmeda"},
-        {"costoKg", "costo por kg"},
-        {"porcentajeBH", "porcentaje en base húmeda"},
-        {"valor", "valor"},
-        {"siRumia", "rumia sí"},
-        {"noRumia", "rumia no"},
-        {"masticando", "masticando"},
-    };
-    for (const auto& [k, nombre] : kNombres)
-        if (clave == k) return nombre;
-    return clave;
-}
-
 }  // namespace
-
-std::string CambiosDeRegistros::Reemplazo::aviso() const {
-    std::string lista;
-    for (const CampoCedido& c : campos) {
-        std::string campo = nombreDeCampo(c.campo);
-        if (c.fila) campo += ", " + (c.fila->empty() ? std::string("(sin nombre)") : *c.fila);
-        if (!c.campoFila.empty()) campo += ", " + nombreDeCampo(c.campoFila);
-        std::string valor;
-        if (!c.queda)
-            valor = "se quitó";
-        else if (c.fila && c.campoFila.empty())
-            valor = "sigue";
-        else
-            valor = c.queda->empty() ? "(vacío)" : *c.queda;
-        lista += (lista.empty() ? "" : "; ") + campo + ": " + valor;
-    }
-    const std::string quien = registro.empty() ? "estos campos" : registro;
-    return "Otro equipo guardó después " + quien + " y quedaron sus valores: " + lista;
-}
 
 bool CambiosDeRegistros::Cambio::eliminado(const std::string& uid) const {
     return std::find(eliminados.begin(), eliminados.end(), uid) != eliminados.end();

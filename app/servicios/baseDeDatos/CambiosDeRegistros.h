@@ -46,9 +46,8 @@ public:
         std::string uid;
         std::string registro;  // the record as the user knows it ("el productor «Rancho»")
         std::vector<CampoCedido> campos;
-        // What the user is told: the record, and each field by the name the screens give it
-        // with the value that stayed.
-        std::string aviso() const;
+        // What the user is told is written by the mirror's notice (espejo::textoDeReemplazo),
+        // which names each field, row and nutrient as the screens do.
     };
     using IdOyente = std::uint64_t;
     static inline const std::string kTodos = "*";

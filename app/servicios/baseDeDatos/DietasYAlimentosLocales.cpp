@@ -223,6 +223,17 @@ QCoro::Task<std::vector<ModeloDieta>> DietasYAlimentosLocales::dietasConAlimento
     co_return dietas;
 }
 
+QCoro::Task<std::vector<ModeloAlimentoBase>> DietasYAlimentosLocales::concentradosConAlimento(std::string uid) {
+    BaseDatos bd = co_await apertura_->baseDatos();
+    std::vector<ModeloAlimentoBase> concentrados = coleccionModeloAlimentoBase().buscar(
+        *bd, {{{"esConcentrado", Valor(true)}, {"eliminado", Valor(false)}}, "nombre"});
+    std::erase_if(concentrados, [&](const ModeloAlimentoBase& c) {
+        return std::none_of(c.ingredientesConcentrado.begin(), c.ingredientesConcentrado.end(),
+                            [&](const IngredienteConcentrado& l) { return l.uidAlimento == uid; });
+    });
+    co_return concentrados;
+}
+
 QCoro::Task<std::vector<ModeloDieta>> DietasYAlimentosLocales::obtenerModeloDietaPorproductorFiltro(
     std::string uidProductor, std::optional<EnumTipoGanado> tipoGanado) {
     BaseDatos bd = co_await apertura_->baseDatos();

@@ -49,6 +49,9 @@ public:
     QCoro::Task<std::optional<std::string>> actualizarModeloDieta(ModeloDieta& dieta);
     // The account's diets with a line of the feed `uid`, by name.
     QCoro::Task<std::vector<ModeloDieta>> dietasConAlimento(std::string uid);
+    // The account's concentrates, not marked deleted, with a recipe line of the feed `uid`,
+    // by name.
+    QCoro::Task<std::vector<ModeloAlimentoBase>> concentradosConAlimento(std::string uid);
     // Removes the stored diet with the diet's local id and starts the cloud mark of its uid
     // without waiting. Errors are raised.
     QCoro::Task<> eliminarModeloDieta(ModeloDieta dieta);

@@ -50,6 +50,10 @@ QCoro::Task<std::vector<ModeloDieta>> IsarService::dietasConAlimento(std::string
     return dietasYAlimentos_.dietasConAlimento(std::move(uid));
 }
 
+QCoro::Task<std::vector<ModeloAlimentoBase>> IsarService::concentradosConAlimento(std::string uid) {
+    return dietasYAlimentos_.concentradosConAlimento(std::move(uid));
+}
+
 QCoro::Task<std::optional<std::string>> IsarService::guardarModeloDieta(ModeloDieta& dieta) {
     return dietasYAlimentos_.guardarModeloDieta(dieta);
 }

@@ -62,6 +62,7 @@ public:
     QCoro::Task<std::optional<std::string>> guardarModeloDieta(ModeloDieta& dieta) override;
     QCoro::Task<std::optional<std::string>> actualizarModeloDieta(ModeloDieta& dieta);
     QCoro::Task<std::vector<ModeloDieta>> dietasConAlimento(std::string uid);
+    QCoro::Task<std::vector<ModeloAlimentoBase>> concentradosConAlimento(std::string uid);
     QCoro::Task<> eliminarModeloDieta(ModeloDieta dieta);
     QCoro::Task<DietasYAlimentosLocales::Importacion> guardarImportacion(DietasYAlimentosLocales::Importacion importacion);
     QCoro::Task<ModeloDieta> duplicarModeloDieta(ModeloDieta dieta,

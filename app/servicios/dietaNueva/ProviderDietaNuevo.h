@@ -196,7 +196,8 @@ public:
     QCoro::Task<> cargarValoresIniciales();
     // After a feed was deleted (here or on another machine, the diet open): the entries whose
     // feed is no longer stored, or is marked deleted, leave the calculation and their lines
-    // join lineasFaltantes(); recalculates and notifies when one did. Nothing while an edit
+    // join lineasFaltantes(); a concentrate's recipe feed gone leaves its summary (the recipe
+    // line stays: ingredientesFaltantes); recalculates and notifies when one did. Nothing while an edit
     // guard is held (the next change or version looks again). Stores nothing.
     QCoro::Task<> retirarAlimentosEliminados();
     // Takes `entradas` as they are as the entries of the diet's lines, joined with their
@@ -233,6 +234,9 @@ public:
                                             std::shared_ptr<AlimentoCompuesto> concentrado);
     QCoro::Task<> sacarIngredienteDeConcentrado(std::shared_ptr<AlimentoCompuesto> concentrado,
                                                 std::string uidAlimento);
+    // Removes from the recipe a line whose feed is gone (ingredientesFaltantes), the other
+    // shares brought back to 100 %; stores the concentrate and the diet.
+    QCoro::Task<> quitarIngredienteEliminado(std::shared_ptr<AlimentoCompuesto> concentrado, std::string uidAlimento);
     // `precio` is used only with `usarManual` (none counts as 0; reglas::kPrecio, a refusal
     // changing and storing nothing); the recipe price otherwise, the stored manual price
     // staying as it was.

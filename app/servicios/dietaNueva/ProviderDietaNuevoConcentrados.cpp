@@ -81,6 +81,15 @@ QCoro::Task<> ProviderDietaNuevo::sacarIngredienteDeConcentrado(std::shared_ptr<
     }
 }
 
+QCoro::Task<> ProviderDietaNuevo::quitarIngredienteEliminado(std::shared_ptr<AlimentoCompuesto> concentrado,
+                                                              std::string uidAlimento) {
+    auto vida = weak_from_this().lock();
+    auto guardia = guardiaEdicion();
+    if (!concentrado || !quitarIngredienteFaltante(*concentrado, uidAlimento))
+        throw ErrorEstadoDieta("Ese ingrediente ya no está en el concentrado.");
+    co_await _guardarCambiosConcentrado(concentrado);
+}
+
 QCoro::Task<> ProviderDietaNuevo::establecerPrecioConcentrado(std::shared_ptr<AlimentoCompuesto> concentrado,
                                                               bool usarManual, std::optional<double> precio) {
     auto vida = weak_from_this().lock();

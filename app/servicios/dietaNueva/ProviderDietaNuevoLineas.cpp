@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "calculoDieta/CalculoDieta.h"
+#include "calculoDieta/EdicionConcentrados.h"
 #include "calculoDieta/EdicionLineasDieta.h"
 #include "base/ErrorRegistroEliminado.h"
 #include "servicios/dietaNueva/ProviderDietaNuevo.h"
@@ -49,6 +50,9 @@ QCoro::Task<ProviderDietaNuevo::EntradasCargadas> ProviderDietaNuevo::cargarEntr
         entrada->alimento = *alimento;
         entrada->ingrediente = linea;
         entrada->ingredientesConcentrado = std::move(receta);
+        // A recipe that lost a feed counts without it, as "Optimizar" sends it, rather than
+        // with the values stored while the feed was there.
+        if (entrada->esConcentrado && !ingredientesFaltantes(*entrada).empty()) actualizarResumenConcentrado(*entrada);
         cargadas.entradas.push_back(std::move(entrada));
     }
     co_return cargadas;
@@ -64,8 +68,13 @@ void ProviderDietaNuevo::mostrarEntradas(EntradasCargadas cargadas) {
 QCoro::Task<> ProviderDietaNuevo::retirarAlimentosEliminados() {
     auto vida = weak_from_this().lock();
     if (edicionEnCurso() || alimentos_.empty()) co_return;
+    // The lines' feeds and the feeds of their concentrates' recipes.
     std::vector<std::shared_ptr<IngredienteDieta>> lineas;
-    for (const auto& entrada : alimentos_) lineas.push_back(entrada->ingrediente);
+    for (const auto& entrada : alimentos_) {
+        lineas.push_back(entrada->ingrediente);
+        for (const auto& a : entrada->ingredientesConcentrado)
+            lineas.push_back(std::make_shared<IngredienteDieta>(IngredienteDieta{a.uid, 0, 0, 0}));
+    }
     const std::vector<ModeloAlimentoBase> encontrados = co_await almacen_->obtenerAllAlimentosDeDieta(lineas);
     // An edit that began meanwhile works on the entries as they are: the next change, or
     // the next version of the diet, looks again.
@@ -76,7 +85,19 @@ QCoro::Task<> ProviderDietaNuevo::retirarAlimentosEliminados() {
     const auto sinAlimento = [&](const std::shared_ptr<AlimentoCompuesto>& e) {
         return !presentes.contains(e->ingrediente->uidAlimento);
     };
-    if (std::none_of(alimentos_.begin(), alimentos_.end(), sinAlimento)) co_return;
+    // A recipe feed gone stays in its recipe, out of the concentrate's summary.
+    bool recetaCambiada = false;
+    for (const auto& entrada : alimentos_) {
+        const auto antes = entrada->ingredientesConcentrado.size();
+        std::erase_if(entrada->ingredientesConcentrado, [&](const auto& a) { return !presentes.contains(a.uid); });
+        if (entrada->ingredientesConcentrado.size() == antes) continue;
+        actualizarResumenConcentrado(*entrada);
+        recetaCambiada = true;
+    }
+    if (std::none_of(alimentos_.begin(), alimentos_.end(), sinAlimento)) {
+        if (recetaCambiada) calcularDieta();
+        co_return;
+    }
     std::erase_if(alimentos_, sinAlimento);
     // In line order: every line of the diet without an entry.
     faltantes_.clear();
@@ -100,8 +121,10 @@ QCoro::Task<std::vector<ModeloAlimentoBase>> ProviderDietaNuevo::_cargarIngredie
     std::vector<QCoro::Task<std::optional<ModeloAlimentoBase>>> busquedas;
     for (const auto& linea : alimento.ingredientesConcentrado)
         busquedas.push_back(almacen_->obtenerAlimentoPorUid(linea.uidAlimento));
+    // A feed marked deleted (here, its mark on its way) is as gone as one removed.
     for (auto& busqueda : busquedas)
-        if (auto encontrado = co_await std::move(busqueda)) encontrados.push_back(std::move(*encontrado));
+        if (auto encontrado = co_await std::move(busqueda); encontrado && !encontrado->eliminado)
+            encontrados.push_back(std::move(*encontrado));
     co_return encontrados;
 }
 

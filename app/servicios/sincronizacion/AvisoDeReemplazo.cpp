@@ -1,36 +1,22 @@
 #include "servicios/sincronizacion/AvisoDeReemplazo.h"
 
+#include <charconv>
 #include <cmath>
+#include <optional>
 #include <utility>
 
+#include "ModelosFirebase/CatalogoNutrientes.h"
 #include "base/FormasTexto.h"
+#include "servicios/sincronizacion/EtiquetasDeRegistros.h"
 
 namespace ralvenix::espejo {
 namespace {
 
-struct ClaseRegistro {
-    std::string_view tipo;
-    const char* nombre;  // with its article
-    bool porNombre;      // named by its own name; otherwise by its date
-};
-
-constexpr ClaseRegistro kClases[] = {
-    {"productores", "el productor", true},
-    {"dietas", "la dieta", true},
-    {"alimentos", "el alimento", true},
-    {"mediciones_separador3", "el separador de partículas 3", false},
-    {"mediciones_separador4", "el separador de partículas 4", false},
-    {"mediciones_rumia", "la rumia", false},
-    {"mediciones_score_heces", "el score de heces", false},
-    {"mediciones_digestion", "el análisis de digestión", false},
-    {"mediciones_condicion_corporal", "la condición corporal", false},
-};
-
 std::string comillas(const std::string& texto) { return "«" + texto + "»"; }
 
-// A farm record's date, stored as a date text; nothing when it has none that reads.
-std::string fechaDe(const Mapa& datos) {
-    const Valor* fecha = datos.buscar("fecha");
+// A date as the screens write it, from a timestamp or a stored date text; nothing when
+// the value is no readable date.
+std::string fechaLarga(const Valor* fecha) {
     if (!fecha) return {};
     try {
         if (fecha->esFechaHora()) return textoFechaLarga(fecha->comoFechaHora());
@@ -42,22 +28,80 @@ std::string fechaDe(const Mapa& datos) {
 
 std::string textoDe(const Valor* valor) { return valor ? textoDeValor(*valor) : std::string(); }
 
+// What stands for a key the table does not name: never the key itself.
+constexpr const char* kOtroDato = "otro dato";
+
+// A row of a list as the screens name it.
+std::string nombreDeFila(const ListaDeFilas& lista, const std::string& identidad, const NombresDeAlimentos& alimentos) {
+    std::string nombre;
+    switch (lista.nombradaPor) {
+        case FilaNombradaPor::alimento: {
+            auto it = alimentos.find(identidad);
+            nombre = it != alimentos.end() && !it->second.empty() ? it->second : "alimento que ya no está";
+            break;
+        }
+        case FilaNombradaPor::nutriente: {
+            std::int64_t id = 0;
+            const auto [fin, error] = std::from_chars(identidad.data(), identidad.data() + identidad.size(), id);
+            const ComponenteNutricional* c = error == std::errc() && fin == identidad.data() + identidad.size()
+                                                 ? CatalogoComponentesNutricionales::obtenerPorId(id)
+                                                 : nullptr;
+            nombre = c ? c->nombre : "nutriente desconocido";
+            break;
+        }
+        case FilaNombradaPor::nombre:
+            nombre = identidad.empty() ? "(sin nombre)" : identidad;
+            break;
+    }
+    return lista.etiqueta.empty() ? nombre : lista.etiqueta + " " + comillas(nombre);
+}
+
+// The value that stayed as the screens write it; nothing for a value only named; "se
+// quitó" when that save removed it.
+std::optional<std::string> valorQueQueda(const CampoEtiquetado* campo, const std::optional<std::string>& queda) {
+    if (!queda) return "se quitó";
+    if (campo && campo->valor == ValorDeCampo::nombrado) return std::nullopt;
+    std::string valor = *queda;
+    if (campo && campo->valor == ValorDeCampo::fecha) {
+        const Valor fecha(valor);
+        if (std::string larga = fechaLarga(&fecha); !larga.empty()) valor = std::move(larga);
+    }
+    return valor.empty() ? "(vacío)" : valor;
+}
+
+std::string conValor(const std::string& nombre, const std::optional<std::string>& valor) {
+    return valor ? nombre + ": " + *valor : nombre;
+}
+
+std::string textoDeCampo(const TablaDeRegistro* tabla, const CambiosDeRegistros::CampoCedido& c,
+                         const NombresDeAlimentos& alimentos) {
+    if (!c.fila) {
+        const CampoEtiquetado* campo = tabla ? campoDe(*tabla, c.campo) : nullptr;
+        return conValor(campo ? campo->etiqueta : kOtroDato, valorQueQueda(campo, c.queda));
+    }
+    const ListaDeFilas* lista = tabla ? listaDe(*tabla, c.campo) : nullptr;
+    const std::string fila = lista ? nombreDeFila(*lista, *c.fila, alimentos) : kOtroDato;
+    if (c.campoFila.empty()) return fila + (c.queda ? ": sigue" : ": se quitó");
+    const CampoEtiquetado* campo = tabla ? campoDe(*tabla, c.campoFila) : nullptr;
+    // A row's only value (a nutrient's) is told by the row's name alone.
+    const std::string nombre = !campo ? fila + ", " + kOtroDato : campo->etiqueta.empty() ? fila : fila + ", " + campo->etiqueta;
+    return conValor(nombre, valorQueQueda(campo, c.queda));
+}
+
 }  // namespace
 
 std::string nombreDeRegistro(std::string_view tipo, const Mapa& datos) {
-    for (const ClaseRegistro& c : kClases) {
-        if (c.tipo != tipo) continue;
-        std::string nombre = c.nombre;
-        if (c.porNombre) {
-            const std::string propio = textoDe(datos.buscar("nombre"));
-            if (!propio.empty()) nombre += " " + comillas(propio);
-            return nombre;
-        }
-        const std::string fecha = fechaDe(datos);
-        if (!fecha.empty()) nombre += " del " + fecha;
+    const TablaDeRegistro* tabla = tablaDeRegistro(tipo);
+    if (!tabla) return {};
+    std::string nombre(tabla->nombre);
+    if (tabla->porNombre) {
+        const std::string propio = textoDe(datos.buscar("nombre"));
+        if (!propio.empty()) nombre += " " + comillas(propio);
         return nombre;
     }
-    return {};
+    const std::string fecha = fechaLarga(datos.buscar("fecha"));
+    if (!fecha.empty()) nombre += " del " + fecha;
+    return nombre;
 }
 
 std::string textoDeValor(const Valor& valor) {
@@ -89,6 +133,29 @@ CambiosDeRegistros::Reemplazo reemplazoPorConflictos(std::string_view tipo, std:
         r.campos.push_back(std::move(campo));
     }
     return r;
+}
+
+std::vector<std::string> alimentosNombrados(const CambiosDeRegistros::Reemplazo& r) {
+    std::vector<std::string> uids;
+    const TablaDeRegistro* tabla = tablaDeRegistro(r.tipo);
+    if (!tabla) return uids;
+    for (const CambiosDeRegistros::CampoCedido& c : r.campos) {
+        const ListaDeFilas* lista = c.fila ? listaDe(*tabla, c.campo) : nullptr;
+        if (lista && lista->nombradaPor == FilaNombradaPor::alimento) uids.push_back(*c.fila);
+    }
+    return uids;
+}
+
+std::string textoDeReemplazo(const CambiosDeRegistros::Reemplazo& r, const NombresDeAlimentos& alimentos) {
+    const TablaDeRegistro* tabla = tablaDeRegistro(r.tipo);
+    std::string lista;
+    for (const CambiosDeRegistros::CampoCedido& c : r.campos) {
+        const CampoEtiquetado* campo = tabla && !c.fila ? campoDe(*tabla, c.campo) : nullptr;
+        if (campo && campo->valor == ValorDeCampo::derivado) continue;
+        lista += (lista.empty() ? "" : "; ") + textoDeCampo(tabla, c, alimentos);
+    }
+    const std::string quien = r.registro.empty() ? "estos campos" : r.registro;
+    return "Otro equipo guardó después " + quien + " y quedaron sus valores: " + lista;
 }
 
 }  // namespace ralvenix::espejo

@@ -179,7 +179,7 @@ TEST_F(EditorConcentradoTest, UnIngredienteBorradoConservaSuParteYElEstimadoSigu
     ASSERT_TRUE(esperarTarea(puertosPantallas().isar().eliminarAlimentoBase(soya)));
     EditarConcentradoUser* p = abrir();
     EXPECT_EQ(p->nombresIngredientes(),
-              (QStringList{QStringLiteral("Alimento maiz"), QStringLiteral("Ingrediente no disponible")}));
+              (QStringList{QStringLiteral("Alimento maiz"), QStringLiteral("Alimento eliminado")}));
     EXPECT_TRUE(p->teselas().contains(QStringLiteral("PC 10.00")));
     esperarTarea(p->guardar());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -14,6 +14,7 @@
 #include "plugins/nube/ContratoNube_apoyo.h"
 #include "servicios/baseDeDatos/AvisosDeEscritura.h"
 #include "servicios/sincronizacion/AlmacenEspejoMemoria.h"
+#include "servicios/sincronizacion/AvisoDeReemplazo.h"
 #include "servicios/sincronizacion/CuentaNubeDePrueba.h"
 #include "servicios/sincronizacion/EspejoNube.h"
 #include "servicios/sincronizacion/MapasEspejo.h"
@@ -184,8 +185,8 @@ protected:
         const CambiosDeRegistros::Reemplazo& r = e.reemplazos[0];
         EXPECT_EQ(r.tipo, "productores");
         EXPECT_EQ(r.uid, id);
-        EXPECT_EQ(r.aviso(),
-                  "Otro equipo guardó después el productor «Rancho de uno» y quedaron sus valores: nombre: Rancho de uno");
+        EXPECT_EQ(espejo::textoDeReemplazo(r),
+                  "Otro equipo guardó después el productor «Rancho de uno» y quedaron sus valores: Nombre: Rancho de uno");
     }
 
     QTemporaryDir carpeta;
@@ -374,8 +375,8 @@ TEST_P(EdicionEnDosEquipos, UnaListaEditadaPorTurnosNoAvisaANadie) {
             return a.componentesNutricionales.size() == 2 && a.componentesNutricionales[0].valor == 11 &&
                    a.componentesNutricionales[1].valor == 22;
         });
-    EXPECT_TRUE(uno.reemplazos.empty()) << uno.reemplazos.front().aviso();
-    EXPECT_TRUE(dos.reemplazos.empty()) << dos.reemplazos.front().aviso();
+    EXPECT_TRUE(uno.reemplazos.empty()) << espejo::textoDeReemplazo(uno.reemplazos.front());
+    EXPECT_TRUE(dos.reemplazos.empty()) << espejo::textoDeReemplazo(dos.reemplazos.front());
 }
 
 // Both machines change the same pen's count, offline each: the later save's count stays,
@@ -393,8 +394,8 @@ TEST_P(EdicionEnDosEquipos, UnCorralCambiadoEnAmbosAvisaConElRegistroElCampoYElV
     dos.red->caida = false;
     EXPECT_TRUE(convergen<Rumia>("rumia1", [](const Rumia& x) { return (*x.corral)[0].siRumia == 30; }));
     ASSERT_EQ(dos.reemplazos.size(), 1u);
-    EXPECT_EQ(dos.reemplazos[0].aviso(), "Otro equipo guardó después la rumia del 1 de marzo de 2024 y quedaron sus "
-                                         "valores: corrales, C1, rumia sí: 30");
+    EXPECT_EQ(espejo::textoDeReemplazo(dos.reemplazos[0]),
+              "Otro equipo guardó después la rumia del 1 de marzo de 2024 y quedaron sus valores: Corral «C1», Rumia si: 30");
     EXPECT_TRUE(uno.reemplazos.empty());
 }
 

@@ -185,6 +185,22 @@ QCoro::Task<> NuevaPantallaDieta::sacarIngrediente(std::shared_ptr<AlimentoCompu
     if (viva) mostrarBarra(mensaje);
 }
 
+QCoro::Task<> NuevaPantallaDieta::quitarIngredienteEliminado(std::shared_ptr<AlimentoCompuesto> concentrado,
+                                                             std::string uid) {
+    GuardiaPantalla viva(this);
+    auto p = proveedor_;
+    std::string mensaje;
+    try {
+        co_await p->quitarIngredienteEliminado(concentrado, uid);
+        mensaje = "Se quitó el alimento eliminado de " + concentrado->alimento.nombre + ".";
+    } catch (const ErrorEstadoDieta& e) {
+        mensaje = e.what();
+    } catch (const std::exception&) {
+        mensaje = "No se pudo quitar el ingrediente.";
+    }
+    if (viva) mostrarBarra(mensaje);
+}
+
 QCoro::Task<> NuevaPantallaDieta::guardarEnAlimentos(std::shared_ptr<AlimentoCompuesto> concentrado) {
     GuardiaPantalla viva(this);
     auto p = proveedor_;

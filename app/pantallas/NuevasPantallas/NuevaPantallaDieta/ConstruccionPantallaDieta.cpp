@@ -625,6 +625,9 @@ AccionesFilaAlimento NuevaPantallaDieta::accionesFilas() {
     acciones.sacarIngrediente = [this](auto e, const std::string& uid, const std::string& nombre) {
         iniciarSinEsperar(sacarIngrediente(e, uid, nombre));
     };
+    acciones.quitarIngredienteEliminado = [this](auto e, const std::string& uid) {
+        iniciarSinEsperar(quitarIngredienteEliminado(e, uid));
+    };
     acciones.guardarEnAlimentos = [this](auto e) { iniciarSinEsperar(guardarEnAlimentos(e)); };
     return acciones;
 }

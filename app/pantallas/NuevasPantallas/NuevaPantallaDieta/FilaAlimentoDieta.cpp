@@ -115,6 +115,9 @@ FilaAlimentoDieta::FilaAlimentoDieta(std::shared_ptr<AlimentoCompuesto> entrada,
         r.sacar = [f = acciones.sacarIngrediente, e](const std::string& uid, const std::string& nombre) {
             if (f) f(e, uid, nombre);
         };
+        r.quitarEliminado = [f = acciones.quitarIngredienteEliminado, e](const std::string& uid) {
+            if (f) f(e, uid);
+        };
         r.guardarEnAlimentos = [f = acciones.guardarEnAlimentos, e] { if (f) f(e); };
         receta_ = new RecetaConcentradoEnLista(e, forma_.oscuro, std::move(r), this);
     }

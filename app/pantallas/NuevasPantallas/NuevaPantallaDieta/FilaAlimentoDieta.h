@@ -37,6 +37,8 @@ struct AccionesFilaAlimento {
     std::function<void(Entrada, QToolButton* boton)> mover;
     std::function<std::string(Entrada)> resumenRestriccion;  // "Sin restricción" when none
     std::function<void(Entrada, const std::string& uid, const std::string& nombre)> sacarIngrediente;
+    // A recipe line whose feed is gone, removed from the recipe.
+    std::function<void(Entrada, const std::string& uid)> quitarIngredienteEliminado;
     std::function<void(Entrada)> guardarEnAlimentos;
 };
 

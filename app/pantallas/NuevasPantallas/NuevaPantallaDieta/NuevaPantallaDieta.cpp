@@ -20,6 +20,7 @@
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/CapaMensajeDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EstiloEditorDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/TarjetaPintada.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/TextosConcentrado.h"
 #include "servicios/herraminetas/Asincronia.h"
 
 namespace ralvenix {
@@ -145,6 +146,8 @@ void NuevaPantallaDieta::redibujarAhora() {
 }
 
 void NuevaPantallaDieta::avisarLineasFaltantes() {
+    if (auto aviso = avisoIngredientesEliminados(proveedor_->alimentos(), ingredientesAvisados_))
+        MostrarAlerta::info(this, QString::fromStdString(*aviso));
     std::size_t nuevas = 0;
     for (const auto& linea : proveedor_->lineasFaltantes())
         if (faltantesAvisados_.insert(linea->uidAlimento).second) ++nuevas;

@@ -94,6 +94,7 @@ public:
     QCoro::Task<> compartirAlimento(std::shared_ptr<AlimentoCompuesto> entrada);
     QCoro::Task<> editarRestriccionIngrediente(std::shared_ptr<AlimentoCompuesto> entrada);
     QCoro::Task<> sacarIngrediente(std::shared_ptr<AlimentoCompuesto> concentrado, std::string uid, std::string nombre);
+    QCoro::Task<> quitarIngredienteEliminado(std::shared_ptr<AlimentoCompuesto> concentrado, std::string uid);
     QCoro::Task<> guardarEnAlimentos(std::shared_ptr<AlimentoCompuesto> concentrado);
     QCoro::Task<> cambiarPrecioConcentrado(std::shared_ptr<AlimentoCompuesto> concentrado);
     QCoro::Task<> crearConcentradoEnLista();
@@ -201,6 +202,8 @@ private:
     // for as long as the lines stay.
     void avisarLineasFaltantes();
     std::set<std::string> faltantesAvisados_;
+    // The recipe feeds gone from its concentrates already told (concentrate and feed uid).
+    std::set<std::string> ingredientesAvisados_;
     // Deleted on another machine: the state is marked, and so stores nothing more.
     void dietaEliminada();
     // The state was marked deleted (heard here, or a store refused): the editor, the screens

@@ -89,16 +89,19 @@ void RecetaConcentradoEnLista::reconstruirRenglones() {
         textos->setSpacing(0);
         RenglonReceta r{etiquetaPlana(QString(), 12, 600, w), etiquetaPlana(QString(), 11, 400, w), new QToolButton(w)};
         colorearTexto(r.detalle, colorTextoSuave(oscuro_));
+        r.detalle->setWordWrap(true);  // a deleted feed's line says why it no longer counts
         textos->addWidget(r.nombre);
         textos->addWidget(r.detalle);
         fila->addLayout(textos, 1);
-        r.sacar->setIcon(iconoDe(QStringLiteral("logout"), 20, colorRojo()));
         r.sacar->setAutoRaise(true);
-        r.sacar->setToolTip(QStringLiteral("Sacar del concentrado"));
         connect(r.sacar, &QToolButton::clicked, this, [this, i] {
             const auto& lineas = concentrado_->alimento.ingredientesConcentrado;
-            if (i >= lineas.size() || !acciones_.sacar) return;
-            acciones_.sacar(lineas[i].uidAlimento, nombreIngrediente(*concentrado_, i));
+            if (i >= lineas.size()) return;
+            if (!ingredienteCargado(*concentrado_, lineas[i].uidAlimento)) {
+                if (acciones_.quitarEliminado) acciones_.quitarEliminado(lineas[i].uidAlimento);
+            } else if (acciones_.sacar) {
+                acciones_.sacar(lineas[i].uidAlimento, nombreIngrediente(*concentrado_, i));
+            }
         });
         fila->addWidget(r.sacar);
         lista_->addWidget(w);
@@ -117,7 +120,12 @@ void RecetaConcentradoEnLista::refrescar() {
     for (std::size_t i = 0; i < renglones_.size(); ++i) {
         renglones_[i].nombre->setText(QString::fromStdString(nombreIngrediente(*concentrado_, i)));
         renglones_[i].detalle->setText(QString::fromStdString(detalleIngrediente(*concentrado_, i)));
-        renglones_[i].sacar->setEnabled(ingredienteCargado(*concentrado_, receta[i].uidAlimento) != nullptr);
+        // A feed gone stays in the recipe, told in red, until the user removes it.
+        const bool cargado = ingredienteCargado(*concentrado_, receta[i].uidAlimento) != nullptr;
+        colorearTexto(renglones_[i].nombre, cargado ? colorTextoTema(oscuro_) : colorRojo());
+        renglones_[i].sacar->setIcon(iconoDe(cargado ? QStringLiteral("logout") : QStringLiteral("delete"), 20, colorRojo()));
+        renglones_[i].sacar->setToolTip(cargado ? QStringLiteral("Sacar del concentrado")
+                                                : QStringLiteral("Quitar del concentrado"));
     }
 }
 

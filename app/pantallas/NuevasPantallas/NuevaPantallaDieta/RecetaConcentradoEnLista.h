@@ -1,7 +1,7 @@
 #pragma once
 // `_RecetaConcentradoEnLista`: the collapsible card under a concentrate line: its recipe's
 // count, kg and price, "Guardar en mis alimentos" and one row per recipe line with
-// "Sacar del concentrado". It keeps no state of the recipe: refrescar() reads the line
+// "Sacar del concentrado" ("Quitar del concentrado" for a feed gone). It keeps no state of the recipe: refrescar() reads the line
 // again (rebuilding its rows only when the recipe's length changed).
 
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/TarjetaPintada.h"
@@ -26,6 +26,8 @@ namespace ralvenix::editorDieta {
 struct AccionesReceta {
     // The recipe line's feed uid and the name shown.
     std::function<void(const std::string& uidAlimento, const std::string& nombre)> sacar;
+    // A line whose feed is gone ("Alimento eliminado"): its button removes it instead.
+    std::function<void(const std::string& uidAlimento)> quitarEliminado;
     std::function<void()> guardarEnAlimentos;
 };
 

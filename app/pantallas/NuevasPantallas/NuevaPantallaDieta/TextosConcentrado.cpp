@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/FormasTexto.h"
+#include "calculoDieta/EdicionConcentrados.h"
 
 namespace ralvenix::editorDieta {
 
@@ -35,6 +36,8 @@ std::string subtituloReceta(const AlimentoCompuesto& c) {
 
 std::string detalleIngrediente(const AlimentoCompuesto& c, std::size_t indice) {
     const IngredienteConcentrado& linea = c.alimento.ingredientesConcentrado.at(indice);
+    if (!ingredienteCargado(c, linea.uidAlimento))
+        return textoCantidad(linea.porcentajeBH, 2) + " % · ya no está en tus alimentos y no cuenta en los cálculos.";
     return textoCantidad(linea.porcentajeBH, 2) + " % · " +
            textoCantidad(c.ingrediente->kgBH * linea.porcentajeBH / 100) + " kg BH · " + textoMoneda(linea.costoKg) +
            "/kg";
@@ -48,7 +51,32 @@ const ModeloAlimentoBase* ingredienteCargado(const AlimentoCompuesto& c, const s
 
 std::string nombreIngrediente(const AlimentoCompuesto& c, std::size_t indice) {
     const ModeloAlimentoBase* a = ingredienteCargado(c, c.alimento.ingredientesConcentrado.at(indice).uidAlimento);
-    return a ? a->nombre : "Alimento no disponible";
+    return a ? a->nombre : "Alimento eliminado";
+}
+
+std::optional<std::string> avisoIngredientesEliminados(const ListaAlimentosCompuestos& alimentos,
+                                                       std::set<std::string>& avisados) {
+    std::size_t nuevos = 0;
+    std::set<std::string> concentrados;
+    std::string nombre;
+    for (const auto& e : alimentos) {
+        if (!e || !e->esConcentrado) continue;
+        for (const IngredienteConcentrado& l : ingredientesFaltantes(*e)) {
+            if (!avisados.insert(e->alimento.uid + "\n" + l.uidAlimento).second) continue;
+            ++nuevos;
+            concentrados.insert(e->alimento.uid);
+            nombre = e->alimento.nombre;
+        }
+    }
+    if (nuevos == 0) return std::nullopt;
+    if (concentrados.size() > 1)
+        return std::to_string(nuevos) + " ingredientes de los concentrados de esta dieta se eliminaron: no cuentan en "
+                                        "los cálculos hasta que los quites de sus concentrados.";
+    if (nuevos == 1)
+        return "Un ingrediente del concentrado " + nombre +
+               " se eliminó: no cuenta en los cálculos hasta que lo quites del concentrado.";
+    return std::to_string(nuevos) + " ingredientes del concentrado " + nombre +
+           " se eliminaron: no cuentan en los cálculos hasta que los quites del concentrado.";
 }
 
 std::string textoPrecioManual(const ModeloAlimentoBase& concentrado) {

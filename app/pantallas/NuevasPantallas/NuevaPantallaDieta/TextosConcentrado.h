@@ -2,6 +2,8 @@
 // The texts of a concentrate inside the diet editor: the recipe card's title, subtitle and
 // ingredient lines, the name proposed for a new concentrate, and the short number form.
 
+#include <optional>
+#include <set>
 #include <string>
 
 #include "calculoDieta/AlimentoCompuesto.h"
@@ -17,11 +19,18 @@ std::string nombreConcentradoPropuesto(const ListaAlimentosCompuestos& alimentos
 
 std::string tituloReceta(const AlimentoCompuesto& concentrado);
 std::string subtituloReceta(const AlimentoCompuesto& concentrado);
-// "25 % · 2.5 kg BH · $4.00/kg" for the recipe line at `indice`.
+// "25 % · 2.5 kg BH · $4.00/kg" for the recipe line at `indice`; for a line whose feed is
+// gone, its share and that it no longer counts.
 std::string detalleIngrediente(const AlimentoCompuesto& concentrado, std::size_t indice);
-// The loaded feed's name, or "Alimento no disponible"; null feed when it is not loaded.
+// The loaded feed's name, or "Alimento eliminado" (the recipe keeps the line of a feed gone,
+// out of the calculation, until the user removes it); null feed when it is not loaded.
 const ModeloAlimentoBase* ingredienteCargado(const AlimentoCompuesto& concentrado, const std::string& uidAlimento);
 std::string nombreIngrediente(const AlimentoCompuesto& concentrado, std::size_t indice);
+
+// The recipe feeds gone from the diet's concentrates that `avisados` (concentrate and feed
+// uids) does not hold yet, told once: they join `avisados`; nothing when none is new.
+std::optional<std::string> avisoIngredientesEliminados(const ListaAlimentosCompuestos& alimentos,
+                                                       std::set<std::string>& avisados);
 
 // The price the concentrate price dialog opens with.
 std::string textoPrecioManual(const ModeloAlimentoBase& concentrado);

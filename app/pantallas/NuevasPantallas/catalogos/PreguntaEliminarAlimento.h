@@ -2,7 +2,8 @@
 // The question asked before a feed or a concentrate is deleted, as plain text (no toolkit):
 // "¿Deseas eliminar <name>?" and, when diets use it, how many and which, and what becomes
 // of their lines (they stay, shown as a deleted feed, out of the calculations, until the
-// user removes them).
+// user removes them); when concentrates hold it in their recipes, which, with the diets
+// that use each, and what becomes of its recipe lines (the same).
 
 #include <cstddef>
 #include <string>
@@ -10,10 +11,18 @@
 
 namespace ralvenix::catalogos {
 
-// At most this many diets are named; the rest are counted.
+// At most this many diets (or concentrates) are named; the rest are counted.
 inline constexpr std::size_t kDietasNombradas = 5;
 
-// `dietas`: the names of the diets with a line of the feed, in the order to show.
-std::string preguntaEliminarAlimento(const std::string& nombre, const std::vector<std::string>& dietas);
+// A concentrate whose recipe holds the feed, and the names of the diets that use it.
+struct ConcentradoConDietas {
+    std::string nombre;
+    std::vector<std::string> dietas;
+};
+
+// `dietas`: the names of the diets with a line of the feed, in the order to show;
+// `concentrados`: the concentrates with a recipe line of it, in the order to show.
+std::string preguntaEliminarAlimento(const std::string& nombre, const std::vector<std::string>& dietas,
+                                     const std::vector<ConcentradoConDietas>& concentrados = {});
 
 }  // namespace ralvenix::catalogos

@@ -4,9 +4,19 @@
 // and says so once in a bar, never in the message layer, neither at its opening nor when
 // another version of the diet arrives; removing the line stores the diet without it, here, in the cloud and on the
 // other machine. Until then the stored and pushed diet keep the line the screen shows.
+// A feed in a concentrate's recipe, deleted on either machine: the feed page names the
+// concentrate and its diets first; the concentrate keeps the recipe line as a deleted feed,
+// out of its values (so the diets count it without that feed, as "Optimizar" does) and says
+// so once in a bar; removing the line stores the recipe without it on both machines.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPointer>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
 
 #include "UI/Marco/ColaAlertas.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/AbrirNuevaPantallaDieta.h"
@@ -14,6 +24,7 @@
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/FilaAlimentoDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/FilaLineaFaltante.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/NuevaPantallaDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/RecetaConcentradoEnLista.h"
 #include "pantallas/NuevasPantallas/PantallaVistaAlimentos.h"
 #include "pantallas/Productores/apoyo/PruebaDosEquipos.h"
 #include "servicios/sincronizacion/MapasEspejo.h"
@@ -21,44 +32,30 @@
 
 using namespace ralvenix;
 using namespace ralvenix::pruebas;
+using editorDieta::RecetaConcentradoEnLista;
 
 namespace {
 
 const QString kAvisoFaltante =
     QStringLiteral("Un alimento de esta dieta se eliminó: no cuenta en los cálculos hasta que lo quites de la dieta.");
 
-class ConcentradoEnUso : public PruebaDosEquipos {
+// Diet "d1" ("Lote 1" of the producer) with one line per feed uid, 10 kg each, stored here
+// and known to the other machine, and how to read it back and open it.
+class DietaEnDosEquipos : public PruebaDosEquipos {
 protected:
-    // maiz (a catalogue feed), the user's concentrate "conc" of maiz, and diet "d1" ("Lote
-    // 1" of the producer: maiz 10 kg, conc 10 kg), all known to the other machine.
-    void sembrar() {
-        ModeloAlimentoBase maiz;
-        maiz.uid = "maiz";
-        maiz.nombre = "Maiz";
-        maiz.componentesNutricionales = {{1, 90}, {202, 10}};
-        esperarTarea(entorno.isar().guardarAlimentoBase(maiz));
-        ModeloAlimentoBase conc;
-        conc.uid = "conc";
-        conc.nombre = "Mezcla";
-        conc.creacionUsuario = true;
-        conc.convertirEnConcentrado();
-        conc.ingredientesConcentrado = {{"maiz", 100, 3}};
-        conc.componentesNutricionales = {{1, 80}};
-        esperarTarea(entorno.isar().guardarAlimentoBase(conc));
+    void guardarAlimento(ModeloAlimentoBase a) { esperarTarea(entorno.isar().guardarAlimentoBase(a)); }
+    void guardarDieta(const std::vector<std::string>& uids) {
         ModeloDieta d;
         d.uid = "d1";
         d.nombre = "Lote 1";
         d.uidProductor = productor.uid.value_or("");
-        for (const char* uid : {"maiz", "conc"}) {
+        for (const std::string& uid : uids) {
             auto linea = std::make_shared<IngredienteDieta>();
             linea->uidAlimento = uid;
             linea->kgBH = 10;
             d.ingredientes.push_back(linea);
         }
         ASSERT_FALSE(esperarTarea(entorno.isar().guardarModeloDieta(d)).has_value());
-        ASSERT_TRUE(esperarQue([&] { return otro.registro<ModeloDieta>("d1").has_value() &&
-                                            otro.registro<ModeloAlimentoBase>("conc").has_value(); },
-                               kEsperaRemota));
     }
     std::optional<ModeloDieta> dietaLocal() {
         for (auto& d : esperarTarea(entorno.isar().obtenerModeloDietaPorproductorFiltro(productor.uid.value_or(""),
@@ -79,6 +76,60 @@ protected:
         }
         VentanaPrueba::procesar();
         return p;
+    }
+    // The feed `uid` deleted on the other machine and gone from this one.
+    bool eliminadoEnElOtroEquipo(const std::string& uid) {
+        otro.eliminar("alimentos", uid);
+        return esperarQue([&] { return !esperarTarea(entorno.isar().obtenerAlimentoPorUid(uid)).has_value(); },
+                          kEsperaRemota);
+    }
+    // The feed page open, its delete asked for the feed `uid`: the question shown, answered
+    // "Eliminar", and the feed gone from the page and from the other machine.
+    QString eliminarDesdeLaPagina(const std::string& uid) {
+        auto pagina = std::make_unique<PantallaVistaAlimentos>();
+        QPointer<PantallaVistaAlimentos> p = pagina.get();
+        entorno.e.marco()->abrirEncima(std::move(pagina));
+        EXPECT_TRUE(esperarQue([&] { return !p->ocupado() && !p->cargados().empty(); }));
+        const auto& cargados = p->cargados();
+        const auto it = std::find_if(cargados.begin(), cargados.end(), [&](const auto& a) { return a.uid == uid; });
+        EXPECT_NE(it, cargados.end());
+        if (it == cargados.end()) return {};
+        const std::size_t antes = cargados.size();
+        iniciarSinEsperar(p->elegirEnMenu(static_cast<int>(it - cargados.begin()), QStringLiteral("eliminar")));
+        EXPECT_TRUE(esperarQue([&] { return dialogoSuperior(entorno.e.marco()) != nullptr; }));
+        const QString pregunta = textosDe(dialogoSuperior(entorno.e.marco())).join(QStringLiteral("\n"));
+        botonCon(dialogoSuperior(entorno.e.marco()), QStringLiteral("Eliminar"))->click();
+        EXPECT_TRUE(esperarQue([&] { return !p->ocupado() && p->cargados().size() == antes - 1; }));
+        EXPECT_TRUE(
+            esperarQue([&] { return !otro.registro<ModeloAlimentoBase>(uid).has_value(); }, kEsperaRemota));
+        cerrarPantalla(p);
+        VentanaPrueba::procesar();
+        return pregunta;
+    }
+};
+
+class ConcentradoEnUso : public DietaEnDosEquipos {
+protected:
+    // maiz (a catalogue feed), the user's concentrate "conc" of maiz, and diet "d1" ("Lote
+    // 1" of the producer: maiz 10 kg, conc 10 kg), all known to the other machine.
+    void sembrar() {
+        ModeloAlimentoBase maiz;
+        maiz.uid = "maiz";
+        maiz.nombre = "Maiz";
+        maiz.componentesNutricionales = {{1, 90}, {202, 10}};
+        guardarAlimento(maiz);
+        ModeloAlimentoBase conc;
+        conc.uid = "conc";
+        conc.nombre = "Mezcla";
+        conc.creacionUsuario = true;
+        conc.convertirEnConcentrado();
+        conc.ingredientesConcentrado = {{"maiz", 100, 3}};
+        conc.componentesNutricionales = {{1, 80}};
+        guardarAlimento(conc);
+        guardarDieta({"maiz", "conc"});
+        ASSERT_TRUE(esperarQue([&] { return otro.registro<ModeloDieta>("d1").has_value() &&
+                                            otro.registro<ModeloAlimentoBase>("conc").has_value(); },
+                               kEsperaRemota));
     }
     // The line of conc shown as deleted, maiz alone in the calculation, no message layer.
     static void muestraLaLineaEliminada(NuevaPantallaDieta* p) {
@@ -129,29 +180,15 @@ protected:
 
 TEST_P(ConcentradoEnUso, EliminadoAquiLaPaginaNombraLaDietaAntes) {
     sembrar();
-    auto pagina = std::make_unique<PantallaVistaAlimentos>();
-    QPointer<PantallaVistaAlimentos> p = pagina.get();
-    entorno.e.marco()->abrirEncima(std::move(pagina));
-    ASSERT_TRUE(esperarQue([&] { return !p->ocupado() && p->cargados().size() == 2u; }));
-    const int fila = p->cargados()[0].uid == "conc" ? 0 : 1;
-    iniciarSinEsperar(p->elegirEnMenu(fila, QStringLiteral("eliminar")));
-    ASSERT_TRUE(esperarQue([&] { return dialogoSuperior(entorno.e.marco()) != nullptr; }));
-    const QString pregunta = textosDe(dialogoSuperior(entorno.e.marco())).join(QStringLiteral("\n"));
+    const QString pregunta = eliminarDesdeLaPagina("conc");
     EXPECT_TRUE(pregunta.contains(QStringLiteral("¿Deseas eliminar Mezcla?"))) << pregunta.toStdString();
     EXPECT_TRUE(pregunta.contains(QStringLiteral("Lo usa 1 dieta: Lote 1."))) << pregunta.toStdString();
-    botonCon(dialogoSuperior(entorno.e.marco()), QStringLiteral("Eliminar"))->click();
-    ASSERT_TRUE(esperarQue([&] { return !p->ocupado() && p->cargados().size() == 1u; }));
-    ASSERT_TRUE(esperarQue([&] { return !otro.registro<ModeloAlimentoBase>("conc").has_value(); }, kEsperaRemota));
-    cerrarPantalla(p);
-    VentanaPrueba::procesar();
     abrirSincronizarYQuitar();
 }
 
 TEST_P(ConcentradoEnUso, EliminadoEnElOtroEquipo) {
     sembrar();
-    otro.eliminar("alimentos", "conc");
-    ASSERT_TRUE(esperarQue([&] { return !esperarTarea(entorno.isar().obtenerAlimentoPorUid("conc")).has_value(); },
-                           kEsperaRemota));
+    ASSERT_TRUE(eliminadoEnElOtroEquipo("conc"));
     abrirSincronizarYQuitar();
 }
 
@@ -171,6 +208,129 @@ TEST_P(ConcentradoEnUso, EliminadoEnElOtroEquipoConLaDietaAbierta) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Nube, ConcentradoEnUso, ::testing::ValuesIn(plugins::pruebas::fabricasNube()),
+                         plugins::pruebas::nombreFabrica);
+
+const QString kAvisoIngrediente = QStringLiteral(
+    "Un ingrediente del concentrado Mezcla se eliminó: no cuenta en los cálculos hasta que lo quites del concentrado.");
+
+class IngredienteDeConcentrado : public DietaEnDosEquipos {
+protected:
+    // The user's feeds maiz (protein 10 % of DM) and soya (40 %), their concentrate "conc"
+    // (Mezcla: half and half, stored with the 25 % they give), and diet "d1" with conc alone
+    // (10 kg), all known to the other machine.
+    void sembrar() {
+        for (auto [uid, nombre, pc] : {std::tuple{"maiz", "Maiz", 10.0}, std::tuple{"soya", "Soya", 40.0}}) {
+            ModeloAlimentoBase a;
+            a.uid = uid;
+            a.nombre = nombre;
+            a.creacionUsuario = true;
+            a.componentesNutricionales = {{1, 90}, {202, pc}};
+            guardarAlimento(a);
+        }
+        ModeloAlimentoBase conc;
+        conc.uid = "conc";
+        conc.nombre = "Mezcla";
+        conc.creacionUsuario = true;
+        conc.convertirEnConcentrado();
+        conc.ingredientesConcentrado = {{"maiz", 50, 3}, {"soya", 50, 5}};
+        conc.componentesNutricionales = {{1, 90}, {202, 25}};
+        guardarAlimento(conc);
+        guardarDieta({"conc"});
+        ASSERT_TRUE(esperarQue([&] { return otro.registro<ModeloDieta>("d1").has_value() &&
+                                            otro.registro<ModeloAlimentoBase>("conc").has_value() &&
+                                            otro.registro<ModeloAlimentoBase>("soya").has_value(); },
+                               kEsperaRemota));
+    }
+    static std::vector<std::string> receta(const ModeloAlimentoBase& c) {
+        std::vector<std::string> uids;
+        for (const auto& l : c.ingredientesConcentrado) uids.push_back(l.uidAlimento);
+        return uids;
+    }
+    // The concentrate's line stays in the diet; its recipe keeps maiz as a deleted feed,
+    // out of the values: the diet's protein is soya's alone.
+    static void muestraElIngredienteEliminado(NuevaPantallaDieta* p) {
+        ASSERT_EQ(p->filas().size(), 1u);
+        EXPECT_TRUE(p->filasFaltantes().empty());
+        RecetaConcentradoEnLista* r = p->filas()[0]->receta();
+        ASSERT_NE(r, nullptr);
+        ASSERT_EQ(r->renglones().size(), 2u);
+        EXPECT_EQ(r->renglones()[0].nombre->text(), QStringLiteral("Alimento eliminado"));
+        EXPECT_EQ(r->renglones()[0].sacar->toolTip(), QStringLiteral("Quitar del concentrado"));
+        EXPECT_EQ(r->renglones()[1].nombre->text(), QStringLiteral("Soya"));
+        EXPECT_NEAR(p->proveedor()->balance.valor(202), 40, 1e-9);
+        EXPECT_FALSE(p->capaMensaje()->isVisible());
+    }
+    // The diet opened after the deletion tells it once; the recipe line removed by the user
+    // leaves soya at 100 % here, in the cloud and on the other machine.
+    void abrirYQuitar() {
+        entorno.e.despejarAlertas();
+        QPointer<NuevaPantallaDieta> p = abrirDieta();
+        ASSERT_TRUE(p);
+        muestraElIngredienteEliminado(p);
+        EXPECT_EQ(entorno.e.marco()->alertas().textoVisible(), kAvisoIngrediente);
+        // Nothing is stored by the opening: the recipe keeps the line.
+        EXPECT_EQ(receta(*esperarTarea(entorno.isar().obtenerAlimentoPorUid("conc"))),
+                  (std::vector<std::string>{"maiz", "soya"}));
+
+        entorno.e.despejarAlertas();
+        p->filas()[0]->receta()->renglones()[0].sacar->click();
+        const std::vector<std::string> soloSoya{"soya"};
+        ASSERT_TRUE(esperarQue([&] { return p && p->filas()[0]->receta()->renglones().size() == 1u; }, kEsperaRemota));
+        EXPECT_NEAR(p->proveedor()->balance.valor(202), 40, 1e-9);
+        auto local = esperarTarea(entorno.isar().obtenerAlimentoPorUid("conc"));
+        EXPECT_TRUE(esperarQue(
+            [&] {
+                local = esperarTarea(entorno.isar().obtenerAlimentoPorUid("conc"));
+                return local && receta(*local) == soloSoya;
+            },
+            kEsperaRemota));
+        ASSERT_TRUE(local && !local->ingredientesConcentrado.empty());
+        EXPECT_DOUBLE_EQ(local->ingredientesConcentrado[0].porcentajeBH, 100);
+        EXPECT_NEAR(obtenerValorNutriente(*local, 202), 40, 1e-9);
+        EXPECT_TRUE(esperarQue(
+            [&] {
+                auto c = otro.registro<ModeloAlimentoBase>("conc");
+                return c && receta(*c) == soloSoya;
+            },
+            kEsperaRemota));
+        EXPECT_NE(entorno.e.marco()->alertas().textoVisible(), kAvisoIngrediente);
+    }
+};
+
+TEST_P(IngredienteDeConcentrado, EliminadoAquiLaPaginaNombraElConcentradoYSusDietas) {
+    sembrar();
+    const QString pregunta = eliminarDesdeLaPagina("maiz");
+    EXPECT_TRUE(pregunta.contains(QStringLiteral("¿Deseas eliminar Maiz?"))) << pregunta.toStdString();
+    EXPECT_TRUE(pregunta.contains(QStringLiteral("Está en 1 concentrado: Mezcla, que usa 1 dieta: Lote 1.")))
+        << pregunta.toStdString();
+    EXPECT_FALSE(pregunta.contains(QStringLiteral("Lo usa"))) << pregunta.toStdString();
+    abrirYQuitar();
+}
+
+TEST_P(IngredienteDeConcentrado, EliminadoEnElOtroEquipo) {
+    sembrar();
+    ASSERT_TRUE(eliminadoEnElOtroEquipo("maiz"));
+    abrirYQuitar();
+}
+
+// The diet open here when the other machine deletes the ingredient: the concentrate counts
+// without it at once, and it is told once.
+TEST_P(IngredienteDeConcentrado, EliminadoEnElOtroEquipoConLaDietaAbierta) {
+    sembrar();
+    QPointer<NuevaPantallaDieta> p = abrirDieta();
+    ASSERT_TRUE(p);
+    EXPECT_NEAR(p->proveedor()->balance.valor(202), 25, 1e-9);
+    entorno.e.despejarAlertas();
+    otro.eliminar("alimentos", "maiz");
+    ASSERT_TRUE(esperarQue([&] { return p && std::abs(p->proveedor()->balance.valor(202) - 40) < 1e-9; },
+                           kEsperaRemota));
+    VentanaPrueba::procesar();
+    muestraElIngredienteEliminado(p);
+    EXPECT_EQ(entorno.e.marco()->alertas().textoVisible(), kAvisoIngrediente);
+    EXPECT_EQ(entorno.e.marco()->alertas().enEspera(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Nube, IngredienteDeConcentrado, ::testing::ValuesIn(plugins::pruebas::fabricasNube()),
                          plugins::pruebas::nombreFabrica);
 
 }  // namespace

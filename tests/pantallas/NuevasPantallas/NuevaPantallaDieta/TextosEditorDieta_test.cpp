@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "ModelosFirebase/CatalogoNutrientes.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/AportesNutrientes.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/RolEditorDieta.h"
@@ -34,13 +36,46 @@ TEST(TextosEditorDieta, RecetaDeUnConcentrado) {
     EXPECT_EQ(subtituloReceta(c), "10 kg BH · $4.00/kg");
     EXPECT_EQ(detalleIngrediente(c, 0), "25 % · 2.5 kg BH · $4.00/kg");
     EXPECT_EQ(nombreIngrediente(c, 0), "Maíz");
-    EXPECT_EQ(nombreIngrediente(c, 1), "Alimento no disponible");
+    EXPECT_EQ(nombreIngrediente(c, 1), "Alimento eliminado");
+    EXPECT_EQ(detalleIngrediente(c, 1), "75 % · ya no está en tus alimentos y no cuenta en los cálculos.");
     EXPECT_EQ(ingredienteCargado(c, "falta"), nullptr);
 
     ListaAlimentosCompuestos lista{std::make_shared<AlimentoCompuesto>(c), std::make_shared<AlimentoCompuesto>(),
                                    std::make_shared<AlimentoCompuesto>(c)};
     EXPECT_EQ(nombreConcentradoPropuesto(lista), "Concentrado 3");
     EXPECT_EQ(nombreConcentradoPropuesto({}), "Concentrado 1");
+}
+
+// Each recipe feed gone is told once per editor: named by its concentrate when only one
+// concentrate lost feeds, counted otherwise; a later loss is told on its own.
+TEST(TextosEditorDieta, IngredientesEliminadosSeAvisanUnaVez) {
+    auto concentrado = [](const char* uid, const char* nombre, std::vector<IngredienteConcentrado> receta) {
+        auto c = std::make_shared<AlimentoCompuesto>();
+        c->esConcentrado = true;
+        c->alimento.uid = uid;
+        c->alimento.nombre = nombre;
+        c->alimento.ingredientesConcentrado = std::move(receta);
+        c->ingrediente = std::make_shared<IngredienteDieta>();
+        return c;
+    };
+    auto mezcla = concentrado("m", "Mezcla", {{"maiz", 50, 1}, {"soya", 50, 1}});
+    auto nucleo = concentrado("n", "Núcleo", {{"sal", 100, 1}});
+    ModeloAlimentoBase sal;
+    sal.uid = "sal";
+    nucleo->ingredientesConcentrado = {sal};
+    std::set<std::string> avisados;
+    EXPECT_EQ(avisoIngredientesEliminados({mezcla, nucleo}, avisados),
+              "2 ingredientes del concentrado Mezcla se eliminaron: no cuentan en los cálculos hasta que los quites "
+              "del concentrado.");
+    EXPECT_EQ(avisoIngredientesEliminados({mezcla, nucleo}, avisados), std::nullopt);
+    nucleo->alimento.ingredientesConcentrado.push_back({"urea", 0, 1});
+    EXPECT_EQ(avisoIngredientesEliminados({mezcla, nucleo}, avisados),
+              "Un ingrediente del concentrado Núcleo se eliminó: no cuenta en los cálculos hasta que lo quites del "
+              "concentrado.");
+    std::set<std::string> otros;
+    EXPECT_EQ(avisoIngredientesEliminados({mezcla, nucleo}, otros),
+              "3 ingredientes de los concentrados de esta dieta se eliminaron: no cuentan en los cálculos hasta que "
+              "los quites de sus concentrados.");
 }
 
 TEST(TextosEditorDieta, VolcadoDeAportes) {
