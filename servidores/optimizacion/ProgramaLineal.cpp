@@ -58,13 +58,13 @@ struct ProgramaLineal::Datos {
     int filas() const { return static_cast<int>(filaInferior.size()); }
 
     // A column's cost as the solver sees it: over the cost scale, 0 while only feasibility
-    // counts.
+    // counts (checked all the same, so that a cost past the solver is refused as the
+    // programme loads, whichever way it is solved then).
     double costoEscalado(std::size_t j) const {
-        if (soloFactibilidad) return 0;
         double c = costos[j] / escalaCostos;
         if (std::fabs(c) < kCostoDespreciable) c = 0;
         comprobar(c, "un costo");
-        return c;
+        return soloFactibilidad ? 0 : c;
     }
 
     // The programme in the solver, column by column in one pass over the terms.
