@@ -123,6 +123,19 @@ std::string cambiarTambien(const std::vector<const CotaDura*>& cotas, int filaTo
     return texto + ".";
 }
 
+// Which bounds block a diet does not depend on the prices: while the diagnosis runs, every
+// solve only asks whether some ration keeps the rows, and the prices count again after it.
+class SoloFactibilidad {
+public:
+    explicit SoloFactibilidad(ProgramaLineal& programa) : programa_(programa) { programa_.soloFactibilidad(true); }
+    ~SoloFactibilidad() { programa_.soloFactibilidad(false); }
+    SoloFactibilidad(const SoloFactibilidad&) = delete;
+    SoloFactibilidad& operator=(const SoloFactibilidad&) = delete;
+
+private:
+    ProgramaLineal& programa_;
+};
+
 }  // namespace
 
 // A hard bound is blocking when the programme without it has a solution. When some
@@ -131,9 +144,12 @@ std::string cambiarTambien(const std::vector<const CotaDura*>& cotas, int filaTo
 // does alone.
 Mapa diagnosticarInviable(FormulacionDieta& formulacion, std::chrono::steady_clock::time_point limite) {
     ProgramaLineal& programa = formulacion.programa();
+    const SoloFactibilidad soloFactibilidad(programa);
     const std::vector<CotaDura>& cotas = formulacion.cotasDuras();
     const int filaTotal = formulacion.filaTotal();
     std::optional<bool> aumentarTotal;
+    // Any ration with the total let go says which way to change it: the totals that have
+    // one lie all on one side of the target, which has none.
     auto alLiberar = [&](const CotaDura& cota) {
         if (cota.fila != filaTotal) return;
         const std::vector<double> x = programa.solucion();

@@ -4,7 +4,7 @@
 // proof of infeasibility uses), the list of every hard bound applied and a suggestion for
 // the user that holds when followed: the target total is changed (up or down, as the
 // programme with the total let go says), never made Flexible, and named only when some
-// total the optimiser takes makes the diet feasible; dropping the restrictions of the
+// total the editor takes makes the diet feasible; dropping the restrictions of the
 // nutrients without a source is offered alone only when it is enough, and otherwise with
 // what still blocks the diet without them, or the word that no single change does.
 

@@ -155,7 +155,7 @@ void FormulacionDieta::aplicarTotal(const SolicitudOptimizacion& solicitud) {
 
 void FormulacionDieta::soltarCota(const CotaDura& cota) {
     if (cota.fila == filaTotal_)
-        programa_.acotarFila(cota.fila, limites::kKgTotalesMinimo, limites::kKgTotales);
+        programa_.acotarFila(cota.fila, limites::kKgTotalesSugeridoMinimo, limites::kKgTotalesSugeridoMaximo);
     else
         programa_.liberarFila(cota.fila);
 }

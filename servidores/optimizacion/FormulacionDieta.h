@@ -53,9 +53,10 @@ public:
     double totalDe(const std::vector<double>& solucion) const;
 
     // Lets a hard bound go until restaurarCota, for the diagnosis: a bound of a nutrient or
-    // a line is dropped; the target total may be any total the optimiser takes. A ration of
-    // no amount meets every mean row, so a total dropped outright would seem to unlock a
-    // diet that no total unlocks.
+    // a line is dropped; the target total may be any total the editor's target field takes.
+    // A ration of no amount meets every mean row, so a total dropped outright would seem to
+    // unlock a diet that no total unlocks, and one past that field would be advice the user
+    // cannot follow.
     void soltarCota(const CotaDura& cota);
     void restaurarCota(const CotaDura& cota);
 

@@ -17,6 +17,10 @@ inline constexpr std::size_t kValoresPorAlimento = 1000;  // nutrient values of 
 inline constexpr std::size_t kRestricciones = 1000;      // restrictions of the requirement set
 inline constexpr double kKgTotales = 1e9;                 // target total, kg
 inline constexpr double kKgTotalesMinimo = 0.001;         // target total, kg: one gram
+// The totals the diagnosis may advise: those the editor's target field takes, so that the
+// advice can be followed (a total past them would be refused as it is typed).
+inline constexpr double kKgTotalesSugeridoMinimo = reglas::kObjetivoOptimizacion.minimo;
+inline constexpr double kKgTotalesSugeridoMaximo = reglas::kObjetivoOptimizacion.maximo;
 inline constexpr double kPrecio = 1e12;                   // price per kg as fed (0 or more)
 inline constexpr double kPenalizacion = 1e12;             // penalty of a flexible bound (0 or more)
 inline constexpr double kCantidad = 1e12;                 // a bound, either sign (nutrient units or kg)

@@ -19,6 +19,14 @@ constexpr double kMayorSeguro = 1e20;
 // that a subnormal never reaches the solver's arithmetic.
 constexpr double kCostoDespreciable = 1e-30;
 
+// How the dual simplex starts and ends (Clp's start and finish options): every solve keeps
+// its work areas and factorisation; a re-solve after a clean one reuses them, since a row's
+// new bounds are written into them in place. Setting up the work areas and factorising
+// again cost more than the few pivots a changed bound takes.
+constexpr int kConservarAreas = 1;
+constexpr int kReusarFactorizacion = 2;
+constexpr int kReusarAreas = 4;
+
 void comprobar(double v, const char* que) {
     if (!std::isfinite(v) || std::fabs(v) > kMayorSeguro)
         throw std::runtime_error(std::string("el programa tiene ") + que + " fuera del alcance del solver");
@@ -38,6 +46,9 @@ struct ProgramaLineal::Datos {
     double escalaColumnas = 1;
     double escalaCostos = 1;
     bool cargado = false;
+    // The last solve ended cleanly (optimal or infeasible): its work areas can be reused.
+    bool areasVigentes = false;
+    bool soloFactibilidad = false;
 
     // A row bound as the solver sees it: over the column scale, "no bound" kept as it is.
     double cotaEscalada(double cota) const {
@@ -45,6 +56,16 @@ struct ProgramaLineal::Datos {
     }
 
     int filas() const { return static_cast<int>(filaInferior.size()); }
+
+    // A column's cost as the solver sees it: over the cost scale, 0 while only feasibility
+    // counts (checked all the same, so that a cost past the solver is refused as the
+    // programme loads, whichever way it is solved then).
+    double costoEscalado(std::size_t j) const {
+        double c = costos[j] / escalaCostos;
+        if (std::fabs(c) < kCostoDespreciable) c = 0;
+        comprobar(c, "un costo");
+        return soloFactibilidad ? 0 : c;
+    }
 
     // The programme in the solver, column by column in one pass over the terms.
     void cargar() {
@@ -70,11 +91,7 @@ struct ProgramaLineal::Datos {
                                 elemento.data(), fila.data(), inicio.data(), longitud.data());
 
         std::vector<double> inferior(n, 0.0), superior(n, kInfinito), c(n);
-        for (std::size_t j = 0; j < n; ++j) {
-            c[j] = costos[j] / escalaCostos;
-            if (std::fabs(c[j]) < kCostoDespreciable) c[j] = 0;
-            comprobar(c[j], "un costo");
-        }
+        for (std::size_t j = 0; j < n; ++j) c[j] = costoEscalado(j);
         std::vector<double> fi(m), fs(m);
         for (std::size_t i = 0; i < m; ++i) {
             fi[i] = cotaEscalada(filaInferior[i]);
@@ -128,15 +145,18 @@ int ProgramaLineal::columnas() const { return static_cast<int>(d_->costos.size()
 ProgramaLineal::Estado ProgramaLineal::resolver(std::chrono::duration<double> limite) {
     ClpSimplex& m = d_->modelo;
     const auto inicio = std::chrono::steady_clock::now();
+    const bool vigentes = d_->areasVigentes;
     try {
         if (!d_->cargado) d_->cargar();
         const double restante = limite.count() - std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
         if (restante <= 0) return Estado::tiempoAgotado;
         m.setMaximumWallSeconds(restante);
-        m.dual();
+        d_->areasVigentes = false;
+        m.dual(0, kConservarAreas | (vigentes ? kReusarFactorizacion | kReusarAreas : 0));
     } catch (const CoinError& e) {
         throw std::runtime_error("el solver falló: " + e.message());
     }
+    d_->areasVigentes = m.status() == 0 || m.status() == 1;
     // A solve cut short by the limit does not always say so in its status.
     const bool agotado = std::chrono::steady_clock::now() - inicio >= limite;
     if (m.status() != 0 && agotado) return Estado::tiempoAgotado;
@@ -152,18 +172,28 @@ ProgramaLineal::Estado ProgramaLineal::resolver(std::chrono::duration<double> li
     }
 }
 
-void ProgramaLineal::liberarFila(int fila) { d_->modelo.setRowBounds(fila, -kInfinito, kInfinito); }
+void ProgramaLineal::soloFactibilidad(bool si) {
+    if (d_->soloFactibilidad == si) return;
+    d_->soloFactibilidad = si;
+    if (!d_->cargado) return;
+    for (std::size_t j = 0; j < d_->costos.size(); ++j)
+        d_->modelo.setObjectiveCoefficient(static_cast<int>(j), d_->costoEscalado(j));
+}
+
+void ProgramaLineal::liberarFila(int fila) { acotarFila(fila, -kInfinito, kInfinito); }
 
 void ProgramaLineal::acotarFila(int fila, double inferior, double superior) {
+    if (fila < 0 || fila >= d_->filas()) throw std::logic_error("fila fuera del programa");
     const double fi = d_->cotaEscalada(inferior), fs = d_->cotaEscalada(superior);
     if (fi > -kInfinito) comprobar(fi, "una cota");
     if (fs < kInfinito) comprobar(fs, "una cota");
+    if (!d_->cargado) d_->cargar();
     d_->modelo.setRowBounds(fila, fi, fs);
 }
 
 void ProgramaLineal::restaurarFila(int fila) {
     auto i = static_cast<std::size_t>(fila);
-    d_->modelo.setRowBounds(fila, d_->cotaEscalada(d_->filaInferior[i]), d_->cotaEscalada(d_->filaSuperior[i]));
+    acotarFila(fila, d_->filaInferior.at(i), d_->filaSuperior.at(i));
 }
 
 std::optional<std::vector<bool>> ProgramaLineal::filasDeLaPrueba() const {

@@ -37,14 +37,21 @@ public:
 
     // Solves within `limite` of wall time. The first call loads the programme (in one pass
     // over its terms, column by column) within that time; later calls start from the
-    // previous basis, which makes re-solves after a bound change cheap. Raises
-    // std::runtime_error, before the solver sees anything, when a scaled cost, bound or
-    // coefficient is past what it can hold (it would stop the process), or when the
-    // solver itself raises.
+    // previous basis, factorisation and work areas, which makes re-solves after a bound
+    // change cheap. Raises std::runtime_error, before the solver sees anything, when a
+    // scaled cost, bound or coefficient is past what it can hold (it would stop the
+    // process), or when the solver itself raises.
     Estado resolver(std::chrono::duration<double> limite);
 
+    // While on, a solve asks only whether some point keeps every row: the costs count as
+    // nothing. Whether the programme has a solution does not depend on them, and a
+    // re-solve after a bound change then takes a few pivots instead of a walk to the
+    // cheapest point. solucion() then gives some point that keeps the rows.
+    void soloFactibilidad(bool si);
+
     // Drops a row's bounds (it then constrains nothing), or gives it other bounds (in the
-    // programme's own units), until it is restored.
+    // programme's own units), until it is restored. Before the first solve, loads the
+    // programme (no more rows or columns can then be added).
     void liberarFila(int fila);
     void acotarFila(int fila, double inferior, double superior);
     void restaurarFila(int fila);

@@ -1,5 +1,6 @@
 #include "modelos/CalculoClasico/CantidadLineaClasica.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ModelosFirebase/ReglasNumero.h"
@@ -18,9 +19,10 @@ double pasoCantidad(const AlimentosDietas& linea, bool enMateriaSeca) {
 
 double kgTrasPaso(const AlimentosDietas& linea, bool enMateriaSeca, bool subir) {
     const double paso = pasoCantidad(linea, enMateriaSeca);
-    if (subir) return linea.BH_kg + paso;
-    const double kg = linea.BH_kg - paso;
-    return kg > 0 ? kg : 0;
+    double kg = subir ? linea.BH_kg + paso : linea.BH_kg - paso;
+    if (!subir && !(kg > 0)) kg = 0;
+    if (auto rechazo = rechazoNumero(kg, reglas::kCantidad)) throw ErrorEstadoDieta(*rechazo);
+    return kg;
 }
 
 double kgDeCantidadTecleada(const AlimentosDietas& linea, bool enMateriaSeca, double cantidad) {
@@ -33,11 +35,19 @@ double kgDeCantidadTecleada(const AlimentosDietas& linea, bool enMateriaSeca, do
     return kg;
 }
 
-double maximoDeslizadorInicial(double kg) { return kg >= kMaximoDeslizadorInicial ? 2 * kg : kMaximoDeslizadorInicial; }
+namespace {
+
+double dentroDeLaRegla(double maximo) { return std::min(maximo, reglas::kCantidad.maximo); }
+
+}  // namespace
+
+double maximoDeslizadorInicial(double kg) {
+    return dentroDeLaRegla(kg >= kMaximoDeslizadorInicial ? 2 * kg : kMaximoDeslizadorInicial);
+}
 
 double maximoDeslizadorTrasCambio(double maximo, double kg, bool tecleada) {
-    if ((tecleada && kg > 0) || kg > maximo) return 2 * kg;
-    return maximo;
+    if ((tecleada && kg > 0) || kg > maximo) return dentroDeLaRegla(2 * kg);
+    return dentroDeLaRegla(maximo);
 }
 
 }  // namespace ralvenix

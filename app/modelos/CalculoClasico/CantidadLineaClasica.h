@@ -16,7 +16,8 @@ double cantidadMostrada(const AlimentosDietas& linea, bool enMateriaSeca);
 // (100 / `MS`); 0 for a feed without dry matter, which then cannot be stepped.
 double pasoCantidad(const AlimentosDietas& linea, bool enMateriaSeca);
 
-// The kg as fed after one step up or down (never below 0).
+// The kg as fed after one step up or down (never below 0). Raises ErrorEstadoDieta with the
+// refusal of reglas::kCantidad when they break it, as a typed amount would.
 double kgTrasPaso(const AlimentosDietas& linea, bool enMateriaSeca, bool subir);
 
 // The kg as fed for a typed amount. Raises ErrorEstadoDieta with the refusal of
@@ -25,11 +26,13 @@ double kgTrasPaso(const AlimentosDietas& linea, bool enMateriaSeca, bool subir);
 double kgDeCantidadTecleada(const AlimentosDietas& linea, bool enMateriaSeca, double cantidad);
 
 // The slider's maximum for a card of a line that holds `kg` as fed: 500, or twice the
-// amount from 500 kg up, so that the amount lies inside the range.
+// amount from 500 kg up, so that the amount lies inside the range; never above the most
+// reglas::kCantidad takes, so that no position of the slider is an amount it refuses.
 double maximoDeslizadorInicial(double kg);
 
 // The maximum after the amount changed to `kg`: a typed amount sets twice it (none for 0,
-// which keeps the range usable); any amount above the current maximum raises it likewise.
+// which keeps the range usable); any amount above the current maximum raises it likewise;
+// never above the most reglas::kCantidad takes.
 double maximoDeslizadorTrasCambio(double maximo, double kg, bool tecleada);
 
 }  // namespace ralvenix

@@ -119,10 +119,14 @@ public:
     // ---- Feed lines (each recalculates; outside message mode each stores the line and
     // the diet record) ----
     // A slider drag: recalculates only; `soltarLinea` stores at the release.
-    void moverLinea(const std::shared_ptr<AlimentosDietas>& linea, double kg);
+    // An amount that reglas::kCantidad refuses becomes the pending message and changes
+    // nothing. Gives whether the amount was taken.
+    bool moverLinea(const std::shared_ptr<AlimentosDietas>& linea, double kg);
     void soltarLinea(const std::shared_ptr<AlimentosDietas>& linea);
-    // One step up or down in the shown basis (never below 0).
-    void pasoLinea(const std::shared_ptr<AlimentosDietas>& linea, bool subir);
+    // One step up or down in the shown basis (never below 0); a step to an amount that
+    // reglas::kCantidad refuses becomes the pending message, as a typed one does, and
+    // changes nothing. Gives whether the step was taken.
+    bool pasoLinea(const std::shared_ptr<AlimentosDietas>& linea, bool subir);
     // A typed amount in the shown basis; refused amounts become the pending message.
     // Gives whether the amount was taken.
     bool fijarCantidadLinea(const std::shared_ptr<AlimentosDietas>& linea, double cantidad);
@@ -156,6 +160,10 @@ private:
     void guardarLinea(const AlimentosDietas& linea);
     // Stores the line and the diet record (outside message mode) after a line change.
     void trasCambioDeLinea(const std::shared_ptr<AlimentosDietas>& linea);
+    // Puts the kg as fed that `kg` gives into the line and stores it; when `kg` raises
+    // ErrorEstadoDieta (a rule refused them), its text becomes the pending message and
+    // nothing changes. Gives whether the kg were taken.
+    bool cambiarKgLinea(const std::shared_ptr<AlimentosDietas>& linea, const std::function<double()>& kg);
     // Economics, store, notify: the end of every change of an economic input.
     void trasCambioEconomico();
     // Whether `regla` refuses `valor`; a refusal becomes the pending message.

@@ -16,27 +16,35 @@ void ProviderDieta::trasCambioDeLinea(const std::shared_ptr<AlimentosDietas>& li
     notificar();
 }
 
-void ProviderDieta::moverLinea(const std::shared_ptr<AlimentosDietas>& linea, double kg) {
+bool ProviderDieta::moverLinea(const std::shared_ptr<AlimentosDietas>& linea, double kg) {
+    if (auto rechazo = rechazoNumero(kg, reglas::kCantidad)) {
+        mostrarMensaje(std::move(*rechazo));
+        return false;
+    }
     linea->BH_kg = kg;
     calcularDieta();
+    return true;
 }
 
 void ProviderDieta::soltarLinea(const std::shared_ptr<AlimentosDietas>& linea) { trasCambioDeLinea(linea); }
 
-void ProviderDieta::pasoLinea(const std::shared_ptr<AlimentosDietas>& linea, bool subir) {
-    linea->BH_kg = kgTrasPaso(*linea, dieta.agregarBS.value_or(false), subir);
-    trasCambioDeLinea(linea);
-}
-
-bool ProviderDieta::fijarCantidadLinea(const std::shared_ptr<AlimentosDietas>& linea, double cantidad) {
+bool ProviderDieta::cambiarKgLinea(const std::shared_ptr<AlimentosDietas>& linea, const std::function<double()>& kg) {
     try {
-        linea->BH_kg = kgDeCantidadTecleada(*linea, dieta.agregarBS.value_or(false), cantidad);
+        linea->BH_kg = kg();
     } catch (const ErrorEstadoDieta& e) {
         mostrarMensaje(e.what());
         return false;
     }
     trasCambioDeLinea(linea);
     return true;
+}
+
+bool ProviderDieta::pasoLinea(const std::shared_ptr<AlimentosDietas>& linea, bool subir) {
+    return cambiarKgLinea(linea, [&] { return kgTrasPaso(*linea, dieta.agregarBS.value_or(false), subir); });
+}
+
+bool ProviderDieta::fijarCantidadLinea(const std::shared_ptr<AlimentosDietas>& linea, double cantidad) {
+    return cambiarKgLinea(linea, [&] { return kgDeCantidadTecleada(*linea, dieta.agregarBS.value_or(false), cantidad); });
 }
 
 bool ProviderDieta::fijarPrecioLinea(const std::shared_ptr<AlimentosDietas>& linea, double precio) {

@@ -34,6 +34,30 @@ TEST(CantidadLineaClasicaTest, BajarSeDetieneEnCero) {
     EXPECT_EQ(kgTrasPaso(l, false, false), 0);
 }
 
+// A step keeps the rule a typed amount keeps: one past 100,000 kg as fed is refused with
+// its message, up as fed or as dry matter, and down from a line stored above it.
+TEST(CantidadLineaClasicaTest, UnPasoMasAllaDelTopeSeRechazaComoAlTeclear) {
+    EXPECT_EQ(kgTrasPaso(lineaDeCard(99'999, 40), false, true), 100'000);
+    struct Caso {
+        double kg, ms;
+        bool enMS, subir;
+    };
+    const Caso rechazos[] = {
+        {100'000, 40, false, true},
+        {99'999.5, 40, false, true},
+        {99'999, 40, true, true},  // one kg of dry matter is 2.5 kg as fed
+        {150'000, 40, false, false},
+    };
+    for (const Caso& c : rechazos) {
+        try {
+            kgTrasPaso(lineaDeCard(c.kg, c.ms), c.enMS, c.subir);
+            ADD_FAILURE() << c.kg;
+        } catch (const ErrorEstadoDieta& e) {
+            EXPECT_STREQ(e.what(), "La cantidad no puede ser mayor que 100,000 kg.") << c.kg;
+        }
+    }
+}
+
 TEST(CantidadLineaClasicaTest, SinMateriaSecaNoHayPasoEnBaseSeca) {
     const AlimentosDietas l = lineaDeCard(3, 0);
     EXPECT_EQ(kgTrasPaso(l, true, true), 3);
@@ -76,6 +100,12 @@ TEST(CantidadLineaClasicaTest, MaximosDelDeslizador) {
     EXPECT_EQ(maximoDeslizadorTrasCambio(500, 0, true), 500);
     EXPECT_EQ(maximoDeslizadorTrasCambio(500, 501, false), 1002);
     EXPECT_EQ(maximoDeslizadorTrasCambio(500, 499, false), 500);
+    // No position of the slider is an amount the rule refuses.
+    EXPECT_EQ(maximoDeslizadorInicial(60'000), 100'000);
+    EXPECT_EQ(maximoDeslizadorInicial(250'000), 100'000);
+    EXPECT_EQ(maximoDeslizadorTrasCambio(500, 100'000, true), 100'000);
+    EXPECT_EQ(maximoDeslizadorTrasCambio(100'000, 100'001, false), 100'000);
+    EXPECT_EQ(maximoDeslizadorTrasCambio(160'000, 10, false), 100'000);
 }
 
 }  // namespace

@@ -578,6 +578,30 @@ TEST_F(DietaEditv3LegacyTest, BajarSeDetieneEnCeroYTeclearSubeElMaximo) {
     EXPECT_DOUBLE_EQ(entorno.lineasGuardadas(id)[0].precioKg, precio);
 }
 
+// At the most a typed amount may be, the raise button is refused with the message typing
+// gives and the slider's far end is that most: neither stores a line above it.
+TEST_F(DietaEditv3LegacyTest, SubirYElDeslizadorNoPasanDelTopeDeLaCantidad) {
+    const std::int64_t id = entorno.guardarDieta("Tope", "GL", {EntornoDietaClasica::linea("Maíz", 10, 40)});
+    DietaEditv3Legacy* editor = abrirEditor(id);
+    sliderWid* card = editor->lineas()->tarjetas()[0];
+    iniciarSinEsperar(card->editarCantidad());
+    responder(QStringLiteral("100000"), QStringLiteral("Aceptar"));
+    ASSERT_EQ(card->linea()->BH_kg, 100'000);
+    entorno.e.despejarAlertas();
+    card->subir();
+    EXPECT_EQ(entorno.e.marco()->alertas().textoVisible(), QStringLiteral("La cantidad no puede ser mayor que 100,000 kg."));
+    EXPECT_EQ(card->linea()->BH_kg, 100'000);
+    EXPECT_EQ(card->textoCantidad(), QStringLiteral("100000.00 kg"));
+    EXPECT_DOUBLE_EQ(entorno.lineasGuardadas(id)[0].BH_kg, 100'000);
+
+    card->alternarDeslizador();
+    card->arrastrarA(sliderWid::kDivisiones);
+    card->soltar();
+    EXPECT_LE(card->linea()->BH_kg, 100'000);
+    EXPECT_LE(entorno.lineasGuardadas(id)[0].BH_kg, 100'000);
+    EXPECT_LE(entorno.guardada(id).kilogramosBaseHumeda, 100'000);
+}
+
 TEST_F(DietaEditv3LegacyTest, ArrastrarGuardaSoloAlSoltar) {
     const std::int64_t id = entorno.guardarDieta("Card", "GL", {EntornoDietaClasica::linea("Maíz", 10, 40)});
     DietaEditv3Legacy* editor = abrirEditor(id);

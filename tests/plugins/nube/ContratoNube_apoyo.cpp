@@ -37,6 +37,7 @@ public:
     void asignarTipoUsuario(const std::string& uid, const std::string& tipo) override {
         esperar(backend_->asignarTipoUsuario(uid, tipo));
     }
+    void marcarCuentaEliminada(const std::string&) override {}
     void adelantarReloj(std::int64_t microsegundos) override { *desfase_ += microsegundos; }
     void adelantarRelojDeFunciones(std::int64_t microsegundos) override { adelantarReloj(microsegundos); }
     std::vector<std::string> correosEnviados() override {

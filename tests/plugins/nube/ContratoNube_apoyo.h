@@ -62,6 +62,10 @@ public:
     virtual void reiniciar() = 0;
     // Operator actions the program cannot take.
     virtual void asignarTipoUsuario(const std::string& uid, const std::string& tipo) = 0;
+    // The account service's first step of a deletion, before it purges anything: its mark
+    // that `uid` is deleted, by which a hosted project's rules refuse the account's writes.
+    // The embedded backend keeps no mark (it refuses a deleted account's token outright).
+    virtual void marcarCuentaEliminada(const std::string& uid) = 0;
     virtual void adelantarReloj(std::int64_t microsegundos) = 0;
     // Moves the clock by which the account functions judge a caller's sign-in (with the
     // embedded backend, its one clock).

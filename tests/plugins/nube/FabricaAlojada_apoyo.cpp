@@ -14,6 +14,7 @@
 
 #include "almacenSeguro/AlmacenSeguroMemoria.h"
 #include "base/Json.h"
+#include "cuentas/ServicioCuentas.h"
 #include "nucleoNube/FuncionesCuentaHttp.h"
 #include "nucleoNube/alojado/AutenticacionAlojada.h"
 #include "nucleoNube/alojado/DocumentosAlojados.h"
@@ -108,6 +109,11 @@ public:
     void reiniciar() override {}
     void asignarTipoUsuario(const std::string& uid, const std::string& tipo) override {
         esperar(BaseDatosNube(dueno_).documento("perfilesPrivados/" + uid).fusionar({{"tipoUsuario", tipo}}));
+    }
+    void marcarCuentaEliminada(const std::string& uid) override {
+        const std::string marca = std::string(cuentas::ServicioCuentas::kColeccionCuentasEliminadas) + "/" + uid;
+        esperar(BaseDatosNube(dueno_).documento(marca).establecer(
+            {{"eliminadaEn", MarcaTiempoServidor{}}, {"limpiezaPendiente", true}}));
     }
     void adelantarReloj(std::int64_t) override { ADD_FAILURE() << "los emuladores no adelantan su reloj"; }
     void adelantarRelojDeFunciones(std::int64_t microsegundos) override { cuentas_->adelantarReloj(microsegundos / 1'000'000); }

@@ -293,6 +293,42 @@ TEST_P(ReglasAcceso, UnaCuentaEliminadaNoCreaChatsNiMensajesNiCodigos) {
     esperar(db(betoC).documento("contenidosCompartidos/BETABETA22").establecer(compartido(beto.uid, kDia)));
 }
 
+// An administrator whose account is deleted but not yet purged (the account service marked
+// it and has not removed her profile, which still makes her an administrator): the identity
+// token of another machine of hers neither creates nor changes a catalogue document.
+TEST_P(ReglasAcceso, UnaAdministradoraEliminadaSinPurgarNoEscribeElCatalogo) {
+    ClienteNube otroEquipo = fabrica->cliente();
+    esperar(otroEquipo.autenticacion->iniciarSesion(jefa.correo, jefa.contrasena));
+    esperar(otroEquipo.autenticacion->eliminarUsuario());
+    fabrica->marcarCuentaEliminada(jefa.uid);
+
+    const BaseDatosNube j = db(jefaC);
+    const struct {
+        const char* nombre;
+        std::function<QCoro::Task<>()> intento;
+    } intentos[] = {
+        {"crear un alimento", [&] { return j.documento("databaseAlimentos/a2").establecer({{"nombre", "Sorgo"}}); }},
+        {"cambiar un alimento", [&] { return j.documento("databaseAlimentos/a1").actualizar({{"nombre", "Sorgo"}}); }},
+        {"crear un requerimiento",
+         [&] { return j.documento("databaseRequerimientos/r1").establecer({{"nombre", "Vacas"}}); }},
+        {"marcar un alimento eliminado",
+         [&] {
+             return j.lote()
+                 .actualizar(j.documento("databaseAlimentos/a1"),
+                             {{"eliminado", true}, {"fechaActualizacion", MarcaTiempoServidor{}}})
+                 .confirmar();
+         }},
+    };
+    for (const auto& i : intentos) {
+        SCOPED_TRACE(i.nombre);
+        EXPECT_NE(codigoDe(i.intento()), "");
+    }
+    const BaseDatosNube b = db(betoC);
+    EXPECT_EQ(esperar(b.documento("databaseAlimentos/a1").obtener()).datos, (Mapa{{"nombre", "Maíz"}}));
+    EXPECT_FALSE(esperar(b.documento("databaseAlimentos/a2").obtener()).existe);
+    EXPECT_FALSE(esperar(b.documento("databaseRequerimientos/r1").obtener()).existe);
+}
+
 INSTANTIATE_TEST_SUITE_P(Nube, ReglasAcceso, ::testing::ValuesIn(fabricasNube()), nombreFabrica);
 
 }  // namespace

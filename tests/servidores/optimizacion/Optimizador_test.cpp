@@ -11,6 +11,7 @@
 #include "optimizacion/FormulacionDieta.h"
 #include "optimizacion/SolicitudOptimizacion.h"
 
+#include "ModelosFirebase/ReglasNumero.h"
 #include "base/FormasTexto.h"
 #include "base/Json.h"
 #include "calculoDieta/CoeficienteNutriente.h"
@@ -111,11 +112,21 @@ TEST(Optimizador, PreciosYTotalesGrandesDanElOptimoDeLaCopiaEscalada) {
     EXPECT_EQ(*respuesta(limite).buscar("status"), Valor("Optimal"));
 }
 
-// The diagnosis solves again only the hard bounds that the proofs of infeasibility use;
-// its blocking list is the one re-solving every hard bound gives, on random diets with
-// one conflict, two or more, totals as fed and of dry matter. The target total blocks only
-// when some total the optimiser takes makes the diet feasible: with it dropped outright,
-// the ration of no amount would meet every mean bound.
+// Whether the request's programme, with one row given other bounds, has a solution: built
+// and solved afresh, from no earlier basis, with the prices.
+bool conSolucionSinFila(const std::string& cuerpo, int fila, double inferior, double superior) {
+    optimizacion::FormulacionDieta formulacion(optimizacion::SolicitudOptimizacion::leer(cuerpo));
+    auto& programa = formulacion.programa();
+    programa.acotarFila(fila, inferior, superior);
+    return programa.resolver(std::chrono::seconds(30)) == optimizacion::ProgramaLineal::Estado::optimo;
+}
+
+// The diagnosis solves again only the hard bounds that the proofs of infeasibility use,
+// each from the last basis and for any ration rather than the cheapest; its blocking list
+// is the one solving afresh without each hard bound gives, on random diets with one
+// conflict, two or more, totals as fed and of dry matter. The target total blocks only
+// when some total the editor takes makes the diet feasible: with it dropped outright, the
+// ration of no amount would meet every mean bound.
 TEST(Optimizador, BloqueantesIgualesAResolverCadaCotaDura) {
     std::mt19937 azar(45);
     std::uniform_real_distribution<double> u(0, 1);
@@ -137,24 +148,19 @@ TEST(Optimizador, BloqueantesIgualesAResolverCadaCotaDura) {
         if (r.buscar("status")->comoTexto() != "infeasible") continue;
         ++inviables;
 
-        optimizacion::FormulacionDieta formulacion(optimizacion::SolicitudOptimizacion::leer(cuerpo));
-        auto& programa = formulacion.programa();
-        using Estado = optimizacion::ProgramaLineal::Estado;
-        ASSERT_EQ(programa.resolver(std::chrono::seconds(30)), Estado::inviable);
+        const optimizacion::FormulacionDieta formulacion(optimizacion::SolicitudOptimizacion::leer(cuerpo));
+        constexpr double kInf = optimizacion::ProgramaLineal::kInfinito;
         Lista esperados;
         for (const optimizacion::CotaDura& c : formulacion.cotasDuras()) {
             if (c.fila == formulacion.filaTotal()) {
-                programa.liberarFila(c.fila);
-                const bool sinTotal = programa.resolver(std::chrono::seconds(30)) == Estado::optimo;
-                programa.acotarFila(c.fila, 0.001, 1e9);
-                const bool conAlgunTotal = programa.resolver(std::chrono::seconds(30)) == Estado::optimo;
+                const bool sinTotal = conSolucionSinFila(cuerpo, c.fila, -kInf, kInf);
+                const bool conAlgunTotal = conSolucionSinFila(cuerpo, c.fila, reglas::kObjetivoOptimizacion.minimo,
+                                                              reglas::kObjetivoOptimizacion.maximo);
                 totalSinSalida += sinTotal && !conAlgunTotal;
                 if (conAlgunTotal) esperados.push_back(c.toMap());
-            } else {
-                programa.liberarFila(c.fila);
-                if (programa.resolver(std::chrono::seconds(30)) == Estado::optimo) esperados.push_back(c.toMap());
+            } else if (conSolucionSinFila(cuerpo, c.fila, -kInf, kInf)) {
+                esperados.push_back(c.toMap());
             }
-            programa.restaurarFila(c.fila);
         }
         sinBloqueante += esperados.empty();
         EXPECT_EQ(*r.buscar("diagnostico")->comoMapa().buscar("restriccionesBloqueantes"), Valor(esperados)) << cuerpo;
@@ -347,8 +353,9 @@ TEST(Optimizador, SiSoloBloqueaElTotalSeSugiereCambiarlo) {
 
 // The advice on the target total, on infeasible diets with and without a total that makes
 // them feasible, on either basis: the total is named, with the way to change it, only when
-// one exists, and then the total followed has a ration; otherwise the advice names what
-// does help, or says that no single change does, and no total has a ration.
+// the target field takes one, and then the total followed has a ration; otherwise the
+// advice names what does help, or says that no single change does, and no total the field
+// takes has a ration.
 TEST(Optimizador, LaCantidadTotalSeSugiereSoloSiAlgunaLaDestraba) {
     const double lisina10kg = 10 * 0.89 * coeficienteNutriente(204, ValoresNutrientesAlimento(soya()));
     struct Caso {
@@ -394,6 +401,11 @@ TEST(Optimizador, LaCantidadTotalSeSugiereSoloSiAlgunaLaDestraba) {
          "Cambia a Flexible una de las restricciones señaladas, o reduce la cantidad total de la dieta (20.0 kg "
          "materia seca), o agrega alimentos que aporten lo que falta.",
          8},
+        // 150,000 kg of soya fit only in a total above the most the target field takes.
+        {"SoyaQueNoCabeEnElObjetivoMasAlto", "bh", 10, {}, minimo<RestriccionIngrediente>(cota(150'000)),
+         {"Alimento soya (mínimo " + textoNumero(150'000) + " kg)"},
+         "Cambia a Flexible una de las restricciones señaladas o agrega alimentos que aporten lo que falta.",
+         std::nullopt},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -409,7 +421,7 @@ TEST(Optimizador, LaCantidadTotalSeSugiereSoloSiAlgunaLaDestraba) {
             s.kgTotales = *c.totalQueLaDestraba;
             EXPECT_EQ(respuesta(s).buscar("status")->comoTexto(), "Optimal");
         } else {
-            for (double total : {0.001, 1.0, 10.0, 1e3, 1e9}) {
+            for (double total : {reglas::kObjetivoOptimizacion.minimo, 1.0, 10.0, 1e3, reglas::kObjetivoOptimizacion.maximo}) {
                 s.kgTotales = total;
                 EXPECT_EQ(respuesta(s).buscar("status")->comoTexto(), "infeasible") << total;
             }
@@ -442,6 +454,24 @@ TEST(ProgramaLineal, ValoresFueraDeSuAlcanceFallanSinDetenerElProceso) {
     bien.agregarFila({{x, 1}}, 3, 3);
     EXPECT_EQ(bien.resolver(std::chrono::seconds(10)), ProgramaLineal::Estado::optimo);
     EXPECT_EQ(bien.solucion(), std::vector<double>{3});
+}
+
+// The costs that a search for any feasible point set aside count again once it ends: the
+// next solve, from the basis that search left, gives the cheapest point again.
+TEST(ProgramaLineal, LosCostosVuelvenTrasBuscarSoloFactibilidad) {
+    using optimizacion::ProgramaLineal;
+    ProgramaLineal p;
+    const int cara = p.agregarColumna(5), barata = p.agregarColumna(1);
+    const int total = p.agregarFila({{cara, 1}, {barata, 1}}, 3, 3);
+    p.agregarFila({{cara, 1}, {barata, -1}}, -ProgramaLineal::kInfinito, 1);
+    ASSERT_EQ(p.resolver(std::chrono::seconds(10)), ProgramaLineal::Estado::optimo);
+    EXPECT_EQ(p.solucion(), (std::vector<double>{0, 3}));
+    p.soloFactibilidad(true);
+    p.acotarFila(total, 5, 5);
+    ASSERT_EQ(p.resolver(std::chrono::seconds(10)), ProgramaLineal::Estado::optimo);
+    p.soloFactibilidad(false);
+    ASSERT_EQ(p.resolver(std::chrono::seconds(10)), ProgramaLineal::Estado::optimo);
+    EXPECT_EQ(p.solucion(), (std::vector<double>{0, 5}));
 }
 
 }  // namespace
