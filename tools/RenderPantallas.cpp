@@ -38,6 +38,8 @@
 #include "servicios/baseDeDatos/CopiaDeSeguridad.h"
 #include "sqlite/ConexionSqlite.h"
 #include "pantallas/menuScreen.h"
+#include "SystemaAlerta/MostrarAlerta.h"
+#include "nucleoNube/NucleoNube.h"
 #include "pantallas/pantalla_inicarSesion.h"
 #include "pantallas/pantalla_recuperarPass.h"
 #include "pantallas/pantalla_registrarUsuario.h"
@@ -241,6 +243,16 @@ GrupoEscenas ralvenix::pruebas::escenasPantallas() {
              QApplication::processEvents();
              if (auto* d = dialogoSuperior(e.marco())) botonCon(d, QStringLiteral("Aceptar"))->click();
          }},
+        // A start whose cloud data cannot be reached (the embedded backend's file held by
+        // another program): the menu on this machine's data, and why, in a blue bar.
+        {QStringLiteral("arranque_sin_nube"),
+         [](EntornoPantallas& e) {
+             e.marco()->abrirEncima(std::make_unique<menuScreen>());
+             const std::string aviso =
+                 plugins::textoBackendSinAbrir("/home/ana/Datos de Ralvenix/nube.sqlite", "otro programa lo está usando");
+             MostrarAlerta::info(e.marco()->pantallaActual(), QString::fromStdString(aviso));
+         },
+         {1280, 800}},
         {QStringLiteral("fallo_arranque"),
          [](EntornoPantallas& e) {
              const std::string motivo = AperturaCompartida::textoBaseDatosSinAbrir(

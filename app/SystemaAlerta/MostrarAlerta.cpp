@@ -25,11 +25,20 @@ void MostrarAlerta::exito(QWidget* contexto, const QString& texto) {
     mostrar(QColor::fromRgba(kVerde), contexto, QStringLiteral("check_circle"), texto);
 }
 
-void MostrarAlerta::exito(QWidget* contexto, const QString& texto, std::chrono::milliseconds tiempo) {
+void MostrarAlerta::mostrarDurante(QColor color, QWidget* contexto, const QString& icono, const QString& texto,
+                                   std::chrono::milliseconds tiempo) {
     if (Marco* marco = Marco::de(contexto))
-        marco->alertas().encolar(QColor::fromRgba(kVerde), QStringLiteral("check_circle"), texto, tiempo);
+        marco->alertas().encolar(color, icono, texto, tiempo);
     else
         escribirEnConsola(texto.toStdString());
+}
+
+void MostrarAlerta::exito(QWidget* contexto, const QString& texto, std::chrono::milliseconds tiempo) {
+    mostrarDurante(QColor::fromRgba(kVerde), contexto, QStringLiteral("check_circle"), texto, tiempo);
+}
+
+void MostrarAlerta::info(QWidget* contexto, const QString& texto, std::chrono::milliseconds tiempo) {
+    mostrarDurante(QColor::fromRgba(kAzul), contexto, QStringLiteral("info"), texto, tiempo);
 }
 
 void MostrarAlerta::info(QWidget* contexto, const QString& texto) {

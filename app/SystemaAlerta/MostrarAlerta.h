@@ -19,6 +19,8 @@ public:
     // A success bar shown for `tiempo` instead of the usual 3 seconds.
     static void exito(QWidget* contexto, const QString& texto, std::chrono::milliseconds tiempo);
     static void info(QWidget* contexto, const QString& texto);
+    // A notice bar shown for `tiempo`: a text too long to read in 3 seconds.
+    static void info(QWidget* contexto, const QString& texto, std::chrono::milliseconds tiempo);
     // A plain bar: dark grey, no icon.
     static void simple(QWidget* contexto, const QString& texto);
     // The editors' plain bar: no icon, dark grey unless told, shown for 4 seconds.
@@ -29,6 +31,10 @@ public:
     static constexpr std::uint32_t kVerde = 0xFF4CAF50;
     static constexpr std::uint32_t kAzul = 0xFF2196F3;
     static constexpr std::uint32_t kGrisSimple = 0xFF323232;
+
+private:
+    static void mostrarDurante(QColor color, QWidget* contexto, const QString& icono, const QString& texto,
+                               std::chrono::milliseconds tiempo);
 };
 
 }  // namespace ralvenix

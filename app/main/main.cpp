@@ -1,6 +1,8 @@
 #include <QCoreApplication>
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "servicios/dietaNueva/ServicioSolver.h"
@@ -36,6 +38,14 @@ std::shared_ptr<ProviderDieta>& dietaClasicaDelPrograma() {
     return dieta;
 }
 
+// The mirror is installed as soon as the cloud project is up: before start-up may clear a
+// deleted account's data from this machine, so that its writes waiting in the mirror's
+// tray go with it, and before the session state takes the record, which starts the mirror.
+QCoro::Task<> inicializarNubeYEspejo(std::function<QCoro::Task<>()> inicializarNube) {
+    co_await inicializarNube();
+    instalarEspejoDelProceso(baseDatosNube());
+}
+
 QCoro::Task<> iniciar(ArranqueApp arranque) {
     LecturaAjustes lectura = AjustesDespliegue::leer();
     if (!lectura.ilegible.empty()) throw std::runtime_error(lectura.ilegible);
@@ -46,12 +56,13 @@ QCoro::Task<> iniciar(ArranqueApp arranque) {
     ServicioSolver::instalarDelProceso(ServicioSolver::desdeAjustes(ajustes, ClienteHttp::crear()));
 
     PuertosArranque puertos = puertosDelProceso(*arranque.plugins, ajustes);
+    puertos.inicializarNube = [inicializar = std::move(puertos.inicializarNube)] {
+        return inicializarNubeYEspejo(inicializar);
+    };
     ResultadoArranque r = co_await arrancar(std::move(puertos));
 
     const PantallaInicial primeraPantalla = r.primeraPantalla;
-    // Once the cloud project is up and before the session state takes the record, which
-    // starts the mirror.
-    instalarEspejoDelProceso(baseDatosNube());
+    const std::optional<std::string> avisoSinNube = r.avisoSinNube;
     PuertosSesion puertosSesion = PuertosSesion::delProceso();
     puertosSesion.aplicarOrientacion = ControladorOrientacion::aplicar;
     sesionDelPrograma() = colocarSesion(std::move(r), std::move(puertosSesion));
@@ -59,7 +70,7 @@ QCoro::Task<> iniciar(ArranqueApp arranque) {
 
     mostrarPrimeraPantalla(arranque.vista, primeraPantalla, *sesionDelPrograma(), dietaClasicaDelPrograma(),
                            *arranque.plugins, ajustes,
-                           QString::fromUtf8(arranque.carpetaRecursos));
+                           QString::fromUtf8(arranque.carpetaRecursos), avisoSinNube);
     arranque.primeraPantallaLista();
 }
 

@@ -14,7 +14,7 @@
 
 namespace ralvenix {
 
-QCoro::Task<bool> cerrarSesionYVolverAlInicio(QPointer<QWidget> contexto, FinDeSesion fin) {
+QCoro::Task<bool> terminarSesion(FinDeSesion fin) {
     ProviderSystem& sistema = sistemaPantallas();
     // A profile update heard from here on would store the signed-in record again.
     sistema.dejarDeEscucharPerfil();
@@ -30,18 +30,33 @@ QCoro::Task<bool> cerrarSesionYVolverAlInicio(QPointer<QWidget> contexto, FinDeS
     } catch (const std::exception& e) {
         escribirEnConsola(std::string("No se pudo cerrar la sesión: ") + e.what(), NivelConsola::aviso);
     }
-    Marco* marco = contexto ? Marco::de(contexto) : Marco::principal();
     if (!cerrada) {
-        // Still signed in: the mirror and the profile listener take up again.
-        const bool conIdNube = !sistema.userConfig.idFirebase.value_or("").empty();
-        sistema.set_User(sistema.userConfig);
-        if (conIdNube) sistema.escucharCambiosEnDocumento();
+        if (fin == FinDeSesion::cerrar) {
+            // Still signed in: the mirror and the profile listener take up again.
+            const bool conIdNube = !sistema.userConfig.idFirebase.value_or("").empty();
+            sistema.set_User(sistema.userConfig);
+            if (conIdNube) sistema.escucharCambiosEnDocumento();
+        }
+        co_return false;
+    }
+    sistema.set_User(std::move(*cerrada));
+    co_return true;
+}
+
+void volverAlInicio(QPointer<QWidget> contexto) {
+    Marco* marco = contexto ? Marco::de(contexto) : Marco::principal();
+    if (marco) marco->reemplazarPila(std::make_unique<pantalla_inicarSesion>());
+}
+
+QCoro::Task<bool> cerrarSesionYVolverAlInicio(QPointer<QWidget> contexto, FinDeSesion fin) {
+    const bool cerrada = co_await terminarSesion(fin);
+    if (!cerrada) {
+        Marco* marco = contexto ? Marco::de(contexto) : Marco::principal();
         MostrarAlerta::error(contexto ? contexto.data() : marco,
                              QStringLiteral("No se pudo cerrar la sesión. Inténtalo de nuevo."));
         co_return false;
     }
-    sistema.set_User(std::move(*cerrada));
-    if (marco) marco->reemplazarPila(std::make_unique<pantalla_inicarSesion>());
+    volverAlInicio(contexto);
     co_return true;
 }
 

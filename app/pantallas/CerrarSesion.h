@@ -22,4 +22,14 @@ enum class FinDeSesion {
 // logout, once done, always ends on sign-in while a frame exists). True once signed out.
 QCoro::Task<bool> cerrarSesionYVolverAlInicio(QPointer<QWidget> contexto, FinDeSesion fin = FinDeSesion::cerrar);
 
+// The first half alone: the session ends here and the session state holds the signed-out
+// record, the screens stay as they are. True once done. A logout that fails leaves the user
+// signed in with the listeners started again; a deleted account's that fails leaves them
+// stopped (there is no account to listen to), for the deletion to try again.
+QCoro::Task<bool> terminarSesion(FinDeSesion fin);
+
+// The second half: the sign-in screen replaces every screen of the frame of `contexto`
+// (the main frame when it has gone).
+void volverAlInicio(QPointer<QWidget> contexto);
+
 }  // namespace ralvenix

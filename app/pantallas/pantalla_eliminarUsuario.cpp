@@ -29,6 +29,9 @@ constexpr const char* kAdvertencia =
     "proyectos!";
 
 constexpr const char* kNoSeElimino = "No se pudo eliminar tu cuenta; inténtalo de nuevo.";
+constexpr const char* kNoSeBorraronLosDatos =
+    "Tu cuenta se eliminó, pero sus datos no se pudieron borrar de este equipo; pulsa \"Aceptar\" para intentarlo "
+    "de nuevo.";
 
 BotonSimple* boton(const QString& texto, std::uint32_t fondo, std::uint32_t colorTexto, std::function<void()> accion) {
     OpcionesBotonSimple o;
@@ -74,31 +77,46 @@ QCoro::Task<> pantalla_eliminarUsuario::eliminar() {
     auto autenticacion = puertos.autenticacion;
     const plugins::FuncionesCuenta funciones = puertos.funcionesCuenta();
     const std::string uid = sistemaPantallas().userConfig.idFirebase.value_or(credencial_.uid);
+    const auto cuentaYaEliminada = [&] { return !uid.empty() && autenticacion->cuentaEliminada() == uid; };
 
     // 1. The account service removes the account whole, while it still exists: it marks it
     // deleted first (its writes are refused from then on), then removes the sign-in account
     // and every record, and answers 200 only once nothing is left. Until then nothing here
     // changes, so a request that fails can simply be sent again; a clean-up the service left
-    // half done it finishes itself.
+    // half done it finishes itself. A request whose answer was lost may have done it all:
+    // the session's renewal then finds the account gone, and that is the confirmation.
     std::optional<QString> fallo;
     try {
         const std::string token = co_await autenticacion->tokenIdentidad();
-        const plugins::RespuestaFuncion r = co_await funciones.deleteUser(uid, token);
-        if (r.estado != 200) fallo = QString::fromStdString(r.cuerpo);
+        if (!cuentaYaEliminada()) {
+            const plugins::RespuestaFuncion r = co_await funciones.deleteUser(uid, token);
+            if (r.estado != 200 && !cuentaYaEliminada())
+                fallo = QString::fromUtf8(kNoSeElimino) + QStringLiteral("\n\n") + QString::fromStdString(r.cuerpo);
+        }
     } catch (const std::exception& e) {
-        fallo = QString::fromStdString(mensajeFalloInicioSesion(e));
+        if (!cuentaYaEliminada())
+            fallo = QString::fromUtf8(kNoSeElimino) + QStringLiteral("\n\n") +
+                    QString::fromStdString(mensajeFalloInicioSesion(e));
+    }
+    if (!fallo) {
+        // 2. Before the screen says so, this machine lets go of the account: its records and
+        // its writes still waiting leave the store, and the session record is signed out. A
+        // program closed from here on starts on sign-in. Should this fail, the session is
+        // kept (it can only be renewed into "the account is gone"), so that the next try, or
+        // the next start, finishes it.
+        const bool soltada = co_await terminarSesion(FinDeSesion::eliminarLaCuenta);
+        if (!soltada) fallo = QString::fromUtf8(kNoSeBorraronLosDatos);
     }
     if (fallo) {
         if (viva) {
             enCurso_ = false;
             fijarOcupado(false);
-            iniciarSinEsperar(showMyDialog(QString::fromUtf8(kNoSeElimino) + QStringLiteral("\n\n") + *fallo, this,
-                                           QStringLiteral("ERROR")));
+            iniciarSinEsperar(showMyDialog(*fallo, this, QStringLiteral("ERROR")));
         }
         co_return;
     }
 
-    // 2. The sign-in account is gone: this machine forgets its session.
+    // 3. The account's sign-in session here goes too.
     try {
         co_await autenticacion->cerrarSesion();
     } catch (const std::exception& e) {
@@ -110,10 +128,9 @@ QCoro::Task<> pantalla_eliminarUsuario::eliminar() {
         exito_->mostrar();
     }
 
-    // 3. The pause, then the logout that also removes from this machine every record of the
-    // account and its writes still waiting.
+    // 4. The pause, then the sign-in screen.
     co_await esperarDurante(kPausaAntesDeSalir);
-    co_await cerrarSesionYVolverAlInicio(viva, FinDeSesion::eliminarLaCuenta);
+    volverAlInicio(viva);
 }
 
 }  // namespace ralvenix

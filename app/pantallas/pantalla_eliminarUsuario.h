@@ -3,9 +3,10 @@
 // (`credencial`): the warning, "Aceptar" and "Cancelar". "Aceptar" asks the account
 // service to remove the account whole (sign-in account and records) and waits for it; a
 // refusal or a failure shows "ERROR" and leaves the screen ready to try again. Once the
-// service confirmed, the success panel shows, this machine forgets the session, and three
-// seconds later the local logout (which removes the account's records here) and the
-// sign-in screen follow, whether this screen is still shown or not. UI thread only.
+// service confirmed (or the session's renewal found the account already gone: a retry
+// after a lost answer), the local logout removes the account's records here, this machine
+// forgets the session, and only then the success panel shows; three seconds later the
+// sign-in screen follows, whether this screen is still shown or not. UI thread only.
 
 #include <chrono>
 

@@ -26,6 +26,10 @@ public:
         auto d = destinoSiHay();
         return d ? d->usuarioActual() : std::nullopt;
     }
+    std::optional<std::string> cuentaEliminada() const override {
+        auto d = destinoSiHay();
+        return d ? d->cuentaEliminada() : std::nullopt;
+    }
     QCoro::Task<std::string> tokenIdentidad() override {
         auto d = destino();
         auto r = co_await d->tokenIdentidad();

@@ -3,7 +3,8 @@
 // the session outlives the program (kept in secure storage) until signed out or replaced.
 // Refusals raise ErrorNube with the service's code: "invalid-credential" (wrong e-mail or
 // password), "too-many-requests" (too many failed tries), "invalid-email",
-// "weak-password", "requires-recent-login", "no-current-user", "unavailable".
+// "weak-password", "requires-recent-login", "no-current-user", "unavailable",
+// "user-not-found" (a renewal found the account gone).
 
 #include <optional>
 #include <string>
@@ -32,6 +33,12 @@ public:
     virtual QCoro::Task<UsuarioNube> reautenticar(std::string correo, std::string contrasena) = 0;
 
     virtual std::optional<UsuarioNube> usuarioActual() const = 0;
+
+    // The id of the account whose session ended here because the service no longer has that
+    // account (it was deleted, here or elsewhere), as the last renewal of the session found;
+    // none while no renewal found that. A session ended for any other reason (a password
+    // changed elsewhere) names nothing: its account and what this machine keeps of it stay.
+    virtual std::optional<std::string> cuentaEliminada() const { return std::nullopt; }
 
     // The current user's identity token for other services (account functions); empty
     // when nobody is signed in. Renewed before it expires.

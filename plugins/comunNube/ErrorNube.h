@@ -27,6 +27,8 @@ inline constexpr const char* kContrasenaDebil = "weak-password";
 inline constexpr const char* kCorreoEnUso = "email-already-in-use";
 inline constexpr const char* kRequiereInicioReciente = "requires-recent-login";
 inline constexpr const char* kSinUsuario = "no-current-user";
+// A session's renewal found its account gone (deleted), not merely the session ended.
+inline constexpr const char* kCuentaInexistente = "user-not-found";
 }  // namespace codigoNube
 
 class ErrorNube : public std::runtime_error {

@@ -28,7 +28,7 @@ const struct {
     // The session ended elsewhere (password changed, account deleted, token revoked).
     {"INVALID_ID_TOKEN", codigoNube::kNoAutenticado, "la sesión terminó; inicia sesión de nuevo"},
     {"TOKEN_EXPIRED", codigoNube::kNoAutenticado, "la sesión terminó; inicia sesión de nuevo"},
-    {"USER_NOT_FOUND", codigoNube::kNoAutenticado, "la sesión terminó; inicia sesión de nuevo"},
+    {"USER_NOT_FOUND", codigoNube::kCuentaInexistente, "la cuenta ya no existe"},
     {"INVALID_REFRESH_TOKEN", codigoNube::kNoAutenticado, "la sesión terminó; inicia sesión de nuevo"},
     {"OPERATION_NOT_ALLOWED", codigoNube::kPrecondicionFallida,
      "el proyecto de nube no admite el inicio de sesión con correo y contraseña"},

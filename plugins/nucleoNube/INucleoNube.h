@@ -6,6 +6,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,14 @@ public:
     // The documents an embedded backend file gets when inicializar creates it (the starter
     // shared catalogue); an existing file, and a hosted project, are left as they are.
     virtual void usarDocumentosIniciales(std::vector<DocumentoInicialNube> documentos) { (void)documentos; }
-    // Raises ErrorNube when the cloud cannot be set up (start-up stops there).
+    // Raises ErrorNube when the cloud cannot be set up (start-up stops there). An embedded
+    // backend whose file does not open at once is no such failure: see sinNube().
     virtual QCoro::Task<> inicializar(AjustesDespliegue ajustes) = 0;
     virtual bool inicializado() const = 0;
+    // Why the cloud's data could not be reached at start, said to the user (the embedded
+    // backend's file that did not open: the program goes on with its own data, and the
+    // file is opened again later); none when they could.
+    virtual std::optional<std::string> sinNube() const { return std::nullopt; }
 };
 
 }  // namespace ralvenix::plugins

@@ -4,6 +4,7 @@
 #include "comunNube/ErrorNube.h"
 #include "documentosNube/DocumentosPredeterminados.h"
 #include "nucleoNube/ClienteAlojado.h"
+#include "nucleoNube/AperturaEmbebida.h"
 #include "nucleoNube/ClienteEmbebido.h"
 #include "nucleoNube/FuncionesCuentaHttp.h"
 
@@ -18,53 +19,48 @@ std::string textoBackendSinAbrir(const std::string& archivoAjuste, const std::st
     const std::string archivo =
         archivoAjuste.empty() ? embebido::OpcionesBackend::archivoPredeterminado() : archivoAjuste;
     const std::string ajustes = AjustesDespliegue::rutaArchivo();
-    std::string texto = "No se pudo abrir el archivo de datos de la nube local \"" + archivo + "\" (" + motivo + "). ";
+    std::string texto = "No se pueden alcanzar los datos de la nube: no se pudo abrir su archivo \"" + archivo + "\" (" +
+                        motivo + "). Ralvenix trabaja con los datos de este equipo y volverá a intentarlo. ";
+    texto += "Si el aviso sigue, compruebe que ningún otro programa use ese archivo y que su carpeta exista y admita "
+             "escritura, o ";
     texto += archivoAjuste.empty()
-                 ? "Es el archivo predeterminado; el ajuste \"archivoBackendEmbebido\" del archivo de ajustes \"" +
-                       ajustes + "\" puede indicar otro. "
-                 : "Lo indica el ajuste \"archivoBackendEmbebido\" del archivo de ajustes \"" + ajustes + "\". ";
-    texto += "Compruebe que su carpeta exista y que pueda escribir en ella, o cambie ese ajuste por un archivo en una "
-             "carpeta suya, y vuelva a abrir Ralvenix.";
+                 ? "indique otro archivo en el ajuste \"archivoBackendEmbebido\" del archivo de ajustes \"" + ajustes + "\"."
+                 : "cambie el ajuste \"archivoBackendEmbebido\" del archivo de ajustes \"" + ajustes + "\", que lo indica.";
     return texto;
 }
-
-namespace {
-
-QCoro::Task<ClienteNube> clienteEmbebido(AjustesDespliegue ajustes, std::shared_ptr<IAlmacenSeguro> almacen,
-                                         std::vector<DocumentoInicialNube> iniciales) {
-    embebido::OpcionesBackend opciones;
-    opciones.archivo = ajustes.archivoBackendEmbebido;
-    opciones.documentosIniciales = std::move(iniciales);
-    std::shared_ptr<embebido::BackendEmbebido> backend;
-    try {
-        backend = embebido::BackendEmbebido::abrir(std::move(opciones));
-    } catch (const std::exception& fallo) {
-        // The opening's own words name neither the file nor the setting: only its reason stays.
-        std::string motivo = fallo.what();
-        const std::string sinAbrir = "no se pudo abrir la base embebida: ";
-        if (motivo.starts_with(sinAbrir)) motivo.erase(0, sinAbrir.size());
-        throw ErrorNube(codigoNube::kNoDisponible, textoBackendSinAbrir(ajustes.archivoBackendEmbebido, motivo));
-    }
-    ClienteNube cliente = co_await crearClienteEmbebido(backend, std::move(almacen));
-    if (!ajustes.urlFuncionesCuenta.empty())
-        cliente.funciones = std::make_shared<FuncionesCuentaHttp>(
-            ajustes.urlFuncionesCuenta, std::chrono::seconds(ajustes.segundosEsperaRed));
-    co_return cliente;
-}
-
-}  // namespace
 
 QCoro::Task<> NucleoNube::inicializar(AjustesDespliegue ajustes) {
     ClienteNube cliente;
     if (ajustes.proyectoNube) {
         cliente = co_await crearClienteAlojado(ajustes, almacen_);
     } else {
-        cliente = co_await clienteEmbebido(ajustes, almacen_, documentosIniciales_);
+        embebido::OpcionesBackend opciones;
+        opciones.archivo = ajustes.archivoBackendEmbebido;
+        opciones.documentosIniciales = documentosIniciales_;
+        std::shared_ptr<IFuncionesCuenta> funciones;
+        if (!ajustes.urlFuncionesCuenta.empty())
+            funciones = std::make_shared<FuncionesCuentaHttp>(ajustes.urlFuncionesCuenta,
+                                                              std::chrono::seconds(ajustes.segundosEsperaRed));
+        const std::string archivoAjuste = ajustes.archivoBackendEmbebido;
+        apertura_ = std::make_shared<AperturaEmbebida>(
+            std::move(opciones), almacen_, std::move(funciones),
+            [archivoAjuste](const std::string& motivo) { return textoBackendSinAbrir(archivoAjuste, motivo); });
+        // The file is opened off this thread; a file that does not open in time leaves the
+        // program on its own data, with a client that opens it when next asked.
+        apertura_->intentar();
+        auto apertura = apertura_;
+        const bool abierta = co_await apertura->esperar(kEsperaApertura);
+        cliente = abierta ? *apertura->abierto() : apertura->clienteDiferido();
     }
     autenticacionPredeterminada()->vincular(cliente.autenticacion);
     documentosPredeterminados()->vincular(cliente.documentos);
     funcionesCuentaPredeterminadas()->vincular(cliente.funciones);
     inicializado_ = true;
+}
+
+std::optional<std::string> NucleoNube::sinNube() const {
+    if (!apertura_ || apertura_->abierta()) return std::nullopt;
+    return apertura_->textoSinAbrir();
 }
 
 }  // namespace ralvenix::plugins

@@ -51,7 +51,7 @@ void AdminIdentityToolkit::eliminar(const std::string& uid) {
     try {
         llamar(":delete", Mapa{{"localId", uid}});
     } catch (const plugins::ErrorNube& e) {
-        if (e.codigo() != plugins::codigoNube::kNoAutenticado) throw;  // USER_NOT_FOUND: already gone
+        if (e.codigo() != plugins::codigoNube::kCuentaInexistente) throw;  // already gone
     }
 }
 

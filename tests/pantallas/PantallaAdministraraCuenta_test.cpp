@@ -18,6 +18,7 @@
 #include "UI/apoyo/Inspeccion.h"
 #include "almacenSeguro/AlmacenSeguroMemoria.h"
 #include "apoyo/EsperarTarea.h"
+#include "apoyo/FilasDeLaCuenta.h"
 #include "nucleoNube/ClienteEmbebido.h"
 #include "pantallas/DialogoIniciarSesion.h"
 #include "pantallas/PantallaAdministraraCuenta.h"
@@ -55,6 +56,7 @@ public:
         co_return u;
     }
     std::optional<plugins::UsuarioNube> usuarioActual() const override { return base_->usuarioActual(); }
+    std::optional<std::string> cuentaEliminada() const override { return base_->cuentaEliminada(); }
     QCoro::Task<std::string> tokenIdentidad() override { return base_->tokenIdentidad(); }
     QCoro::Task<> enviarCorreoRestablecimiento(std::string c) override { return base_->enviarCorreoRestablecimiento(c); }
     QCoro::Task<> cambiarContrasena(std::string n) override {
@@ -84,7 +86,8 @@ private:
 };
 
 // The account functions with deleteUser under control: held while `retener`, answered
-// with `rechazo`, or left without an answer `sinRespuesta` times; its calls are counted.
+// with `rechazo`, left without an answer `sinRespuesta` times, or done but its answer lost
+// `respuestaPerdida` times; its calls are counted.
 class FuncionesControladas : public plugins::IFuncionesCuenta {
 public:
     explicit FuncionesControladas(std::shared_ptr<plugins::IFuncionesCuenta> base) : base_(std::move(base)) {}
@@ -99,11 +102,16 @@ public:
             }
             if (rechazo) co_return *rechazo;
         }
-        auto r = co_await base_->llamar(std::move(f), std::move(cuerpo), std::move(token));
+        auto r = co_await base_->llamar(f, std::move(cuerpo), std::move(token));
+        if (f == "deleteUser" && respuestaPerdida > 0) {
+            --respuestaPerdida;
+            throw plugins::ErrorNube(plugins::codigoNube::kNoDisponible, "sin red");
+        }
         co_return r;
     }
     std::optional<plugins::RespuestaFuncion> rechazo;
     int sinRespuesta = 0;
+    int respuestaPerdida = 0;
     bool retener = false;
     int borrados = 0;
 
@@ -433,25 +441,6 @@ TEST_F(CuentaTest, EliminarBorraLaCuentaSuPerfilYLosDatosLocales) {
 
 namespace {
 
-// What the store file keeps of an account: its rows in every table that records accounts,
-// read straight from SQLite.
-std::int64_t filasDeLaCuenta(const std::string& ruta, const std::string& cuenta) {
-    plugins::ConexionSqlite db(ruta, [](const plugins::FalloSqlite& f) { throw std::runtime_error(f.mensaje); });
-    std::vector<std::string> tablas;
-    for (auto s = db.preparar("SELECT name FROM sqlite_master WHERE type = 'table'"); s.paso();) tablas.push_back(s.texto(0));
-    std::int64_t filas = 0;
-    for (const std::string& t : tablas) {
-        auto columna = db.preparar("SELECT count(*) FROM pragma_table_info(?1) WHERE name = 'cuenta'");
-        columna.enlazar(1, t);
-        if (!columna.paso() || columna.entero(0) == 0) continue;
-        auto s = db.preparar("SELECT count(*) FROM \"" + t + "\" WHERE cuenta = ?1");
-        s.enlazar(1, cuenta);
-        s.paso();
-        filas += s.entero(0);
-    }
-    return filas;
-}
-
 std::string textoDe(const std::string& archivo) {
     std::ifstream f(archivo);
     std::stringstream s;
@@ -557,7 +546,7 @@ TEST_F(CuentaTest, UnaEliminacionQueFallaNoCambiaNadaYSePuedeReintentar) {
         std::function<void()> fallar;
         QString dice;
     } fallos[] = {
-        {"sin respuesta", [&] { funciones->sinRespuesta = 1; }, noSeElimino + QStringLiteral("Error: unavailable")},
+        {"sin respuesta", [&] { funciones->sinRespuesta = 1; }, noSeElimino + QStringLiteral("No se pueden alcanzar los datos de la nube en este momento; inténtalo más tarde.")},
         {"rechazada",
          [&] { funciones->rechazo = plugins::RespuestaFuncion{401, "Vuelve a iniciar sesión para hacer este cambio."}; },
          noSeElimino + QStringLiteral("Vuelve a iniciar sesión para hacer este cambio.")},
@@ -587,6 +576,43 @@ TEST_F(CuentaTest, UnaEliminacionQueFallaNoCambiaNadaYSePuedeReintentar) {
     auto admin = e.clienteDeOtroEquipo();
     esperarTarea(admin.autenticacion->iniciarSesion("jefa@ejemplo.com", "Jefa1234"));
     EXPECT_FALSE(esperarTarea(admin.baseDatos().documento("user/" + uid).obtener()).existe);
+}
+
+// The service deleted the account but its answer was lost: the screen offers to try again.
+// By the retry the session must be renewed, and the renewal finds the account gone: that is
+// the confirmation, and this machine lets go of the account as after a confirmed deletion.
+TEST_F(CuentaTest, ElReintentoTrasUnaRespuestaPerdidaSabeQueLaCuentaYaNoExisteYTermina) {
+    Productor productor;
+    productor.nombre = "Rancho";
+    esperarTarea(puertosPantallas().isar().createProductor(productor));
+    const std::string archivo = esperarTarea(puertosPantallas().isar().openDB())->ruta();
+    // This machine's sign-in on the same backend file, with a clock the test moves.
+    auto desfase = std::make_shared<std::int64_t>(0);
+    plugins::embebido::OpcionesBackend o = e.backend->opciones();
+    o.reloj = [desfase, reloj = o.reloj] { return reloj() + *desfase; };
+    auto backend = plugins::embebido::BackendEmbebido::abrir(o);
+    plugins::ClienteNube cliente =
+        esperarTarea(plugins::crearClienteEmbebido(backend, std::make_shared<plugins::AlmacenSeguroMemoria>()));
+    esperarTarea(cliente.autenticacion->iniciarSesion(kCorreo, kClave));
+    puertosPantallas().autenticacion = cliente.autenticacion;
+    auto funciones = std::make_shared<FuncionesControladas>(cliente.funciones);
+    puertosPantallas().funciones = funciones;
+    auto* pantalla = abrirConCredencial<pantalla_eliminarUsuario>();
+
+    funciones->respuestaPerdida = 1;
+    esperarTarea(pantalla->eliminar());
+    EXPECT_FALSE(cerrarError().isEmpty());
+    EXPECT_FALSE(laCuentaEntra());  // done in the cloud
+    EXPECT_EQ(esperarTarea(puertosPantallas().isar().getAllProductores()).size(), 1u);
+
+    *desfase += 2LL * 3600 * 1'000'000;  // the identity token has expired meanwhile
+    esperarTarea(pantalla->eliminar());
+    EXPECT_TRUE(cerrarError().isEmpty());
+    EXPECT_EQ(funciones->borrados, 1);
+    EXPECT_NE(arriba<pantalla_inicarSesion>(), nullptr);
+    EXPECT_EQ(filasDeLaCuenta(archivo, uid), 0);
+    EXPECT_EQ(e.sistema().userConfig.idFirebase.value_or(""), "");
+    EXPECT_FALSE(cliente.autenticacion->usuarioActual());
 }
 
 TEST_F(CuentaTest, UnSegundoContinuarMientrasSeCompruebaNoHaceNada) {
@@ -642,7 +668,7 @@ TEST_F(CuentaTest, MientrasUnaPantallaEstaOcupadaNadaEmpiezaDeNuevo) {
         esperarTarea(accion());
         controlada->retener = funciones->retener = false;
         esperarTarea(std::move(primera));
-        EXPECT_TRUE(cerrarError().join('\n').contains(QStringLiteral("Error: unavailable")));
+        EXPECT_TRUE(cerrarError().join('\n').contains(QStringLiteral("No se pueden alcanzar los datos de la nube en este momento; inténtalo más tarde.")));
         EXPECT_EQ(controlada->llamadas + funciones->borrados, 1);
         EXPECT_FALSE(pantalla->ocupado());
     }

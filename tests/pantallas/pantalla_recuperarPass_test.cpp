@@ -96,7 +96,7 @@ TEST_F(RecuperacionTest, UnaSolicitudFallidaMuestraErrorYConservaElCampo) {
     DialogoEnVentana* d = dialogoSuperior(e.marco());
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(textosDe(d).contains(QStringLiteral("ERROR")));
-    EXPECT_TRUE(textosDe(d).contains(QStringLiteral("Error: unavailable")));
+    EXPECT_TRUE(textosDe(d).contains(QStringLiteral("No se pueden alcanzar los datos de la nube en este momento; inténtalo más tarde.")));
     EXPECT_EQ(pantalla->campoCorreo()->edicion()->text(), QStringLiteral("ana@ejemplo.com"));
 }
 

@@ -1,5 +1,6 @@
 #include "main/arranque/PrimeraPantalla.h"
 
+#include "SystemaAlerta/MostrarAlerta.h"
 #include "UI/Marco/Marco.h"
 #include "UI/Marco/TamanoMinimoVentana.h"
 #include "UI/Puertos/PuertosPantallas.h"
@@ -19,7 +20,7 @@ namespace ralvenix {
 void mostrarPrimeraPantalla(QWidget* vista, PantallaInicial pantalla, ProviderSystem& sistema,
                             std::shared_ptr<ProviderDieta> dietaClasica,
                             const plugins::TablaPlugins& tabla, AjustesDespliegue ajustes,
-                            const QString& carpetaRecursos) {
+                            const QString& carpetaRecursos, const std::optional<std::string>& avisoSinNube) {
     PuertosPantallas p;
     p.sistema = &sistema;
     p.dietaClasica = std::move(dietaClasica);
@@ -42,6 +43,9 @@ void mostrarPrimeraPantalla(QWidget* vista, PantallaInicial pantalla, ProviderSy
         marco->abrirEncima(std::make_unique<menuScreen>());
     else
         marco->abrirEncima(std::make_unique<pantalla_inicarSesion>());
+    // Several lines, with a file and a setting to read: longer than the usual bar.
+    if (avisoSinNube)
+        MostrarAlerta::info(marco->pantallaActual(), QString::fromStdString(*avisoSinNube), std::chrono::seconds(12));
 }
 
 }  // namespace ralvenix

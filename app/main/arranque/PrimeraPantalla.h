@@ -5,6 +5,8 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "base/AjustesDespliegue.h"
 #include "main/arranque/SecuenciaArranque.h"
@@ -17,10 +19,11 @@ namespace ralvenix {
 class ProviderDieta;
 class ProviderSystem;
 
-// `sistema` and `dietaClasica` live for the whole run. Returns once the screen is in the view.
+// `sistema` and `dietaClasica` live for the whole run. Returns once the screen is in the view;
+// `avisoSinNube` (why the cloud's data cannot be reached) is then told over it.
 void mostrarPrimeraPantalla(QWidget* vista, PantallaInicial pantalla, ProviderSystem& sistema,
                             std::shared_ptr<ProviderDieta> dietaClasica,
                             const plugins::TablaPlugins& tabla, AjustesDespliegue ajustes,
-                            const QString& carpetaRecursos);
+                            const QString& carpetaRecursos, const std::optional<std::string>& avisoSinNube = {});
 
 }  // namespace ralvenix

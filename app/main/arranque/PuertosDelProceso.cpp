@@ -14,6 +14,7 @@
 #include "nucleoNube/funcionesCuenta/IFuncionesCuenta.h"
 #include "servicios/api/ApiFirestore.h"
 #include "servicios/api/NubePredeterminada.h"
+#include "servicios/baseDeDatos/CuentaLocal.h"
 #include "servicios/baseDeDatos/IsarService.h"
 #include "servicios/baseDeDatos/esquemas/ColeccionesLocales.h"
 
@@ -61,6 +62,15 @@ QCoro::Task<> guardarSesion(AperturaCompartida* apertura, UserConfig& sesion) {
     co_await servicio.saveUserConfiguration(sesion);
 }
 
+QCoro::Task<UserConfig> soltarCuentaEliminada(AperturaCompartida* apertura, std::string uid) {
+    IsarService servicio(*apertura);
+    auto bd = co_await servicio.openDB();
+    // The store works for the deleted account first, so that what goes is its records.
+    co_await usarCuentaLocal(bd, uid);
+    UserConfig soltada = co_await servicio.eliminarCuentaYCerrarSesion();
+    co_return soltada;
+}
+
 QCoro::Task<RespuestaVersion> pedirVersion(std::shared_ptr<plugins::IFuncionesCuenta> puerto,
                                            std::shared_ptr<plugins::IAutenticacion> autenticacion) {
     if (!puerto) throw std::runtime_error("no hay funciones de cuenta registradas");
@@ -98,6 +108,11 @@ PuertosArranque puertosDelProceso(const plugins::TablaPlugins& tabla, const Ajus
     p.getUserConfig = [apertura] { return leerSesion(apertura); };
     p.createUserConfig = [apertura](UserConfig sesion) { return crearSesion(apertura, std::move(sesion)); };
     p.saveUserConfiguration = [apertura](UserConfig& sesion) { return guardarSesion(apertura, sesion); };
+    p.cuentaEliminada = [autenticacion]() -> std::optional<std::string> {
+        return autenticacion ? autenticacion->cuentaEliminada() : std::nullopt;
+    };
+    p.soltarCuentaEliminada = [apertura](std::string uid) { return soltarCuentaEliminada(apertura, std::move(uid)); };
+    p.sinNube = [nucleo]() -> std::optional<std::string> { return nucleo ? nucleo->sinNube() : std::nullopt; };
     p.pedirVersion = [funciones, autenticacion] { return pedirVersion(funciones, autenticacion); };
     p.cargarAlimentosBase = alimentosDesde;
     p.cargarRequerimientos = requerimientosDesde;

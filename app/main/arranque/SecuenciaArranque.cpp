@@ -31,8 +31,27 @@ QCoro::Task<ResultadoArranque> arrancar(PuertosArranque p) {
     p.abrirBaseDatos();
 
     ResultadoArranque r;
+    if (p.sinNube) r.avisoSinNube = p.sinNube();
     bool guardadaSinSesion = false;
+    bool cuentaSinSoltar = false;  // a deleted account whose records could not be cleared
     std::optional<UserConfig> guardada = co_await p.getUserConfig();
+    if (guardada && guardada->isLogin.value_or(false)) {
+        const std::string uid = guardada->idFirebase.value_or("");
+        if (!uid.empty() && p.cuentaEliminada && p.cuentaEliminada() == uid) {
+            escribirEnConsola("La cuenta de la sesión guardada ya no existe; se borran sus datos de este equipo");
+            try {
+                UserConfig soltada = co_await p.soltarCuentaEliminada(uid);
+                guardada = std::move(soltada);
+            } catch (const std::exception& e) {
+                // Its records stay, unseen by any other account; this start still goes to sign-in.
+                escribirEnConsola(std::string("No se pudieron borrar los datos de la cuenta eliminada: ") + e.what(),
+                                  NivelConsola::aviso);
+                cuentaSinSoltar = true;
+                guardada->isLogin = false;
+                guardada->status.clear();
+            }
+        }
+    }
     if (!guardada) {
         r.sesion.id = UserConfig::kIdSesion;
         r.sesion.languageSelect = 0;
@@ -62,6 +81,11 @@ QCoro::Task<ResultadoArranque> arrancar(PuertosArranque p) {
     }
 
     std::optional<UserConfig> copia = co_await p.getUserConfig();
+    if (copia && cuentaSinSoltar) {
+        copia->isLogin = false;
+        copia->status.clear();
+        copia->idFirebase = "";
+    }
     if (copia) {
         if (!copia->rotacionAutomatica) copia->rotacionAutomatica = true;
         co_await p.saveUserConfiguration(*copia);

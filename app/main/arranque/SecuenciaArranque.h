@@ -31,7 +31,16 @@ struct PuertosArranque {
     std::function<QCoro::Task<std::optional<UserConfig>>()> getUserConfig;
     std::function<QCoro::Task<>(UserConfig)> createUserConfig;
     std::function<QCoro::Task<>(UserConfig&)> saveUserConfiguration;
+    // The account the cloud's sign-in found deleted when it took up its kept session (none
+    // when it found none, or could not ask); empty: never.
+    std::function<std::optional<std::string>()> cuentaEliminada;
+    // Removes that account's records and waiting writes from this machine and signs the
+    // session record out; returns the record as stored then.
+    std::function<QCoro::Task<UserConfig>(std::string uid)> soltarCuentaEliminada;
     std::function<QCoro::Task<RespuestaVersion>()> pedirVersion;
+    // Why the cloud's data could not be reached once it was initialised (the program goes
+    // on with this machine's data); empty: never.
+    std::function<std::optional<std::string>()> sinNube;
     std::function<QCoro::Task<std::vector<ModeloAlimentoBase>>(FechaHora desde)> cargarAlimentosBase;
     std::function<QCoro::Task<std::vector<ModeloRequerimiento>>(FechaHora desde)> cargarRequerimientos;
     std::string versionInstalada;
@@ -44,10 +53,13 @@ struct ResultadoArranque {
     std::vector<ModeloAlimentoBase> alimentosPendientes;
     std::vector<ModeloRequerimiento> requerimientosPendientes;
     PantallaInicial primeraPantalla = PantallaInicial::pantalla_inicarSesion;
+    std::optional<std::string> avisoSinNube;  // told over the first screen
 };
 
 // Raises when the cloud project cannot be initialised or the session record cannot be
-// read or created: start-up stops there.
+// read or created: start-up stops there. A stored session whose account the cloud no
+// longer has (deleted while this machine's part was left undone) is cleared first, and the
+// start goes to sign-in.
 QCoro::Task<ResultadoArranque> arrancar(PuertosArranque puertos);
 
 }  // namespace ralvenix

@@ -8,8 +8,11 @@
 namespace ralvenix {
 
 std::string mensajeFalloInicioSesion(const std::optional<std::string>& codigo, const std::string& texto) {
-    static const std::array<std::pair<const char*, const char*>, 3> kPorCodigo{{
+    static const std::array<std::pair<const char*, const char*>, 5> kPorCodigo{{
         {"deadline-exceeded", "Tiempo de espera excedido al iniciar sesión."},
+        // The service's own words may be a library's, in English: the code says enough.
+        {"unavailable", "No se pueden alcanzar los datos de la nube en este momento; inténtalo más tarde."},
+        {"user-not-found", "Esta cuenta ya no existe."},
         {"invalid-credential",
          "Credenciales invalidas por favor de revisar que su usuario y contraseña sean correctos."},
         {"too-many-requests",

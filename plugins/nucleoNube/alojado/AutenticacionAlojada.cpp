@@ -121,8 +121,10 @@ QCoro::Task<std::string> AutenticacionAlojada::tokenIdentidad() {
                 co_await tomar(std::move(renovados));
             }
         } catch (const ErrorNube& e) {
-            if (e.codigo() != codigoNube::kNoAutenticado) throw;
+            const bool sinCuenta = e.codigo() == codigoNube::kCuentaInexistente;
+            if (e.codigo() != codigoNube::kNoAutenticado && !sinCuenta) throw;
             terminada = true;
+            if (sinCuenta && sesion_ && sesion_->tokenRefresco == refresco) cuentaEliminada_ = sesion_->usuario.uid;
         }
         if (terminada) {
             if (sesion_ && sesion_->tokenRefresco == refresco) co_await olvidar();  // ended elsewhere

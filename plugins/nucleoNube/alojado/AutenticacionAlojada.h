@@ -35,6 +35,7 @@ public:
     QCoro::Task<UsuarioNube> iniciarSesion(std::string correo, std::string contrasena) override;
     QCoro::Task<UsuarioNube> reautenticar(std::string correo, std::string contrasena) override;
     std::optional<UsuarioNube> usuarioActual() const override;
+    std::optional<std::string> cuentaEliminada() const override { return cuentaEliminada_; }
     QCoro::Task<std::string> tokenIdentidad() override;
     QCoro::Task<> enviarCorreoRestablecimiento(std::string correo) override;
     QCoro::Task<> cambiarContrasena(std::string nueva) override;
@@ -60,6 +61,7 @@ private:
     std::shared_ptr<IAlmacenSeguro> almacen_;
     std::string clave_;
     std::optional<Sesion> sesion_;
+    std::optional<std::string> cuentaEliminada_;
 };
 
 // The sign-in client of the settings' hosted project (proyectoNube with its

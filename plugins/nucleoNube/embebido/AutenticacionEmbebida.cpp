@@ -10,6 +10,14 @@ constexpr std::int64_t kMargenRenovacionMicros = 5LL * 60 * 1'000'000;
 
 }  // namespace
 
+bool AutenticacionEmbebida::terminaLaSesion(const ErrorNube& e, const std::string& uid) {
+    if (e.codigo() == codigoNube::kCuentaInexistente) {
+        if (!uid.empty()) cuentaEliminada_ = uid;
+        return true;
+    }
+    return e.codigo() == codigoNube::kNoAutenticado;
+}
+
 AutenticacionEmbebida::AutenticacionEmbebida(std::shared_ptr<BackendEmbebido> backend,
                                              std::shared_ptr<IAlmacenSeguro> almacen)
     : backend_(std::move(backend)), almacen_(std::move(almacen)), clave_("sesionNube:" + backend_->opciones().archivo) {}
@@ -17,11 +25,12 @@ AutenticacionEmbebida::AutenticacionEmbebida(std::shared_ptr<BackendEmbebido> ba
 QCoro::Task<> AutenticacionEmbebida::restaurarSesion() {
     const auto guardada = co_await almacen_->leer(clave_);
     if (!guardada) co_return;
-    std::string refresco;
+    std::string refresco, uid;
     try {
         const Valor v = leerJson(*guardada);
         if (const Valor* r = v.esMapa() ? v.comoMapa().buscar("tokenRefresco") : nullptr; r && r->esTexto())
             refresco = r->comoTexto();
+        if (const Valor* u = v.esMapa() ? v.comoMapa().buscar("uid") : nullptr; u && u->esTexto()) uid = u->comoTexto();
     } catch (const std::exception&) {
     }
     if (refresco.empty()) {
@@ -32,7 +41,7 @@ QCoro::Task<> AutenticacionEmbebida::restaurarSesion() {
     try {
         sesion_ = co_await backend_->renovar(refresco);
     } catch (const ErrorNube& e) {
-        terminada = e.codigo() == codigoNube::kNoAutenticado;
+        terminada = terminaLaSesion(e, uid);
     }
     // A session that ended elsewhere (password changed, account deleted) is forgotten.
     if (terminada) co_await almacen_->borrar(clave_);
@@ -82,11 +91,12 @@ QCoro::Task<std::string> AutenticacionEmbebida::tokenIdentidad() {
     if (!sesion_) co_return std::string();
     if (sesion_->venceMicros - backend_->opciones().reloj() < kMargenRenovacionMicros) {
         bool terminada = false;
+        const std::string uid = sesion_->usuario.uid;
         try {
             SesionEmitida renovada = co_await backend_->renovar(sesion_->tokenRefresco);
             sesion_ = std::move(renovada);
         } catch (const ErrorNube& e) {
-            if (e.codigo() != codigoNube::kNoAutenticado) throw;
+            if (!terminaLaSesion(e, uid)) throw;
             terminada = true;
         }
         if (terminada) {

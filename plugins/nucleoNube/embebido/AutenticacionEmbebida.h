@@ -23,6 +23,7 @@ public:
     QCoro::Task<UsuarioNube> iniciarSesion(std::string correo, std::string contrasena) override;
     QCoro::Task<UsuarioNube> reautenticar(std::string correo, std::string contrasena) override;
     std::optional<UsuarioNube> usuarioActual() const override;
+    std::optional<std::string> cuentaEliminada() const override { return cuentaEliminada_; }
     QCoro::Task<std::string> tokenIdentidad() override;
     QCoro::Task<> enviarCorreoRestablecimiento(std::string correo) override;
     QCoro::Task<> restablecerContrasena(std::string codigo, std::string nueva) override;
@@ -34,11 +35,14 @@ private:
     const SesionEmitida& exigirSesion() const;
     QCoro::Task<> tomar(SesionEmitida sesion);  // holds it and keeps it in storage
     QCoro::Task<> olvidar();
+    // Whether a failed renewal ended the session of `uid`; notes the account when it is gone.
+    bool terminaLaSesion(const ErrorNube& e, const std::string& uid);
 
     std::shared_ptr<BackendEmbebido> backend_;
     std::shared_ptr<IAlmacenSeguro> almacen_;
     std::string clave_;  // the storage key, one per backend file
     std::optional<SesionEmitida> sesion_;
+    std::optional<std::string> cuentaEliminada_;
 };
 
 }  // namespace ralvenix::plugins::embebido

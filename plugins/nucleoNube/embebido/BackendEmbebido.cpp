@@ -78,6 +78,10 @@ BackendEmbebido::BackendEmbebido(OpcionesBackend opciones) : opciones_(std::move
     QObject::connect(sondeo_.get(), &QTimer::timeout, contexto_.get(), [this] {
         if (!escuchas_->vacia()) escuchas_->sondear();
     });
+    if (opciones_.hiloEventos) {
+        contexto_->moveToThread(opciones_.hiloEventos);
+        sondeo_->moveToThread(opciones_.hiloEventos);
+    }
 }
 
 BackendEmbebido::~BackendEmbebido() { sondeo_->stop(); }

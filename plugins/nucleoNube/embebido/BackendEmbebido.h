@@ -17,6 +17,7 @@
 // a pending operation holds it too. Destruction waits for the queued jobs.
 
 #include <QObject>
+#include <QThread>
 #include <QTimer>
 
 #include <atomic>
@@ -54,6 +55,9 @@ struct OpcionesBackend {
     // What a backend file starts with when this opening creates it (the starter shared
     // catalogue); a file that already exists is never changed.
     std::vector<DocumentoInicialNube> documentosIniciales;
+    // The thread whose event loop gets the listeners' events; null: the one that opens. An
+    // opening on the thread pool names the thread that will use the backend.
+    QThread* hiloEventos = nullptr;
 
     // $XDG_DATA_HOME/ralvenix/nube.sqlite, else ~/.local/share/ralvenix/nube.sqlite.
     static std::string archivoPredeterminado();

@@ -16,7 +16,8 @@ void lanzarErrorNube(const FalloSqlite& fallo) {
         case FalloSqlite::Clase::unicidad:
             throw ErrorNube(codigoNube::kYaExiste, fallo.mensaje);
         case FalloSqlite::Clase::ocupada:
-            throw ErrorNube(codigoNube::kNoDisponible, "base embebida: " + fallo.mensaje);
+            // SQLite's own words are English; the user may read this one.
+            throw ErrorNube(codigoNube::kNoDisponible, "base embebida: " + motivoFalloSqlite(fallo.codigo));
         case FalloSqlite::Clase::otra:
             break;
     }

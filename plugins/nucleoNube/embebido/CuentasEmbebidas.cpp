@@ -175,7 +175,9 @@ SesionEmitida CuentasEmbebidas::abrirSesion(const CuentaGuardada& cuenta) {
     db_.preparar("DELETE FROM fallosInicio WHERE correo = ?1").enlazar(1, cuenta.correo).ejecutar();
     SesionEmitida s;
     s.usuario = {cuenta.uid, cuenta.correo};
-    s.tokenRefresco = aleatorioBase64(32);
+    // The refresh token names its account, so that a renewal after the account's deletion
+    // can say the account is gone rather than merely that the session ended.
+    s.tokenRefresco = cuenta.uid + "." + aleatorioBase64(32);
     s.venceMicros = ahora + kVidaTokenMicros;
     s.tokenId = emitirToken(cuenta.uid, ahora, s.venceMicros);
     db_.preparar("INSERT INTO sesiones(huella, uid, inicio) VALUES (?1, ?2, ?3)")
@@ -189,11 +191,17 @@ SesionEmitida CuentasEmbebidas::abrirSesion(const CuentaGuardada& cuenta) {
 SesionEmitida CuentasEmbebidas::renovar(const std::string& tokenRefresco) {
     auto q = db_.preparar("SELECT uid, inicio FROM sesiones WHERE huella = ?1");
     q.enlazar(1, huella(tokenRefresco));
-    if (!q.paso()) throw noAutenticado();
+    if (!q.paso()) {
+        // Ended here (signed out, password changed) or with its account: the token says which.
+        const auto punto = tokenRefresco.find('.');
+        if (punto != std::string::npos && punto > 0 && !porUid(tokenRefresco.substr(0, punto)))
+            throw ErrorNube(codigoNube::kCuentaInexistente, "la cuenta ya no existe");
+        throw noAutenticado();
+    }
     const std::string uid = q.texto(0);
     const std::int64_t inicio = q.entero(1);
     const auto cuenta = porUid(uid);
-    if (!cuenta) throw noAutenticado();
+    if (!cuenta) throw ErrorNube(codigoNube::kCuentaInexistente, "la cuenta ya no existe");
     SesionEmitida s;
     s.usuario = {cuenta->uid, cuenta->correo};
     s.tokenRefresco = tokenRefresco;

@@ -19,6 +19,7 @@
 #include "base/AjustesDespliegue.h"
 #include "base/Consola.h"
 #include "main/arranque/SecuenciaArranque.h"
+#include "nucleoNube/ClienteNube.h"
 #include "registro/TablaPlugins.h"
 #include "servicios/baseDeDatos/AperturaCompartida.h"
 #include "servicios/providers/ProviderSystem.h"
@@ -49,10 +50,23 @@ protected:
     std::optional<UserConfig> guardada();
     void guardar(UserConfig c);
 
+    // ana's account (kCorreoAna, kClaveAna) on the backend file, signed in on this machine
+    // (its session kept in `almacenDeEsteEquipo`) or, without one, on another.
+    std::string crearAnaEnLaNube(std::shared_ptr<plugins::IAlmacenSeguro> almacenDeEsteEquipo);
+    // ana signed in on another machine, on the same backend file.
+    plugins::ClienteNube anaEnOtroEquipo();
+    // The session record signed in as `uid`, and a producer of that account in the store.
+    void sesionConUnProductor(const std::string& uid);
+    // The local store's file.
+    std::string archivoLocal();
+    static constexpr const char* kCorreoAna = "ana@ejemplo.com";
+    static constexpr const char* kClaveAna = "Clave123";
+
     std::size_t pedidosVersion() const { return servicioCuenta.peticiones().size(); }
     void responderVersion(const std::string& minima);
 
     CarpetaTemporal carpeta;
+    std::string carpetaDocumentos = carpeta.archivo("Documentos");  // the user's documents folder
     PeerHttp servicioCuenta;
     // The machine's secure storage: the cloud session outlives a start in it.
     std::shared_ptr<plugins::AlmacenSeguroMemoria> almacen = std::make_shared<plugins::AlmacenSeguroMemoria>();
@@ -66,6 +80,7 @@ protected:
     std::unique_ptr<AperturaCompartida> apertura = std::make_unique<AperturaCompartida>();
     std::unique_ptr<ProviderSystem> sesion;
     PantallaInicial primeraPantalla = PantallaInicial::pantalla_inicarSesion;
+    std::optional<std::string> avisoSinNube;
     std::vector<std::string> espejos;  // the user ids the cloud mirror was started for
     CapturaConsola consola;
 };

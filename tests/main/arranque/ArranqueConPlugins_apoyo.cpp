@@ -13,6 +13,8 @@
 #include "nucleoNube/NucleoNube.h"
 #include "nucleoNube/RegistroNucleoNube.h"
 #include "servicios/api/NubePredeterminada.h"
+#include "nucleoNube/ClienteEmbebido.h"
+#include "servicios/baseDeDatos/CuentaLocal.h"
 #include "servicios/baseDeDatos/IsarService.h"
 #include "servicios/sincronizacion/AlmacenEspejoLocal.h"
 #include "servicios/sincronizacion/SincronizadorDatosUsuario.h"
@@ -73,7 +75,7 @@ bool ArranqueConPlugins::esperarHasta(const std::function<bool()>& listo) {
 
 PuertosArranque ArranqueConPlugins::puertos() {
     return puertosDelProceso(tablaPlugins(almacen), ajustes,
-                             {apertura.get(), [this] { return carpeta.archivo("Documentos"); }});
+                             {apertura.get(), [this] { return carpetaDocumentos; }});
 }
 
 void ArranqueConPlugins::cerrarProceso() {
@@ -112,6 +114,7 @@ void ArranqueConPlugins::arrancarProceso() {
     ResultadoArranque r = esperarTarea(arrancar(std::move(p)));
     QCoreApplication::setApplicationVersion({});
     primeraPantalla = r.primeraPantalla;
+    avisoSinNube = r.avisoSinNube;
     // As the program does once the cloud project is up, on this start's store.
     if (conEspejo)
         SincronizadorDatosUsuario::instalar(std::make_shared<EspejoNube>(
@@ -123,6 +126,41 @@ void ArranqueConPlugins::arrancarProceso() {
 std::optional<UserConfig> ArranqueConPlugins::guardada() { return esperarTarea(puertos().getUserConfig()); }
 
 void ArranqueConPlugins::guardar(UserConfig c) { esperarTarea(puertos().createUserConfig(std::move(c))); }
+
+namespace {
+
+plugins::ClienteNube clienteEnElArchivo(const std::string& archivo, std::shared_ptr<plugins::IAlmacenSeguro> almacen) {
+    plugins::embebido::OpcionesBackend o;
+    o.archivo = archivo;
+    return esperarTarea(plugins::crearClienteEmbebido(plugins::embebido::BackendEmbebido::abrir(o),
+                                                      almacen ? almacen : std::make_shared<plugins::AlmacenSeguroMemoria>()));
+}
+
+}  // namespace
+
+std::string ArranqueConPlugins::crearAnaEnLaNube(std::shared_ptr<plugins::IAlmacenSeguro> almacenDeEsteEquipo) {
+    plugins::ClienteNube c = clienteEnElArchivo(ajustes.archivoBackendEmbebido, std::move(almacenDeEsteEquipo));
+    esperarTarea(c.funcionesCuenta().createUser(kCorreoAna, kClaveAna, "Ana", "555-0100", "Bovino"));
+    return esperarTarea(c.autenticacion->iniciarSesion(kCorreoAna, kClaveAna)).uid;
+}
+
+plugins::ClienteNube ArranqueConPlugins::anaEnOtroEquipo() {
+    plugins::ClienteNube c = clienteEnElArchivo(ajustes.archivoBackendEmbebido, nullptr);
+    esperarTarea(c.autenticacion->iniciarSesion(kCorreoAna, kClaveAna));
+    return c;
+}
+
+void ArranqueConPlugins::sesionConUnProductor(const std::string& uid) {
+    UserConfig c = sesionGuardada(true, 5);
+    c.idFirebase = uid;
+    guardar(c);
+    esperarTarea(usarCuentaLocal(esperarTarea(apertura->baseDatos()), uid));
+    Productor p;
+    p.nombre = "Rancho";
+    esperarTarea(IsarService(*apertura).createProductor(p));
+}
+
+std::string ArranqueConPlugins::archivoLocal() { return esperarTarea(apertura->baseDatos())->ruta(); }
 
 void ArranqueConPlugins::responderVersion(const std::string& minima) {
     servicioCuenta.encolar({200, respuestaVersion(minima)});

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QWidget>
 
+#include "SystemaAlerta/MostrarAlerta.h"
+#include "UI/Marco/ColaAlertas.h"
 #include "UI/Marco/Marco.h"
 #include "UI/Marco/TamanoMinimoVentana.h"
 #include "UI/Puertos/PuertosPantallas.h"
@@ -53,6 +55,29 @@ TEST_F(ArranqueConPlugins, LaVentanaNoEncogeMenosQueElTamanoMinimo) {
         EXPECT_EQ(ventana.minimumSize(), kTamanoMinimoVentana);
         ventana.resize(300, 200);
         EXPECT_EQ(ventana.size(), kTamanoMinimoVentana);
+    }
+    fijarPuertosPantallas({});
+}
+
+// A start whose cloud data cannot be reached: the first screen shows, and over it, in the
+// blue bar and long enough to be read, why.
+TEST_F(ArranqueConPlugins, LaPrimeraPantallaDiceQueLaNubeNoSeAlcanza) {
+    arrancarProceso();
+    auto dietaClasica = std::make_shared<ProviderDieta>(std::make_shared<IsarService>(*apertura));
+    {
+        QWidget vista;
+        vista.resize(1280, 720);
+        vista.show();
+        const std::string aviso = "No se pueden alcanzar los datos de la nube: no se pudo abrir su archivo";
+        mostrarPrimeraPantalla(&vista, primeraPantalla, *sesion, dietaClasica, tablaPlugins(almacen), ajustes, QString(),
+                               aviso);
+        Marco* marco = Marco::principal();
+        ASSERT_NE(marco, nullptr);
+        EXPECT_NE(marco->pantallaActual(), nullptr);
+        EXPECT_TRUE(esperarHasta([&] { return !marco->alertas().textoVisible().isEmpty(); }));
+        EXPECT_EQ(marco->alertas().textoVisible(), QString::fromStdString(aviso));
+        EXPECT_EQ(marco->alertas().colorVisible(), QColor::fromRgba(MostrarAlerta::kAzul));
+        EXPECT_GT(marco->alertas().tiempoVisible(), std::chrono::seconds(3));
     }
     fijarPuertosPantallas({});
 }

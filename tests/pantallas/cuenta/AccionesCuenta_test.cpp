@@ -29,7 +29,9 @@ TEST(AccionesCuenta, MensajesDeFallo) {
     EXPECT_EQ(mensajeFalloReautenticacion("invalid-credential", ""),
               "Credenciales invalidas por favor de revisar que su usuario y contraseña sean correctos.");
     EXPECT_EQ(mensajeFalloReautenticacion("deadline-exceeded", ""), "Tiempo de espera excedido al iniciar sesión.");
-    EXPECT_EQ(mensajeFalloReautenticacion("unavailable", ""), "Error: unavailable");
+    EXPECT_EQ(mensajeFalloReautenticacion("unavailable", "failed to connect to all addresses"),
+              "No se pueden alcanzar los datos de la nube en este momento; inténtalo más tarde.");
+    EXPECT_EQ(mensajeFalloReautenticacion("user-not-found", "la cuenta ya no existe"), "Esta cuenta ya no existe.");
     EXPECT_EQ(mensajeFalloReautenticacion(std::nullopt, "se cayó"), "Error: se cayó");
 }
 

@@ -27,7 +27,7 @@ TEST(IdentityToolkitErrores, CadaMotivoDaSuCodigo) {
         {400, errorGoogle("CREDENTIAL_TOO_OLD_LOGIN_AGAIN"), "requires-recent-login"},
         {400, errorGoogle("TOKEN_EXPIRED"), "unauthenticated"},
         {400, errorGoogle("INVALID_REFRESH_TOKEN"), "unauthenticated"},
-        {400, errorGoogle("USER_NOT_FOUND"), "unauthenticated"},
+        {400, errorGoogle("USER_NOT_FOUND"), "user-not-found"},
         {400, errorGoogle("INVALID_ID_TOKEN"), "unauthenticated"},
         {400, errorGoogle("USER_DISABLED"), "user-disabled"},
         {400, errorGoogle("API key not valid. Please pass a valid API key."), "failed-precondition"},

@@ -212,7 +212,22 @@ TEST_P(Autenticacion, UnCambioDeContrasenaCierraLasOtrasSesiones) {
     esperar(fabrica->clienteCon(almacen).autenticacion->iniciarSesion(ana.correo, ana.contrasena));
     ASSERT_EQ(entrar(ana.correo, ana.contrasena), "");
     esperar(auth().cambiarContrasena("nueva-clave"));
-    EXPECT_FALSE(fabrica->clienteCon(almacen).autenticacion->usuarioActual());
+    ClienteNube retomado = fabrica->clienteCon(almacen);
+    EXPECT_FALSE(retomado.autenticacion->usuarioActual());
+    EXPECT_EQ(retomado.autenticacion->cuentaEliminada(), std::nullopt);  // the account lives on
+}
+
+// A session kept on this machine, taken up after the account was deleted on another, names
+// the account as gone: what this machine keeps of it can go too.
+TEST_P(Autenticacion, UnaSesionRetomadaTrasEliminarLaCuentaLaNombraEliminada) {
+    RALVENIX_EXIGIR_O_SALTAR(Requisito::cuentaEliminadaAlRenovar);
+    auto almacen = std::make_shared<AlmacenSeguroMemoria>();
+    esperar(fabrica->clienteCon(almacen).autenticacion->iniciarSesion(ana.correo, ana.contrasena));
+    ASSERT_EQ(entrar(ana.correo, ana.contrasena), "");
+    esperar(auth().eliminarUsuario());
+    ClienteNube retomado = fabrica->clienteCon(almacen);
+    EXPECT_FALSE(retomado.autenticacion->usuarioActual());
+    EXPECT_EQ(retomado.autenticacion->cuentaEliminada(), ana.uid);
 }
 
 INSTANTIATE_TEST_SUITE_P(Nube, Autenticacion, ::testing::ValuesIn(fabricasNube()), nombreFabrica);

@@ -33,6 +33,7 @@ enum class Requisito {
     perfilPropioCompleto,   // the owner reads every key of its profile at user/{uid}
     cierreDeOtrasSesiones,  // a password change ends the account's sessions elsewhere
     sesionCerradaEnFunciones,  // the account functions refuse a logged-out session's token
+    cuentaEliminadaAlRenovar,  // renewing a deleted account's session says the account is gone
 };
 
 // A client whose link to its service a case can cut as a network that drops for a moment

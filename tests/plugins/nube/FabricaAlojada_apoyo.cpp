@@ -69,6 +69,9 @@ public:
             case Requisito::sesionCerradaEnFunciones:
                 return "el servicio de inicio de sesión no sabe de los cierres de sesión de un cliente (el token vale "
                        "hasta que vence; deleteUser pide además haber entrado hace poco)";
+            case Requisito::cuentaEliminadaAlRenovar:
+                return "el emulador de inicio de sesión responde INVALID_REFRESH_TOKEN, no USER_NOT_FOUND como el "
+                       "servicio, al renovar la sesión de una cuenta borrada";
             case Requisito::busquedaDePerfilesConFiltro: return "las reglas no ven los filtros de una consulta";
             case Requisito::topeDeSieteCopias:
                 return "las reglas no cuentan: el servicio de cuentas quita la octava copia después";

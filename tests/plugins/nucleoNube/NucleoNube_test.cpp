@@ -1,5 +1,6 @@
 // Start-up's view: the published interfaces refuse until the cloud is initialised, then
 // reach the embedded backend named in the settings, or the hosted project's services.
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -23,17 +24,30 @@
 namespace ralvenix::plugins::pruebas {
 namespace {
 
-TEST(NucleoNube, InicializaLaNubeEmbebidaDeLosAjustes) {
+// What the sign-in, documents and cloud core plug-ins publish, as the host registers them.
+struct PublicadoPorLosPlugins {
+    PublicadoPorLosPlugins() {
+        RegistradorPlugin nucleo(tabla, kIdPluginNucleoNube), auth(tabla, kIdPluginAutenticacion),
+            docs(tabla, kIdPluginDocumentosNube);
+        registrarPluginNucleoNube(nucleo);
+        registrarPluginAutenticacion(auth);
+        registrarPluginDocumentosNube(docs);
+        autenticacion = tabla.obtener<IAutenticacion>(kIdPluginAutenticacion);
+        documentos = tabla.obtener<IDocumentosNube>(kIdPluginDocumentosNube);
+        funciones = tabla.obtener<IFuncionesCuenta>(kIdPluginNucleoNube);
+    }
+    std::shared_ptr<IAutenticacion> autenticacion;
+    std::shared_ptr<IDocumentosNube> documentos;
+    std::shared_ptr<IFuncionesCuenta> funciones;
     TablaPlugins tabla;
-    RegistradorPlugin nucleo(tabla, kIdPluginNucleoNube), auth(tabla, kIdPluginAutenticacion),
-        docs(tabla, kIdPluginDocumentosNube);
-    registrarPluginNucleoNube(nucleo);
-    registrarPluginAutenticacion(auth);
-    registrarPluginDocumentosNube(docs);
-    auto autenticacion = tabla.obtener<IAutenticacion>(kIdPluginAutenticacion);
-    auto documentos = tabla.obtener<IDocumentosNube>(kIdPluginDocumentosNube);
-    auto funciones = tabla.obtener<IFuncionesCuenta>(kIdPluginNucleoNube);
-    ASSERT_TRUE(autenticacion && documentos && funciones && tabla.obtener<INucleoNube>(kIdPluginNucleoNube));
+};
+
+TEST(NucleoNube, InicializaLaNubeEmbebidaDeLosAjustes) {
+    const PublicadoPorLosPlugins publicado;
+    auto autenticacion = publicado.autenticacion;
+    auto documentos = publicado.documentos;
+    auto funciones = publicado.funciones;
+    ASSERT_TRUE(autenticacion && documentos && funciones && publicado.tabla.obtener<INucleoNube>(kIdPluginNucleoNube));
     EXPECT_EQ(codigoDe(autenticacion->iniciarSesion("a@b.com", "123456")), "failed-precondition");
 
     QTemporaryDir carpeta;
@@ -51,31 +65,66 @@ TEST(NucleoNube, InicializaLaNubeEmbebidaDeLosAjustes) {
     esperar(autenticacion->cerrarSesion());
 }
 
-// A backend file that cannot be opened stops start-up with a message in Spanish that names
-// the file, the setting that gives it and what the user can do; nothing is bound.
-TEST(NucleoNube, UnArchivoDeLaNubeEmbebidaQueNoAbreDiceCualYQueHacer) {
+// A backend file that cannot be opened does not stop start-up: the cloud is initialised
+// without it, start-up is told why in Spanish (the file, the setting that gives it, what
+// the user can do), and every call is refused as unavailable with the same words, never
+// SQLite's. Once the file can be opened, the next call opens it and goes through.
+TEST(NucleoNube, UnArchivoDeLaNubeEmbebidaQueNoAbreDejaSeguirYDiceCualYQueHacer) {
+    const PublicadoPorLosPlugins publicado;
+    auto autenticacion = publicado.autenticacion;
+    auto documentos = publicado.documentos;
+    auto funciones = publicado.funciones;
+
     QTemporaryDir carpeta;
     AjustesDespliegue ajustes;
-    ajustes.archivoBackendEmbebido = carpeta.path().toStdString();  // a folder, not a file
+    ajustes.archivoBackendEmbebido = carpeta.filePath("nube.sqlite").toStdString();
+    ASSERT_TRUE(QDir().mkpath(carpeta.filePath("nube.sqlite")));  // a folder where the file goes
     NucleoNube nube(std::make_shared<AlmacenSeguroMemoria>());
-    std::string mensaje;
-    try {
-        esperar(nube.inicializar(ajustes));
-    } catch (const ErrorNube& e) {
-        EXPECT_EQ(e.codigo(), codigoNube::kNoDisponible);
-        mensaje = e.what();
-    }
-    EXPECT_FALSE(nube.inicializado());
-    EXPECT_NE(mensaje.find("No se pudo abrir el archivo de datos de la nube local \"" + ajustes.archivoBackendEmbebido + "\""),
+    esperar(nube.inicializar(ajustes));
+    EXPECT_TRUE(nube.inicializado());
+    ASSERT_TRUE(nube.sinNube());
+    const std::string mensaje = *nube.sinNube();
+    EXPECT_NE(mensaje.find("No se pueden alcanzar los datos de la nube: no se pudo abrir su archivo \"" +
+                           ajustes.archivoBackendEmbebido + "\""),
               std::string::npos) << mensaje;
+    EXPECT_NE(mensaje.find("Ralvenix trabaja con los datos de este equipo y volverá a intentarlo."), std::string::npos)
+        << mensaje;
     EXPECT_NE(mensaje.find("el ajuste \"archivoBackendEmbebido\" del archivo de ajustes"), std::string::npos) << mensaje;
-    EXPECT_NE(mensaje.find("Compruebe que su carpeta exista y que pueda escribir en ella"), std::string::npos) << mensaje;
-    EXPECT_EQ(mensaje.find("unable to open"), std::string::npos) << mensaje;
-    EXPECT_EQ(mensaje.find("Cannot open"), std::string::npos) << mensaje;
-    // Without the setting, the default file is named and the setting offered.
-    const std::string predeterminado = textoBackendSinAbrir("", "motivo");
-    EXPECT_NE(predeterminado.find(embebido::OpcionesBackend::archivoPredeterminado()), std::string::npos);
-    EXPECT_NE(predeterminado.find("puede indicar otro"), std::string::npos);
+    for (const char* ingles : {"unable to open", "Cannot open", "Statement failed", "database"})
+        EXPECT_EQ(mensaje.find(ingles), std::string::npos) << mensaje;
+    EXPECT_FALSE(autenticacion->usuarioActual());
+    const FuncionesCuenta f(funciones, autenticacion);
+    const std::function<QCoro::Task<>()> llamadas[] = {
+        [&]() -> QCoro::Task<> { co_await autenticacion->iniciarSesion("ana@ejemplo.com", "secreto"); },
+        [&]() -> QCoro::Task<> { co_await BaseDatosNube(documentos).documento("user/x").obtener(); },
+        [&]() -> QCoro::Task<> { co_await f.getVersion(); },
+    };
+    for (const auto& llamada : llamadas) {
+        try {
+            esperar(llamada());
+            ADD_FAILURE() << "sin rechazo";
+        } catch (const ErrorNube& e) {
+            EXPECT_EQ(e.codigo(), codigoNube::kNoDisponible);
+            EXPECT_EQ(std::string(e.what()), mensaje);
+        }
+    }
+    std::optional<std::string> escuchaRechazada;
+    Suscripcion escucha = documentos->escucharDocumento(
+        "user/x", [](const InstantaneaDocumento&) {}, [&](const ErrorNube& e) { escuchaRechazada = e.codigo(); });
+    EXPECT_TRUE(esperarQue([&] { return escuchaRechazada.has_value(); }));
+    EXPECT_EQ(escuchaRechazada, codigoNube::kNoDisponible);
+
+    // The file can be opened now: the next call opens it and goes through.
+    ASSERT_TRUE(QDir(carpeta.filePath("nube.sqlite")).removeRecursively());
+    ASSERT_EQ(esperar(f.createUser("ana@ejemplo.com", "secreto", "Ana", "1", "Bovino")).estado, 200);
+    EXPECT_FALSE(nube.sinNube());
+    const UsuarioNube ana = esperar(autenticacion->iniciarSesion("ana@ejemplo.com", "secreto"));
+    EXPECT_EQ(esperar(BaseDatosNube(documentos).documento("user/" + ana.uid).obtener()).datos.buscar("nombre")->comoTexto(),
+              "Ana");
+    esperar(autenticacion->cerrarSesion());
+    autenticacionPredeterminada()->vincular(nullptr);
+    documentosPredeterminados()->vincular(nullptr);
+    funcionesCuentaPredeterminadas()->vincular(nullptr);
 }
 
 AjustesDespliegue ajustesAlojados(const std::string& servicios) {

@@ -152,6 +152,7 @@ TEST_F(AutenticacionAlojadaTest, UnaSesionTerminadaEnOtroLadoSeOlvida) {
     EXPECT_EQ(esperar(c->tokenIdentidad()), "");
     EXPECT_FALSE(c->usuarioActual());
     EXPECT_EQ(guardado(), "");
+    EXPECT_EQ(c->cuentaEliminada(), std::nullopt);  // the account itself may still be there
 }
 
 TEST_F(AutenticacionAlojadaTest, LaSesionSeRetomaAlArrancar) {
@@ -177,12 +178,13 @@ TEST_F(AutenticacionAlojadaTest, LaSesionSeRetomaAlArrancar) {
         EXPECT_EQ(esperar(c->tokenIdentidad()), "id-4");
     }
     {
-        // The account was deleted elsewhere: forgotten.
+        // The account was deleted elsewhere: forgotten, and named as gone.
         auto c = crearCliente();
         peer.encolar(rechazo("USER_NOT_FOUND"));
         esperar(c->restaurarSesion());
         EXPECT_FALSE(c->usuarioActual());
         EXPECT_EQ(guardado(), "");
+        EXPECT_EQ(c->cuentaEliminada(), "uid-ana");
     }
 }
 
