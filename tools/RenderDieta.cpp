@@ -173,6 +173,15 @@ GrupoEscenas ralvenix::pruebas::escenasDieta() {
                  if (b->text() == QStringLiteral("Optimizar")) b->setFocus(Qt::TabFocusReason);
          },
          {1280}},
+        // Deleting a line: "No" focused, with its ring, however the dialog was opened.
+        {QStringLiteral("dieta_eliminar_linea"),
+         [](EntornoPantallas& e, NuevaPantallaDieta& p) {
+             e.ventana->ventana->activateWindow();
+             (void)QTest::qWaitForWindowActive(e.ventana->ventana.get(), 1000);
+             if (!p.proveedor()->alimentos().empty())
+                 iniciarSinEsperar(p.eliminarAlimento(p.proveedor()->alimentos().front()));
+         },
+         {1280}},
         {QStringLiteral("dieta_alimento_eliminado"),
          [](EntornoPantallas& e, NuevaPantallaDieta& p) {
              // A copy of the diet naming a concentrate deleted since: its line shows as such.

@@ -88,15 +88,27 @@ pantalla_productores* abrirHub(EntornoPantallas& e, int modulo) {
     return hub;
 }
 
-// The producer list opened in an active window, so that the keyboard's focus shows.
+// The window made active, so that the keyboard's focus shows.
+void activar(EntornoPantallas& e) {
+    e.ventana->ventana->activateWindow();
+    (void)QTest::qWaitForWindowActive(e.ventana->ventana.get(), 1000);
+}
+
+// The entry of the options dialog on top, pressed once it has opened.
+void elegirOpcion(EntornoPantallas& e, const QString& entrada) {
+    QTest::qWait(100);
+    auto* opciones = dynamic_cast<DialogoOpcionesProductor*>(dialogoSuperior(e.marco()));
+    if (opciones) opciones->entrada(entrada)->click();
+}
+
+// The producer list opened in an active window.
 PantallaProductores* abrirListaActiva(EntornoPantallas& e) {
     sembrar();
     auto pantalla = std::make_unique<PantallaProductores>();
     PantallaProductores* lista = pantalla.get();
     e.marco()->abrirEncima(std::move(pantalla));
     QTest::qWait(300);
-    e.ventana->ventana->activateWindow();
-    (void)QTest::qWaitForWindowActive(e.ventana->ventana.get(), 1000);
+    activar(e);
     return lista;
 }
 
@@ -154,9 +166,7 @@ GrupoEscenas ralvenix::pruebas::escenasProductores() {
         {QStringLiteral("hub_resumen_dieta"),
          [](EntornoPantallas& e) {
              abrirHub(e, 1)->moduloDietas()->abrirMenu(2, false);
-             QTest::qWait(100);
-             auto* menu = dynamic_cast<DialogoOpcionesProductor*>(dialogoSuperior(e.marco()));
-             if (menu) menu->entrada(QStringLiteral("Información Dieta"))->click();
+             elegirOpcion(e, QStringLiteral("Información Dieta"));
          },
          {1280}},
         {QStringLiteral("hub_agregar_separador"),
@@ -164,12 +174,22 @@ GrupoEscenas ralvenix::pruebas::escenasProductores() {
          {1280}},
         {QStringLiteral("hub_agregar_rumia"), [](EntornoPantallas& e) { iniciarSinEsperar(abrirHub(e, 4)->agregar()); },
          {1280}},
+        // Every delete confirmation opens on "Cancelar", its ring shown.
+        {QStringLiteral("productores_eliminar"),
+         [](EntornoPantallas& e) { iniciarSinEsperar(abrirListaActiva(e)->eliminarProductor(0)); },
+         {1280}},
+        {QStringLiteral("hub_eliminar_dieta"),
+         [](EntornoPantallas& e) {
+             activar(e);
+             abrirHub(e, 1)->moduloDietas()->abrirMenu(0, false);
+             elegirOpcion(e, QStringLiteral("Eliminar Dieta"));
+         },
+         {1280}},
         {QStringLiteral("hub_eliminar_analisis"),
          [](EntornoPantallas& e) {
+             activar(e);
              abrirHub(e, 6)->listaRegistros()->pedirEliminar(0, false);
-             QTest::qWait(100);
-             auto* opciones = dynamic_cast<DialogoOpcionesProductor*>(dialogoSuperior(e.marco()));
-             if (opciones) opciones->entrada(QStringLiteral("Eliminar Análisis"))->click();
+             elegirOpcion(e, QStringLiteral("Eliminar Análisis"));
          },
          {1280}},
     }};

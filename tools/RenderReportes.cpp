@@ -1,6 +1,6 @@
 // Writes the reports of the test states to PDF files and pictures their viewers, light and
-// dark: the diet report (beef, dairy, 40 lines over two pages, a long note), the feeding
-// sheet, the classic diet report (fattening, dairy) and the classic mixer-wagon sheet, each
+// dark: the diet report (beef, dairy, 40 lines over two pages, a long note, a line whose feed
+// was deleted), the feeding sheet (also with that line), the classic diet report (fattening, dairy) and the classic mixer-wagon sheet, each
 // viewer with its document, and the sheets' failures. Run by tools/render_reportes.sh under
 // Xvfb, which also renders the PDF pages to PNG.
 #include <QApplication>
@@ -111,6 +111,10 @@ int main(int argc, char** argv) {
         auto nota = dietaDePrueba(EnumTipoGanado::GanadoLechero, 3);
         nota->dietaActual().observaciones = notaLarga(5000);
         escribir(carpeta + "/reporte_nota_larga.pdf", esperarTarea(makePdf(nota, firma)));
+        // The second line's feed was deleted: printed as the editor shows it, out of the sums.
+        const auto conEliminado = dietaConAlimentoEliminado(EnumTipoGanado::GanadoLechero, 4, 1);
+        escribir(carpeta + "/reporte_alimento_eliminado.pdf", esperarTarea(makePdf(conEliminado, firma)));
+        escribir(carpeta + "/hoja_alimento_eliminado.pdf", esperarTarea(makePDF_DietaPorVaca(conEliminado, 10, 2)));
         escribir(carpeta + "/hoja_10_vacas_2_servidas.pdf",
                  esperarTarea(makePDF_DietaPorVaca(dietaDePrueba(EnumTipoGanado::GanadoLechero, 4), 10, 2)));
         escribir(carpeta + "/clasica_engorda.pdf",

@@ -197,6 +197,7 @@ QCoro::Task<> PantallaConfiguracion::_restaurarCatalogos() {
     forma.mensaje = textoUtf8(kMensajeRestaurar);
     forma.botones.push_back({QStringLiteral("Cancelar"), true, false});
     forma.botones.push_back({QStringLiteral("Restaurar"), false, true});
+    forma.efecto = EfectoPrincipal::destructivo;  // the local feeds and requirements are replaced
     const std::optional<bool> respuesta = co_await abrirDialogo<bool>(this, std::make_unique<DialogoMensaje>(forma));
     if (!respuesta.value_or(false) || recargaEnCurso) co_return;
     recargaEnCurso = true;

@@ -55,13 +55,9 @@ QToolButton* botonIcono(const QString& icono, const QColor& color, const QString
     return b;
 }
 
-// What a confirmed "Aceptar" does to data: only adds to it, or removes some for good.
-enum class Efecto { agrega, destruye };
-
-// Opens a confirmation whose "Cancelar" closes only it; `alAceptar` gets the dialog. One that
-// destroys data leaves Enter and the first focus to "Cancelar".
+// Opens a confirmation whose "Cancelar" closes only it; `alAceptar` gets the dialog.
 std::shared_ptr<QPointer<DialogoEnVentana>> confirmar(QWidget* contexto, const QString& titulo, const QString& mensaje,
-                                                      Efecto efecto,
+                                                      EfectoPrincipal efecto,
                                                       std::function<void(std::shared_ptr<QPointer<DialogoEnVentana>>)>
                                                           alAceptar) {
     auto propio = std::make_shared<QPointer<DialogoEnVentana>>();
@@ -70,8 +66,7 @@ std::shared_ptr<QPointer<DialogoEnVentana>> confirmar(QWidget* contexto, const Q
         [propio] {
             if (*propio) (*propio)->cerrarSinValor();
         },
-        titulo, mensaje);
-    if (efecto == Efecto::destruye) dialogo->cancelarPorDefecto();
+        titulo, mensaje, efecto);
     *propio = dialogo.get();
     mostrarEnVentana(contexto, std::move(dialogo));
     return propio;
@@ -250,7 +245,7 @@ void screenCopiasDeSeguridad::pedirEliminar(const std::string& idDocumento) {
     confirmar(this, QStringLiteral("Eliminar"),
               QStringLiteral("Estás a punto de eliminar esta copia de seguridad al dar clic en aceptar no habrá forma "
                              "de recuperarla."),
-              Efecto::destruye, [viva, ruta](std::shared_ptr<QPointer<DialogoEnVentana>> dialogo) {
+              EfectoPrincipal::destructivo, [viva, ruta](std::shared_ptr<QPointer<DialogoEnVentana>> dialogo) {
                   if (!viva || viva->ocupado_) return;
                   // Not waited for: the card goes through the live listing.
                   iniciarSinEsperar(viva->eliminarDocumento(ruta));
@@ -296,7 +291,7 @@ void screenCopiasDeSeguridad::confirmarRestauracion(DocumentoCompartido document
                : QStringLiteral("Al dar clic en aceptar los datos guardados en este dispositivo se conservaran y se "
                                 "agregaran los de la copia en la nube.");
     QPointer<screenCopiasDeSeguridad> viva(this);
-    confirmar(this, titulo, mensaje, vaciar ? Efecto::destruye : Efecto::agrega,
+    confirmar(this, titulo, mensaje, vaciar ? EfectoPrincipal::destructivo : EfectoPrincipal::reversible,
               [viva, documento, antes](std::shared_ptr<QPointer<DialogoEnVentana>> dialogo) {
                   if (!viva || viva->ocupado_) return;
                   iniciarSinEsperar(viva->restaurar(documento, antes, dialogo));

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -17,7 +18,9 @@
 #include "UI/Dialogos/DialogoEnVentana.h"
 #include "UI/Dialogos/DialogoMensaje.h"
 #include "UI/Dialogos/Dialogs.h"
+#include "UI/Dialogos/Preguntar.h"
 #include "UI/Dialogos/RespuestaCorral.h"
+#include "UI/Dialogos/ZilQ_DialogCancel.h"
 #include "UI/Dialogos/ZilQ_DialogListProductores.h"
 #include "UI/Dialogos/ZilQ_Dialog_1Double.h"
 #include "UI/Dialogos/ZilQ_Dialog_1Int.h"
@@ -33,9 +36,11 @@
 #include "UI/Marco/ColaAlertas.h"
 #include "UI/Marco/HijosDeTipo.h"
 #include "UI/Marco/Marco.h"
+#include "UI/Teclado/AnilloFoco.h"
 #include "UI/apoyo/Inspeccion.h"
 #include "UI/apoyo/VentanaPrueba.h"
 #include "apoyo/EsperarTarea.h"
+#include "servicios/herraminetas/Asincronia.h"
 
 using namespace ralvenix;
 using pruebas::VentanaPrueba;
@@ -143,6 +148,36 @@ TEST_F(DialogosTest, UnDecimalEscribeSoloUnValorValido) {
 
 // A refusal that wraps over two lines sits under the field, a few pixels below its edge,
 // with the height both lines need: none is drawn over the field.
+// A value refused on "Aceptar", pressed with the mouse or reached by Tab, hands the keyboard
+// back to its field with the text selected: the corrected value typed next replaces it, and
+// Enter submits that one.
+TEST_F(DialogosTest, UnValorRechazadoDevuelveElFocoASuCampo) {
+    for (const bool conRaton : {true, false}) {
+        SCOPED_TRACE(conRaton);
+        ControladorTexto c(QStringLiteral("450"));
+        auto t = abrirDialogo<std::monostate>(v.marco, std::make_unique<ZilQ_Dialog_1Double>(
+                                                           QStringLiteral("Editar Valor"), QStringLiteral("Peso"), false,
+                                                           c, &reglas::kPesoVivo));
+        DialogoEnVentana* d = superior();
+        escribir(campos().at(0), QStringLiteral("-3"));
+        if (conRaton) {
+            QTest::mouseClick(boton(QStringLiteral("Aceptar")), Qt::LeftButton);
+        } else {
+            tecla(Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), boton(QStringLiteral("Aceptar")));
+            tecla(Qt::Key_Return);
+        }
+        ASSERT_NE(superior(), nullptr);
+        EXPECT_FALSE(campos().at(0)->mensaje().isEmpty());
+        EXPECT_EQ(QApplication::focusWidget(), campos().at(0)->edicion());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("480"));
+        tecla(Qt::Key_Return);
+        ASSERT_TRUE(pruebas::esperarCierre(d));
+        EXPECT_TRUE(esperarTarea(std::move(t)).has_value());
+        EXPECT_EQ(c.texto(), QStringLiteral("480"));
+    }
+}
+
 TEST_F(DialogosTest, ElMensajeDelCampoQuedaBajoElCampoConAireYSinCortarse) {
     ControladorTexto c(QStringLiteral("450"));
     auto t = abrirDialogo<std::monostate>(v.marco, std::make_unique<ZilQ_Dialog_1Double>(
@@ -340,6 +375,143 @@ TEST_F(DialogosTest, ConfirmacionSoloEjecutaSusLlamadas) {
     ASSERT_NE(superior(), nullptr);
     boton(QStringLiteral("Cancelar"))->click();
     EXPECT_EQ(superior(), nullptr);
+}
+
+// The compact actions row of a dialog of its own, its "Si" deleting.
+class ConfirmacionCompacta : public DialogoEnVentana {
+public:
+    explicit ConfirmacionCompacta(std::shared_ptr<bool> hecho) {
+        agregarFilaAcciones(
+            disposicion(), QStringLiteral("No"), QStringLiteral("Si"), 0xFFF44336,
+            [this, hecho] {
+                *hecho = true;
+                cerrarCon(true);
+            },
+            EfectoPrincipal::destructivo);
+    }
+};
+
+QCoro::Task<> anotarRespuesta(QCoro::Task<bool> pregunta, std::shared_ptr<bool> hecho) {
+    *hecho = co_await std::move(pregunta);
+}
+
+QCoro::Task<> anotarRespuestaMensaje(QWidget* contexto, FormaDialogoMensaje forma, std::shared_ptr<bool> hecho) {
+    const std::optional<bool> r = co_await abrirDialogo<bool>(contexto, std::make_unique<DialogoMensaje>(std::move(forma)));
+    *hecho = r.value_or(false);
+}
+
+// Each way the kit builds a confirmation whose main button deletes: its safe button and its
+// destructive one, and how to open it over a frame (the answer says whether it deleted).
+struct ConfirmacionDestructiva {
+    const char* forma;
+    QString seguro;
+    QString destructivo;
+    std::function<std::shared_ptr<bool>(Marco*)> abrir;
+};
+
+std::vector<ConfirmacionDestructiva> confirmacionesDestructivas() {
+    return {
+        {"ZilQ_Dialog_AceptCancel", QStringLiteral("Cancelar"), QStringLiteral("Aceptar"),
+         [](Marco* m) {
+             auto hecho = std::make_shared<bool>(false);
+             auto propio = std::make_shared<QPointer<DialogoEnVentana>>();
+             auto cerrar = [propio] {
+                 if (*propio) (*propio)->cerrarSinValor();
+             };
+             auto d = std::make_unique<ZilQ_Dialog_AceptCancel>(
+                 [hecho, cerrar] {
+                     *hecho = true;
+                     cerrar();
+                 },
+                 cerrar, QStringLiteral("Eliminar"), QStringLiteral("¿Seguro?"), EfectoPrincipal::destructivo);
+             *propio = d.get();
+             mostrarEnVentana(m, std::move(d));
+             return hecho;
+         }},
+        {"preguntar", QStringLiteral("Cancelar"), QStringLiteral("Aceptar"),
+         [](Marco* m) {
+             auto hecho = std::make_shared<bool>(false);
+             iniciarSinEsperar(anotarRespuesta(
+                 preguntar(m, QStringLiteral("Eliminar"), QStringLiteral("¿Seguro?"), EfectoPrincipal::destructivo),
+                 hecho));
+             return hecho;
+         }},
+        {"DialogoMensaje", QStringLiteral("Cancelar"), QStringLiteral("Eliminar"),
+         [](Marco* m) {
+             auto hecho = std::make_shared<bool>(false);
+             FormaDialogoMensaje f;
+             f.titulo = QStringLiteral("Eliminar");
+             f.botones = {{QStringLiteral("Cancelar"), true, false}, {QStringLiteral("Eliminar"), false, true}};
+             f.efecto = EfectoPrincipal::destructivo;
+             iniciarSinEsperar(anotarRespuestaMensaje(m, std::move(f), hecho));
+             return hecho;
+         }},
+        {"agregarFilaAcciones", QStringLiteral("No"), QStringLiteral("Si"),
+         [](Marco* m) {
+             auto hecho = std::make_shared<bool>(false);
+             mostrarEnVentana(m, std::make_unique<ConfirmacionCompacta>(hecho));
+             return hecho;
+         }},
+        {"ZilQ_DialogCancel", QStringLiteral("Cancelar"), QStringLiteral("Copia + (Eliminar)"),
+         [](Marco* m) {
+             auto hecho = std::make_shared<bool>(false);
+             auto propio = std::make_shared<QPointer<DialogoEnVentana>>();
+             auto* opcion = new QPushButton(QStringLiteral("Copia + (Eliminar)"));
+             QObject::connect(opcion, &QPushButton::clicked, opcion, [hecho, propio] {
+                 *hecho = true;
+                 if (*propio) (*propio)->cerrarSinValor();
+             });
+             std::vector<std::unique_ptr<QWidget>> controles;
+             controles.emplace_back(opcion);
+             auto d = std::make_unique<ZilQ_DialogCancel>(std::move(controles));
+             *propio = d.get();
+             mostrarEnVentana(m, std::move(d));
+             return hecho;
+         }},
+    };
+}
+
+// However the kit builds a destructive confirmation, and however it was opened (the mouse
+// last), it opens with the focus and the ring on its safe button; Enter, Space and Escape
+// leave everything as it was. Only Tab to the destructive button, and Enter there, goes on.
+TEST_F(DialogosTest, UnaConfirmacionDestructivaSoloHaceLoQueMuestraSuAnillo) {
+    for (const ConfirmacionDestructiva& c : confirmacionesDestructivas()) {
+        SCOPED_TRACE(c.forma);
+        for (const Qt::Key k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape}) {
+            SCOPED_TRACE(k);
+            QTest::mouseClick(v.marco, Qt::LeftButton, {}, QPoint(2, 2));
+            const std::shared_ptr<bool> hecho = c.abrir(v.marco);
+            DialogoEnVentana* d = superior();
+            ASSERT_NE(d, nullptr);
+            EXPECT_TRUE(d->destructivo());
+            ASSERT_EQ(QApplication::focusWidget(), boton(c.seguro));
+            EXPECT_EQ(controlConAnilloFoco(), boton(c.seguro));
+            tecla(k);
+            EXPECT_TRUE(pruebas::esperarCierre(d));
+            VentanaPrueba::procesar();
+            EXPECT_FALSE(*hecho);
+        }
+        const std::shared_ptr<bool> hecho = c.abrir(v.marco);
+        DialogoEnVentana* d = superior();
+        ASSERT_NE(d, nullptr);
+        tecla(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), boton(c.destructivo));
+        EXPECT_EQ(controlConAnilloFoco(), boton(c.destructivo));
+        tecla(Qt::Key_Return);
+        EXPECT_TRUE(pruebas::esperarCierre(d));
+        EXPECT_TRUE(pruebas::esperarQue([&] { return *hecho; }));
+    }
+}
+
+// A confirmation that deletes nothing keeps Enter on its main button wherever the focus is.
+TEST_F(DialogosTest, UnaConfirmacionQueNoDestruyeAceptaConEnter) {
+    int aceptadas = 0;
+    DialogoAceptCancel(v.marco, [&] { ++aceptadas; });
+    EXPECT_FALSE(superior()->destructivo());
+    boton(QStringLiteral("Cancelar"))->setFocus(Qt::TabFocusReason);
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(aceptadas, 1);
+    boton(QStringLiteral("Cancelar"))->click();
 }
 
 TEST_F(DialogosTest, AdvertenciaTerminaSinValorPorCualquierCamino) {

@@ -14,6 +14,7 @@
 #include "UI/Marco/Marco.h"
 #include "UI/Tema/SeguidorTema.h"
 #include "UI/Teclado/AnilloFoco.h"
+#include "UI/Teclado/CampoRechazado.h"
 #include "UI/Teclado/EnterEnBotones.h"
 
 namespace ralvenix {
@@ -105,27 +106,55 @@ void DialogoEnVentana::cerrarCon(std::any respuesta) {
     }
 }
 
+void DialogoEnVentana::fijarBotonPrincipal(QAbstractButton* boton) {
+    if (principal_ == boton) return;
+    QObject::disconnect(trasPrincipal_);
+    principal_ = boton;
+    // Connected after the button's own action, which has validated the fields by then.
+    if (boton) trasPrincipal_ = connect(boton, &QAbstractButton::clicked, this, [this] { enfocarCampoRechazado(); });
+}
+
+void DialogoEnVentana::fijarDestructivo(QAbstractButton* seguro) { seguro_ = seguro; }
+
+void DialogoEnVentana::enfocarCampoRechazado() {
+    if (cerrado_) return;
+    for (QWidget* w : enfocablesEnOrden())
+        if (muestraRechazo(w)) {
+            enfocarRechazo(w);
+            return;
+        }
+}
+
 void DialogoEnVentana::keyPressEvent(QKeyEvent* evento) {
     switch (evento->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Space:  // reaches the card only when no focused control takes it
-            if (principal_) principal_->click();
+            if (seguro_) {
+                // What the ring shows is what the key presses; nothing focused: the safe one.
+                auto* enfocado = qobject_cast<QAbstractButton*>(focusWidget());
+                if (enfocado && isAncestorOf(enfocado) && enfocado->isEnabled())
+                    enfocado->click();
+                else
+                    seguro_->click();
+            } else if (principal_) {
+                principal_->click();
+            }
             return;
         case Qt::Key_Escape:
-            if (cierraFuera_) cerrarSinValor();
+            // A destructive one always lets the user back out, as its safe button does.
+            if (cierraFuera_ || seguro_) cerrarSinValor();
             return;
         default:
             QFrame::keyPressEvent(evento);
     }
 }
 
-bool DialogoEnVentana::focusNextPrevChild(bool siguiente) {
-    // Focus cycles inside the card: the screens under the barrier are out of reach.
+QList<QWidget*> DialogoEnVentana::enfocablesEnOrden() const {
     QList<QWidget*> enfocables;
     for (QWidget* w : findChildren<QWidget*>())
         if (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) enfocables.append(w);
-    if (enfocables.isEmpty()) return true;
+    if (enfocables.isEmpty()) return {};
     // In the order Tab would follow inside the window.
     QList<QWidget*> ordenados;
     QWidget* w = enfocables.first();
@@ -133,6 +162,13 @@ bool DialogoEnVentana::focusNextPrevChild(bool siguiente) {
         if (enfocables.contains(w) && !ordenados.contains(w)) ordenados.append(w);
         w = w->nextInFocusChain();
     }
+    return ordenados;
+}
+
+bool DialogoEnVentana::focusNextPrevChild(bool siguiente) {
+    // Focus cycles inside the card: the screens under the barrier are out of reach.
+    const QList<QWidget*> ordenados = enfocablesEnOrden();
+    if (ordenados.isEmpty()) return true;
     const int actual = ordenados.indexOf(focusWidget());
     const int n = static_cast<int>(ordenados.size());
     const int siguienteIndice = actual < 0 ? 0 : (actual + (siguiente ? 1 : n - 1)) % n;
@@ -157,8 +193,8 @@ void DialogoEnVentana::showEvent(QShowEvent* evento) {
             update();
         });
     }
-    if (focoInicial_ && focoInicial_->isVisibleTo(this) && focoInicial_->isEnabled())
-        focoInicial_->setFocus(Qt::OtherFocusReason);
+    if (seguro_ && seguro_->isVisibleTo(this) && seguro_->isEnabled())
+        enfocarConAnillo(seguro_);  // seen before Enter presses it, however the dialog was opened
     else if (!focusWidget() || !isAncestorOf(focusWidget()))
         focusNextPrevChild(true);
 }
@@ -178,7 +214,8 @@ QFuture<std::any> mostrarEnVentana(QWidget* contexto, std::unique_ptr<DialogoEnV
 
 
 BotonSimple* DialogoEnVentana::agregarFilaAcciones(QBoxLayout* destino, const QString& cerrar, const QString& principal,
-                                                   std::uint32_t colorPrincipal, std::function<void()> alPrincipal) {
+                                                   std::uint32_t colorPrincipal, std::function<void()> alPrincipal,
+                                                   EfectoPrincipal efecto) {
     OpcionesBotonSimple simple;
     simple.altura = 42;
     OpcionesBotonSimple lleno = simple;
@@ -186,11 +223,13 @@ BotonSimple* DialogoEnVentana::agregarFilaAcciones(QBoxLayout* destino, const QS
     lleno.colorText = 0xFFFFFFFF;
     auto* fila = new QHBoxLayout;
     fila->addStretch(1);
-    fila->addWidget(new BotonSimple([this] { cerrarSinValor(); }, cerrar, simple, this));
+    auto* cierre = new BotonSimple([this] { cerrarSinValor(); }, cerrar, simple, this);
+    fila->addWidget(cierre);
     auto* boton = new BotonSimple(std::move(alPrincipal), principal, lleno, this);
     fila->addWidget(boton);
     destino->addLayout(fila);
     fijarBotonPrincipal(boton);
+    if (efecto == EfectoPrincipal::destructivo) fijarDestructivo(cierre);
     return boton;
 }
 

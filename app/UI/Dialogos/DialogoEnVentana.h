@@ -4,7 +4,11 @@
 // are awaited: abrirDialogo() completes with the dialog's answer when it closes, or with no
 // value when it closes without one (a tap outside, Escape, or the window going away).
 // Enter and Space press the dialog's main button (Space when the focused control does not
-// take it); Tab moves between its own controls only.
+// take it); Tab moves between its own controls only. A dialog whose main button deletes,
+// wipes or cannot be undone is destructive: it opens with the focus, and the ring, on the
+// button that leaves everything as it was, Enter presses whichever button has the focus, and
+// Escape always closes it with no value. When the main button leaves the dialog open because a field
+// refused its value, that field takes the focus back.
 //
 //   auto d = std::make_unique<ZilQ_Dialog_2Int>(vacas, servidas);
 //   std::optional<bool> r = co_await abrirDialogo<bool>(this, std::move(d));
@@ -34,6 +38,10 @@ namespace ralvenix {
 class BotonSimple;
 class SeguidorTema;
 
+// What a dialog's main button does to the user's data: what can be put right afterwards, or
+// what deletes, wipes or cannot be undone.
+enum class EfectoPrincipal { reversible, destructivo };
+
 class DialogoEnVentana : public QFrame {
 public:
     explicit DialogoEnVentana(int radioEsquinas = 15);
@@ -50,17 +58,23 @@ public:
 
     QFuture<std::any> respuesta() { return promesa_.future(); }
 
+    bool destructivo() const { return seguro_ != nullptr; }
+    // In a destructive dialog, the button that leaves everything as it was; null otherwise.
+    QAbstractButton* botonSeguro() const { return seguro_; }
+
 protected:
-    // The button Enter and Space press.
-    void fijarBotonPrincipal(QAbstractButton* boton) { principal_ = boton; }
-    // The control that has the focus when the dialog shows (by default its first control).
-    void fijarFocoInicial(QWidget* control) { focoInicial_ = control; }
+    // The button Enter and Space press (in a destructive dialog: the focused button instead).
+    void fijarBotonPrincipal(QAbstractButton* boton);
+    // Makes the dialog destructive, `seguro` being the button that closes it doing nothing.
+    void fijarDestructivo(QAbstractButton* seguro);
     // The title row, the content and the actions row, in this order, top to bottom.
     QVBoxLayout* disposicion() const { return disposicion_; }
     // The compact actions row, right-aligned, 42 px high: a plain button that closes with no
-    // value, then the main one, filled with `colorPrincipal`, which Enter presses. Returns it.
+    // value, then the main one, filled with `colorPrincipal`, which Enter presses (a
+    // destructive one: the plain button is the safe one). Returns the main one.
     BotonSimple* agregarFilaAcciones(QBoxLayout* destino, const QString& cerrar, const QString& principal,
-                                     std::uint32_t colorPrincipal, std::function<void()> alPrincipal);
+                                     std::uint32_t colorPrincipal, std::function<void()> alPrincipal,
+                                     EfectoPrincipal efecto = EfectoPrincipal::reversible);
     // Called after each theme change and once when shown (colours of labels, tiles).
     virtual void aplicarTema(bool oscuro) { (void)oscuro; }
 
@@ -70,10 +84,16 @@ protected:
     void showEvent(QShowEvent* evento) override;
 
 private:
+    // The dialog's controls that Tab reaches, in the order it reaches them.
+    QList<QWidget*> enfocablesEnOrden() const;
+    // After the main button: a field that refused its value takes the focus back.
+    void enfocarCampoRechazado();
+
     QPromise<std::any> promesa_;
     QVBoxLayout* disposicion_;
     QPointer<QAbstractButton> principal_;
-    QPointer<QWidget> focoInicial_;
+    QMetaObject::Connection trasPrincipal_;
+    QPointer<QAbstractButton> seguro_;
     int radio_;
     bool cerrado_ = false;
     bool cierraFuera_ = true;

@@ -64,6 +64,7 @@ DialogoMensaje::DialogoMensaje(FormaDialogoMensaje forma) : DialogoEnVentana(for
         }
         auto* boton = new BotonSimple([this, r = b.respuesta] { cerrarCon(r); }, b.texto, o, this);
         acciones->addWidget(boton);
+        if (i == 0 && forma.efecto == EfectoPrincipal::destructivo) fijarDestructivo(boton);
         if (i + 1 == forma.botones.size()) fijarBotonPrincipal(boton);
     }
     if (forma.botonesCentrados) {

@@ -30,6 +30,9 @@ struct FormaDialogoMensaje {
     QString mensaje;
     bool mensajeCentrado = false;
     std::vector<BotonDialogoMensaje> botones;  // left to right; the last is the main one
+    // destructivo: the main one deletes, wipes or cannot be undone, and the first button is
+    // the one that closes doing nothing.
+    EfectoPrincipal efecto = EfectoPrincipal::reversible;
     bool botonesCentrados = false;
     int radio = 15;
 };

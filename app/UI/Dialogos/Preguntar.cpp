@@ -7,7 +7,7 @@
 
 namespace ralvenix {
 
-QCoro::Task<bool> preguntar(QWidget* contexto, const QString& titulo, const QString& texto) {
+QCoro::Task<bool> preguntar(QWidget* contexto, const QString& titulo, const QString& texto, EfectoPrincipal efecto) {
     auto propio = std::make_shared<QPointer<DialogoEnVentana>>();
     auto dialogo = std::make_unique<ZilQ_Dialog_AceptCancel>(
         [propio] {
@@ -16,7 +16,7 @@ QCoro::Task<bool> preguntar(QWidget* contexto, const QString& titulo, const QStr
         [propio] {
             if (*propio) (*propio)->cerrarCon(false);
         },
-        titulo, texto);
+        titulo, texto, efecto);
     *propio = dialogo.get();
     const std::optional<bool> si = co_await abrirDialogo<bool>(contexto, std::move(dialogo));
     co_return si.value_or(false);

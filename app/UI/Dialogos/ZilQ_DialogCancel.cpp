@@ -23,7 +23,7 @@ ZilQ_DialogCancel::ZilQ_DialogCancel(std::vector<std::unique_ptr<QWidget>> contr
     fila->addWidget(cancelar);
     disposicion()->addLayout(fila);
     fijarBotonPrincipal(cancelar);
-    fijarFocoInicial(cancelar);
+    fijarDestructivo(cancelar);
 }
 
 void ZilQ_DialogCancel::aplicarTema(bool oscuro) {

@@ -1,8 +1,8 @@
 #pragma once
 // "Selecciona una opción" over the given controls (which do what their owner made them do)
-// and a red "Cancelar" that closes the dialog with no value. "Cancelar" is the default:
-// it has the focus when the dialog opens and Enter presses it, so a key pressed without
-// looking never picks one of the options (a restore that wipes the device, say).
+// and a red "Cancelar" that closes the dialog with no value. The options may be destructive
+// (a restore that wipes the device): "Cancelar" is the safe button, focused when the dialog
+// opens, so a key pressed without looking never picks one of them.
 
 #include <QWidget>
 #include <memory>

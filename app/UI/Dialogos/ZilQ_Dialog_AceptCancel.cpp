@@ -10,7 +10,7 @@
 namespace ralvenix {
 
 ZilQ_Dialog_AceptCancel::ZilQ_Dialog_AceptCancel(std::function<void()> alAceptar, std::function<void()> alCancelar,
-                                                 const QString& titulo, const QString& mensaje)
+                                                 const QString& titulo, const QString& mensaje, EfectoPrincipal efecto)
     : titulo_(new QLabel(titulo, this)), mensaje_(new QLabel(mensaje, this)) {
     for (QLabel* l : {titulo_, mensaje_}) {
         l->setTextFormat(Qt::PlainText);
@@ -26,19 +26,15 @@ ZilQ_Dialog_AceptCancel::ZilQ_Dialog_AceptCancel(std::function<void()> alAceptar
     auto* fila = new QHBoxLayout;
     fila->setSpacing(12);
     fila->addStretch(1);
-    cancelar_ = new MyBotonAC(QStringLiteral("Cancelar"), std::move(alCancelar), this);
-    fila->addWidget(cancelar_);
+    auto* cancelar = new MyBotonAC(QStringLiteral("Cancelar"), std::move(alCancelar), this);
+    fila->addWidget(cancelar);
     auto* aceptar = new MyBotonAC(QStringLiteral("Aceptar"), std::move(alAceptar), this);
     fila->addWidget(aceptar);
     fila->addStretch(1);
     disposicion()->addLayout(fila);
     fijarBotonPrincipal(aceptar);
+    if (efecto == EfectoPrincipal::destructivo) fijarDestructivo(cancelar);
     setMinimumWidth(240);
-}
-
-void ZilQ_Dialog_AceptCancel::cancelarPorDefecto() {
-    fijarBotonPrincipal(cancelar_);
-    fijarFocoInicial(cancelar_);
 }
 
 void ZilQ_Dialog_AceptCancel::aplicarTema(bool oscuro) {

@@ -1,7 +1,8 @@
 #pragma once
 // A confirmation: the title and the message (each in a box 100 wide), then "Cancelar" and
 // "Aceptar" (MyBotonAC) centred. Each button runs its callback; neither closes the dialog
-// by itself (the callbacks do, with cerrarDialogoSuperior).
+// by itself (the callbacks do, with cerrarDialogoSuperior). A destructive one leaves the
+// focus, and Enter, to "Cancelar" until the user moves to "Aceptar".
 
 #include <functional>
 
@@ -14,11 +15,7 @@ namespace ralvenix {
 class ZilQ_Dialog_AceptCancel : public DialogoEnVentana {
 public:
     ZilQ_Dialog_AceptCancel(std::function<void()> alAceptar, std::function<void()> alCancelar, const QString& titulo,
-                            const QString& mensaje);
-
-    // For a question whose "Aceptar" destroys data: "Cancelar" takes the focus and Enter,
-    // so only a deliberate press on "Aceptar" goes on.
-    void cancelarPorDefecto();
+                            const QString& mensaje, EfectoPrincipal efecto = EfectoPrincipal::reversible);
 
 protected:
     void aplicarTema(bool oscuro) override;
@@ -26,7 +23,6 @@ protected:
 private:
     QLabel* titulo_;
     QLabel* mensaje_;
-    QAbstractButton* cancelar_;
 };
 
 }  // namespace ralvenix

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "UI/Entradas/EstiloContorno.h"
+#include "UI/Teclado/CampoRechazado.h"
 #include "UI/Tema/Iconos.h"
 #include "UI/Tema/TemaVisual.h"
 
@@ -121,6 +122,7 @@ bool CampoTexto::validar() {
     const std::optional<std::string> m = regla_ ? regla_(edicion_->text()) : std::nullopt;
     mensaje_->setText(m ? QString::fromStdString(*m) : QString());
     mensaje_->setVisible(m.has_value());
+    marcarRechazo(edicion_, m.has_value());
     reservarAltoMensaje();
     return !m;
 }

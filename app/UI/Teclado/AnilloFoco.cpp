@@ -109,6 +109,11 @@ public:
         }
         return false;
     }
+    // The keyboard's look from now on (until the next mouse press), with the ring on `enfocado`.
+    void comoTeclado(QWidget* enfocado) {
+        teclado_ = true;
+        actualizar(enfocado);
+    }
 
 private:
     CapaAnillo* capa() {
@@ -173,5 +178,11 @@ QWidget* controlConAnilloFoco() {
 }
 
 void marcarConFocoPropio(QWidget* w) { w->setProperty(kFocoPropio, true); }
+
+void enfocarConAnillo(QWidget* control) {
+    if (!control) return;
+    control->setFocus(Qt::OtherFocusReason);
+    if (vigia()) vigia()->comoTeclado(control);
+}
 
 }  // namespace ralvenix

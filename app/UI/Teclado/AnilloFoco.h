@@ -26,5 +26,8 @@ void instalarAnilloFoco();
 QWidget* controlConAnilloFoco();
 // A widget marked so draws its focus mark itself and gets no ring around it.
 void marcarConFocoPropio(QWidget* w);
+// Gives `control` the focus with the ring drawn round it however the last input came (the
+// mouse included): a default the user is to see before a key presses it.
+void enfocarConAnillo(QWidget* control);
 
 }  // namespace ralvenix

@@ -177,6 +177,7 @@ QCoro::Task<> ListaPaginada::eliminar(std::string uid, std::string nombre) {
     forma.mensaje = QStringLiteral("¿Deseas eliminar \"%1\"?").arg(QString::fromStdString(nombre));
     forma.botones.push_back({QStringLiteral("Cancelar"), true, false});
     forma.botones.push_back({QStringLiteral("Eliminar"), false, true, MostrarAlerta::kRojo});
+    forma.efecto = EfectoPrincipal::destructivo;
     const std::optional<bool> si = co_await abrirDialogo<bool>(this, std::make_unique<DialogoMensaje>(std::move(forma)));
     if (!viva || !si || !*si) co_return;
     const plugins::RefDocumento documento =

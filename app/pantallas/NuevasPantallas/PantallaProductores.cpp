@@ -180,6 +180,7 @@ QCoro::Task<> PantallaProductores::eliminarProductor(int fila) {
     forma.mensaje = QStringLiteral("¿Deseas eliminar a ") + QString::fromStdString(productor.nombre.value_or("")) +
                     QStringLiteral("?");
     forma.botones = {{QStringLiteral("Cancelar"), true, false}, {QStringLiteral("Eliminar"), false, true, 0xFFD32F2F}};
+    forma.efecto = EfectoPrincipal::destructivo;
     std::optional<bool> si = co_await abrirDialogo<bool>(this, std::make_unique<DialogoMensaje>(std::move(forma)));
     if (!viva || !si || !*si) co_return;
     std::optional<QString> fallo;

@@ -262,6 +262,7 @@ QCoro::Task<> PantallaVistaAlimentos::eliminar(ModeloAlimentoBase alimento) {
     forma.titulo = QStringLiteral("Eliminar");
     forma.mensaje = QString::fromStdString(catalogos::preguntaEliminarAlimento(alimento.nombre, dietas, concentrados));
     forma.botones = {{QStringLiteral("Cancelar"), true, false}, {QStringLiteral("Eliminar"), false, true}};
+    forma.efecto = EfectoPrincipal::destructivo;
     std::optional<bool> si = co_await abrirDialogo<bool>(this, std::make_unique<DialogoMensaje>(std::move(forma)));
     if (!viva || !si || !*si) co_return;
     alimento.eliminado = true;

@@ -59,7 +59,8 @@ QCoro::Task<> ejecutarAccionDieta(MenuDietaAbierto menu, std::function<QCoro::Ta
 
 // The confirmation over the menu: "Cancelar" closes it only, "Aceptar" runs the action.
 void confirmarAccionDieta(const MenuDietaAbierto& menu, const QString& titulo, const QString& mensaje,
-                          std::function<QCoro::Task<>()> operacion, ResultadoAccionDieta textos) {
+                          EfectoPrincipal efecto, std::function<QCoro::Task<>()> operacion,
+                          ResultadoAccionDieta textos) {
     if (!menu.contexto) return;
     auto confirmacion = std::make_shared<QPointer<DialogoEnVentana>>();
     auto enCurso = std::make_shared<bool>(false);
@@ -70,7 +71,7 @@ void confirmarAccionDieta(const MenuDietaAbierto& menu, const QString& titulo, c
         [confirmacion] {
             if (*confirmacion) (*confirmacion)->cerrarSinValor();
         },
-        titulo, mensaje);
+        titulo, mensaje, efecto);
     *confirmacion = dialogo.get();
     mostrarEnVentana(menu.contexto, std::move(dialogo));
 }
@@ -92,6 +93,7 @@ const QString kDietaDuplicada = QStringLiteral("Dieta duplicada correctamente.")
 
 void duplicarDietaProductor(const MenuDietaAbierto& menu, const ModeloDieta& dieta) {
     confirmarAccionDieta(menu, QStringLiteral("Duplicar Dieta"), QStringLiteral("Al hacer clic en aceptar la dieta se duplicara"),
+                         EfectoPrincipal::reversible,
                          [dieta] { return duplicarDietaGuardada(dieta, std::nullopt); },
                          {kDietaDuplicada, kNoFueDuplicada, menu.desdePulsacionLarga});
 }
@@ -100,6 +102,7 @@ void eliminarDietaProductor(const MenuDietaAbierto& menu, const ModeloDieta& die
     confirmarAccionDieta(
         menu, QStringLiteral("Eliminar Dieta"),
         QStringLiteral("Al hacer clic en aceptar la dieta se eliminará para siempre y no habrá forma de recuperarla."),
+        EfectoPrincipal::destructivo,
         [dieta] { return eliminarDietaGuardada(dieta); },
         {QStringLiteral("Dieta eliminada correctamente."), QStringLiteral("No fue posible eliminar la dieta."), false});
 }

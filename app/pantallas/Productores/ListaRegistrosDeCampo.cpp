@@ -107,7 +107,8 @@ void ListaRegistrosDeCampo::confirmarEliminar(std::int64_t id, const QString& ti
             if (*confirmacion) (*confirmacion)->cerrarSinValor();
         },
         titulo,
-        QStringLiteral("Al hacer clic en aceptar el análisis se eliminará para siempre y no habrá forma de recuperarlo."));
+        QStringLiteral("Al hacer clic en aceptar el análisis se eliminará para siempre y no habrá forma de recuperarlo."),
+        EfectoPrincipal::destructivo);
     *confirmacion = dialogo.get();
     mostrarEnVentana(this, std::move(dialogo));
 }

@@ -59,6 +59,7 @@ QCoro::Task<> eliminarLineaDieta(QWidget* contexto, std::shared_ptr<ProviderDiet
     FormaDialogoMensaje forma;
     forma.titulo = QStringLiteral("¿Estas seguro de eliminar este alimento?");
     forma.botones = {{QStringLiteral("No"), true, false}, {QStringLiteral("Yes"), true, true}};
+    forma.efecto = EfectoPrincipal::destructivo;
     std::optional<bool> si = co_await abrirDialogo<bool>(contexto, std::make_unique<DialogoMensaje>(std::move(forma)));
     if (!si || !*si || !lineaEnDieta(*estado, linea.get())) co_return;
     co_await estado->eliminarLinea(linea);

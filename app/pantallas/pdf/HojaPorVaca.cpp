@@ -42,7 +42,8 @@ Bloque tablaCabezas(const std::vector<LineaReporte>& lineas, const std::vector<d
     for (const auto& l : lineas) {
         FilaTabla f;
         f.celdas.push_back(celda({normal(l.nombre, kTamano)}));
-        for (double h : cabezas) f.celdas.push_back(celda({normal(dec1(l.kgBH * h) + " kg", kTamano)}));
+        for (double h : cabezas)
+            f.celdas.push_back(celda({normal(l.eliminado ? kSinCifra : dec1(l.kgBH * h) + " kg", kTamano)}));
         tabla.filas.push_back(std::move(f));
     }
     // The three total rows: per column, the sum over the lines of a product.
@@ -51,7 +52,8 @@ Bloque tablaCabezas(const std::vector<LineaReporte>& lineas, const std::vector<d
         f.celdas.push_back(celda({negrita(etiqueta, kTamano)}));
         for (double h : cabezas) {
             double suma = 0;
-            for (const auto& l : lineas) suma += producto(l.kgBH, h);
+            for (const auto& l : lineas)
+                if (!l.eliminado) suma += producto(l.kgBH, h);
             f.celdas.push_back(celda({negrita(dec1(suma) + " kg", kTamano)}));
         }
         tabla.filas.push_back(std::move(f));

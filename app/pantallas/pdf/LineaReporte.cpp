@@ -4,9 +4,18 @@
 
 namespace ralvenix::reporte {
 
+LineaReporte lineaEliminada(double kgBH) {
+    LineaReporte l;
+    l.nombre = "Alimento eliminado (no cuenta en los cálculos)";
+    l.kgBH = kgBH;
+    l.eliminado = true;
+    return l;
+}
+
 TotalesLineas totalesDe(const std::vector<LineaReporte>& lineas) {
     TotalesLineas t;
     for (const auto& l : lineas) {
+        if (l.eliminado) continue;
         t.kgBH += l.kgBH;
         t.kgBS += l.kgBH * l.materiaSeca / 100;
         t.costo += l.kgBH * l.precioKg;
@@ -18,6 +27,7 @@ std::string dec2(double valor) { return textoDecimalesFijos(valor, 2); }
 std::string numero(double valor) { return textoNumero(valor); }
 
 std::vector<std::string> textosLinea(const LineaReporte& l, const TotalesLineas& t) {
+    if (l.eliminado) return {l.nombre, kSinCifra, kSinCifra, dec2(l.kgBH) + " kg", kSinCifra, kSinCifra, kSinCifra};
     return {l.nombre,
             dec2(l.precioKg) + "$",
             dec2(l.materiaSeca) + "%",

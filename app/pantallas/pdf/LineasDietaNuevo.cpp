@@ -4,6 +4,7 @@ namespace ralvenix::reporte {
 
 std::vector<LineaReporte> lineasDietaNuevo(const ProviderDietaNuevo& estado, bool refrescarConcentrados) {
     std::vector<LineaReporte> lineas;
+    for (const auto& faltante : estado.lineasFaltantes()) lineas.push_back(lineaEliminada(faltante->kgBH));
     for (const auto& entrada : estado.alimentos()) {
         AlimentoCompuesto copia = *entrada;
         copia.ingrediente = std::make_shared<IngredienteDieta>(*entrada->ingrediente);

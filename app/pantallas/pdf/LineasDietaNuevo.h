@@ -1,7 +1,8 @@
 #pragma once
 // The lines of a current-system diet as the reports print them, read in one step from the
-// calculation state. Concentrates are refreshed from their recipes on copies: the
-// report shows their current price and dry matter and the editor's lines stay as they are.
+// calculation state: first the lines whose feed was deleted, as the editor lists them, then
+// the others. Concentrates are refreshed from their recipes on copies: the report shows
+// their current price and dry matter and the editor's lines stay as they are.
 
 #include <vector>
 

@@ -7,6 +7,7 @@
 
 #include "calculoDieta/LecturaCampoNumero.h"
 #include "UI/Marco/HijosDeTipo.h"
+#include "UI/Teclado/CampoRechazado.h"
 
 namespace ralvenix {
 
@@ -42,6 +43,7 @@ void CampoNumero::leer(const QString& texto) {
                        : QString::fromStdString(n.vacio ? *rechazoNumero(std::nan(""), regla_) : n.mensaje);
     aviso_->setText(mensaje_);
     aviso_->setVisible(!mensaje_.isEmpty());
+    marcarRechazo(edicion_, !mensaje_.isEmpty());
     if (n.valor && alCambiar_) alCambiar_(*n.valor);
 }
 

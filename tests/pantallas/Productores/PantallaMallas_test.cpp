@@ -181,6 +181,25 @@ TEST_F(MallasTest, LosPesosRechazanLoQueSuReglaRechaza) {
     EXPECT_EQ(guardados(), antes);
 }
 
+// After a refused weight the keyboard is back in the field, its text selected: the corrected
+// weight typed next replaces it, and Enter stores that one.
+TEST_F(MallasTest, TrasUnPesoRechazadoElSiguienteSeTecleaEnSuCampo) {
+    auto* p = abrirSeparador3SinPesos();
+    ASSERT_NE(p, nullptr);
+    iniciarSinEsperar(p->editarPeso(0));
+    auto* d = dialogo<DialogoValorMedicion>();
+    ASSERT_NE(d, nullptr);
+    d->controlador().fijarTexto(QStringLiteral("-450"));
+    QTest::mouseClick(botonCon(d, QStringLiteral("Aceptar")), Qt::LeftButton);
+    VentanaPrueba::procesar();
+    ASSERT_FALSE(d->cerrado());
+    QTest::keyClicks(d->focusWidget(), QStringLiteral("450"));
+    QTest::keyClick(d->focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(esperarCierre(d));
+    EXPECT_EQ(p->pesos().front(), QStringLiteral("450.0g"));
+    cerrarYEsperarGuardados(p);
+}
+
 TEST_F(MallasTest, EditoresCancelarVaciosYFecha) {
     SeparadorDeParticulas4 r;
     r.mallaAlta = r.mallaMedia = r.mallaBaja = r.mallaMasBaja = 0.0;

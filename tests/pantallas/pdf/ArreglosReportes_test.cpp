@@ -53,6 +53,27 @@ TEST(ArreglosReportes, LaHojaNoCambiaLasLineasDelEditorPeroImprimeLaRecetaActual
     EXPECT_NE(texto.find("Concentrado propio 3.00$ 50.00% 4.00 kg 2.00 kg"), std::string::npos) << texto;
 }
 
+// A line whose feed was deleted is printed as the editor shows it, with its kg, before the
+// others, and counts in no figure: the diet report and the feeding sheet add up to the
+// editor's totals.
+TEST(ArreglosReportes, LaLineaDeUnAlimentoEliminadoSeImprimeFueraDeLosCalculos) {
+    EntornoPantallas entorno;
+    auto p = dietaConAlimentoEliminado(EnumTipoGanado::GanadoLechero, 3, 1);
+    ASSERT_EQ(p->lineasFaltantes().size(), 1u);
+    ASSERT_EQ(p->alimentos().size(), 2u);
+    const std::string linea = "Alimento eliminado (no cuenta en los cálculos) - - 12.50 kg - - -";
+    const std::string reporte = textoPdf(esperarTarea(makePdf(p, {"1 de enero de 2025", "Ana"})));
+    const std::string hoja = textoPdf(esperarTarea(makePDF_DietaPorVaca(p, 10, 2)));
+    for (const std::string& texto : {reporte, hoja}) {
+        const auto donde = texto.find(linea);
+        ASSERT_NE(donde, std::string::npos) << texto;
+        EXPECT_LT(donde, texto.find("Maíz rolado")) << texto;
+        EXPECT_NE(texto.find("Total: 25.00 kg"), std::string::npos) << texto;
+    }
+    EXPECT_NE(reporte.find("BH TOTAL: 25.00 kg"), std::string::npos) << reporte;
+    EXPECT_NE(hoja.find("Kg BH: 25.00"), std::string::npos) << hoja;
+}
+
 TEST(ArreglosReportes, ElReporteNombraAlProductorDeLaDieta) {
     EntornoPantallas entorno;
     for (auto [uid, nombre] : std::vector<std::pair<std::string, std::string>>{{"p-a", "Granja A"}, {"p-b", "Granja B"}}) {

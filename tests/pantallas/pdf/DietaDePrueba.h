@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "apoyo/EsperarTarea.h"
 #include "servicios/dietaNueva/ProviderDietaNuevo.h"
 
 namespace ralvenix::pruebas {
@@ -72,6 +73,39 @@ inline std::shared_ptr<ProviderDietaNuevo> dietaDePrueba(EnumTipoGanado tipo, in
         entradas.push_back(e);
     }
     p->cargarEntradasUnidas(std::move(entradas));
+    return p;
+}
+
+// A store that holds these feeds and no other: a line of another uid finds none, as after
+// its feed was deleted.
+class AlmacenDietaConAlimentos : public AlmacenDietaInerte {
+public:
+    explicit AlmacenDietaConAlimentos(std::vector<ModeloAlimentoBase> alimentos) : alimentos_(std::move(alimentos)) {}
+    QCoro::Task<std::vector<ModeloAlimentoBase>> obtenerAllAlimentosDeDieta(
+        std::vector<std::shared_ptr<IngredienteDieta>> lineas) override {
+        std::vector<ModeloAlimentoBase> r;
+        for (const auto& l : lineas)
+            for (const auto& a : alimentos_)
+                if (a.uid == l->uidAlimento) r.push_back(a);
+        co_return r;
+    }
+
+private:
+    std::vector<ModeloAlimentoBase> alimentos_;
+};
+
+// dietaDePrueba as the editor opens it after the feed of line `eliminada` was deleted: that
+// line stays in the diet, out of the calculation (lineasFaltantes()).
+inline std::shared_ptr<ProviderDietaNuevo> dietaConAlimentoEliminado(EnumTipoGanado tipo, int lineas,
+                                                                     std::size_t eliminada) {
+    const auto base = dietaDePrueba(tipo, lineas);
+    std::vector<ModeloAlimentoBase> guardados;
+    for (const auto& e : base->alimentos())
+        if (e->ingrediente != base->dietaActual().ingredientes.at(eliminada)) guardados.push_back(e->alimento);
+    auto p = std::make_shared<ProviderDietaNuevo>(std::make_shared<ModeloDieta>(base->dietaActual()),
+                                                  std::make_shared<ModeloRequerimiento>(base->requerimiento()),
+                                                  std::make_shared<AlmacenDietaConAlimentos>(std::move(guardados)));
+    esperarTarea(p->cargarValoresIniciales());
     return p;
 }
 

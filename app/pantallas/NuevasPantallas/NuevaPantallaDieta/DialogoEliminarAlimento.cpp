@@ -18,7 +18,7 @@ DialogoEliminarAlimento::DialogoEliminarAlimento(std::function<QCoro::Task<>()> 
     static_cast<QLabel*>(titulo_)->setWordWrap(true);
     disposicion()->addWidget(titulo_);
     si_ = agregarFilaAcciones(disposicion(), QStringLiteral("No"), QStringLiteral("Si"), 0xFFF44336,
-                              [this] { iniciarSinEsperar(confirmar()); });
+                              [this] { iniciarSinEsperar(confirmar()); }, EfectoPrincipal::destructivo);
     setMinimumWidth(340);
 }
 
