@@ -57,6 +57,9 @@ menuScreen::menuScreen(QWidget* padre) : QWidget(padre) {
     reemplazos_ = CambiosDeRegistros::delProceso().alReemplazar([this](const CambiosDeRegistros::Reemplazo& r) {
         MostrarAlerta::info(this, QString::fromStdString(r.aviso()));
     });
+    fallosEspejo_ = CambiosDeRegistros::delProceso().alFallarEspejo([this](const CambiosDeRegistros::FalloDelEspejo& f) {
+        MostrarAlerta::error(this, QString::fromStdString(f.aviso()));
+    });
     elegirPagina(indice_);
     redibujar();
 }
