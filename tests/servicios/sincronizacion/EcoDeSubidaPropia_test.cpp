@@ -186,7 +186,7 @@ TEST_P(EcoDeSubidaPropia, DiezGuardadosSeguidosNoAvisanDeOtroEquipo) {
     Rumia r = *local();
     for (int vez = 1; vez <= 10; ++vez) {
         r = guardar(r, [vez](Rumia& x) { (*x.corral)[0].siRumia = 20 + vez; });
-        QTest::qWait(vez % 3 * 30);
+        QTest::qWait(vez % 3 * 60);
     }
     EXPECT_TRUE(convergen([](const Rumia& x) { return rumianEn(x, 0) == 30; }));
     ASSERT_TRUE(esperarLaNube([&] { return espejo->bandeja().vacia(); }));
