@@ -151,6 +151,20 @@ TEST_P(EquipoQueVuelve, CerradoConLaSubidaEnCursoLaBaseQuedaParaElArranque) {
     EXPECT_TRUE(productoresConvergen(&EquipoQueVuelve::ambosCampos));
 }
 
+// A save stored here whose push never reached the cloud (a store written before pushes were
+// written ahead): the next start's reconciliation finds it later than its document and
+// uploads it.
+TEST_P(EquipoQueVuelve, UnGuardadoQueNoLlegoALaNubeSeSubeAlArrancar) {
+    productorEnAmbos();
+    cerrar();
+    AvisosDeEscritura::registrar(nullptr);
+    cambiarTelefonoAqui();
+    AvisosDeEscritura::registrar(std::make_shared<pruebas::AvisosALaMaquina>(espejo));
+    arrancar();
+    esperarTarea(espejo->iniciar(cuenta.uid));
+    EXPECT_TRUE(productoresConvergen([](const Productor& p) { return p.noTelefono == "555-1234"; }));
+}
+
 TEST_P(EquipoQueVuelve, UnGuardadoAntesDeLaPrimeraEntregaConservaElCampoDelOtroEquipo) {
     productorEnAmbos();
     cerrar();
