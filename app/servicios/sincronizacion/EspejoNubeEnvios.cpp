@@ -1,5 +1,6 @@
-// The mirror's pushes and its tray: each write goes at once, or waits in the tray for the
-// cloud and is sent, in order, when it can be.
+// The mirror's pushes and its tray: each write is put in the tray first (written ahead),
+// then sent through its document's queue, and leaves the tray once the cloud took it; one
+// the cloud cannot take yet waits there and is sent, in order, when it can be.
 #include <algorithm>
 #include <exception>
 #include <functional>
