@@ -201,6 +201,24 @@ TEST_P(EquipoQueVuelve, UnArranqueQueLaNubeNoAtiendeEscuchaCuandoResponde) {
     }
 }
 
+// A push the cloud does not serve for a passing reason waits in the tray and goes once the
+// cloud answers.
+TEST_P(EquipoQueVuelve, UnaSubidaQueLaNubeNoAtiendeSeEnviaCuandoResponde) {
+    productorEnAmbos();
+    namespace c = plugins::codigoNube;
+    for (const char* codigo : {c::kPlazoVencido, c::kInterno, c::kAbortado}) {
+        SCOPED_TRACE(codigo);
+        red->codigoCaida = codigo;
+        red->caida = true;
+        Productor p = productorAqui("prod1");
+        p.nombre = std::string("Rancho ") + codigo;
+        esperarTarea(isar().editProductor(p));
+        plugins::pruebas::dejarPasar();  // its push failed
+        red->caida = false;
+        EXPECT_TRUE(productoresConvergen([&](const Productor& x) { return x.nombre == p.nombre; }));
+    }
+}
+
 TEST_P(EquipoQueVuelve, UnArranqueQueLaNubeRechazaSeAvisa) {
     productorEnAmbos();
     cerrar();
