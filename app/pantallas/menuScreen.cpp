@@ -60,6 +60,9 @@ menuScreen::menuScreen(QWidget* padre) : QWidget(padre) {
     }
     reemplazos_ = CambiosDeRegistros::delProceso().alReemplazar(
         [this](const CambiosDeRegistros::Reemplazo& r) { iniciarSinEsperar(avisarReemplazo(r)); });
+    fallosEspejo_ = CambiosDeRegistros::delProceso().alFallarEspejo([this](const CambiosDeRegistros::FalloDelEspejo& f) {
+        MostrarAlerta::error(this, QString::fromStdString(f.aviso()));
+    });
     elegirPagina(indice_);
     redibujar();
 }

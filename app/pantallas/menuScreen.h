@@ -62,6 +62,7 @@ private:
     std::optional<QPoint> arrastre_;
     int redibujos_ = 0;
     OyenteCambios reemplazos_;  // edits that gave way to another machine's later save
+    OyenteCambios fallosEspejo_;  // the cloud refused the mirror for good
 };
 
 }  // namespace ralvenix

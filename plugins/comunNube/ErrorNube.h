@@ -19,6 +19,9 @@ inline constexpr const char* kNoAutenticado = "unauthenticated";
 inline constexpr const char* kPrecondicionFallida = "failed-precondition";
 inline constexpr const char* kNoImplementado = "unimplemented";
 inline constexpr const char* kInterno = "internal";
+inline constexpr const char* kRecursoAgotado = "resource-exhausted";
+inline constexpr const char* kCancelado = "cancelled";
+inline constexpr const char* kDesconocido = "unknown";
 // Sign-in.
 inline constexpr const char* kCredencialInvalida = "invalid-credential";
 inline constexpr const char* kDemasiadosIntentos = "too-many-requests";

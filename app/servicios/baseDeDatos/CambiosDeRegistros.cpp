@@ -39,13 +39,26 @@ CambiosDeRegistros::IdOyente CambiosDeRegistros::alReemplazar(std::function<void
     return siguiente_++;
 }
 
+CambiosDeRegistros::IdOyente CambiosDeRegistros::alFallarEspejo(std::function<void(const FalloDelEspejo&)> oyente) {
+    fallos_.emplace(siguiente_, std::move(oyente));
+    return siguiente_++;
+}
+
+std::string CambiosDeRegistros::FalloDelEspejo::aviso() const {
+    const std::string motivo = codigo == "unauthenticated" ? "la sesión ya no es válida" : "la cuenta no tiene acceso";
+    return "No se pudo sincronizar con la nube (" + motivo +
+           "): los cambios de otros equipos no llegarán hasta que vuelvas a iniciar sesión.";
+}
+
 void CambiosDeRegistros::quitar(IdOyente id) {
     cambios_.erase(id);
     reemplazos_.erase(id);
+    fallos_.erase(id);
 }
 
 void CambiosDeRegistros::anunciar(const Cambio& cambio) { llamar(cambios_, cambio); }
 void CambiosDeRegistros::anunciar(const Reemplazo& reemplazo) { llamar(reemplazos_, reemplazo); }
+void CambiosDeRegistros::anunciar(const FalloDelEspejo& fallo) { llamar(fallos_, fallo); }
 
 CambiosDeRegistros& CambiosDeRegistros::delProceso() {
     static CambiosDeRegistros cambios;

@@ -5,7 +5,8 @@
 // its kind alone: AnuncioDeEscrituras.h). Lists redraw when their collection changes, and a
 // screen open on a record reloads it, keeps a value the user is typing, or closes when the
 // record is gone, when a change names that record. Also
-// how an edit that gave way to another machine's later save is told to the user.
+// how an edit that gave way to another machine's later save is told to the user, and a
+// mirror that the cloud stopped for good (no retry mends it).
 //
 // Threads: the UI thread only; listeners are called in the order they were added.
 
@@ -49,15 +50,24 @@ public:
         // What the user is told is written by the mirror's notice (espejo::textoDeReemplazo),
         // which names each field, row and nutrient as the screens do.
     };
+    // The mirror's start was refused by the cloud for a reason no retry mends (the
+    // account's rights, a deleted account or an expired session): nothing from other
+    // machines arrives until the user signs in again.
+    struct FalloDelEspejo {
+        std::string codigo;  // the cloud's error code
+        std::string aviso() const;
+    };
     using IdOyente = std::uint64_t;
     static inline const std::string kTodos = "*";
 
     IdOyente alCambiar(std::function<void(const Cambio&)> oyente);
     IdOyente alReemplazar(std::function<void(const Reemplazo&)> oyente);
+    IdOyente alFallarEspejo(std::function<void(const FalloDelEspejo&)> oyente);
     void quitar(IdOyente id);
 
     void anunciar(const Cambio& cambio);
     void anunciar(const Reemplazo& reemplazo);
+    void anunciar(const FalloDelEspejo& fallo);
 
     static CambiosDeRegistros& delProceso();
 
@@ -65,6 +75,7 @@ private:
     // Keyed by id: a listener added or removed while others are called does not disturb them.
     std::map<IdOyente, std::function<void(const Cambio&)>> cambios_;
     std::map<IdOyente, std::function<void(const Reemplazo&)>> reemplazos_;
+    std::map<IdOyente, std::function<void(const FalloDelEspejo&)>> fallos_;
     IdOyente siguiente_ = 1;
 };
 

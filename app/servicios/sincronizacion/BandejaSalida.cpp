@@ -237,11 +237,25 @@ std::size_t BandejaSalida::cuantas(std::string_view prefijo) const {
 }
 
 void BandejaSalida::poner(EscrituraPendiente escritura) {
-    if (auto it = porRuta_.find(escritura.ruta); it != porRuta_.end() && it->second->base)
-        escritura.base = it->second->base;
+    if (auto it = porRuta_.find(escritura.ruta); it != porRuta_.end()) {
+        const EscrituraPendiente& antes = *it->second;
+        if (antes.base) escritura.base = antes.base;
+        if (!antes.fusionar && !escritura.fusionar) {
+            escritura.revivir = escritura.revivir || antes.revivir;
+            if (!escritura.base) escritura.versionInicial = antes.versionInicial;
+        }
+    }
     const Valor linea = Mapa{{"poner", entradaJson(escritura)}};
     colocar(std::move(escritura));
     anotar(linea);
+}
+
+void BandejaSalida::cambiarBase(const std::string& ruta, Mapa base) {
+    auto it = porRuta_.find(ruta);
+    if (it == porRuta_.end()) return;
+    it->second->base = std::move(base);
+    it->second->versionInicial.reset();
+    anotar(Mapa{{"poner", entradaJson(*it->second)}});
 }
 
 void BandejaSalida::quitar(const EscrituraPendiente& escritura) {

@@ -1,7 +1,9 @@
 #pragma once
-// Cloud writes that could not be sent (the cloud was unreachable), kept in a file until
-// they are: they survive restarts and logouts. A newer write of the same document
-// replaces the older one, so each document waits with its latest content only.
+// The mirror's cloud writes from the moment they are asked for until the cloud takes them
+// (written ahead: a write put here survives the program's end, a crash and a logout, and
+// is sent by the next start), or set aside when the cloud refuses them for good. A newer
+// write of the same document joins the one waiting, so each document waits with its
+// latest content only and an older content is never sent after a newer one.
 //
 // The file is a journal: one JSON line per write put and per write taken off, appended
 // and synced to disk, so a change costs the same however many writes wait; it is
@@ -35,6 +37,9 @@ struct EscrituraPendiente {
     // save made from it started from. Not kept in the file: the versions a push merges
     // against are held in memory only.
     std::optional<FechaHora> sello{};
+    // The stamp the record had when the first save of those waiting began, which names
+    // the version they started from, while no base is set. Not kept in the file either.
+    std::optional<FechaHora> versionInicial{};
     bool operator==(const EscrituraPendiente&) const = default;
 };
 
@@ -45,8 +50,12 @@ public:
     explicit BandejaSalida(std::string archivo);
 
     // A write waiting already for the same document is replaced; the new one keeps its
-    // base, the point from which the machine's unsent edits all started.
+    // base, the point from which the machine's unsent edits all started (and a whole set
+    // that joins a restore's still revives, its content coming from the restored record).
     void poner(EscrituraPendiente escritura);
+    // The base of the write waiting for the document: the version its content started from
+    // (what this machine pushed last, once the cloud took it). Nothing when none waits.
+    void cambiarBase(const std::string& ruta, Mapa base);
     bool espera(const std::string& ruta) const { return porRuta_.contains(ruta); }
     // The write waiting for the document, or nullptr.
     const EscrituraPendiente* de(const std::string& ruta) const;

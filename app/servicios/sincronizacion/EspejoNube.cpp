@@ -37,6 +37,7 @@ void EspejoNube::detener() {
     versionesLeidas_.clear();
     tiposLeidos_.clear();
     subidasPropias_.clear();
+    escritosPropios_.clear();
     sinConexion_ = false;
 }
 
@@ -58,7 +59,12 @@ QCoro::Task<bool> EspejoNube::conectar(Pasada pasada) {
         co_await enviarPendientes();
         co_await reconciliarTodo(pasada);
     } catch (const plugins::ErrorNube& error) {
-        if (error.codigo() != plugins::codigoNube::kNoDisponible) throw;
+        // What no retry mends (the account's rights, a deleted account) ends the start, told.
+        if (!pasajero(error)) {
+            espejo::avisar("no se pudo iniciar", error);
+            if (sigue(pasada)) cambios().anunciar(CambiosDeRegistros::FalloDelEspejo{error.codigo()});
+            throw;
+        }
         if (!sinConexion_) espejo::avisar("sin conexión al iniciar, se reintentará", error);
         sinConexion_ = sigue(pasada);
         co_return !sigue(pasada);

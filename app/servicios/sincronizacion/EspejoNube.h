@@ -70,7 +70,10 @@ public:
     // names the version the save started from; when the cloud changed since, the push merges
     // against that version as this machine held it (none: not known, the likeliest is taken).
     // Pushes of one document go one after the other, each merging against what the one
-    // before it left.
+    // before it left. Each is written ahead in the tray before it goes, and stays there
+    // until the cloud takes it: a push cut short (the program closing, a crash, a cloud
+    // that does not answer) is sent by the next start, merged against its base. A save made
+    // while an earlier one of the document waits joins it.
     template <Espejado R>
     QCoro::Task<> subir(std::string cuenta, R registro, OrigenSubida origen = OrigenSubida::edicion,
                         std::optional<FechaHora> versionInicial = std::nullopt) {
@@ -83,9 +86,10 @@ public:
     // account's next start (the record is gone here: no reconciliation could carry it).
     QCoro::Task<> subirEliminacion(std::string cuenta, std::string tipo, std::string uid);
 
-    // Sends the signed-in account's writes that waited for the cloud, in order; stops at
-    // the first that still cannot reach it. A write the cloud refuses for good is set
-    // aside (BandejaSalida::apartar) with the error. Other accounts' writes keep waiting.
+    // Sends the signed-in account's writes that waited for the cloud, in order, each after
+    // the pushes of its document under way; stops at the first that still cannot reach it.
+    // A write the cloud refuses for good is set aside (BandejaSalida::apartar) with the
+    // error. Other accounts' writes keep waiting.
     QCoro::Task<> enviarPendientes();
     const BandejaSalida& bandeja() const { return bandeja_; }
     // The account was deleted: its writes that still wait go, from the tray and its file.
@@ -95,13 +99,25 @@ public:
 
 private:
     enum class Resultado { escrito, eliminadoEnNube, pendiente };
+    // What the cloud refusing a write or a start says: that trying again may mend it.
+    static bool pasajero(const plugins::ErrorNube& error);
 
     QCoro::Task<std::optional<std::string>> uidUsuario();
     QCoro::Task<std::optional<std::string>> cuentaQueEnvia();
     static std::string prefijoDeCuenta(const std::string& uidUsuario);
     // The account whose area holds the document at `ruta`; nothing outside every account's.
     static std::optional<std::string> cuentaDeRuta(std::string_view ruta);
-    QCoro::Task<Resultado> escribir(EscrituraPendiente escritura);
+    // The write waiting in the tray for the document at `ruta`, after the writes of that
+    // document asked for before (its queue): sent, then taken off the tray once the cloud
+    // took it; left waiting when the cloud could not be reached; set aside (and raised)
+    // when refused for good. Nothing to do when a push before it already sent it.
+    QCoro::Task<Resultado> enviarEnOrden(std::string ruta);
+    QCoro::Task<Resultado> enviarLoQueEspera(std::string ruta);
+    // Whether `datos` is what this machine wrote to the document lately (a push, or the
+    // merge a push left): its own version, never another machine's.
+    bool esPropio(const std::string& ruta, const Mapa& datos) const;
+    // `registro`: the record as pushed (not a merge).
+    void anotarPropio(const std::string& ruta, const Mapa& datos, bool registro);
     // One write as the cloud takes it: a whole set merged into what the cloud holds when
     // the cloud changed since its base, checked against the version it read (retried when
     // another write lands in between). Nothing when an edit gave way to a delete mark.
@@ -189,6 +205,9 @@ private:
     QCoro::Task<> aplicarEnOrden(std::size_t indice, std::uint64_t generacion);
     // After producers were applied: the farm records that waited for theirs try again.
     void reintentarRegistrosSinProductor(std::uint64_t generacion);
+    // The documents of the cloud kind `tipo` that a listener put off are applied again now
+    // (a write of theirs that waited was taken by the cloud, or given up).
+    void reintentarAplazados(std::string_view tipo);
     // Returns the ids of the documents to try again with a later event. `documentos` is
     // the caller's, which it keeps until this ends.
     template <class R>
@@ -227,6 +246,15 @@ private:
         Mapa enviado;
     };
     std::unordered_map<std::string, SubidaPropia> subidasPropias_;
+    // Per document path: what this machine's latest pushes wrote there (the record, or the
+    // merge), newest last. The cloud or a listener showing one of them shows this machine's
+    // own earlier version (an echo), which no later save of it gives way to.
+    static constexpr std::size_t kPropiosRecordados = 16;
+    struct EscritoPropio {
+        Mapa datos;
+        bool registro = false;  // the record as pushed; false: a merge
+    };
+    std::unordered_map<std::string, std::vector<EscritoPropio>> escritosPropios_;
     // Per document path with a push under way: the pushes still to go, in order.
     std::unordered_map<std::string, std::shared_ptr<ColaEscrituras>> subidasEnCurso_;
 };

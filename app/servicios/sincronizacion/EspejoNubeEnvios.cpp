@@ -1,7 +1,10 @@
-// The mirror's pushes and its tray: each write goes at once, or waits in the tray for the
-// cloud and is sent, in order, when it can be.
+// The mirror's pushes and its tray: each write is put in the tray first (written ahead),
+// then sent through its document's queue, and leaves the tray once the cloud took it; one
+// the cloud cannot take yet waits there and is sent, in order, when it can be.
 #include <algorithm>
 #include <exception>
+#include <functional>
+#include <set>
 #include <optional>
 #include <variant>
 
@@ -33,12 +36,21 @@ QCoro::Task<std::optional<espejo::SubidaFusionada>> EspejoNube::enviar(const Esc
         co_return enviada;
     }
     // An edit's whole set never turns a document marked deleted back into a live one, and
-    // never drops what another machine wrote since this one's base.
-    auto establecer = [ref, e](plugins::Transaccion& t) -> QCoro::Task<std::optional<espejo::SubidaFusionada>> {
+    // never drops what another machine wrote since this one's base. A document that holds
+    // a record this machine pushed earlier is where this push's record came from: nobody
+    // else wrote since, whatever base the push names. (A merge it wrote is not: the record
+    // saved here since may not hold the other machine's changes.)
+    std::vector<Mapa> propios;
+    if (auto it = escritosPropios_.find(e.ruta); it != escritosPropios_.end())
+        for (const EscritoPropio& p : it->second)
+            if (p.registro) propios.push_back(p.datos);
+    auto establecer = [ref, e, propios](plugins::Transaccion& t) -> QCoro::Task<std::optional<espejo::SubidaFusionada>> {
         auto actual = co_await t.obtener(ref);
         if (actual.existe && marcadoEliminado(actual.datos)) co_return std::nullopt;
         espejo::SubidaFusionada subida;
-        if (actual.existe) subida = espejo::fusionarSubida(e.ruta, e.datos, e.base, actual.datos);
+        const bool propio = std::find(propios.begin(), propios.end(), actual.datos) != propios.end();
+        if (actual.existe)
+            subida = espejo::fusionarSubida(e.ruta, e.datos, propio ? std::optional(actual.datos) : e.base, actual.datos);
         else subida.datos = e.datos;
         t.establecer(ref, subida.datos);
         co_return subida;
@@ -47,30 +59,109 @@ QCoro::Task<std::optional<espejo::SubidaFusionada>> EspejoNube::enviar(const Esc
     co_return escrita;
 }
 
-QCoro::Task<EspejoNube::Resultado> EspejoNube::escribir(EscrituraPendiente e) {
+bool EspejoNube::pasajero(const plugins::ErrorNube& error) {
+    namespace c = plugins::codigoNube;
+    static const std::set<std::string, std::less<>> kPasajeros{
+        c::kNoDisponible, c::kPlazoVencido, c::kInterno, c::kAbortado, c::kRecursoAgotado, c::kCancelado, c::kDesconocido};
+    return kPasajeros.contains(error.codigo());
+}
+
+bool EspejoNube::esPropio(const std::string& ruta, const Mapa& datos) const {
+    const auto it = escritosPropios_.find(ruta);
+    return it != escritosPropios_.end() &&
+           std::any_of(it->second.begin(), it->second.end(), [&](const EscritoPropio& p) { return p.datos == datos; });
+}
+
+void EspejoNube::anotarPropio(const std::string& ruta, const Mapa& datos, bool registro) {
+    auto& propios = escritosPropios_[ruta];
+    if (!propios.empty() && propios.back().datos == datos) return;
+    if (propios.size() == kPropiosRecordados) propios.erase(propios.begin());
+    propios.push_back({datos, registro});
+}
+
+QCoro::Task<EspejoNube::Resultado> EspejoNube::enviarEnOrden(std::string ruta) {
     auto yo = shared_from_this();
+    auto& enCurso = subidasEnCurso_[ruta];
+    if (!enCurso) enCurso = std::make_shared<ColaEscrituras>();
+    auto cola = enCurso;
+    auto resultado = Resultado::escrito;
+    std::exception_ptr fallo;
+    try {
+        co_await cola->ejecutar([&]() -> QCoro::Task<> { resultado = co_await enviarLoQueEspera(ruta); });
+    } catch (...) {
+        fallo = std::current_exception();
+    }
+    if (auto it = subidasEnCurso_.find(ruta); it != subidasEnCurso_.end() && it->second == cola && cola->vacia())
+        subidasEnCurso_.erase(it);
+    if (fallo) std::rethrow_exception(fallo);
+    co_return resultado;
+}
+
+QCoro::Task<EspejoNube::Resultado> EspejoNube::enviarLoQueEspera(std::string ruta) {
+    auto yo = shared_from_this();
+    const EscrituraPendiente* espera = bandeja_.de(ruta);
+    if (!espera) co_return Resultado::escrito;  // an earlier push of the document sent it
+    if (!espera->fusionar && !espera->revivir && !espera->base) {
+        // The version the first of the saves waiting started from: one held since the start,
+        // or the one kept beside the record since an earlier run. Kept with the write, so a
+        // push cut short merges against it at the next start too.
+        if (const auto cuenta = cuentaDeRuta(ruta); cuenta && cuenta == cuenta_) {
+            std::vector<std::string> ids;
+            ids.emplace_back(espejo::idDeRuta(ruta));
+            co_await traerVersiones(*cuenta, std::string(espejo::tipoDeRuta(ruta)), std::move(ids));
+        }
+        espera = bandeja_.de(ruta);
+        if (!espera) co_return Resultado::escrito;
+        if (!espera->base)
+            if (std::optional<Mapa> base = baseDe(ruta, espera->datos, espera->versionInicial))
+                bandeja_.cambiarBase(ruta, std::move(*base));
+        espera = bandeja_.de(ruta);
+    }
+    const EscrituraPendiente e = *espera;
     std::optional<plugins::ErrorNube> fallo;
     std::optional<espejo::SubidaFusionada> escrita;
     try {
         escrita = co_await enviar(e);
-        if (!escrita) co_return Resultado::eliminadoEnNube;
     } catch (const plugins::ErrorNube& error) {
         fallo = error;
     }
     if (fallo) {
-        // Without the cloud the write waits. So does one refused once its account is no
-        // longer the signed-in one: the refusal speaks of the other account's rights, and
-        // the write goes out when its own account is back.
-        if (fallo->codigo() != plugins::codigoNube::kNoDisponible) {
-            const auto cuenta = co_await cuentaQueEnvia();
-            if (cuenta && e.ruta.starts_with(prefijoDeCuenta(*cuenta))) throw *fallo;
+        // It waits while trying again may mend it: a cloud out of reach or slow to answer, a
+        // session to renew, and a refusal once its account is no longer the signed-in one
+        // (the refusal speaks of the other account's rights; the write goes out when its own
+        // account is back).
+        const auto cuenta = co_await cuentaQueEnvia();
+        const bool deSuCuenta = cuenta && e.ruta.starts_with(prefijoDeCuenta(*cuenta));
+        if (pasajero(*fallo) || fallo->codigo() == plugins::codigoNube::kNoAutenticado || !deSuCuenta) {
+            programarReintento();
+            co_return Resultado::pendiente;
         }
-        bandeja_.poner(std::move(e));
-        programarReintento();
-        co_return Resultado::pendiente;
+        // Refused for good (rights, a bad value): waiting would block the others, so it is
+        // kept aside with the error instead.
+        avisar("escritura rechazada " + e.ruta, *fallo);
+        bandeja_.apartar(e, fallo->what());
+        bandeja_.quitar(e);
+        if (!bandeja_.espera(ruta)) reintentarAplazados(espejo::tipoDeRuta(ruta));
+        throw *fallo;
     }
-    co_await asentar(std::move(e), std::move(*escrita));
-    if (!bandeja_.vacia() && !enviando_) iniciarSinEsperar(enviarPendientes());
+    bandeja_.quitar(e);
+    if (!escrita) {
+        if (!bandeja_.espera(ruta)) reintentarAplazados(espejo::tipoDeRuta(ruta));
+        co_return Resultado::eliminadoEnNube;
+    }
+    // A later save joined the write while it went: it started from the record just sent.
+    if (const EscrituraPendiente* despues = bandeja_.de(ruta); despues && !despues->fusionar && !e.fusionar)
+        bandeja_.cambiarBase(ruta, e.datos);
+    if (!e.fusionar) {
+        anotarPropio(ruta, e.datos, true);
+        if (escrita->fusionada) anotarPropio(ruta, escrita->datos, false);
+    }
+    co_await asentar(e, std::move(*escrita));
+    // What the listener put off while the write waited (another machine's version arriving
+    // meanwhile) is applied now, over what the write left here.
+    if (!bandeja_.espera(ruta)) reintentarAplazados(espejo::tipoDeRuta(ruta));
+    // The cloud answers again: what waited for it goes now rather than at its next retry.
+    if (reintentando_ && !enviando_) iniciarSinEsperar(enviarPendientes());
     co_return Resultado::escrito;
 }
 
@@ -102,30 +193,17 @@ QCoro::Task<> EspejoNube::enviarPendientes() {
         const auto cuenta = co_await cuentaQueEnvia();
         if (cuenta) {
             prefijo = prefijoDeCuenta(*cuenta);
-            while (const EscrituraPendiente* primera = bandeja_.primera(prefijo)) {
-                EscrituraPendiente e = *primera;
-                bool sinRed = false;
-                std::optional<plugins::ErrorNube> rechazo;
-                std::optional<espejo::SubidaFusionada> escrita;
+            std::vector<std::string> rutas;
+            for (const EscrituraPendiente& p : bandeja_.pendientes())
+                if (p.ruta.starts_with(prefijo)) rutas.push_back(p.ruta);
+            for (const std::string& ruta : rutas) {
+                Resultado resultado = Resultado::escrito;
                 try {
-                    escrita = co_await enviar(e);
-                } catch (const plugins::ErrorNube& error) {
-                    sinRed = error.codigo() == plugins::codigoNube::kNoDisponible;
-                    if (!sinRed) rechazo = error;
+                    resultado = co_await enviarEnOrden(ruta);
+                } catch (const plugins::ErrorNube&) {
+                    continue;  // set aside and told: the next one goes
                 }
-                if (sinRed) break;
-                // Another account signed in meanwhile: a refusal may be that account's
-                // rights, not this write's; the write waits for its own account.
-                const auto cuentaAhora = co_await cuentaQueEnvia();
-                if (cuentaAhora != cuenta) break;
-                if (rechazo) {
-                    // Refused for good (rights, a bad value): waiting would block the
-                    // others, so it is kept aside with the error instead.
-                    avisar("escritura pendiente rechazada " + e.ruta, *rechazo);
-                    bandeja_.apartar(e, rechazo->what());
-                }
-                bandeja_.quitar(e);
-                if (escrita) co_await asentar(e, std::move(*escrita));
+                if (resultado == Resultado::pendiente) break;
             }
         }
     } catch (...) {
@@ -205,35 +283,12 @@ QCoro::Task<> EspejoNube::subirRegistro(R registro, OrigenSubida origen, std::st
     e.datos = std::move(*datos);
     e.revivir = origen == OrigenSubida::restauracion;
     e.sello = registro.fechaActualizacion;
+    e.versionInicial = versionInicial;
     const std::string ruta = e.ruta;
-    // After the pushes of this document asked for before it: the version this save started
-    // from may be the one the push before it is writing.
-    auto& enCurso = subidasEnCurso_[ruta];
-    if (!enCurso) enCurso = std::make_shared<ColaEscrituras>();
-    auto cola = enCurso;
-    auto resultado = Resultado::pendiente;
-    std::exception_ptr fallo;
-    try {
-        co_await cola->ejecutar([&]() -> QCoro::Task<> {
-            // A write of the document still waits for the cloud: the cloud never had the
-            // versions saved since its base, so this one merges from there too.
-            if (const EscrituraPendiente* esperando = bandeja_.de(ruta)) {
-                e.base = esperando->base;
-            } else {
-                // The version kept beside the record since an earlier run, when none is held yet.
-                std::vector<std::string> ids;
-                ids.push_back(uid);
-                co_await traerVersiones(cuenta, std::string(TipoEspejo<R>::tipo), std::move(ids));
-                e.base = baseDe(ruta, e.datos, versionInicial);
-            }
-            resultado = co_await escribir(std::move(e));
-        });
-    } catch (...) {
-        fallo = std::current_exception();
-    }
-    if (auto it = subidasEnCurso_.find(ruta); it != subidasEnCurso_.end() && it->second == cola && cola->vacia())
-        subidasEnCurso_.erase(it);
-    if (fallo) std::rethrow_exception(fallo);
+    // Written ahead: from here the push survives the program's end, and a save made while
+    // an earlier one of the document waits joins it.
+    bandeja_.poner(std::move(e));
+    const Resultado resultado = co_await enviarEnOrden(ruta);
     if (resultado == Resultado::eliminadoEnNube) co_await quitarLocal<R>(uid);
 }
 
@@ -276,11 +331,11 @@ QCoro::Task<> EspejoNube::subirEliminacion(std::string cuenta, std::string tipo,
     e.fusionar = true;
     e.datos.poner("eliminado", true);
     e.datos.poner("fechaActualizacion", espejo::marcaNube(FechaHora::ahoraUtc()));
-    if (cuenta_ != cuenta) {
-        bandeja_.poner(std::move(e));  // sent by its account's next start (iniciar)
-        co_return;
-    }
-    co_await escribir(std::move(e));
+    const std::string ruta = e.ruta;
+    bandeja_.poner(std::move(e));
+    // Sent now while the mirror works for its account; otherwise by that account's next
+    // start (iniciar).
+    if (cuenta_ == cuenta) co_await enviarEnOrden(ruta);
 }
 
 }  // namespace ralvenix

@@ -114,13 +114,17 @@ void EspejoNube::reintentarRegistrosSinProductor(std::uint64_t generacion) {
     if (generacion != generacion_) return;
     TiposEspejados::paraCada([&](auto clase) {
         using R = typename decltype(clase)::Tipo;
-        if constexpr (espejo::RegistroCampo<R>) {
-            constexpr std::size_t indice = kPosicionEspejada<R>;
-            if (indice >= suscripciones_.size() || !suscripciones_[indice]) return;
-            Escucha& e = *suscripciones_[indice];
-            if (e.porAplicar.reintentarAplazados() && !e.aplicando)
-                iniciarSinEsperar(aplicarEnOrden<R>(indice, generacion));
-        }
+        if constexpr (espejo::RegistroCampo<R>) reintentarAplazados(TipoEspejo<R>::tipo);
+    });
+}
+
+void EspejoNube::reintentarAplazados(std::string_view tipo) {
+    TiposEspejados::paraCada([&](auto clase) {
+        using R = typename decltype(clase)::Tipo;
+        constexpr std::size_t indice = kPosicionEspejada<R>;
+        if (TipoEspejo<R>::tipo != tipo || indice >= suscripciones_.size() || !suscripciones_[indice]) return;
+        Escucha& e = *suscripciones_[indice];
+        if (e.porAplicar.reintentarAplazados() && !e.aplicando) iniciarSinEsperar(aplicarEnOrden<R>(indice, generacion_));
     });
 }
 
@@ -160,8 +164,12 @@ QCoro::Task<std::set<std::string>> EspejoNube::aplicar(const std::vector<Instant
             continue;
         }
         // An edit of this record still waits for the cloud: when it goes it merges what
-        // arrived here, and stores the merge; storing this now would drop the edit.
-        if (bandeja_.espera(d.ruta)) continue;
+        // arrived here, and stores the merge; storing this now would drop the edit. It is
+        // looked at again with the next event (the echo of that push).
+        if (bandeja_.espera(d.ruta)) {
+            aplazados.insert(d.id);
+            continue;
+        }
         // One malformed document is left out; the rest of the collection still arrives.
         try {
             auto nuevo = desdeDocumento(Clase<R>{}, d, productorPorUid);
@@ -178,8 +186,11 @@ QCoro::Task<std::set<std::string>> EspejoNube::aplicar(const std::vector<Instant
             recordarEn(lote, d.ruta, nuevo->fechaActualizacion, d.datos);
             // Another machine's version after this machine's own push: what of the push it
             // replaced gave way to that machine's later save.
+            // This machine's own earlier versions (the echo of an earlier push arriving after
+            // a later one) gave nothing way.
             if (auto propia = subidasPropias_.find(d.ruta); propia != subidasPropias_.end() &&
-                                                            !(d.datos == propia->second.enviado)) {
+                                                            !(d.datos == propia->second.enviado) &&
+                                                            !esPropio(d.ruta, d.datos)) {
                 const std::vector<espejo::Conflicto> cedidos =
                     espejo::camposCedidos(propia->second.base, propia->second.enviado, d.datos);
                 subidasPropias_.erase(propia);

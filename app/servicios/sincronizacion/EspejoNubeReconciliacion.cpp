@@ -31,6 +31,17 @@ bool fechaLegible(const InstantaneaDocumento& d) {
     }
 }
 
+// A record saved here after its live document was written, whose push never reached the
+// cloud (the program closed while it was under way, or a store written before pushes were
+// written ahead): its push goes now, merged against the version this machine last saw. A
+// document marked deleted, or whose date cannot be read, is never pushed over.
+template <class R>
+bool posteriorAlDocumento(const R& local, const InstantaneaDocumento& d) {
+    if (marcadoEliminado(d.datos)) return false;
+    const std::optional<FechaHora> fecha = espejo::fechaLegible(d.datos.buscar("fechaActualizacion"));
+    return fecha && *fecha < local.fechaActualizacion;
+}
+
 }  // namespace
 
 QCoro::Task<> EspejoNube::reconciliarTodo(Pasada pasada) {
@@ -82,10 +93,9 @@ QCoro::Task<> EspejoNube::registrarProductores(Pasada pasada) {
     auto consulta = nube_.coleccion(coleccion(pasada.cuenta, "productores"));
     const plugins::InstantaneaConsulta leido = co_await consulta.obtener();
     const auto& documentos = leido.documentos;
-    std::map<std::string, const InstantaneaDocumento*> indice;
-    std::set<std::string> idsNube;
+    std::map<std::string, const InstantaneaDocumento*> indice, idsNube;
     for (const auto& d : documentos) {
-        idsNube.insert(d.id);
+        idsNube[d.id] = &d;
         if (!marcadoEliminado(d.datos) && fechaLegible(d)) indice[espejo::huellaProductorMapa(d.datos)] = &d;
     }
     std::set<std::string> tomados;
@@ -114,11 +124,13 @@ QCoro::Task<> EspejoNube::registrarProductores(Pasada pasada) {
     if (!lote.empty()) co_await almacen->escribir(std::move(lote));
     if (!sigue(pasada)) co_return;
     co_await recordarEnPaso(pasada, locales, documentos);
-    for (const auto& p : locales)
-        if (!uidDe(p).empty() && !idsNube.contains(uidDe(p))) {
+    for (const auto& p : locales) {
+        if (uidDe(p).empty()) continue;
+        if (const auto it = idsNube.find(uidDe(p)); it == idsNube.end() || posteriorAlDocumento(p, *it->second)) {
             if (!sigue(pasada)) co_return;
             co_await subirA(pasada.cuenta, p);
         }
+    }
 }
 
 template <class R>
@@ -127,13 +139,13 @@ QCoro::Task<> EspejoNube::registrarFaltantes(Pasada pasada) {
     auto consulta = nube_.coleccion(coleccion(pasada.cuenta, TipoEspejo<R>::tipo));
     const plugins::InstantaneaConsulta leido = co_await consulta.obtener();
     if (!sigue(pasada)) co_return;
-    std::set<std::string> ids;
-    for (const auto& d : leido.documentos) ids.insert(d.id);
+    std::map<std::string, const InstantaneaDocumento*> porId;
+    for (const auto& d : leido.documentos) porId[d.id] = &d;
     const auto locales = co_await almacen->listar(Clase<R>{});
     if (!sigue(pasada)) co_return;
     co_await recordarEnPaso(pasada, locales, leido.documentos);
     for (const auto& r : locales)
-        if (!ids.contains(uidDe(r))) {
+        if (const auto it = porId.find(uidDe(r)); it == porId.end() || posteriorAlDocumento(r, *it->second)) {
             if (!sigue(pasada)) co_return;
             co_await subirA(pasada.cuenta, r);
         }

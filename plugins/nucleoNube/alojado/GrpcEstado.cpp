@@ -7,14 +7,14 @@ namespace {
 
 constexpr std::pair<grpc::StatusCode, const char*> kCodigos[] = {
     {grpc::StatusCode::OK, "ok"},
-    {grpc::StatusCode::CANCELLED, "cancelled"},
-    {grpc::StatusCode::UNKNOWN, "unknown"},
+    {grpc::StatusCode::CANCELLED, codigoNube::kCancelado},
+    {grpc::StatusCode::UNKNOWN, codigoNube::kDesconocido},
     {grpc::StatusCode::INVALID_ARGUMENT, codigoNube::kArgumentoInvalido},
     {grpc::StatusCode::DEADLINE_EXCEEDED, codigoNube::kPlazoVencido},
     {grpc::StatusCode::NOT_FOUND, codigoNube::kNoEncontrado},
     {grpc::StatusCode::ALREADY_EXISTS, codigoNube::kYaExiste},
     {grpc::StatusCode::PERMISSION_DENIED, codigoNube::kPermisoDenegado},
-    {grpc::StatusCode::RESOURCE_EXHAUSTED, "resource-exhausted"},
+    {grpc::StatusCode::RESOURCE_EXHAUSTED, codigoNube::kRecursoAgotado},
     {grpc::StatusCode::FAILED_PRECONDITION, codigoNube::kPrecondicionFallida},
     {grpc::StatusCode::ABORTED, codigoNube::kAbortado},
     {grpc::StatusCode::OUT_OF_RANGE, "out-of-range"},

@@ -12,7 +12,12 @@
 #include "nucleoNube/ClienteEmbebido.h"
 
 namespace ralvenix::plugins::pruebas {
+
+std::optional<ClienteNube> clienteAlojadoDelProcesoPadre();
+
 namespace {
+
+constexpr const char* kVariableArchivoNube = "RALVENIX_PRUEBA_ARCHIVO_NUBE_PADRE";
 
 class FabricaEmbebida : public FabricaNube {
 public:
@@ -66,6 +71,13 @@ private:
     }
     void abrir() { backend_ = embebido::BackendEmbebido::abrir(opciones()); }
 
+public:
+    std::map<std::string, std::string> entornoDeOtroProceso() const override {
+        return {{kVariableArchivoNube, opciones().archivo}};
+    }
+
+private:
+
     QTemporaryDir carpeta_;
     std::shared_ptr<std::atomic<std::int64_t>> desfase_;
     std::shared_ptr<embebido::BackendEmbebido> backend_, otroProceso_;
@@ -74,6 +86,15 @@ private:
 }  // namespace
 
 std::unique_ptr<FabricaNube> fabricaEmbebida() { return std::make_unique<FabricaEmbebida>(); }
+
+std::optional<ClienteNube> clienteDelProcesoPadre() {
+    const QString archivo = qEnvironmentVariable(kVariableArchivoNube);
+    if (archivo.isEmpty()) return clienteAlojadoDelProcesoPadre();
+    embebido::OpcionesBackend o;
+    o.archivo = archivo.toStdString();
+    o.costeHash = embebido::CosteHash::minimo();
+    return esperar(crearClienteEmbebido(embebido::BackendEmbebido::abrir(o), std::make_shared<AlmacenSeguroMemoria>()));
+}
 
 std::vector<HacerFabrica> fabricasNube() { return {{"Embebido", fabricaEmbebida}, {"Alojado", fabricaAlojada}}; }
 

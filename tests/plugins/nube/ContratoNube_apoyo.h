@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -73,7 +74,15 @@ public:
     virtual void adelantarRelojDeFunciones(std::int64_t microsegundos) = 0;
     // The texts of the e-mails sent so far.
     virtual std::vector<std::string> correosEnviados() = 0;
+    // What a child process (this test program run again) is given in its environment to
+    // reach the same backend, as another instance of the program would:
+    // clienteDelProcesoPadre() makes its client there.
+    virtual std::map<std::string, std::string> entornoDeOtroProceso() const = 0;
 };
+
+// In a child process: a client of the backend its parent named (entornoDeOtroProceso), with
+// a session store of its own; nothing when the environment names none.
+std::optional<ClienteNube> clienteDelProcesoPadre();
 
 struct HacerFabrica {
     std::string nombre;

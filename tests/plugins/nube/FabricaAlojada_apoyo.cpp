@@ -31,6 +31,25 @@ using namespace std::chrono_literals;
 
 using ralvenix::pruebas::proyectoAutenticacion;
 
+constexpr const char* kVariableProyecto = "RALVENIX_PRUEBA_PROYECTO_NUBE_PADRE";
+
+// A client of the project's documents and sign-in (no account functions).
+ClienteNube clienteDelProyecto(const std::string& proyecto, const std::string& documentos,
+                               const std::string& autenticacion, std::shared_ptr<IAlmacenSeguro> almacen) {
+    alojado::OpcionesAutenticacionAlojada o;
+    o.projectId = proyecto;
+    o.servicio.apiKey = "clave-de-prueba";
+    o.servicio.emulador = autenticacion;
+    o.servicio.inquilino = proyecto;
+    auto sesion = std::make_shared<alojado::AutenticacionAlojada>(std::move(o), std::move(almacen));
+    esperar(sesion->restaurarSesion());
+    ClienteNube c;
+    c.autenticacion = sesion;
+    c.documentos = sinFalsosCortesDelEmulador(std::make_shared<alojado::DocumentosAlojados>(
+        std::make_shared<alojado::CanalGrpc>(alojado::OpcionesCanal{proyecto, documentos}), sesion));
+    return c;
+}
+
 // One request to an emulator's own endpoints: the answer's body.
 std::string pedirAlEmulador(const QByteArray& metodo, const std::string& url) {
     QNetworkAccessManager red;
@@ -85,19 +104,11 @@ public:
 
     ClienteNube cliente() override { return clienteCon(std::make_shared<AlmacenSeguroMemoria>()); }
     ClienteNube clienteCon(std::shared_ptr<IAlmacenSeguro> almacen) override {
-        alojado::OpcionesAutenticacionAlojada o;
-        o.projectId = proyecto_;
-        o.servicio.apiKey = "clave-de-prueba";
-        o.servicio.emulador = autenticacion_;
-        o.servicio.inquilino = proyecto_;
-        auto autenticacion = std::make_shared<alojado::AutenticacionAlojada>(std::move(o), std::move(almacen));
-        esperar(autenticacion->restaurarSesion());
-        ClienteNube c;
-        c.autenticacion = autenticacion;
-        c.documentos = sinFalsosCortesDelEmulador(std::make_shared<alojado::DocumentosAlojados>(canal(), autenticacion));
+        ClienteNube c = clienteDelProyecto(proyecto_, documentos_, autenticacion_, std::move(almacen));
         c.funciones = std::make_shared<FuncionesCuentaHttp>(cuentas_->url(), 15s);
         return c;
     }
+    std::map<std::string, std::string> entornoDeOtroProceso() const override { return {{kVariableProyecto, proyecto_}}; }
     ClienteNube clienteRemoto() override { return cliente(); }
     // Its documents reach the emulator through a relay of its own, which the cut breaks.
     ClienteCortable clienteCortable() override {
@@ -154,6 +165,14 @@ private:
 };
 
 }  // namespace
+
+std::optional<ClienteNube> clienteAlojadoDelProcesoPadre() {
+    const QString proyecto = qEnvironmentVariable(kVariableProyecto);
+    const auto documentos = emuladorDocumentos();
+    const auto autenticacion = ralvenix::pruebas::emuladorDe("RALVENIX_EMULADOR_AUTENTICACION");
+    if (proyecto.isEmpty() || !documentos || !autenticacion) return std::nullopt;
+    return clienteDelProyecto(proyecto.toStdString(), *documentos, *autenticacion, std::make_shared<AlmacenSeguroMemoria>());
+}
 
 std::unique_ptr<FabricaNube> fabricaAlojada() {
     const auto documentos = emuladorDocumentos();

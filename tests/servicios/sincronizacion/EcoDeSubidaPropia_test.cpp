@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "servicios/sincronizacion/AvisoDeReemplazo.h"
 #include "servicios/sincronizacion/CuentaNubeDePrueba.h"
 #include "servicios/sincronizacion/EquipoRealYOtro.h"
 #include "servicios/sincronizacion/MapasEspejo.h"
@@ -171,6 +172,28 @@ TEST_P(EcoDeSubidaPropia, LaVersionDelOtroEquipoQueLlegaDuranteUnGuardadoSeFusio
     esperarTarea(otro.espejo->subir(cuenta.uid, alla, OrigenSubida::edicion, versionInicial));
     ASSERT_TRUE(esperarLaNube([&] { return almacen->trasElEntreacto.has_value(); }));
     EXPECT_TRUE(convergen([](const Rumia& r) { return rumianEn(r, 0) == 11 && noRumianEn(r, 1) == 1; }));
+}
+
+// A user clicking a counter: ten saves of the record within a second, each from the one
+// before, while the echoes of the earlier pushes come back. Nobody is told that another
+// machine saved after, and the last count ends everywhere.
+TEST_P(EcoDeSubidaPropia, DiezGuardadosSeguidosNoAvisanDeOtroEquipo) {
+    int reemplazos = 0;
+    std::string aviso;
+    OyenteCambios oyente(CambiosDeRegistros::delProceso().alReemplazar([&](const CambiosDeRegistros::Reemplazo& r) {
+        ++reemplazos;
+        aviso = espejo::textoDeReemplazo(r);
+    }));
+    Rumia r = *local();
+    for (int vez = 1; vez <= 10; ++vez) {
+        r = guardar(r, [vez](Rumia& x) { (*x.corral)[0].siRumia = 20 + vez; });
+        QTest::qWait(vez % 3 * 60);
+    }
+    EXPECT_TRUE(convergen([](const Rumia& x) { return rumianEn(x, 0) == 30; }));
+    ASSERT_TRUE(esperarLaNube([&] { return espejo->bandeja().vacia(); }));
+    plugins::pruebas::dejarPasar();
+    EXPECT_EQ(reemplazos, 0) << aviso;
+    EXPECT_EQ(rumianEn(*local(), 0), 30);
 }
 
 INSTANTIATE_TEST_SUITE_P(Nube, EcoDeSubidaPropia, ::testing::ValuesIn(plugins::pruebas::fabricasNube()),

@@ -2,10 +2,11 @@
 // again: what it last saw of the cloud is kept beside each record, so its first push after a
 // restart (offline, or before the listeners' first delivery) merges against it and keeps the
 // other machine's changes made meanwhile. A start without the cloud tries again and listens
-// once it can; a recipe changed on a line on each machine keeps both lines; the start's
-// reconciliation stores nothing over a save made here while it ran; a push the cloud takes
-// after the mirror stopped still leaves its base. On every backend of the
-// cloud contract.
+// once it can, whatever passing error the cloud gave it, and tells what no retry mends; a
+// recipe changed on a line on each machine keeps both lines; the start's reconciliation
+// stores nothing over a save made here while it ran; a push the cloud takes after the mirror
+// stopped still leaves its base; a save made when the cloud is back, before the write that
+// waited for it is retried, is the one that stays. On every backend of the cloud contract.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,6 +16,7 @@
 #include "servicios/sincronizacion/MapasEspejo.h"
 #include "servicios/sincronizacion/MuestrasEspejo.h"
 #include "servicios/sincronizacion/NubeIntermitente.h"
+#include "servicios/herraminetas/Asincronia.h"
 
 namespace ralvenix {
 namespace {
@@ -32,6 +34,15 @@ protected:
     std::shared_ptr<plugins::IDocumentosNube> nubeAqui() override {
         if (!red) red = std::make_shared<pruebas::NubeIntermitente>(cliente.documentos);
         return red;
+    }
+    // Its retries wait while `reintentosRetenidos` holds.
+    EspejoNube::Opciones opcionesAqui() override {
+        EspejoNube::Opciones o = opciones(nullptr);
+        o.esperar = [retenidos = reintentosRetenidos](std::chrono::milliseconds retraso) -> QCoro::Task<> {
+            do co_await esperarDurante(retraso);
+            while (*retenidos);
+        };
+        return o;
     }
 
     // The program ends: its mirror stops and its work ends.
@@ -102,6 +113,7 @@ protected:
     }
 
     std::shared_ptr<pruebas::NubeIntermitente> red;
+    std::shared_ptr<bool> reintentosRetenidos = std::make_shared<bool>(false);
 };
 
 TEST_P(EquipoQueVuelve, CerradoCambioAllaArranqueSinRedYGuardadoAquiConservanAmbosCampos) {
@@ -139,6 +151,20 @@ TEST_P(EquipoQueVuelve, CerradoConLaSubidaEnCursoLaBaseQuedaParaElArranque) {
     EXPECT_TRUE(productoresConvergen(&EquipoQueVuelve::ambosCampos));
 }
 
+// A save stored here whose push never reached the cloud (a store written before pushes were
+// written ahead): the next start's reconciliation finds it later than its document and
+// uploads it.
+TEST_P(EquipoQueVuelve, UnGuardadoQueNoLlegoALaNubeSeSubeAlArrancar) {
+    productorEnAmbos();
+    cerrar();
+    AvisosDeEscritura::registrar(nullptr);
+    cambiarTelefonoAqui();
+    AvisosDeEscritura::registrar(std::make_shared<pruebas::AvisosALaMaquina>(espejo));
+    arrancar();
+    esperarTarea(espejo->iniciar(cuenta.uid));
+    EXPECT_TRUE(productoresConvergen([](const Productor& p) { return p.noTelefono == "555-1234"; }));
+}
+
 TEST_P(EquipoQueVuelve, UnGuardadoAntesDeLaPrimeraEntregaConservaElCampoDelOtroEquipo) {
     productorEnAmbos();
     cerrar();
@@ -155,18 +181,84 @@ TEST_P(EquipoQueVuelve, UnGuardadoAntesDeLaPrimeraEntregaConservaElCampoDelOtroE
     EXPECT_TRUE(productoresConvergen(&EquipoQueVuelve::ambosCampos));
 }
 
-TEST_P(EquipoQueVuelve, UnArranqueSinRedEscuchaCuandoVuelveLaRed) {
+TEST_P(EquipoQueVuelve, UnArranqueQueLaNubeNoAtiendeEscuchaCuandoResponde) {
+    productorEnAmbos();
+    namespace c = plugins::codigoNube;
+    for (const char* codigo : {c::kNoDisponible, c::kPlazoVencido, c::kInterno, c::kAbortado, c::kRecursoAgotado}) {
+        SCOPED_TRACE(codigo);
+        cerrar();
+        red->codigoCaida = codigo;
+        red->caida = true;
+        arrancar();
+        esperarTarea(espejo->iniciar(cuenta.uid));
+        EXPECT_TRUE(espejo->sinConexion());
+        const std::string correo = std::string(codigo) + "@ejemplo.com";
+        guardarAlla<Productor>(*productorAlla("prod1"), [&](Productor& p) { p.correo = correo; });
+
+        red->caida = false;
+        EXPECT_TRUE(esperarLaNube([&] { return productorAqui("prod1").correo == correo; }));
+        EXPECT_FALSE(espejo->sinConexion());
+    }
+}
+
+// A push the cloud does not serve for a passing reason waits in the tray and goes once the
+// cloud answers.
+TEST_P(EquipoQueVuelve, UnaSubidaQueLaNubeNoAtiendeSeEnviaCuandoResponde) {
+    productorEnAmbos();
+    namespace c = plugins::codigoNube;
+    for (const char* codigo : {c::kPlazoVencido, c::kInterno, c::kAbortado}) {
+        SCOPED_TRACE(codigo);
+        red->codigoCaida = codigo;
+        red->caida = true;
+        Productor p = productorAqui("prod1");
+        p.nombre = std::string("Rancho ") + codigo;
+        esperarTarea(isar().editProductor(p));
+        plugins::pruebas::dejarPasar();  // its push failed
+        red->caida = false;
+        EXPECT_TRUE(productoresConvergen([&](const Productor& x) { return x.nombre == p.nombre; }));
+    }
+}
+
+TEST_P(EquipoQueVuelve, UnArranqueQueLaNubeRechazaSeAvisa) {
     productorEnAmbos();
     cerrar();
+    std::vector<std::string> avisos;
+    OyenteCambios oyente(CambiosDeRegistros::delProceso().alFallarEspejo(
+        [&](const CambiosDeRegistros::FalloDelEspejo& f) { avisos.push_back(f.aviso()); }));
+    red->codigoCaida = plugins::codigoNube::kPermisoDenegado;
     red->caida = true;
     arrancar();
-    esperarTarea(espejo->iniciar(cuenta.uid));
-    EXPECT_TRUE(espejo->sinConexion());
-    guardarAlla<Productor>(*productorAlla("prod1"), [](Productor& p) { p.correo = "otro@ejemplo.com"; });
-
-    red->caida = false;
-    EXPECT_TRUE(esperarLaNube([&] { return productorAqui("prod1").correo == "otro@ejemplo.com"; }));
+    EXPECT_THROW(esperarTarea(espejo->iniciar(cuenta.uid)), plugins::ErrorNube);
     EXPECT_FALSE(espejo->sinConexion());
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_NE(avisos.front().find("No se pudo sincronizar con la nube"), std::string::npos) << avisos.front();
+}
+
+// Offline, the user changes the phone; the cloud is back, and before the write that waited is
+// tried again the user sets the phone back: the phone stays as set last, and nobody is told
+// that another machine saved after.
+TEST_P(EquipoQueVuelve, UnGuardadoTrasOtroQueEsperabaLaNubeEsElQueQueda) {
+    productorEnAmbos();
+    int reemplazos = 0;
+    OyenteCambios oyente(
+        CambiosDeRegistros::delProceso().alReemplazar([&](const CambiosDeRegistros::Reemplazo&) { ++reemplazos; }));
+    const std::string antes = productorAqui("prod1").noTelefono.value_or("");
+    *reintentosRetenidos = true;
+    red->caida = true;
+    cambiarTelefonoAqui();
+    ASSERT_TRUE(esperarLaNube([&] { return espejo->bandeja().cuantas() == 1; }));
+    plugins::pruebas::dejarPasar();  // its push failed
+    red->caida = false;
+    Productor p = productorAqui("prod1");
+    p.noTelefono = antes;
+    esperarTarea(isar().editProductor(p));
+    *reintentosRetenidos = false;
+
+    auto comoAntes = [&](const Productor& x) { return x.noTelefono == antes; };
+    ASSERT_TRUE(esperarLaNube([&] { return espejo->bandeja().vacia(); }));
+    plugins::pruebas::dejarPasar();
+    EXPECT_TRUE(productoresConvergen(comoAntes));
+    EXPECT_EQ(reemplazos, 0);
 }
 
 TEST_P(EquipoQueVuelve, LineasDistintasDeUnaRecetaCambiadasEnCadaEquipoQuedanAmbas) {

@@ -48,9 +48,12 @@ protected:
     virtual std::shared_ptr<PuertoAlmacenEspejo> almacenAqui() { return base->local; }
     virtual std::shared_ptr<plugins::IDocumentosNube> nubeAqui() { return cliente.documentos; }
 
+    // How this machine's mirror is made (its tray in memory, short retries).
+    virtual EspejoNube::Opciones opcionesAqui() { return opciones(nullptr); }
+
     // This machine's mirror, made anew as a start of the program makes it.
     void arrancar() {
-        espejo = std::make_shared<EspejoNube>(almacenAqui(), plugins::BaseDatosNube(nubeAqui()), opciones(nullptr));
+        espejo = std::make_shared<EspejoNube>(almacenAqui(), plugins::BaseDatosNube(nubeAqui()), opcionesAqui());
     }
     IsarService isar() { return base->servicio(); }
 

@@ -19,14 +19,18 @@
 
 namespace ralvenix::pruebas {
 
-// A local database of its own in a temporary documents folder, opened with every
-// collection, on `apertura` (the process's one or another).
+// A local database of its own in a temporary documents folder (or in the documents folder
+// `carpeta`, as another run of the program on the same machine opens it), opened with
+// every collection, on `apertura` (the process's one or another).
 struct BaseLocal {
-    explicit BaseLocal(AperturaCompartida& a) : apertura(a) {
+    explicit BaseLocal(AperturaCompartida& a, std::string carpeta = {})
+        : apertura(a), ruta(carpeta.empty() ? documentos.ruta().string() : std::move(carpeta)) {
         apertura.configurar({std::make_shared<plugins::FabricaBaseDatosSqlite>(), coleccionesLocales(),
-                             [ruta = documentos.ruta().string()] { return ruta; }});
+                             [r = ruta] { return r; }});
         esperarTarea(servicio().openDB());
     }
+    // Where the program keeps its writes for the cloud in that folder.
+    std::string archivoPendientes() const { return ruta + "/" + AperturaCompartida::kCarpeta + "/espejoPendiente.json"; }
     IsarService servicio() { return IsarService(apertura); }
     // The session stored, and the store turned to the account's records, as a sign-in does.
     void iniciarSesion(const std::string& uid) {
@@ -39,6 +43,7 @@ struct BaseLocal {
 
     CarpetaTemporal documentos;
     AperturaCompartida& apertura;
+    std::string ruta;  // the documents folder
     std::shared_ptr<AlmacenEspejoLocal> local = std::make_shared<AlmacenEspejoLocal>(apertura);
 };
 

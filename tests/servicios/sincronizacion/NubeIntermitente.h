@@ -1,6 +1,7 @@
 #pragma once
 // A cloud connection that can be cut: while `caida`, every read and write fails with
-// "unavailable" as the real client does without a network. Listens pass through, except
+// `codigoCaida` ("unavailable", as the real client does without a network, unless a case
+// names another). Listens pass through, except
 // those on a collection named in `escuchasQueFallan`, which fail with "unavailable", and
 // those ended by interrumpir(). It counts the writes and the listens made through it.
 // Documents in `anadidos` are added to every read and snapshot of their collection (and to
@@ -31,6 +32,8 @@ public:
     explicit NubeIntermitente(std::shared_ptr<plugins::IDocumentosNube> real) : real_(std::move(real)) {}
 
     bool caida = false;
+    std::string codigoCaida = plugins::codigoNube::kNoDisponible;
+    int escriturasPedidas = 0;                // the writes asked for, held ones included
     std::set<std::string> escuchasQueFallan;  // collection paths
     int escrituras = 0;                       // the writes sent (whole batches)
     int escuchas = 0;                         // the listens started on a collection
@@ -63,6 +66,7 @@ public:
         return consultarConAnadidos(anadidos[consulta.coleccion], real_->consultar(std::move(consulta)));
     }
     QCoro::Task<> escribir(std::vector<plugins::Escritura> e, std::vector<plugins::VersionLeida> l) override {
+        ++escriturasPedidas;
         if (escriturasRetenidas) return escribirAlSoltar(sueltaEscrituras_->future(), std::move(e), std::move(l));
         comprobar();
         for (const auto& x : e)
@@ -158,7 +162,7 @@ private:
     }
 
     void comprobar() const {
-        if (caida) throw plugins::ErrorNube(plugins::codigoNube::kNoDisponible, "sin conexión");
+        if (caida) throw plugins::ErrorNube(codigoCaida, "sin conexión");
     }
 
     std::shared_ptr<plugins::IDocumentosNube> real_;
