@@ -24,6 +24,17 @@ std::string_view claveDeFila(std::string_view lista) {
     return {};
 }
 
+// A concentrate's recipe (the cloud's key, the local store's) and the nutrient values
+// computed from it. The shares of a recipe add to 100 % together, and its values are those
+// of the recipe's mix: lines taken from two recipes, or one recipe beside the other's
+// values, would be neither machine's concentrate.
+constexpr std::string_view kRecetas[] = {"ingredientesConcentrado", "zIngredientesConcentrado"};
+constexpr std::string_view kResumenReceta = "componentesNutricionales";
+
+bool esReceta(std::string_view clave) {
+    return std::find(std::begin(kRecetas), std::end(kRecetas), clave) != std::end(kRecetas);
+}
+
 bool iguales(const Valor* a, const Valor* b) {
     if (!a || !b) return a == b;
     return *a == *b;
@@ -88,6 +99,8 @@ public:
                bool& conflicto, const Lugar* lugar = nullptr) const {
         Mapa fusionado;
         fusionado.reserve(std::max(local.size(), remoto.size()));
+        // A recipe that differs between the sides comes whole from one side, its values with it.
+        const std::optional<bool> recetaLocal = lugar ? std::nullopt : ladoDeLaReceta(base, local, remoto);
         auto clave = [&](const std::string& k) {
             const Valor* b = en(base, k);
             const Valor* l = local.buscar(k);
@@ -96,8 +109,18 @@ public:
             std::optional<Valor> valor;
             const std::string_view claveFila = claveDeFila(k);
             const bool ambosCambiaron = !iguales(l, r) && !iguales(l, b) && !iguales(r, b);
-            if (ambosCambiaron && !claveFila.empty()) valor = filas(k, b, l, r, claveFila, enConflicto);
-            if (!valor) {
+            const bool deLaReceta = recetaLocal && (esReceta(k) || k == kResumenReceta);
+            if (deLaReceta) {
+                if (const Valor* elegido = *recetaLocal ? l : r) valor = *elegido;
+                // Both rewrote it: the later recipe stays whole, and is named once.
+                if (ambosCambiaron && esReceta(k)) {
+                    enConflicto = true;
+                    anotar({k, std::nullopt, {}, valor});
+                }
+            } else if (ambosCambiaron && !claveFila.empty()) {
+                valor = filas(k, b, l, r, claveFila, enConflicto);
+            }
+            if (!valor && !deLaReceta) {
                 bool esteValor = false;
                 const Valor* elegido = elegir(b, l, r, esteValor);
                 if (elegido) valor = *elegido;
@@ -122,6 +145,23 @@ public:
     }
 
 private:
+    // Whether the recipe comes from this machine's side (true) or the cloud's (false); nothing
+    // when both sides hold the same recipe, which then merges as any other key.
+    std::optional<bool> ladoDeLaReceta(const Mapa* base, const Mapa& local, const Mapa& remoto) const {
+        for (std::string_view receta : kRecetas) {
+            const std::string k(receta);
+            const Valor* l = local.buscar(k);
+            const Valor* r = remoto.buscar(k);
+            if (!l && !r) continue;
+            if (iguales(l, r)) return std::nullopt;
+            const Valor* b = en(base, k);
+            if (iguales(r, b)) return true;
+            if (iguales(l, b)) return false;
+            return localGana_;
+        }
+        return std::nullopt;
+    }
+
     // One value: the side that changed it, or on both, the later save's.
     const Valor* elegir(const Valor* base, const Valor* local, const Valor* remoto, bool& conflicto) const {
         if (iguales(local, remoto) || iguales(remoto, base)) return local;

@@ -38,6 +38,11 @@ const CasoAviso kCasos[] = {
       {"componentesNutricionales", "3", "", Valor(Mapa{{"idComponente", 3}})}},
      "Otro equipo guardó después el alimento «Concentrado A» y quedaron sus valores: ingredientes del concentrado, "
      "maiz: se quitó; nutrientes, 3: sigue"},
+    {"unaRecetaQueQuedaEntera", "alimentos", {{"nombre", "Concentrado A"}},
+     {{"ingredientesConcentrado", std::nullopt, "",
+       Valor(Lista{Mapa{{"uidAlimento", "maiz"}}, Mapa{{"uidAlimento", "soya"}}})}},
+     "Otro equipo guardó después el alimento «Concentrado A» y quedaron sus valores: ingredientes del concentrado: "
+     "su receta entera (2 ingredientes)"},
     {"unValorVacioDeUnRegistroSinNombre", "dietas", {}, {{"descripcion", std::nullopt, "", Valor("")}},
      "Otro equipo guardó después la dieta y quedaron sus valores: descripción: (vacío)"},
 };
