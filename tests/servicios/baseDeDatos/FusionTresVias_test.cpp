@@ -7,8 +7,8 @@ namespace {
 
 Valor lineaDeDieta(const char* uid, double kg) { return Mapa{{"uidAlimento", uid}, {"kgBH", kg}, {"costoKg", 2.0}}; }
 Valor corralDeRumia(const char* nombre, int siRumia) { return Mapa{{"nombre", nombre}, {"siRumia", siRumia}}; }
-Valor lineaDeReceta(const char* uid, double porcentaje) {
-    return Mapa{{"uidAlimento", uid}, {"porcentajeBH", porcentaje}, {"costoKg", 3.0}};
+Valor lineaDeReceta(const char* uid, double porcentaje, double costo = 3.0) {
+    return Mapa{{"uidAlimento", uid}, {"porcentajeBH", porcentaje}, {"costoKg", costo}};
 }
 Valor valorNutriente(int id, double valor) { return Mapa{{"idComponente", id}, {"valor", valor}}; }
 
@@ -168,6 +168,21 @@ const CasoFusion kCasosFusion[] = {
      concentrado(kRecetaBase, 89, 25, "Mezcla nueva"),
      false,
      concentrado(kRecetaReescrita, 89, 20, "Mezcla nueva"),
+     {}},
+    // A line's price is no share: it merges by line beside the other side's new shares.
+    {"partesDeUnLadoYUnPrecioDelOtro",
+     concentrado(kRecetaBase, 89, 25),
+     concentrado(kRecetaReescrita, 89, 20),
+     concentrado(Lista{lineaDeReceta("maiz", 50, 4), lineaDeReceta("soya", 50)}, 89, 25),
+     false,
+     concentrado(Lista{lineaDeReceta("maiz", 70, 4), lineaDeReceta("soya", 30)}, 89, 20),
+     {}},
+    {"preciosDeLineasDistintasEnCadaLado",
+     concentrado(kRecetaBase, 89, 25),
+     concentrado(Lista{lineaDeReceta("maiz", 50, 4), lineaDeReceta("soya", 50)}, 89, 25),
+     concentrado(Lista{lineaDeReceta("maiz", 50), lineaDeReceta("soya", 50, 6)}, 89, 25),
+     true,
+     concentrado(Lista{lineaDeReceta("maiz", 50, 4), lineaDeReceta("soya", 50, 6)}, 89, 25),
      {}},
     {"sinBaseCadaDiferenciaEsConflicto",
      {},
