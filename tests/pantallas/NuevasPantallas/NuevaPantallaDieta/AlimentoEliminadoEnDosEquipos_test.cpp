@@ -141,7 +141,7 @@ TEST_P(ConcentradoEnUso, EliminadoAquiLaPaginaNombraLaDietaAntes) {
     EXPECT_TRUE(pregunta.contains(QStringLiteral("Lo usa 1 dieta: Lote 1."))) << pregunta.toStdString();
     botonCon(dialogoSuperior(entorno.e.marco()), QStringLiteral("Eliminar"))->click();
     ASSERT_TRUE(esperarQue([&] { return !p->ocupado() && p->cargados().size() == 1u; }));
-    ASSERT_TRUE(esperarQue([&] { return !otro.registro<ModeloAlimentoBase>("conc").has_value(); }, kEsperaRemota));
+    ASSERT_TRUE(esperarQue([&] { return otro.registro<ModeloAlimentoBase>("conc")->eliminado; }, kEsperaRemota));
     cerrarPantalla(p);
     VentanaPrueba::procesar();
     abrirSincronizarYQuitar();
@@ -150,7 +150,8 @@ TEST_P(ConcentradoEnUso, EliminadoAquiLaPaginaNombraLaDietaAntes) {
 TEST_P(ConcentradoEnUso, EliminadoEnElOtroEquipo) {
     sembrar();
     otro.eliminar("alimentos", "conc");
-    ASSERT_TRUE(esperarQue([&] { return !esperarTarea(entorno.isar().obtenerAlimentoPorUid("conc")).has_value(); },
+    // Kept here marked deleted: the deletion was heard.
+    ASSERT_TRUE(esperarQue([&] { return esperarTarea(entorno.isar().obtenerAlimentoPorUid("conc"))->eliminado; },
                            kEsperaRemota));
     abrirSincronizarYQuitar();
 }
@@ -168,6 +169,47 @@ TEST_P(ConcentradoEnUso, EliminadoEnElOtroEquipoConLaDietaAbierta) {
     muestraLaLineaEliminada(p);
     EXPECT_EQ(entorno.e.marco()->alertas().textoVisible(), kAvisoFaltante);
     EXPECT_EQ(lineas(*dietaLocal()), (std::vector<std::string>{"maiz", "conc"}));
+}
+
+// The other machine adds a new feed of its own to the open diet, and the diet reaches this
+// machine before the feed: its line waits for the feed, never shown as deleted nor told,
+// and joins the calculation when the feed arrives, stored here by then.
+TEST_P(ConcentradoEnUso, UnaDietaQueLlegaAntesQueSuAlimentoLoEsperaYLoUneAlLlegar) {
+    sembrar();
+    QPointer<NuevaPantallaDieta> p = abrirDieta();
+    ASSERT_TRUE(p);
+    entorno.e.despejarAlertas();
+    ModeloAlimentoBase nuevo;
+    nuevo.uid = "nuevo";
+    nuevo.nombre = "Ensilado";
+    nuevo.creacionUsuario = true;
+    nuevo.componentesNutricionales = {{1, 40}};
+    nuevo = otro.local->guardar(nuevo);  // stored there, pushed after the diet
+    otro.editar<ModeloDieta>("d1", [](ModeloDieta& d) {
+        auto linea = std::make_shared<IngredienteDieta>();
+        linea->uidAlimento = "nuevo";
+        linea->kgBH = 5;
+        d.ingredientes.push_back(linea);
+    });
+    ASSERT_TRUE(esperarQue([&] { return p && p->proveedor()->dietaActual().ingredientes.size() == 3u; },
+                           kEsperaRemota));
+    VentanaPrueba::procesar();
+    EXPECT_FALSE(esperarTarea(entorno.isar().obtenerAlimentoPorUid("nuevo")).has_value());
+    EXPECT_TRUE(p->filasFaltantes().empty());
+    ASSERT_EQ(p->filasEnEspera().size(), 1u);
+    EXPECT_EQ(p->filasEnEspera()[0]->titulo(), QStringLiteral("Alimento por llegar"));
+    EXPECT_EQ(p->filasEnEspera()[0]->botonQuitar(), nullptr);
+    EXPECT_EQ(p->filas().size(), 2u);
+    EXPECT_DOUBLE_EQ(p->proveedor()->kgBHTotales, 20);
+    EXPECT_NE(entorno.e.marco()->alertas().textoVisible(), kAvisoFaltante);
+
+    esperarTarea(otro.espejo->subir(entorno.uid, nuevo));
+    ASSERT_TRUE(esperarQue([&] { return p && p->filas().size() == 3u; }, kEsperaRemota));
+    EXPECT_TRUE(p->filasEnEspera().empty());
+    EXPECT_TRUE(p->filasFaltantes().empty());
+    EXPECT_DOUBLE_EQ(p->proveedor()->kgBHTotales, 25);
+    EXPECT_EQ(lineas(*dietaLocal()), (std::vector<std::string>{"maiz", "conc", "nuevo"}));
+    EXPECT_NE(entorno.e.marco()->alertas().textoVisible(), kAvisoFaltante);
 }
 
 INSTANTIATE_TEST_SUITE_P(Nube, ConcentradoEnUso, ::testing::ValuesIn(plugins::pruebas::fabricasNube()),
