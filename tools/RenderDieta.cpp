@@ -184,15 +184,25 @@ GrupoEscenas ralvenix::pruebas::escenasDieta() {
          {1280}},
         {QStringLiteral("dieta_alimento_eliminado"),
          [](EntornoPantallas& e, NuevaPantallaDieta& p) {
-             // A copy of the diet naming a concentrate deleted since: its line shows as such.
+             // A copy of the diet naming a concentrate deleted since, and a feed of another
+             // machine that has not arrived yet: one line shows as deleted, the other waits.
              ModeloDieta d = p.proveedor()->dietaActual().copia();
              d.id = kIdAutomatico;
              d.uid = "d2";
-             auto linea = std::make_shared<IngredienteDieta>();
-             linea->uidAlimento = "concentrado_eliminado";
-             linea->kgBH = 2.5;
-             d.ingredientes.insert(d.ingredientes.begin(), linea);
-             esperarTarea(IsarService(*e.apertura).guardarModeloDieta(d));
+             IsarService isar(*e.apertura);
+             ModeloAlimentoBase eliminado;
+             eliminado.uid = "concentrado_eliminado";
+             eliminado.nombre = "Concentrado eliminado";
+             eliminado.creacionUsuario = true;
+             esperarTarea(isar.guardarAlimentoBase(eliminado));
+             esperarTarea(isar.eliminarAlimentoBase(eliminado));
+             for (const auto& [uid, kg] : {std::pair{"alimento_en_camino", 1.5}, std::pair{"concentrado_eliminado", 2.5}}) {
+                 auto linea = std::make_shared<IngredienteDieta>();
+                 linea->uidAlimento = uid;
+                 linea->kgBH = kg;
+                 d.ingredientes.insert(d.ingredientes.begin(), linea);
+             }
+             esperarTarea(isar.guardarModeloDieta(d));
              NuevaPantallaDieta* q = esperarTarea(abrirNuevaPantallaDieta(e.marco(), d));
              if (!QTest::qWaitFor([q] { return q->cargaTerminada(); }, 5000))
                  std::cerr << "dieta: la carga no terminó" << std::endl;

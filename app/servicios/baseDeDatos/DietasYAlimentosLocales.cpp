@@ -83,11 +83,12 @@ QCoro::Task<bool> DietasYAlimentosLocales::guardarAlimentoBase(ModeloAlimentoBas
         BaseDatos bd = co_await apertura_->baseDatos();
         auto guardar = [copia = alimento](plugins::IEscritura& e) mutable {
             const auto& coleccion = coleccionModeloAlimentoBase();
-            const auto guardado = coleccion.idPorUid(e, copia.uid);
-            // A user's own feed stored before and gone since was deleted, here or on another
-            // machine: what is still open on it must not bring it back.
-            if (!guardado && copia.creacionUsuario && copia.id != kIdAutomatico) throw ErrorRegistroEliminado();
-            if (guardado) copia.id = *guardado;
+            const std::optional<ModeloAlimentoBase> guardado = coleccion.obtenerPorUid(e, copia.uid);
+            // A user's own feed stored before and gone since, or marked deleted since, was
+            // deleted, here or on another machine: what is still open on it must not bring it back.
+            const bool borrado = !guardado || (guardado->eliminado && !copia.eliminado);
+            if (borrado && copia.creacionUsuario && copia.id != kIdAutomatico) throw ErrorRegistroEliminado();
+            if (guardado) copia.id = guardado->id;
             return coleccion.poner(e, copia);
         };
         const std::string cuenta = bd->cuenta();

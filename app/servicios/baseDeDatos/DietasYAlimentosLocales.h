@@ -27,7 +27,8 @@ public:
     // Stores the feed over the one with the same uid; a user's own feed is stamped first and
     // its upload waited for. False (with the console line "Error guardar alimento: …") on
     // any failure. A user's own feed stored before (it has a local id) that is no longer
-    // stored was deleted: it is not stored again, and ErrorRegistroEliminado is raised.
+    // stored, or is stored marked deleted while this copy is not, was deleted: it is not
+    // stored again, and ErrorRegistroEliminado is raised.
     // The feed must outlive the call.
     QCoro::Task<bool> guardarAlimentoBase(ModeloAlimentoBase& alimento);
     // Marks the stored feed with that uid deleted (the record stays); a user's own feed is

@@ -24,6 +24,19 @@ std::string_view claveDeFila(std::string_view lista) {
     return {};
 }
 
+// A concentrate's recipe (the cloud's key, the local store's) and the nutrient values
+// computed from its shares. The shares of a recipe add to 100 % together, and its values
+// are those of the recipe's mix: shares taken from two recipes, or one recipe's shares
+// beside the other's values, would be neither machine's concentrate. A line's price is
+// its own and merges as any row's key.
+constexpr std::string_view kRecetas[] = {"ingredientesConcentrado", "zIngredientesConcentrado"};
+constexpr std::string_view kResumenReceta = "componentesNutricionales";
+constexpr std::string_view kParte = "porcentajeBH";
+
+bool esReceta(std::string_view clave) {
+    return std::find(std::begin(kRecetas), std::end(kRecetas), clave) != std::end(kRecetas);
+}
+
 bool iguales(const Valor* a, const Valor* b) {
     if (!a || !b) return a == b;
     return *a == *b;
@@ -68,6 +81,26 @@ std::optional<Filas> filasDe(const Valor* valor, std::string_view clave) {
     return filas;
 }
 
+// A recipe's shares: each line (by its feed and occurrence) with its share. A value that is
+// no list of rows stands for itself.
+std::optional<std::vector<std::pair<std::string, std::optional<Valor>>>> partesDe(const Valor* receta) {
+    const auto filas = filasDe(receta, "uidAlimento");
+    if (!filas) return std::nullopt;
+    std::vector<std::pair<std::string, std::optional<Valor>>> partes;
+    for (const auto& [id, fila] : filas->enOrden) {
+        const Valor* parte = fila->buscar(kParte);
+        partes.emplace_back(id, parte ? std::optional<Valor>(*parte) : std::nullopt);
+    }
+    std::sort(partes.begin(), partes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return partes;
+}
+
+bool mismasPartes(const Valor* a, const Valor* b) {
+    const auto pa = partesDe(a), pb = partesDe(b);
+    if (!pa || !pb) return iguales(a, b);
+    return *pa == *pb;
+}
+
 // The row an identity stands for, as the user knows it: the identity value without its
 // occurrence number.
 std::string identidadVisible(const std::string& id) { return id.substr(0, id.rfind('#')); }
@@ -88,6 +121,8 @@ public:
                bool& conflicto, const Lugar* lugar = nullptr) const {
         Mapa fusionado;
         fusionado.reserve(std::max(local.size(), remoto.size()));
+        // Shares that differ between the sides come from one side, its values with them.
+        const std::optional<LadoReceta> receta = lugar ? std::nullopt : ladoDeLaReceta(base, local, remoto);
         auto clave = [&](const std::string& k) {
             const Valor* b = en(base, k);
             const Valor* l = local.buscar(k);
@@ -96,8 +131,26 @@ public:
             std::optional<Valor> valor;
             const std::string_view claveFila = claveDeFila(k);
             const bool ambosCambiaron = !iguales(l, r) && !iguales(l, b) && !iguales(r, b);
-            if (ambosCambiaron && !claveFila.empty()) valor = filas(k, b, l, r, claveFila, enConflicto);
-            if (!valor) {
+            const bool deLaReceta = receta && (esReceta(k) || k == kResumenReceta);
+            if (deLaReceta) {
+                const Valor* lado = receta->local ? l : r;
+                if (lado) valor = *lado;
+                if (esReceta(k) && ambosCambiaron) {
+                    if (receta->entera) {
+                        // Both rewrote the shares: the later recipe stays whole, and is named once.
+                        enConflicto = true;
+                        anotar({k, std::nullopt, {}, valor});
+                    } else if (auto fusion = filasConPartesDe(k, b, l, r, lado)) {
+                        // The other side changed only prices: they merge by line.
+                        valor = std::move(fusion->valor);
+                        enConflicto = fusion->conflicto;
+                        for (Conflicto& c : fusion->conflictos) anotar(std::move(c));
+                    }
+                }
+            } else if (ambosCambiaron && !claveFila.empty()) {
+                valor = filas(k, b, l, r, claveFila, enConflicto);
+            }
+            if (!valor && !deLaReceta) {
                 bool esteValor = false;
                 const Valor* elegido = elegir(b, l, r, esteValor);
                 if (elegido) valor = *elegido;
@@ -122,6 +175,44 @@ public:
     }
 
 private:
+    // Whether the recipe comes from this machine's side (true) or the cloud's (false); nothing
+    // when both sides hold the same recipe, which then merges as any other key.
+    struct LadoReceta {
+        bool local;   // the shares stay this machine's (otherwise the cloud's)
+        bool entera;  // both sides changed the shares: that side's recipe stays whole
+    };
+    std::optional<LadoReceta> ladoDeLaReceta(const Mapa* base, const Mapa& local, const Mapa& remoto) const {
+        for (std::string_view receta : kRecetas) {
+            const std::string k(receta);
+            const Valor* l = local.buscar(k);
+            const Valor* r = remoto.buscar(k);
+            if (!l && !r) continue;
+            if (mismasPartes(l, r)) return std::nullopt;
+            const Valor* b = en(base, k);
+            if (mismasPartes(r, b)) return LadoReceta{true, false};
+            if (mismasPartes(l, b)) return LadoReceta{false, false};
+            return LadoReceta{localGana_, true};
+        }
+        return std::nullopt;
+    }
+
+    // The recipe merged line by line, when that keeps the shares of `lado`; nothing otherwise
+    // (a line one side removed and the other repriced), and `lado` then stays whole.
+    struct RecetaPorFilas {
+        Valor valor;
+        bool conflicto = false;
+        std::vector<Conflicto> conflictos;
+    };
+    std::optional<RecetaPorFilas> filasConPartesDe(const std::string& k, const Valor* b, const Valor* l,
+                                                   const Valor* r, const Valor* lado) const {
+        RecetaPorFilas fusion;
+        const Fusion aparte(localGana_, &fusion.conflictos);
+        std::optional<Valor> valor = aparte.filas(k, b, l, r, "uidAlimento", fusion.conflicto);
+        if (!valor || !mismasPartes(&*valor, lado)) return std::nullopt;
+        fusion.valor = std::move(*valor);
+        return fusion;
+    }
+
     // One value: the side that changed it, or on both, the later save's.
     const Valor* elegir(const Valor* base, const Valor* local, const Valor* remoto, bool& conflicto) const {
         if (iguales(local, remoto) || iguales(remoto, base)) return local;

@@ -64,10 +64,14 @@ public:
     // One entry per loaded diet line. A feed whose record is missing locally has a line in
     // the diet but no entry here.
     const ListaAlimentosCompuestos& alimentos() const { return alimentos_; }
-    // The diet's lines whose feed is not here (deleted here or on another machine, or not
-    // yet arrived from it), in line order, as of the last load or version taken: they stay
-    // in the diet and in what is stored, out of the calculation, until the user removes them.
+    // The diet's lines whose feed was deleted (here or on another machine: the store holds
+    // it marked deleted), in line order, as of the last look at the feeds: they stay in the
+    // diet and in what is stored, out of the calculation, until the user removes them.
     const std::vector<std::shared_ptr<IngredienteDieta>>& lineasFaltantes() const { return faltantes_; }
+    // The diet's lines whose feed is not here and was not deleted: it is on its way from
+    // another machine (diets and feeds arrive apart). Out of the calculation until it
+    // arrives (revisarAlimentos()); they cannot be removed as deleted ones.
+    const std::vector<std::shared_ptr<IngredienteDieta>>& lineasEnEspera() const { return enEspera_; }
 
     ModeloDieta& dietaActual() const { return *dieta_; }
     // Callers may replace it as a whole or change single restrictions; nothing stores it.
@@ -139,6 +143,8 @@ public:
         struct Estado {
             int abiertas = 0;
             bool versionEnEspera = false;
+            bool alimentosEnEspera = false;  // a feed changed during the edit: looked at after it
+            std::function<void()> revisarAlimentos;
             std::uint64_t ediciones = 0;  // guards opened and stores asked for so far
             std::function<void()> seguir;
         };
@@ -194,12 +200,15 @@ public:
     // normalises, calculates. Lines whose feed is missing stay in the diet (and in what is
     // stored) but out of the calculation: lineasFaltantes().
     QCoro::Task<> cargarValoresIniciales();
-    // After a feed was deleted (here or on another machine, the diet open): the entries whose
-    // feed is no longer stored, or is marked deleted, leave the calculation and their lines
-    // join lineasFaltantes(); a concentrate's recipe feed gone leaves its summary (the recipe
-    // line stays: ingredientesFaltantes); recalculates and notifies when one did. Nothing while an edit
-    // guard is held (the next change or version looks again). Stores nothing.
-    QCoro::Task<> retirarAlimentosEliminados();
+    // After a feed was stored or deleted (here or on another machine, the diet open): the
+    // lines are joined with the feeds as the store holds them now. An entry whose feed is gone
+    // leaves the calculation, its line shown as deleted (lineasFaltantes()) or waiting
+    // (lineasEnEspera()); a waiting or deleted line whose feed is here now joins it, as a new
+    // entry; the other entries stay as they are, but for a concentrate's recipe feed gone, which
+    // leaves its summary (the recipe line stays: ingredientesFaltantes). Recalculates and notifies when a line moved.
+    // While an edit guard is held it waits, and runs once the last guard has ended. Stores
+    // nothing.
+    QCoro::Task<> revisarAlimentos();
     // Takes `entradas` as they are as the entries of the diet's lines, joined with their
     // feeds by the caller (a diet read from elsewhere than the local store, a fixture):
     // nothing is looked up, normalised or stored. Recalculates and notifies as
@@ -292,20 +301,29 @@ private:
     static void exigirNumero(double valor, const ReglaNumero& regla);
     // Raises ErrorEstadoDieta unless `entrada` is one of `alimentos()`.
     void exigirEntradaPropia(const std::shared_ptr<AlimentoCompuesto>& entrada) const;
-    // The recipe feeds of a concentrate found locally, in recipe order (all looked up at
-    // once); empty for a plain feed.
-    QCoro::Task<std::vector<ModeloAlimentoBase>> _cargarIngredientesConcentrado(ModeloAlimentoBase alimento);
+    // The recipe feeds of a concentrate found locally and not marked deleted, in recipe order
+    // (all looked up at once); empty for a plain feed. `eliminado`: some recipe feed is held
+    // marked deleted (a feed not here at all may only be on its way from another machine).
+    struct RecetaCargada {
+        std::vector<ModeloAlimentoBase> encontrados;
+        bool eliminado = false;
+    };
+    QCoro::Task<RecetaCargada> _cargarIngredientesConcentrado(ModeloAlimentoBase alimento);
     // The entries of `lineas` joined with their local feeds and recipes, built apart from the
     // shown ones; the uids of the lines whose feed is missing.
     struct EntradasCargadas {
         ListaAlimentosCompuestos entradas;
-        std::vector<std::shared_ptr<IngredienteDieta>> faltantes;
+        std::vector<std::shared_ptr<IngredienteDieta>> faltantes;  // feed deleted
+        std::vector<std::shared_ptr<IngredienteDieta>> enEspera;   // feed not here
     };
     QCoro::Task<EntradasCargadas> cargarEntradas(std::vector<std::shared_ptr<IngredienteDieta>> lineas);
-    // Makes `cargadas` the shown entries, normalised, and its missing lines lineasFaltantes().
+    // Makes `cargadas` the shown entries, normalised, and its lines without a feed
+    // lineasFaltantes() and lineasEnEspera().
     void mostrarEntradas(EntradasCargadas cargadas);
     // Counts an edit that a version loaded meanwhile must not overwrite (a store asked for).
     void contarEdicion();
+    // True while an edit guard is held: revisarAlimentos() then runs once the last one ends.
+    bool aplazarRevision();
     // A failed store's text as the pending message, unless the diet was deleted (then
     // nothing is said: the editor closes with its own message).
     void avisarFalloGuardado(std::string error);
@@ -336,6 +354,7 @@ private:
     std::shared_ptr<AlmacenDietaNuevo> almacen_;
     ListaAlimentosCompuestos alimentos_;
     std::vector<std::shared_ptr<IngredienteDieta>> faltantes_;
+    std::vector<std::shared_ptr<IngredienteDieta>> enEspera_;
     GeneradorUidConcentrado generadorUid_;
     ServicioSolver servicioSolver_;
     ColaEscrituras guardados_;

@@ -29,19 +29,27 @@ QCoro::Task<ProviderDietaNuevo::EntradasCargadas> ProviderDietaNuevo::cargarEntr
     const std::vector<ModeloAlimentoBase> encontrados = co_await almacen_->obtenerAllAlimentosDeDieta(lineas);
 
     // Every line gets its own entry, also when two lines hold one feed. A line whose feed
-    // is not here (deleted, or not yet arrived from another machine) stays in the diet
-    // and out of the calculation. A feed marked deleted is gone, its mark on its way.
+    // is not here stays in the diet and out of the calculation: deleted when the store holds
+    // the feed marked deleted (here, or a deletion heard from another machine), otherwise
+    // waiting for it (it has not arrived from another machine yet).
     std::unordered_map<std::string, const ModeloAlimentoBase*> porUid;
-    for (const auto& a : encontrados)
-        if (!a.eliminado) porUid.try_emplace(a.uid, &a);
+    std::set<std::string> eliminados;
+    for (const auto& a : encontrados) {
+        if (a.eliminado)
+            eliminados.insert(a.uid);
+        else
+            porUid.try_emplace(a.uid, &a);
+    }
     std::vector<std::pair<std::shared_ptr<IngredienteDieta>, const ModeloAlimentoBase*>> pares;
     EntradasCargadas cargadas;
     for (const auto& linea : lineas) {
         auto it = porUid.find(linea->uidAlimento);
-        if (it == porUid.end())
+        if (it != porUid.end())
+            pares.emplace_back(linea, it->second);
+        else if (eliminados.contains(linea->uidAlimento))
             cargadas.faltantes.push_back(linea);
         else
-            pares.emplace_back(linea, it->second);
+            cargadas.enEspera.push_back(linea);
     }
     for (const auto& [linea, alimento] : pares) {
         auto receta = co_await _cargarIngredientesConcentrado(*alimento);
@@ -49,10 +57,11 @@ QCoro::Task<ProviderDietaNuevo::EntradasCargadas> ProviderDietaNuevo::cargarEntr
         entrada->esConcentrado = alimento->esConcentrado();
         entrada->alimento = *alimento;
         entrada->ingrediente = linea;
-        entrada->ingredientesConcentrado = std::move(receta);
+        entrada->ingredientesConcentrado = std::move(receta.encontrados);
         // A recipe that lost a feed counts without it, as "Optimizar" sends it, rather than
-        // with the values stored while the feed was there.
-        if (entrada->esConcentrado && !ingredientesFaltantes(*entrada).empty()) actualizarResumenConcentrado(*entrada);
+        // with the values stored while the feed was there. One whose feed is only on its way
+        // keeps the values stored with it.
+        if (entrada->esConcentrado && receta.eliminado) actualizarResumenConcentrado(*entrada);
         cargadas.entradas.push_back(std::move(entrada));
     }
     co_return cargadas;
@@ -60,51 +69,89 @@ QCoro::Task<ProviderDietaNuevo::EntradasCargadas> ProviderDietaNuevo::cargarEntr
 
 void ProviderDietaNuevo::mostrarEntradas(EntradasCargadas cargadas) {
     faltantes_ = std::move(cargadas.faltantes);
+    enEspera_ = std::move(cargadas.enEspera);
     alimentos_ = std::move(cargadas.entradas);
     normalizarAlimentosCompuestos(alimentos_);
     calcularDieta();
 }
 
-QCoro::Task<> ProviderDietaNuevo::retirarAlimentosEliminados() {
+bool ProviderDietaNuevo::aplazarRevision() {
+    if (!edicionEnCurso()) return false;
+    guardias_->alimentosEnEspera = true;
+    return true;
+}
+
+QCoro::Task<> ProviderDietaNuevo::revisarAlimentos() {
     auto vida = weak_from_this().lock();
-    if (edicionEnCurso() || alimentos_.empty()) co_return;
-    // The lines' feeds and the feeds of their concentrates' recipes.
-    std::vector<std::shared_ptr<IngredienteDieta>> lineas;
-    for (const auto& entrada : alimentos_) {
-        lineas.push_back(entrada->ingrediente);
-        for (const auto& a : entrada->ingredientesConcentrado)
-            lineas.push_back(std::make_shared<IngredienteDieta>(IngredienteDieta{a.uid, 0, 0, 0}));
-    }
-    const std::vector<ModeloAlimentoBase> encontrados = co_await almacen_->obtenerAllAlimentosDeDieta(lineas);
-    // An edit that began meanwhile works on the entries as they are: the next change, or
-    // the next version of the diet, looks again.
-    if (edicionEnCurso()) co_return;
-    std::set<std::string> presentes;
-    for (const auto& a : encontrados)
-        if (!a.eliminado) presentes.insert(a.uid);
-    const auto sinAlimento = [&](const std::shared_ptr<AlimentoCompuesto>& e) {
-        return !presentes.contains(e->ingrediente->uidAlimento);
+    if (!guardias_->revisarAlimentos)
+        guardias_->revisarAlimentos = [debil = weak_from_this()] {
+            if (auto yo = debil.lock()) iniciarSinEsperar(yo->revisarAlimentos());
+        };
+    if (eliminada_ || aplazarRevision()) co_return;
+    const std::uint64_t edicionesAntes = guardias_->ediciones;
+    const std::vector<std::shared_ptr<IngredienteDieta>> lineas = dieta_->ingredientes;
+    const auto entradaDe = [&](const std::shared_ptr<IngredienteDieta>& linea) -> std::shared_ptr<AlimentoCompuesto> {
+        for (const auto& e : alimentos_)
+            if (e->ingrediente == linea) return e;
+        return nullptr;
     };
-    // A recipe feed gone stays in its recipe, out of the concentrate's summary.
-    bool recetaCambiada = false;
-    for (const auto& entrada : alimentos_) {
-        const auto antes = entrada->ingredientesConcentrado.size();
-        std::erase_if(entrada->ingredientesConcentrado, [&](const auto& a) { return !presentes.contains(a.uid); });
-        if (entrada->ingredientesConcentrado.size() == antes) continue;
-        actualizarResumenConcentrado(*entrada);
-        recetaCambiada = true;
-    }
-    if (std::none_of(alimentos_.begin(), alimentos_.end(), sinAlimento)) {
-        if (recetaCambiada) calcularDieta();
+    // The lines without an entry are loaded as at the opening; the others only looked up.
+    std::vector<std::shared_ptr<IngredienteDieta>> sinEntrada;
+    for (const auto& linea : lineas)
+        if (!entradaDe(linea)) sinEntrada.push_back(linea);
+    // The lines' feeds and the feeds of their concentrates' recipes.
+    std::vector<std::shared_ptr<IngredienteDieta>> buscadas = lineas;
+    for (const auto& entrada : alimentos_)
+        for (const auto& a : entrada->ingredientesConcentrado)
+            buscadas.push_back(std::make_shared<IngredienteDieta>(IngredienteDieta{a.uid, 0, 0, 0}));
+    const std::vector<ModeloAlimentoBase> encontrados = co_await almacen_->obtenerAllAlimentosDeDieta(buscadas);
+    EntradasCargadas nuevas = co_await cargarEntradas(sinEntrada);
+    // An edit under way, or one (or another version) that came and went meanwhile, changed
+    // what was read against: looked at again once it has ended.
+    if (eliminada_ || aplazarRevision()) co_return;
+    if (guardias_->ediciones != edicionesAntes || dieta_->ingredientes != lineas) {
+        iniciarSinEsperar(revisarAlimentos());
         co_return;
     }
-    std::erase_if(alimentos_, sinAlimento);
-    // In line order: every line of the diet without an entry.
-    faltantes_.clear();
-    for (const auto& linea : dieta_->ingredientes)
-        if (std::none_of(alimentos_.begin(), alimentos_.end(), [&](const auto& e) { return e->ingrediente == linea; }))
-            faltantes_.push_back(linea);
-    calcularDieta();
+    std::set<std::string> presentes, marcados;
+    for (const auto& a : encontrados) (a.eliminado ? marcados : presentes).insert(a.uid);
+    EntradasCargadas revisadas;
+    revisadas.faltantes = std::move(nuevas.faltantes);
+    revisadas.enEspera = std::move(nuevas.enEspera);
+    bool cambio = !nuevas.entradas.empty();
+    for (const auto& linea : lineas) {
+        if (auto e = entradaDe(linea)) {
+            if (presentes.contains(linea->uidAlimento)) {
+                // A recipe feed gone stays in its recipe, out of the concentrate's summary.
+                const auto antes = e->ingredientesConcentrado.size();
+                std::erase_if(e->ingredientesConcentrado, [&](const auto& a) { return !presentes.contains(a.uid); });
+                if (e->ingredientesConcentrado.size() != antes) {
+                    actualizarResumenConcentrado(*e);
+                    cambio = true;
+                }
+                revisadas.entradas.push_back(std::move(e));
+                continue;
+            }
+            // Gone since it was loaded: deleted, unless no mark of it is here.
+            cambio = true;
+            (marcados.contains(linea->uidAlimento) ? revisadas.faltantes : revisadas.enEspera).push_back(linea);
+            continue;
+        }
+        const auto nueva = std::find_if(nuevas.entradas.begin(), nuevas.entradas.end(),
+                                        [&](const auto& e) { return e->ingrediente == linea; });
+        if (nueva != nuevas.entradas.end()) revisadas.entradas.push_back(*nueva);
+    }
+    if (!cambio && revisadas.faltantes == faltantes_ && revisadas.enEspera == enEspera_) co_return;
+    // In line order, as a load gives them.
+    const auto enOrden = [&](std::vector<std::shared_ptr<IngredienteDieta>>& v) {
+        std::vector<std::shared_ptr<IngredienteDieta>> ordenadas;
+        for (const auto& linea : lineas)
+            if (std::find(v.begin(), v.end(), linea) != v.end()) ordenadas.push_back(linea);
+        v = std::move(ordenadas);
+    };
+    enOrden(revisadas.faltantes);
+    enOrden(revisadas.enEspera);
+    mostrarEntradas(std::move(revisadas));
 }
 
 void ProviderDietaNuevo::cargarEntradasUnidas(ListaAlimentosCompuestos entradas) {
@@ -112,20 +159,25 @@ void ProviderDietaNuevo::cargarEntradasUnidas(ListaAlimentosCompuestos entradas)
     calcularDieta();
 }
 
-QCoro::Task<std::vector<ModeloAlimentoBase>> ProviderDietaNuevo::_cargarIngredientesConcentrado(
+QCoro::Task<ProviderDietaNuevo::RecetaCargada> ProviderDietaNuevo::_cargarIngredientesConcentrado(
     ModeloAlimentoBase alimento) {
     auto vida = weak_from_this().lock();
-    std::vector<ModeloAlimentoBase> encontrados;
-    if (!alimento.esConcentrado()) co_return encontrados;
+    RecetaCargada receta;
+    if (!alimento.esConcentrado()) co_return receta;
     // Tasks start at once: every lookup is under way before the first is waited for.
     std::vector<QCoro::Task<std::optional<ModeloAlimentoBase>>> busquedas;
     for (const auto& linea : alimento.ingredientesConcentrado)
         busquedas.push_back(almacen_->obtenerAlimentoPorUid(linea.uidAlimento));
     // A feed marked deleted (here, its mark on its way) is as gone as one removed.
-    for (auto& busqueda : busquedas)
-        if (auto encontrado = co_await std::move(busqueda); encontrado && !encontrado->eliminado)
-            encontrados.push_back(std::move(*encontrado));
-    co_return encontrados;
+    for (auto& busqueda : busquedas) {
+        auto encontrado = co_await std::move(busqueda);
+        if (!encontrado) continue;
+        if (encontrado->eliminado)
+            receta.eliminado = true;
+        else
+            receta.encontrados.push_back(std::move(*encontrado));
+    }
+    co_return receta;
 }
 
 QCoro::Task<std::shared_ptr<AlimentoCompuesto>> ProviderDietaNuevo::agregarAlimento(ModeloAlimentoBase alimento) {
@@ -139,7 +191,7 @@ QCoro::Task<std::shared_ptr<AlimentoCompuesto>> ProviderDietaNuevo::agregarAlime
     entrada->esConcentrado = alimento.esConcentrado();
     entrada->alimento = std::move(alimento);
     entrada->ingrediente = linea;
-    entrada->ingredientesConcentrado = std::move(receta);
+    entrada->ingredientesConcentrado = std::move(receta.encontrados);
     if (entrada->esConcentrado) actualizarResumenConcentrado(*entrada);
     alimentos_.push_back(entrada);
     normalizarAlimentosCompuestos(alimentos_);

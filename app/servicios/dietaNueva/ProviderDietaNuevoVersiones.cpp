@@ -48,9 +48,14 @@ ProviderDietaNuevo::GuardiaEdicion::GuardiaEdicion(std::shared_ptr<Estado> estad
 
 ProviderDietaNuevo::GuardiaEdicion::~GuardiaEdicion() {
     if (!estado_ || --estado_->abiertas > 0) return;
-    if (!std::exchange(estado_->versionEnEspera, false) || !estado_->seguir) return;
-    // A copy: the follower may replace itself.
-    auto seguir = estado_->seguir;
+    // Copies: a follower may replace itself, and the state may go meanwhile.
+    const auto estado = estado_;
+    if (std::exchange(estado->alimentosEnEspera, false) && estado->revisarAlimentos) {
+        auto revisar = estado->revisarAlimentos;
+        revisar();
+    }
+    if (!std::exchange(estado->versionEnEspera, false) || !estado->seguir) return;
+    auto seguir = estado->seguir;
     seguir();
 }
 

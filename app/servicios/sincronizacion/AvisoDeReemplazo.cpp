@@ -88,6 +88,18 @@ std::string textoDeCampo(const TablaDeRegistro* tabla, const CambiosDeRegistros:
     return conValor(nombre, valorQueQueda(campo, c.queda));
 }
 
+// What stayed of a clash, as shown. A concentrate's recipe gives way whole (its shares and
+// values go together), so the notice says that the other machine's recipe stayed, and of how
+// many ingredients, instead of listing rows that hold only ids.
+std::string textoQueQueda(const Conflicto& c) {
+    const Valor& queda = *c.queda;
+    if (!c.fila && (c.clave == "ingredientesConcentrado" || c.clave == "zIngredientesConcentrado") && queda.esLista()) {
+        const std::size_t n = queda.comoLista().size();
+        return "entera, de " + std::to_string(n) + (n == 1 ? " ingrediente" : " ingredientes");
+    }
+    return textoDeValor(queda);
+}
+
 }  // namespace
 
 std::string nombreDeRegistro(std::string_view tipo, const Mapa& datos) {
@@ -129,7 +141,7 @@ CambiosDeRegistros::Reemplazo reemplazoPorConflictos(std::string_view tipo, std:
     for (const Conflicto& c : conflictos) {
         if (c.clave == "fechaActualizacion") continue;
         CambiosDeRegistros::CampoCedido campo{c.clave, c.fila, c.campoFila, std::nullopt};
-        if (c.queda) campo.queda = textoDeValor(*c.queda);
+        if (c.queda) campo.queda = textoQueQueda(c);
         r.campos.push_back(std::move(campo));
     }
     return r;

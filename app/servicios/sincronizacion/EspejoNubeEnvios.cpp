@@ -11,6 +11,7 @@
 #include "documentosNube/RutaNube.h"
 #include "servicios/herraminetas/Asincronia.h"
 #include "servicios/sincronizacion/AvisoEspejo.h"
+#include "servicios/sincronizacion/EliminacionLocal.h"
 #include "servicios/sincronizacion/EspejoNube.h"
 #include "servicios/sincronizacion/MapasEspejo.h"
 #include "servicios/sincronizacion/TiposEspejo.h"
@@ -258,7 +259,9 @@ QCoro::Task<> EspejoNube::quitarLocal(std::string uid) {
     const std::vector<R> locales = co_await almacen->listar(Clase<R>{}, std::move(uids));
     if (generacion != generacion_ || locales.empty()) co_return;
     LoteLocal lote;
-    lote.de<R>().eliminar.push_back(locales.front().id);
+    Mapa marca;
+    marca.poner("fechaActualizacion", espejo::marcaNube(FechaHora::ahoraUtc()));
+    if (!espejo::eliminarAqui(lote.de<R>(), &locales.front(), uid, marca)) co_return;
     co_await almacen->escribir(std::move(lote));
     if (generacion != generacion_) co_return;
     CambiosDeRegistros::Cambio cambio;

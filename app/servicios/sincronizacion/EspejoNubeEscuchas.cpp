@@ -7,6 +7,7 @@
 #include "servicios/herraminetas/Asincronia.h"
 #include "servicios/sincronizacion/AvisoDeReemplazo.h"
 #include "servicios/sincronizacion/AvisoEspejo.h"
+#include "servicios/sincronizacion/EliminacionLocal.h"
 #include "servicios/sincronizacion/EspejoNube.h"
 #include "servicios/sincronizacion/FusionDeSubida.h"
 #include "servicios/sincronizacion/MapasEspejo.h"
@@ -159,8 +160,7 @@ QCoro::Task<std::set<std::string>> EspejoNube::aplicar(const std::vector<Instant
             versiones_.erase(d.ruta);
             subidasPropias_.erase(d.ruta);
             lote.versionesQuitadas.push_back(VersionEnNube::claveDe(TipoEspejo<R>::tipo, d.id));
-            if (local) cambios.eliminar.push_back(local->id);
-            if (local) anuncio.eliminados.push_back(d.id);
+            if (espejo::eliminarAqui(cambios, local, d.id, d.datos)) anuncio.eliminados.push_back(d.id);
             continue;
         }
         // An edit of this record still waits for the cloud: when it goes it merges what

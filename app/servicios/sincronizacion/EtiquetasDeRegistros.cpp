@@ -88,7 +88,10 @@ std::vector<TablaDeRegistro> crearTablas() {
                        {"porcentajeBH", "Porcentaje"},
                        {"costoKg", "Costo"},
                        {"usarPrecioManualConcentrado", "Usar precio manual"},
-                       {"precioManualConcentrado", "Precio por kg"}},
+                       {"precioManualConcentrado", "Precio por kg"},
+                       // A recipe that gave way whole (both machines rewrote its shares).
+                       {"ingredientesConcentrado", "Receta"},
+                       {"zIngredientesConcentrado", "Receta"}},
                       {{"componentesNutricionales", "", FilaNombradaPor::nutriente},
                        {"ingredientesConcentrado", "Ingrediente", FilaNombradaPor::alimento},
                        {"zIngredientesConcentrado", "Ingrediente", FilaNombradaPor::alimento}}});

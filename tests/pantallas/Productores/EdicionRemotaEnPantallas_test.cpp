@@ -68,6 +68,8 @@ protected:
         VentanaPrueba::procesar();
         return editor;
     }
+    // Stored and not deleted: a deleted feed stays marked deleted.
+    static bool vivo(const std::optional<ModeloAlimentoBase>& a) { return a && !a->eliminado; }
     std::optional<ModeloAlimentoBase> alimentoLocal() { return esperarTarea(entorno.isar().obtenerAlimentoPorUid("f1")); }
 
     // A user's concentrate of two stored feeds, stored here and known to the other machine,
@@ -204,7 +206,7 @@ protected:
                      },
                      [](QWidget* w) { return editor(w)->campoNombre()->edicion()->text() == QStringLiteral("Nombre mio"); },
                      [this] { otro.eliminar("alimentos", "f1"); }, QStringLiteral("Este alimento se eliminó en otro equipo"),
-                     [this] { return alimentoLocal().has_value(); }},
+                     [this] { return vivo(alimentoLocal()); }},
             Pantalla{"editor de concentrado", [this]() -> QWidget* { return abrirConcentrado(); },
                      [this] { otro.editar<ModeloAlimentoBase>("c1", [](ModeloAlimentoBase& a) { a.descripcion = "remota"; }); },
                      [](QWidget* w) { return concentrado(w)->campoDescripcion()->toPlainText() == QStringLiteral("remota"); },
@@ -215,7 +217,7 @@ protected:
                      [](QWidget* w) { return concentrado(w)->campoNombre()->edicion()->text() == QStringLiteral("Nombre mio"); },
                      [this] { otro.eliminar("alimentos", "c1"); },
                      QStringLiteral("Este concentrado se eliminó en otro equipo"),
-                     [this] { return concentradoLocal().has_value(); },
+                     [this] { return vivo(concentradoLocal()); },
                      // The ingredient sheet, open when the deletion arrives.
                      [](QWidget* w) { concentrado(w)->botonIngrediente()->click(); }},
             Pantalla{"separador de tres mallas", [this]() -> QWidget* { return abrirSeparador(); },

@@ -7,6 +7,21 @@ namespace {
 
 Valor lineaDeDieta(const char* uid, double kg) { return Mapa{{"uidAlimento", uid}, {"kgBH", kg}, {"costoKg", 2.0}}; }
 Valor corralDeRumia(const char* nombre, int siRumia) { return Mapa{{"nombre", nombre}, {"siRumia", siRumia}}; }
+Valor lineaDeReceta(const char* uid, double porcentaje, double costo = 3.0) {
+    return Mapa{{"uidAlimento", uid}, {"porcentajeBH", porcentaje}, {"costoKg", costo}};
+}
+Valor valorNutriente(int id, double valor) { return Mapa{{"idComponente", id}, {"valor", valor}}; }
+
+// A concentrate: its recipe and the values computed from it (dry matter, protein).
+Mapa concentrado(Lista receta, double ms, double pc, const char* nombre = "Mezcla") {
+    return {{"nombre", nombre},
+            {"ingredientesConcentrado", std::move(receta)},
+            {"componentesNutricionales", Lista{valorNutriente(1, ms), valorNutriente(202, pc)}}};
+}
+const Lista kRecetaBase{lineaDeReceta("maiz", 50), lineaDeReceta("soya", 50)};
+// One machine adds a line and rescales every share; the other rewrites every share.
+const Lista kRecetaConHeno{lineaDeReceta("maiz", 40), lineaDeReceta("soya", 40), lineaDeReceta("heno", 20)};
+const Lista kRecetaReescrita{lineaDeReceta("maiz", 70), lineaDeReceta("soya", 30)};
 
 struct CasoFusion {
     const char* nombre;
@@ -124,6 +139,51 @@ const CasoFusion kCasosFusion[] = {
      false,
      {{"tipos", Lista{"c"}}},
      {"tipos"}},
+    {"recetaReescritaEnAmbosQuedaEnteraLaPosteriorConSusValores",
+     concentrado(kRecetaBase, 89, 25),
+     concentrado(kRecetaConHeno, 88, 21),
+     concentrado(kRecetaReescrita, 89, 20),
+     false,
+     concentrado(kRecetaReescrita, 89, 20),
+     {"ingredientesConcentrado"}},
+    {"recetaReescritaEnAmbosGanaLaLocalPosterior",
+     concentrado(kRecetaBase, 89, 25),
+     concentrado(kRecetaConHeno, 88, 21),
+     concentrado(kRecetaReescrita, 89, 20),
+     true,
+     concentrado(kRecetaConHeno, 88, 21),
+     {"ingredientesConcentrado"}},
+    // The other side's values, computed from the recipe it did not change, give way too;
+    // its name stays.
+    {"recetaCambiadaDeUnLadoLlevaSusValores",
+     concentrado(kRecetaBase, 89, 25),
+     concentrado(kRecetaBase, 89, 24, "Mezcla nueva"),
+     concentrado(kRecetaConHeno, 88, 21),
+     true,
+     concentrado(kRecetaConHeno, 88, 21, "Mezcla nueva"),
+     {}},
+    {"recetaLocalCambiadaLlevaSusValores",
+     concentrado(kRecetaBase, 89, 25),
+     concentrado(kRecetaReescrita, 89, 20),
+     concentrado(kRecetaBase, 89, 25, "Mezcla nueva"),
+     false,
+     concentrado(kRecetaReescrita, 89, 20, "Mezcla nueva"),
+     {}},
+    // A line's price is no share: it merges by line beside the other side's new shares.
+    {"partesDeUnLadoYUnPrecioDelOtro",
+     concentrado(kRecetaBase, 89, 25),
+     concentrado(kRecetaReescrita, 89, 20),
+     concentrado(Lista{lineaDeReceta("maiz", 50, 4), lineaDeReceta("soya", 50)}, 89, 25),
+     false,
+     concentrado(Lista{lineaDeReceta("maiz", 70, 4), lineaDeReceta("soya", 30)}, 89, 20),
+     {}},
+    {"preciosDeLineasDistintasEnCadaLado",
+     concentrado(kRecetaBase, 89, 25),
+     concentrado(Lista{lineaDeReceta("maiz", 50, 4), lineaDeReceta("soya", 50)}, 89, 25),
+     concentrado(Lista{lineaDeReceta("maiz", 50), lineaDeReceta("soya", 50, 6)}, 89, 25),
+     true,
+     concentrado(Lista{lineaDeReceta("maiz", 50, 4), lineaDeReceta("soya", 50, 6)}, 89, 25),
+     {}},
     {"sinBaseCadaDiferenciaEsConflicto",
      {},
      {{"a", 1}, {"b", 2}},

@@ -96,9 +96,10 @@ TEST_F(Carga, UnMismoAlimentoEnDosLineasDaUnaEntradaPorLinea) {
     EXPECT_DOUBLE_EQ(l2->materiaSecaAlimento, 2);
 }
 
-// Feeds missing here (deleted, marked deleted, or on their way from another machine):
-// their lines stay in the diet and in what is stored, out of the calculation, listed as
-// missing without a message; the user removes one, which stores the diet without it.
+// Feeds missing here: a feed marked deleted gives a deleted line, one not stored at all a
+// line waiting for its feed (on its way from another machine). Both stay in the diet and in
+// what is stored, out of the calculation, without a message; the user removes a deleted
+// one, which stores the diet without it, and cannot remove a waiting one.
 TEST_F(Carga, LasLineasSinAlimentoLocalSeConservanHastaQuitarlas) {
     auto lA = lineaConAlimento(alimento("A", {{1, 50}}), 10);
     auto x5 = linea("X", 5);
@@ -111,7 +112,8 @@ TEST_F(Carga, LasLineasSinAlimentoLocalSeConservanHastaQuitarlas) {
     auto& estado = crear();
     esperar(estado.cargarValoresIniciales());
     EXPECT_FALSE(estado.mensajeError);
-    EXPECT_EQ(estado.lineasFaltantes(), (std::vector<std::shared_ptr<IngredienteDieta>>{x5, x7, lM}));
+    EXPECT_EQ(estado.lineasFaltantes(), (std::vector<std::shared_ptr<IngredienteDieta>>{lM}));
+    EXPECT_EQ(estado.lineasEnEspera(), (std::vector<std::shared_ptr<IngredienteDieta>>{x5, x7}));
     EXPECT_EQ(dieta->ingredientes.size(), 4u);
     ASSERT_EQ(estado.alimentos().size(), 1u);
     EXPECT_EQ(estado.alimentos()[0]->ingrediente, lA);
@@ -122,18 +124,58 @@ TEST_F(Carga, LasLineasSinAlimentoLocalSeConservanHastaQuitarlas) {
     ASSERT_EQ(almacen->dietasGuardadas.size(), 1u);
     EXPECT_EQ(almacen->dietasGuardadas[0].ingredientes.size(), 4u);
 
-    esperar(estado.quitarLineaFaltante(x7));
-    EXPECT_EQ(estado.lineasFaltantes(), (std::vector<std::shared_ptr<IngredienteDieta>>{x5, lM}));
+    esperar(estado.quitarLineaFaltante(lM));
+    EXPECT_TRUE(estado.lineasFaltantes().empty());
     ASSERT_EQ(almacen->dietasGuardadas.size(), 2u);
     std::vector<double> kg;
     for (const auto& l : almacen->dietasGuardadas[1].ingredientes) kg.push_back(l->kgBH);
-    EXPECT_EQ(kg, (std::vector<double>{10, 5, 2}));
+    EXPECT_EQ(kg, (std::vector<double>{10, 5, 7}));
     EXPECT_DOUBLE_EQ(estado.kgBHTotales, 10);
-    // A line that is not missing is refused, nothing changed.
+    // A line that is not deleted is refused, nothing changed.
     EXPECT_THROW(esperar(estado.quitarLineaFaltante(lA)), ErrorEstadoDieta);
     EXPECT_THROW(esperar(estado.quitarLineaFaltante(x7)), ErrorEstadoDieta);
+    EXPECT_THROW(esperar(estado.quitarLineaFaltante(lM)), ErrorEstadoDieta);
     EXPECT_EQ(dieta->ingredientes.size(), 3u);
     EXPECT_EQ(almacen->dietasGuardadas.size(), 2u);
+}
+
+// The feeds as the store holds them later: a waiting line joins the calculation when its
+// feed arrives, keeping the other entries as they are; a deletion heard during an edit (a
+// dialog open, an optimisation) waits for the edit's end, then takes its line out as deleted.
+TEST_F(Carga, LasLineasSiguenASusAlimentosTambienTrasUnaEdicion) {
+    auto lA = lineaConAlimento(alimento("A", {{1, 50}}), 10);
+    auto lX = linea("X", 4);
+    dieta->ingredientes.push_back(lX);
+    auto& estado = cargado();
+    ASSERT_EQ(estado.lineasEnEspera(), (std::vector<std::shared_ptr<IngredienteDieta>>{lX}));
+    const std::shared_ptr<AlimentoCompuesto> entradaA = estado.alimentos().at(0);
+
+    almacen->agregar(alimento("X", {{1, 25}}));
+    esperar(estado.revisarAlimentos());
+    EXPECT_TRUE(estado.lineasEnEspera().empty());
+    ASSERT_EQ(estado.alimentos().size(), 2u);
+    EXPECT_EQ(estado.alimentos()[0], entradaA);
+    EXPECT_EQ(estado.alimentos()[1]->ingrediente, lX);
+    EXPECT_DOUBLE_EQ(estado.kgBHTotales, 14);
+    EXPECT_DOUBLE_EQ(estado.kgMSTotales, 6);
+
+    {
+        auto guardia = estado.guardiaEdicion();
+        almacen->alimentos["A"].eliminado = true;
+        esperar(estado.revisarAlimentos());
+        EXPECT_EQ(estado.alimentos().size(), 2u);
+        EXPECT_TRUE(estado.lineasFaltantes().empty());
+    }
+    // The store answers at once here: the look taken when the guard ended is over.
+    EXPECT_EQ(estado.lineasFaltantes(), (std::vector<std::shared_ptr<IngredienteDieta>>{lA}));
+    ASSERT_EQ(estado.alimentos().size(), 1u);
+    EXPECT_EQ(estado.alimentos()[0]->ingrediente, lX);
+    EXPECT_DOUBLE_EQ(estado.kgBHTotales, 4);
+    // A feed gone with no mark of its deletion is waited for again.
+    almacen->alimentos.erase("X");
+    esperar(estado.revisarAlimentos());
+    EXPECT_EQ(estado.lineasEnEspera(), (std::vector<std::shared_ptr<IngredienteDieta>>{lX}));
+    EXPECT_TRUE(estado.alimentos().empty());
 }
 
 TEST_F(Carga, SinNingunAlimentoLocal) {
@@ -141,7 +183,7 @@ TEST_F(Carga, SinNingunAlimentoLocal) {
     auto& estado = crear();
     esperar(estado.cargarValoresIniciales());
     EXPECT_FALSE(estado.mensajeError);
-    EXPECT_EQ(estado.lineasFaltantes().size(), 2u);
+    EXPECT_EQ(estado.lineasEnEspera().size(), 2u);
     EXPECT_TRUE(estado.alimentos().empty());
     EXPECT_EQ(estado.kgBHTotales, 0);
     EXPECT_TRUE(std::isnan(estado.porcentajeMS));

@@ -358,7 +358,15 @@ protected:
         auto r = en(m, uid);
         return r && M::marca(*r) == M::marca(como);
     }
-    bool noEsta(MaquinaConvergencia& m, const std::string& uid) { return !en(m, uid); }
+    // Gone: a user's own feed stays marked deleted, so that a diet naming it tells it from
+    // one still on its way.
+    bool noEsta(MaquinaConvergencia& m, const std::string& uid) {
+        const auto r = en(m, uid);
+        if constexpr (std::is_same_v<R, ModeloAlimentoBase>)
+            return !r || r->eliminado;
+        else
+            return !r;
+    }
 
     // Created on `origen`, it reaches `destino`, whose listener stores it without pushing
     // anything back.

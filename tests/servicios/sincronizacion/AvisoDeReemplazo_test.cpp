@@ -80,6 +80,11 @@ const CasoAviso kCasos[] = {
     {"unaDigestionYUnaClaveDesconocida", "mediciones_digestion", {},
      {{"mallaBaja", std::nullopt, "", Valor("3")}, {"claveNueva", std::nullopt, "", Valor("x")}},
      "Otro equipo guardó después el análisis de digestión y quedaron sus valores: Malla Baja: 3; otro dato: x"},
+    {"unaRecetaQueQuedaEntera", "alimentos", {{"nombre", "Concentrado A"}},
+     {{"ingredientesConcentrado", std::nullopt, "",
+       Valor(Lista{Mapa{{"uidAlimento", "maiz"}}, Mapa{{"uidAlimento", "soya"}}})}},
+     "Otro equipo guardó después el alimento «Concentrado A» y quedaron sus valores: Receta: entera, de 2 "
+     "ingredientes"},
     {"unValorVacioDeUnRegistroSinNombre", "dietas", {}, {{"descripcion", std::nullopt, "", Valor("")}},
      "Otro equipo guardó después la dieta y quedaron sus valores: Descripción: (vacío)"},
 };

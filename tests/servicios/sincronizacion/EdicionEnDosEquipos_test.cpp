@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "apoyo/EsperarTarea.h"
+#include "calculoDieta/ResumenConcentrado.h"
 #include "plugins/nube/ContratoNube_apoyo.h"
 #include "servicios/baseDeDatos/AvisosDeEscritura.h"
 #include "servicios/sincronizacion/AlmacenEspejoMemoria.h"
@@ -397,6 +398,66 @@ TEST_P(EdicionEnDosEquipos, UnCorralCambiadoEnAmbosAvisaConElRegistroElCampoYElV
     EXPECT_EQ(espejo::textoDeReemplazo(dos.reemplazos[0]),
               "Otro equipo guardó después la rumia del 1 de marzo de 2024 y quedaron sus valores: Corral «C1», Rumia si: 30");
     EXPECT_TRUE(uno.reemplazos.empty());
+}
+
+// A concentrate's recipe and the values computed from it, on a machine holding its feeds.
+struct Receta {
+    std::vector<ModeloAlimentoBase> alimentos;  // the recipe's feeds
+    ModeloAlimentoBase concentrado;
+
+    Receta() {
+        const std::pair<const char*, std::vector<ValorComponenteNutricional>> kAlimentos[] = {
+            {"maiz", {{1, 88}, {202, 9}}}, {"soya", {{1, 90}, {202, 46}}}, {"heno", {{1, 85}, {202, 16}}}};
+        for (const auto& [uid, valores] : kAlimentos) {
+            ModeloAlimentoBase a;
+            a.uid = uid;
+            a.nombre = uid;
+            a.componentesNutricionales = valores;
+            alimentos.push_back(a);
+        }
+        concentrado.uid = "conc1";
+        concentrado.nombre = "Mezcla";
+        concentrado.creacionUsuario = true;
+        concentrado.convertirEnConcentrado();
+        escribir(concentrado, {{"maiz", 50}, {"soya", 50}});
+    }
+    // The recipe as the diet editor stores it: shares, and the values of its mix.
+    void escribir(ModeloAlimentoBase& c, const std::vector<std::pair<const char*, double>>& partes) const {
+        c.ingredientesConcentrado.clear();
+        for (const auto& [uid, porcentaje] : partes) c.ingredientesConcentrado.push_back({uid, porcentaje, 3});
+        c.componentesNutricionales = resumen(c);
+    }
+    std::vector<ValorComponenteNutricional> resumen(const ModeloAlimentoBase& c) const {
+        AlimentoCompuesto entrada;
+        entrada.esConcentrado = true;
+        entrada.alimento = c;
+        entrada.ingredientesConcentrado = alimentos;
+        actualizarResumenConcentrado(entrada);
+        return entrada.alimento.componentesNutricionales;
+    }
+    // Shares adding to 100 % and the values of that recipe's mix.
+    bool entera(const ModeloAlimentoBase& c) const {
+        return c.recetaConcentradoCompleta() && c.componentesNutricionales == resumen(c);
+    }
+};
+
+// One machine adds a line to a concentrate and rescales every share, the other rewrites
+// every share: the later recipe stays whole, with its own values, and the machine whose
+// recipe gave way is told so; merged line by line, the shares added to 120 % and the values
+// were one machine's.
+TEST_P(EdicionEnDosEquipos, UnaRecetaReescritaEnAmbosQuedaEnteraConSusValores) {
+    const Receta receta;
+    editarEnAmbos<ModeloAlimentoBase>(
+        receta.concentrado,
+        [&](ModeloAlimentoBase& c) { receta.escribir(c, {{"maiz", 40}, {"soya", 40}, {"heno", 20}}); },
+        [&](ModeloAlimentoBase& c) { receta.escribir(c, {{"maiz", 70}, {"soya", 30}}); });
+    EXPECT_TRUE(convergen<ModeloAlimentoBase>("conc1", [&](const ModeloAlimentoBase& c) {
+        return receta.entera(c) && c.ingredientesConcentrado.size() == 2 && c.ingredientesConcentrado[0].porcentajeBH == 70;
+    })) << "shares: " << uno.registro<ModeloAlimentoBase>("conc1")->totalPorcentajeConcentrado();
+    ASSERT_TRUE(esperarEntreEquipos([&] { return !uno.reemplazos.empty(); }));
+    EXPECT_EQ(espejo::textoDeReemplazo(uno.reemplazos[0]),
+              "Otro equipo guardó después el alimento «Mezcla» y quedaron sus valores: Receta: entera, de 2 ingredientes");
+    EXPECT_TRUE(dos.reemplazos.empty());
 }
 
 TEST_P(EdicionEnDosEquipos, UnaEdicionSinRedEsperaUnReinicioYSeFusionaAlVolver) {

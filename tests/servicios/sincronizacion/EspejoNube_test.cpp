@@ -142,7 +142,7 @@ TYPED_TEST(ConvergenciaTest, DosMaquinasConvergenAlCrearEditarYBorrarEnAmbosSent
     // B's listener may hear the write before A's sender has taken it off its tray.
     EXPECT_TRUE(esperarQue([&] { return a.espejo->bandeja().vacia(); }));
 
-    // Deleted on B: gone on both (the delete mark's echo removes B's copy of a feed too).
+    // Deleted on B: gone on both (a feed stays, marked deleted, on both).
     if constexpr (std::is_same_v<R, ModeloAlimentoBase>) {
         R marcado = *this->registro(b, id);
         marcado.eliminado = true;
@@ -151,7 +151,14 @@ TYPED_TEST(ConvergenciaTest, DosMaquinasConvergenAlCrearEditarYBorrarEnAmbosSent
         b.local->template quitar<R>(this->registro(b, id)->id);
     }
     esperarTarea(b.espejo->subirEliminacion(this->uid, std::string(espejo::TipoEspejo<R>::tipo), id));
-    EXPECT_TRUE(esperarQue([&] { return !this->registro(a, id) && !this->registro(b, id); }));
+    const auto fuera = [&](Maquina& m) {
+        const auto r = this->registro(m, id);
+        if constexpr (std::is_same_v<R, ModeloAlimentoBase>)
+            return r && r->eliminado;
+        else
+            return !r;
+    };
+    EXPECT_TRUE(esperarQue([&] { return fuera(a) && fuera(b); }));
 }
 
 }  // namespace

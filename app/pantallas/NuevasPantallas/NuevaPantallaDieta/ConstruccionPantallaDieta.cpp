@@ -93,6 +93,7 @@ void NuevaPantallaDieta::olvidarPanel(QWidget*& panel) {
         filas_.clear();
         filasOtraForma_.clear();
         filasFaltantes_.clear();
+        filasEnEspera_.clear();
     }
     panel = nullptr;
 }
@@ -502,7 +503,8 @@ QWidget* NuevaPantallaDieta::construirColumnaAlimentos() {
 
     const auto& alimentos = proveedor_->alimentos();
     const auto& faltantes = proveedor_->lineasFaltantes();
-    if (alimentos.empty() && faltantes.empty()) {
+    const auto& enEspera = proveedor_->lineasEnEspera();
+    if (alimentos.empty() && faltantes.empty() && enEspera.empty()) {
         sinAlimentos_ = etiquetaPlana(QStringLiteral("Esta dieta no tiene alimentos aun"), 14, 400);
         sinAlimentos_->setAlignment(Qt::AlignCenter);
         c->addWidget(sinAlimentos_, 1);
@@ -522,6 +524,11 @@ QWidget* NuevaPantallaDieta::construirColumnaAlimentos() {
                                            [this, linea] { iniciarSinEsperar(quitarLineaFaltante(linea)); });
         lista->addWidget(fila);
         filasFaltantes_.push_back(fila);
+    }
+    for (const auto& linea : enEspera) {
+        auto* fila = new FilaLineaFaltante(linea->kgBH, estructura_->oscuro);
+        lista->addWidget(fila);
+        filasEnEspera_.push_back(fila);
     }
     grupoFilas_ = construirFilas(vistaCompacta_, filas_);
     grupoOtraForma_ = construirFilas(!vistaCompacta_, filasOtraForma_);

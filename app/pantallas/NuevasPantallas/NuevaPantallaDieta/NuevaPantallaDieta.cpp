@@ -55,13 +55,10 @@ NuevaPantallaDieta::NuevaPantallaDieta(Proveedor proveedor, QWidget* padre)
 
     oyente_ = proveedor_->agregarOyente([this] { programarRedibujo(); });
     // A feed deleted while the diet is open (on another machine, most likely) takes its lines
-    // out of the calculation, shown as deleted.
+    // out of the calculation, shown as deleted; one that arrives brings its waiting lines in.
+    // During an edit the state looks once the edit has ended.
     seguidor_ = std::make_unique<SeguidorRegistros>(
-        std::vector<std::string>{"alimentos"},
-        [this] {
-            if (cargaTerminada_) iniciarSinEsperar(proveedor_->retirarAlimentosEliminados());
-        },
-        this);
+        std::vector<std::string>{"alimentos"}, [this] { iniciarSinEsperar(proveedor_->revisarAlimentos()); }, this);
     if (const std::string& uid = proveedor_->dietaActual().uid; !uid.empty())
         seguidor_->seguirRegistro(
             "dietas", uid, [this] { iniciarSinEsperar(seguirDietaGuardada()); }, [this] { dietaEliminada(); });
@@ -129,6 +126,7 @@ NuevaPantallaDieta::Estructura NuevaPantallaDieta::estructuraActual() const {
     e.tipo = proveedor_->dietaActual().tipoGanado;
     for (const auto& a : proveedor_->alimentos()) e.lineas.push_back(a.get());
     for (const auto& l : proveedor_->lineasFaltantes()) e.faltantes.push_back(l.get());
+    for (const auto& l : proveedor_->lineasEnEspera()) e.enEspera.push_back(l.get());
     e.restricciones = proveedor_->requerimiento().restricciones.size();
     return e;
 }

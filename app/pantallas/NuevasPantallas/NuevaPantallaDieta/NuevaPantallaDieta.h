@@ -121,6 +121,8 @@ public:
     const std::vector<editorDieta::FilaAlimentoDieta*>& filas() const { return filas_; }
     // The rows of the lines whose feed is gone, above the others.
     const std::vector<editorDieta::FilaLineaFaltante*>& filasFaltantes() const { return filasFaltantes_; }
+    // The rows of the lines whose feed has not arrived yet, below those.
+    const std::vector<editorDieta::FilaLineaFaltante*>& filasEnEspera() const { return filasEnEspera_; }
     editorDieta::PanelBalance* panelBalance() const { return balance_; }
     editorDieta::PanelBalance* panelRestricciones() const { return restricciones_; }
     editorDieta::TarjetaFilasDato* tarjetaEconomica() const { return economia_; }
@@ -147,6 +149,7 @@ private:
         EnumTipoGanado tipo = EnumTipoGanado::GanadoLechero;
         std::vector<const AlimentoCompuesto*> lineas;
         std::vector<const IngredienteDieta*> faltantes;
+        std::vector<const IngredienteDieta*> enEspera;
         std::size_t restricciones = 0;
         bool operator==(const Estructura&) const = default;
     };
@@ -245,6 +248,7 @@ private:
     std::vector<editorDieta::FilaAlimentoDieta*> filas_;           // shown: the current form
     std::vector<editorDieta::FilaAlimentoDieta*> filasOtraForma_;  // hidden: the other form
     std::vector<editorDieta::FilaLineaFaltante*> filasFaltantes_;
+    std::vector<editorDieta::FilaLineaFaltante*> filasEnEspera_;
     QWidget* grupoFilas_ = nullptr;
     QWidget* grupoOtraForma_ = nullptr;
     // The feed column stays a child of the body while only the arrangement changes: moving its

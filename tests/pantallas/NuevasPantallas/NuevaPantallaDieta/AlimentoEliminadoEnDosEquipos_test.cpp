@@ -80,8 +80,13 @@ protected:
     // The feed `uid` deleted on the other machine and gone from this one.
     bool eliminadoEnElOtroEquipo(const std::string& uid) {
         otro.eliminar("alimentos", uid);
-        return esperarQue([&] { return !esperarTarea(entorno.isar().obtenerAlimentoPorUid(uid)).has_value(); },
-                          kEsperaRemota);
+        // Kept here marked deleted: the deletion was heard.
+        return esperarQue(
+            [&] {
+                const auto aqui = esperarTarea(entorno.isar().obtenerAlimentoPorUid(uid));
+                return !aqui || aqui->eliminado;
+            },
+            kEsperaRemota);
     }
     // The feed page open, its delete asked for the feed `uid`: the question shown, answered
     // "Eliminar", and the feed gone from the page and from the other machine.
@@ -101,7 +106,10 @@ protected:
         botonCon(dialogoSuperior(entorno.e.marco()), QStringLiteral("Eliminar"))->click();
         EXPECT_TRUE(esperarQue([&] { return !p->ocupado() && p->cargados().size() == antes - 1; }));
         EXPECT_TRUE(
-            esperarQue([&] { return !otro.registro<ModeloAlimentoBase>(uid).has_value(); }, kEsperaRemota));
+            esperarQue([&] {
+                const auto alla = otro.registro<ModeloAlimentoBase>(uid);
+                return !alla || alla->eliminado;
+            }, kEsperaRemota));
         cerrarPantalla(p);
         VentanaPrueba::procesar();
         return pregunta;
@@ -205,6 +213,47 @@ TEST_P(ConcentradoEnUso, EliminadoEnElOtroEquipoConLaDietaAbierta) {
     muestraLaLineaEliminada(p);
     EXPECT_EQ(entorno.e.marco()->alertas().textoVisible(), kAvisoFaltante);
     EXPECT_EQ(lineas(*dietaLocal()), (std::vector<std::string>{"maiz", "conc"}));
+}
+
+// The other machine adds a new feed of its own to the open diet, and the diet reaches this
+// machine before the feed: its line waits for the feed, never shown as deleted nor told,
+// and joins the calculation when the feed arrives, stored here by then.
+TEST_P(ConcentradoEnUso, UnaDietaQueLlegaAntesQueSuAlimentoLoEsperaYLoUneAlLlegar) {
+    sembrar();
+    QPointer<NuevaPantallaDieta> p = abrirDieta();
+    ASSERT_TRUE(p);
+    entorno.e.despejarAlertas();
+    ModeloAlimentoBase nuevo;
+    nuevo.uid = "nuevo";
+    nuevo.nombre = "Ensilado";
+    nuevo.creacionUsuario = true;
+    nuevo.componentesNutricionales = {{1, 40}};
+    nuevo = otro.local->guardar(nuevo);  // stored there, pushed after the diet
+    otro.editar<ModeloDieta>("d1", [](ModeloDieta& d) {
+        auto linea = std::make_shared<IngredienteDieta>();
+        linea->uidAlimento = "nuevo";
+        linea->kgBH = 5;
+        d.ingredientes.push_back(linea);
+    });
+    ASSERT_TRUE(esperarQue([&] { return p && p->proveedor()->dietaActual().ingredientes.size() == 3u; },
+                           kEsperaRemota));
+    VentanaPrueba::procesar();
+    EXPECT_FALSE(esperarTarea(entorno.isar().obtenerAlimentoPorUid("nuevo")).has_value());
+    EXPECT_TRUE(p->filasFaltantes().empty());
+    ASSERT_EQ(p->filasEnEspera().size(), 1u);
+    EXPECT_EQ(p->filasEnEspera()[0]->titulo(), QStringLiteral("Alimento por llegar"));
+    EXPECT_EQ(p->filasEnEspera()[0]->botonQuitar(), nullptr);
+    EXPECT_EQ(p->filas().size(), 2u);
+    EXPECT_DOUBLE_EQ(p->proveedor()->kgBHTotales, 20);
+    EXPECT_NE(entorno.e.marco()->alertas().textoVisible(), kAvisoFaltante);
+
+    esperarTarea(otro.espejo->subir(entorno.uid, nuevo));
+    ASSERT_TRUE(esperarQue([&] { return p && p->filas().size() == 3u; }, kEsperaRemota));
+    EXPECT_TRUE(p->filasEnEspera().empty());
+    EXPECT_TRUE(p->filasFaltantes().empty());
+    EXPECT_DOUBLE_EQ(p->proveedor()->kgBHTotales, 25);
+    EXPECT_EQ(lineas(*dietaLocal()), (std::vector<std::string>{"maiz", "conc", "nuevo"}));
+    EXPECT_NE(entorno.e.marco()->alertas().textoVisible(), kAvisoFaltante);
 }
 
 INSTANTIATE_TEST_SUITE_P(Nube, ConcentradoEnUso, ::testing::ValuesIn(plugins::pruebas::fabricasNube()),

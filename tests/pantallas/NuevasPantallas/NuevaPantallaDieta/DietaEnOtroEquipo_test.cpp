@@ -53,6 +53,20 @@ protected:
         EXPECT_TRUE(esperarQue([&] { return dietaEnLaNube().has_value() && e.espejo->bandeja().vacia(); }));
         return proveedor;
     }
+    // The other machine deletes the user's feed `uid`; true once this machine holds it
+    // marked deleted.
+    bool eliminarAlimentoEnOtroEquipo(const std::string& uid) {
+        ModeloAlimentoBase eliminado = *alimentoEnLaNube(uid);
+        eliminado.eliminado = true;
+        eliminado.fechaActualizacion = FechaHora::ahoraUtc();
+        const std::string ruta = EspejoNube::coleccion(uidUsuario, "alimentos") + "/" + uid;
+        esperarTarea(e.cliente.baseDatos().documento(ruta).establecer(*espejo::contenido(eliminado)));
+        IsarService isar(*e.apertura);
+        return esperarQue([&] {
+            const auto aqui = esperarTarea(isar.obtenerAlimentoPorUid(uid));
+            return aqui && aqui->eliminado;
+        });
+    }
     // The other machine stores `d` now, after this machine's last save.
     void guardarEnOtroEquipo(ModeloDieta d) {
         d.fechaActualizacion = FechaHora::ahoraUtc();
@@ -384,13 +398,8 @@ TEST_F(DietaEnOtroEquipoPrueba, UnConcentradoEliminadoEnOtroEquipoNoSeGuardaNiSe
     const auto entrada = pantalla->proveedor()->alimentos().at(1);
     ASSERT_TRUE(entrada->esConcentrado);
 
-    ModeloAlimentoBase eliminado = *alimentoEnLaNube("conc");
-    eliminado.eliminado = true;
-    eliminado.fechaActualizacion = FechaHora::ahoraUtc();
-    const std::string ruta = EspejoNube::coleccion(uidUsuario, "alimentos") + "/conc";
-    esperarTarea(e.cliente.baseDatos().documento(ruta).establecer(*espejo::contenido(eliminado)));
+    ASSERT_TRUE(eliminarAlimentoEnOtroEquipo("conc"));
     IsarService isar(*e.apertura);
-    ASSERT_TRUE(esperarQue([&] { return !esperarTarea(isar.obtenerAlimentoPorUid("conc")).has_value(); }));
 
     esperarTarea(pantalla->guardarEnAlimentos(entrada));
     // The editor may hear the deletion first and tell about its line: the refusal then
@@ -399,9 +408,34 @@ TEST_F(DietaEnOtroEquipoPrueba, UnConcentradoEliminadoEnOtroEquipoNoSeGuardaNiSe
                            10000))
         << ultimaBarra().toStdString();
     VentanaPrueba::procesar();
-    EXPECT_FALSE(esperarTarea(isar.obtenerAlimentoPorUid("conc")).has_value()) << "stored again";
+    EXPECT_TRUE(esperarTarea(isar.obtenerAlimentoPorUid("conc"))->eliminado) << "stored again";
     const auto nube = alimentoEnLaNube("conc");
     EXPECT_TRUE(!nube || nube->eliminado) << "pushed again";
+}
+
+// A feed of the diet deleted on another machine while the amount dialog of another line is
+// open: the line stays in the calculation while the dialog is open (its edit works on the
+// lines it was opened on), and leaves it, shown as deleted, once the dialog closes.
+TEST_F(DietaEnOtroEquipoPrueba, UnAlimentoEliminadoConUnDialogoAbiertoSaleAlCerrarlo) {
+    sembrarAlimento("maiz", 50);
+    sembrarAlimento("propio", 40, true);
+    abrir(dieta({{"maiz", 2}, {"propio", 3}}));
+    ASSERT_TRUE(esperarQue([&] { return alimentoEnLaNube("propio").has_value() && e.espejo->bandeja().vacia(); }));
+    QTest::mouseClick(pantalla->filas().at(0)->botonCantidad(), Qt::LeftButton);
+    escribirEnDialogo(QStringLiteral("5"));
+
+    ASSERT_TRUE(eliminarAlimentoEnOtroEquipo("propio"));
+    QTest::qWait(200);  // the editor's turn to hear of it
+    ASSERT_NE(dialogo(), nullptr);
+    EXPECT_EQ(pantalla->filas().size(), 2u);
+
+    pulsar(QStringLiteral("Aceptar"));
+    ASSERT_TRUE(sinDialogo());
+    ASSERT_TRUE(esperarQue([&] { return pantalla->filasFaltantes().size() == 1u; }));
+    EXPECT_EQ(pantalla->filas().size(), 1u);
+    EXPECT_TRUE(esperarQue([&] { return pantalla->proveedor()->kgBHTotales == 5; }));
+    EXPECT_TRUE(esperarQue([&] { return dietaGuardada().ingredientes.size() == 2u &&
+                                        dietaGuardada().ingredientes[0]->kgBH == 5; }));
 }
 
 // Deleted on another machine while the nutrient search is open over the editor and one of

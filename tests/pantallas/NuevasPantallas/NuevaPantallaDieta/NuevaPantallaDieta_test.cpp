@@ -13,6 +13,7 @@
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/FilaAlimentoDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/FilaLineaFaltante.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/PanelBalance.h"
+#include "servicios/baseDeDatos/IsarService.h"
 #include "servicios/providers/ProviderSystem.h"
 
 namespace ralvenix::pruebas {
@@ -87,17 +88,28 @@ TEST_F(PantallaDietaPrueba, LaPaginaAlimentosCompactaEnsanchadaMuestraInformacio
     EXPECT_TRUE(pantalla->textosVisibles().contains(QStringLiteral("Información")));
 }
 
-// A line whose feed is gone shows as such above the others, out of the totals, told once in
-// a bar and never in the message layer; "Quitar de la dieta" removes it and stores the diet.
-TEST_F(PantallaDietaPrueba, UnaLineaSinAlimentoSeMuestraEliminadaYSeQuita) {
+// A line whose feed was deleted shows as such above the others, out of the totals, told
+// once in a bar and never in the message layer; "Quitar de la dieta" removes it and stores
+// the diet. A line whose feed is not here with no deletion heard (it is on its way from
+// another machine) waits for it, below those, with nothing to remove, and joins the
+// calculation when the feed arrives.
+TEST_F(PantallaDietaPrueba, UnaLineaSinAlimentoSeMuestraEliminadaYSeQuitaOEsperaASuAlimento) {
     sembrarAlimento("maiz", 88);
-    abrir(dieta({{"maiz", 10}, {"borrado", 3}}));
+    sembrarAlimento("borrado", 90);
+    ASSERT_TRUE(esperarTarea(IsarService(*e.apertura).eliminarAlimentoBase(alimento("borrado"))));
+    abrir(dieta({{"maiz", 10}, {"borrado", 3}, {"enCamino", 2}}));
     EXPECT_FALSE(pantalla->proveedor()->mensajeError.has_value());
     EXPECT_FALSE(pantalla->capaMensaje()->isVisible());
     ASSERT_EQ(pantalla->filasFaltantes().size(), 1u);
     EXPECT_EQ(pantalla->filasFaltantes()[0]->titulo(), QStringLiteral("Alimento eliminado"));
     EXPECT_EQ(pantalla->filasFaltantes()[0]->detalle(),
               QStringLiteral("3.00 kg · ya no está en tus alimentos y no cuenta en los cálculos."));
+    ASSERT_EQ(pantalla->filasEnEspera().size(), 1u);
+    EXPECT_EQ(pantalla->filasEnEspera()[0]->titulo(), QStringLiteral("Alimento por llegar"));
+    EXPECT_EQ(pantalla->filasEnEspera()[0]->detalle(),
+              QStringLiteral("2.00 kg · este alimento aún no llega de tu otro equipo; cuenta en los cálculos en cuanto "
+                             "llegue."));
+    EXPECT_EQ(pantalla->filasEnEspera()[0]->botonQuitar(), nullptr);
     EXPECT_EQ(pantalla->filas().size(), 1u);
     EXPECT_DOUBLE_EQ(pantalla->proveedor()->kgBHTotales, 10);
     EXPECT_EQ(ultimaBarra(), QStringLiteral("Un alimento de esta dieta se eliminó: no cuenta en los cálculos hasta "
@@ -105,8 +117,15 @@ TEST_F(PantallaDietaPrueba, UnaLineaSinAlimentoSeMuestraEliminadaYSeQuita) {
     pantalla->filasFaltantes()[0]->botonQuitar()->click();
     ASSERT_TRUE(esperarQue([&] { return pantalla->filasFaltantes().empty(); }));
     EXPECT_EQ(pantalla->filas().size(), 1u);
-    ASSERT_TRUE(esperarQue([&] { return dietaGuardada().ingredientes.size() == 1u; }));
+    ASSERT_TRUE(esperarQue([&] { return dietaGuardada().ingredientes.size() == 2u; }));
     EXPECT_EQ(dietaGuardada().ingredientes[0]->uidAlimento, "maiz");
+    EXPECT_EQ(dietaGuardada().ingredientes[1]->uidAlimento, "enCamino");
+
+    sembrarAlimento("enCamino", 50, true);
+    ASSERT_TRUE(esperarQue([&] { return pantalla->filas().size() == 2u; }));
+    EXPECT_TRUE(pantalla->filasEnEspera().empty());
+    EXPECT_DOUBLE_EQ(pantalla->proveedor()->kgBHTotales, 12);
+    EXPECT_DOUBLE_EQ(pantalla->proveedor()->kgMSTotales, 9.8);
 }
 
 TEST_F(PantallaDietaPrueba, TeclaPImprimeLosAportes) {
