@@ -113,7 +113,7 @@ void escribir(std::string& s, const Valor& v, int sangria, int nivel) {
 
 }  // namespace
 
-Valor leerJson(std::string_view texto) { return LectorJson(texto).documento(); }
+Valor leerJson(std::string_view texto, const LimitesJson& limites) { return LectorJson(texto, limites).documento(); }
 
 void anexarJson(std::string& destino, const Valor& valor) { escribir(destino, valor, 0, 0); }
 

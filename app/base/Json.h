@@ -6,13 +6,14 @@
 #include <string_view>
 
 #include "base/FormasTexto.h"
+#include "base/LimitesJson.h"
 #include "base/Valor.h"
 
 namespace ralvenix {
 
 // Reads one JSON value; anything else (trailing text, bad syntax, nesting deeper than
-// 512 levels) raises ErrorFormato naming the position.
-Valor leerJson(std::string_view texto);
+// 512 levels, a text past `limites`) raises ErrorFormato naming the position.
+Valor leerJson(std::string_view texto, const LimitesJson& limites = {});
 
 // Writes JSON. Values JSON cannot hold are written so that the text stays valid:
 // NaN and infinities as null, timestamps and date-times as ISO date text, a pending

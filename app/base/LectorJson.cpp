@@ -1,6 +1,8 @@
 #include "base/LectorJson.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 
 #include "base/Utf8.h"
 
@@ -22,13 +24,66 @@ void LectorJson::palabra(std::string_view w) {
     i_ += w.size();
 }
 
+void LectorJson::fallarLimite(ErrorLimiteJson::Limite limite, const std::string& que) const {
+    throw ErrorLimiteJson(limite, ruta(), "Invalid JSON at offset " + std::to_string(i_) + ": " + que);
+}
+
+std::string LectorJson::ruta() const {
+    std::string r;
+    for (const Paso& p : ruta_) {
+        if (!p.esClave) {
+            r += "[" + std::to_string(p.dato) + "]";
+            continue;
+        }
+        LectorJson clave(t_);
+        clave.volverA(p.dato);
+        if (!r.empty()) r += '.';
+        r += clave.texto();
+    }
+    return r;
+}
+
+namespace {
+// What a list or map costs beside its elements: the shared block that holds it (its
+// counter and the object) and, once it has elements, the block of its vector, each with
+// the allocator's own word or two.
+constexpr std::size_t kBloque = 16;
+constexpr std::size_t kLista = kBloque + 16 + sizeof(Lista);
+constexpr std::size_t kMapa = kBloque + 16 + sizeof(Mapa);
+// A text longer than this lives in a block of its own.
+constexpr std::size_t kTextoEnSitio = 15;
+
+std::size_t potenciaDeDos(std::size_t n) {
+    std::size_t p = 1;
+    while (p < n) p *= 2;
+    return p;
+}
+}  // namespace
+
+void LectorJson::gastar(std::size_t bytes) {
+    memoria_ += bytes;
+    if (memoria_ > limites_.memoria)
+        fallarLimite(ErrorLimiteJson::Limite::memoria,
+                     "its values would take more than " + std::to_string(limites_.memoria) + " bytes");
+}
+
+void LectorJson::gastarTexto(const std::string& s) {
+    if (s.size() > kTextoEnSitio) gastar(kBloque + s.capacity() + 1);
+}
+
 Valor LectorJson::valor(int profundidad) {
     if (profundidad > kProfundidadMaxima) fallar("nesting too deep");
+    if (profundidad > limites_.profundidad) fallarLimite(ErrorLimiteJson::Limite::profundidad, "nesting too deep");
+    gastar(sizeof(Valor));
     blancos();
     switch (ver()) {
         case '{': return objeto(profundidad);
         case '[': return arreglo(profundidad);
-        case '"': return Valor(texto());
+        case '"': {
+            std::string s = texto();
+            gastarTexto(s);
+            return Valor(std::move(s));
+        }
         case 't': palabra("true"); return Valor(true);
         case 'f': palabra("false"); return Valor(false);
         case 'n': palabra("null"); return Valor();
@@ -38,6 +93,7 @@ Valor LectorJson::valor(int profundidad) {
 
 Valor LectorJson::objeto(int profundidad) {
     esperar('{');
+    gastar(kMapa);
     Mapa m;
     blancos();
     if (ver() == '}') {
@@ -47,36 +103,64 @@ Valor LectorJson::objeto(int profundidad) {
     while (true) {
         blancos();
         if (ver() != '"') fallar("expected a key");
+        if (m.size() == limites_.elementos)
+            fallarLimite(ErrorLimiteJson::Limite::elementos,
+                         "more than " + std::to_string(limites_.elementos) + " keys in an object");
+        ruta_.push_back({true, i_});
         std::string clave = texto();
+        if (!limites_.clavesRepetidas && m.contiene(clave))
+            fallarLimite(ErrorLimiteJson::Limite::claveRepetida, "repeated key");
+        gastar(sizeof(Mapa::Entrada) - sizeof(Valor));
+        gastarTexto(clave);
         blancos();
         esperar(':');
-        m.poner(std::move(clave), valor(profundidad + 1));
+        if (limites_.clavesRepetidas)
+            m.poner(std::move(clave), valor(profundidad + 1));
+        else
+            m.anadirNueva(std::move(clave), valor(profundidad + 1));
+        ruta_.pop_back();
         blancos();
         if (ver() == ',') {
             ++i_;
             continue;
         }
         esperar('}');
+        // The room its vector grew to, and its index once it has one.
+        gastar((potenciaDeDos(m.size()) - m.size()) * sizeof(Mapa::Entrada) + kBloque);
+        if (m.size() > Mapa::kIndiceDesde) gastar(kBloque + 4 * std::max<std::size_t>(64, potenciaDeDos(2 * m.size())));
         return Valor(std::move(m));
     }
 }
 
 Valor LectorJson::arreglo(int profundidad) {
     esperar('[');
-    Lista l;
+    gastar(kLista);
     blancos();
     if (ver() == ']') {
         ++i_;
-        return Valor(std::move(l));
+        return Valor(Lista{});
     }
+    const std::size_t base = pila_.size();
     while (true) {
-        l.push_back(valor(profundidad + 1));
+        ruta_.push_back({false, pila_.size() - base});
+        if (pila_.size() - base == limites_.elementos) {
+            ruta_.pop_back();  // the list is named, not its element past the limit
+            fallarLimite(ErrorLimiteJson::Limite::elementos,
+                         "more than " + std::to_string(limites_.elementos) + " elements in a list");
+        }
+        Valor v = valor(profundidad + 1);
+        ruta_.pop_back();
+        pila_.push_back(std::move(v));
         blancos();
         if (ver() == ',') {
             ++i_;
             continue;
         }
         esperar(']');
+        gastar(kBloque);
+        const auto desde = pila_.begin() + static_cast<std::ptrdiff_t>(base);
+        Lista l(std::make_move_iterator(desde), std::make_move_iterator(pila_.end()));
+        pila_.erase(desde, pila_.end());
         return Valor(std::move(l));
     }
 }

@@ -7,8 +7,10 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/FormasTexto.h"
+#include "base/LimitesJson.h"
 #include "base/Valor.h"
 
 namespace ralvenix {
@@ -17,7 +19,7 @@ class LectorJson {
 public:
     static constexpr int kProfundidadMaxima = 512;
 
-    explicit LectorJson(std::string_view texto) : t_(texto) {}
+    explicit LectorJson(std::string_view texto, LimitesJson limites = {}) : t_(texto), limites_(limites) {}
 
     // The whole text as one value, nothing after it but blanks.
     Valor documento();
@@ -59,8 +61,26 @@ private:
     // Decodes the rest of a string from its first escape, up to its closing quote.
     void restoConEscapes(std::string& s);
 
+    // Reckons `bytes` more held by the values read; past LimitesJson::memoria, refuses.
+    void gastar(std::size_t bytes);
+    void gastarTexto(const std::string& s);
+    [[noreturn]] void fallarLimite(ErrorLimiteJson::Limite limite, const std::string& que) const;
+    // Where the value being read sits, spelt only when a limit is passed.
+    std::string ruta() const;
+
     std::string_view t_;
     std::size_t i_ = 0;
+    LimitesJson limites_;
+    std::size_t memoria_ = 0;
+    // One step a level: the start of the key in the text, or the position in the list.
+    struct Paso {
+        bool esClave;
+        std::size_t dato;
+    };
+    std::vector<Paso> ruta_;
+    // The elements of the lists being read, deepest last: each list is built at its end
+    // with exactly its size, so that no list holds room it does not use.
+    std::vector<Valor> pila_;
 };
 
 }  // namespace ralvenix

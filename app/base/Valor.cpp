@@ -1,5 +1,7 @@
 #include "base/Valor.h"
 
+#include <functional>
+
 #include "base/FormasTexto.h"
 
 namespace ralvenix {
@@ -46,41 +48,86 @@ Mapa::Mapa(std::initializer_list<Entrada> entradas) {
     for (const auto& e : entradas) poner(e.first, e.second);
 }
 
+namespace {
+std::size_t hashClave(std::string_view clave) { return std::hash<std::string_view>{}(clave); }
+}  // namespace
+
+std::size_t Mapa::posicion(std::string_view clave) const {
+    if (indice_.empty()) {
+        for (std::size_t i = 0; i < entradas_.size(); ++i)
+            if (entradas_[i].first == clave) return i;
+        return kNoEsta;
+    }
+    const std::size_t mascara = indice_.size() - 1;
+    for (std::size_t s = hashClave(clave) & mascara;; s = (s + 1) & mascara) {
+        if (indice_[s] == 0) return kNoEsta;
+        if (entradas_[indice_[s] - 1].first == clave) return indice_[s] - 1;
+    }
+}
+
+void Mapa::indexar(std::size_t posicion) {
+    const std::size_t mascara = indice_.size() - 1;
+    std::size_t s = hashClave(entradas_[posicion].first) & mascara;
+    while (indice_[s] != 0) s = (s + 1) & mascara;
+    indice_[s] = static_cast<std::uint32_t>(posicion + 1);
+}
+
+void Mapa::reindexar() {
+    indice_.clear();
+    if (entradas_.size() <= kIndiceDesde) {
+        indice_.shrink_to_fit();
+        return;
+    }
+    std::size_t ranuras = 64;
+    while (ranuras < 2 * entradas_.size()) ranuras *= 2;
+    indice_.assign(ranuras, 0);
+    for (std::size_t i = 0; i < entradas_.size(); ++i) indexar(i);
+}
+
+Valor& Mapa::anadir(std::string clave, Valor valor) {
+    entradas_.emplace_back(std::move(clave), std::move(valor));
+    if (indice_.empty() ? entradas_.size() > kIndiceDesde : 2 * entradas_.size() > indice_.size())
+        reindexar();
+    else if (!indice_.empty())
+        indexar(entradas_.size() - 1);
+    return entradas_.back().second;
+}
+
 Valor& Mapa::poner(std::string clave, Valor valor) {
     if (Valor* v = buscar(clave)) {
         *v = std::move(valor);
         return *v;
     }
-    entradas_.emplace_back(std::move(clave), std::move(valor));
-    return entradas_.back().second;
+    return anadir(std::move(clave), std::move(valor));
+}
+
+bool Mapa::anadirNueva(std::string clave, Valor valor) {
+    if (posicion(clave) != kNoEsta) return false;
+    anadir(std::move(clave), std::move(valor));
+    return true;
 }
 
 Valor& Mapa::operator[](std::string_view clave) {
     if (Valor* v = buscar(clave)) return *v;
-    entradas_.emplace_back(std::string(clave), Valor());
-    return entradas_.back().second;
+    return anadir(std::string(clave), Valor());
 }
 
 const Valor* Mapa::buscar(std::string_view clave) const {
-    for (const auto& e : entradas_)
-        if (e.first == clave) return &e.second;
-    return nullptr;
+    const std::size_t i = posicion(clave);
+    return i == kNoEsta ? nullptr : &entradas_[i].second;
 }
 
 Valor* Mapa::buscar(std::string_view clave) {
-    for (auto& e : entradas_)
-        if (e.first == clave) return &e.second;
-    return nullptr;
+    const std::size_t i = posicion(clave);
+    return i == kNoEsta ? nullptr : &entradas_[i].second;
 }
 
 bool Mapa::quitar(std::string_view clave) {
-    for (auto it = entradas_.begin(); it != entradas_.end(); ++it) {
-        if (it->first == clave) {
-            entradas_.erase(it);
-            return true;
-        }
-    }
-    return false;
+    const std::size_t i = posicion(clave);
+    if (i == kNoEsta) return false;
+    entradas_.erase(entradas_.begin() + static_cast<std::ptrdiff_t>(i));
+    if (!indice_.empty()) reindexar();
+    return true;
 }
 
 // Key by key, whatever the order: a hosted document service gives keys back in an order of

@@ -37,17 +37,22 @@ struct MarcaTiempoServidor {
 
 using Lista = std::vector<Valor>;
 
-// A map with text keys that keeps insertion order. Maps here are small (tens of keys),
-// so a flat vector beats a tree both in speed and in keeping the order.
+// A map with text keys that keeps insertion order. Most maps here are small (tens of
+// keys), where a flat vector beats a tree both in speed and in keeping the order; past
+// kIndiceDesde keys a hash index of positions finds a key in constant time, so that a
+// map read from a stranger's JSON text with a hundred thousand keys costs no more per key.
 class Mapa {
 public:
     using Entrada = std::pair<std::string, Valor>;
+    static constexpr std::size_t kIndiceDesde = 16;
 
     Mapa() = default;
     Mapa(std::initializer_list<Entrada> entradas);
 
     // Sets a key: replaces the value in place when present, appends otherwise.
     Valor& poner(std::string clave, Valor valor);
+    // Appends a key that is not there yet; false (and nothing changed) when it is.
+    bool anadirNueva(std::string clave, Valor valor);
     Valor& operator[](std::string_view clave);  // appends null when absent
 
     const Valor* buscar(std::string_view clave) const;
@@ -58,6 +63,8 @@ public:
     std::size_t size() const { return entradas_.size(); }
     bool empty() const { return entradas_.empty(); }
     void reserve(std::size_t n) { entradas_.reserve(n); }
+    // In insertion order. Iterating by reference may change values, never keys (the index
+    // finds keys by their text), except in a map about to be dropped.
     auto begin() const { return entradas_.begin(); }
     auto end() const { return entradas_.end(); }
     auto begin() { return entradas_.begin(); }
@@ -66,7 +73,16 @@ public:
     bool operator==(const Mapa& otro) const;
 
 private:
+    static constexpr std::size_t kNoEsta = static_cast<std::size_t>(-1);
+    std::size_t posicion(std::string_view clave) const;
+    Valor& anadir(std::string clave, Valor valor);
+    void indexar(std::size_t posicion);
+    void reindexar();
+
     std::vector<Entrada> entradas_;
+    // Open addressing: each slot holds an entry's position plus one, 0 when free; empty
+    // while the map has kIndiceDesde keys or fewer. At most half full.
+    std::vector<std::uint32_t> indice_;
 };
 
 // Raised by the typed accessors when a value is not of the asked kind.

@@ -25,6 +25,17 @@ std::pair<bool, std::int64_t> momentoCopia(const Mapa& copia) {
     return {true, 0};
 }
 
+// A function's body is one flat object of a few texts: one far past that, or that names a
+// key twice (which of the two would count?), is refused before it is read whole.
+LimitesJson limitesCuerpo(std::size_t bytes) {
+    LimitesJson l;
+    l.profundidad = 4;
+    l.elementos = 100;
+    l.memoria = 64 * 1024 + 12 * bytes;
+    l.clavesRepetidas = false;
+    return l;
+}
+
 }  // namespace
 
 ServicioCuentas::ServicioCuentas(ConfiguracionServicio configuracion, std::shared_ptr<AdminCuentas> cuentas,
@@ -42,7 +53,7 @@ plugins::RespuestaFuncion ServicioCuentas::atender(const std::string& funcion, c
         if (!cuerpo) throw ErrorNube(codigo::kArgumentoInvalido, "La solicitud no trae cuerpo.");
         Valor leido;
         try {
-            leido = leerJson(*cuerpo);
+            leido = leerJson(*cuerpo, limitesCuerpo(cuerpo->size()));
         } catch (const std::exception&) {
         }
         if (!leido.esMapa()) throw ErrorNube(codigo::kArgumentoInvalido, "La solicitud no es un objeto JSON.");

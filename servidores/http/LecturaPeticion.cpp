@@ -98,6 +98,7 @@ public:
                 c.nombre != "content-encoding")
                 p.cabecera.append(c.original).append(": ").append(c.valor).append("\r\n");
         if (cuerpo.esperaContinuar && (cuerpo.troceado || cuerpo.longitud > buf_.size() - usado_)) fuente_.continuar();
+        fuente_.empiezaCuerpo();
         if (cuerpo.troceado)
             leerTroceado(p.cuerpo);
         else
@@ -240,7 +241,11 @@ private:
         }
     }
 
+    // Each chunk's data goes to the body and its framing is dropped from the buffer as it
+    // is read; what a size line holds beyond the size (extensions, blanks) counts against
+    // the body's cap, so that a body of tiny chunks with long extensions ends there too.
     void leerTroceado(std::string& cuerpo) {
+        std::size_t marco = 0;
         for (;;) {
             const std::string l = linea(kLineaTrozoMaxima, {400, "un trozo del cuerpo no empieza por su tamaño"}, false);
             std::string_view tam = recortar(std::string_view(l).substr(0, l.find(';')));
@@ -248,14 +253,25 @@ private:
                     return std::isxdigit(static_cast<unsigned char>(c));
                 }))
                 throw Fallo{400, "un trozo del cuerpo no empieza por su tamaño"};
+            marco += l.size() - tam.size();
             const std::size_t tamano = std::stoull(std::string(tam), nullptr, 16);
-            if (tamano > limites_.cuerpoMaximo - cuerpo.size()) throw demasiadoGrande();
+            const std::size_t contado = cuerpo.size() + marco;
+            if (contado > limites_.cuerpoMaximo || tamano > limites_.cuerpoMaximo - contado) throw demasiadoGrande();
             if (tamano == 0) break;
             leerExacto(cuerpo, tamano);
             if (!linea(2, {400, "un trozo del cuerpo es más largo que su tamaño"}, false).empty())
                 throw Fallo{400, "un trozo del cuerpo es más largo que su tamaño"};
+            soltarLeido();
         }
         leerCampos();  // the trailer, read and left out
+    }
+
+    // Drops from the buffer what this request has used, once it is enough to be worth the
+    // move.
+    void soltarLeido() {
+        if (usado_ < kLectura) return;
+        buf_.erase(0, usado_);
+        usado_ = 0;
     }
 
     std::string& buf_;

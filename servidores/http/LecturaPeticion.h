@@ -18,6 +18,8 @@
 namespace ralvenix::servidores {
 
 struct LimitesPeticion {
+    // The body's bytes; a chunked body's size lines count too beyond their size (their
+    // extensions and blanks).
     std::size_t cuerpoMaximo = 8 * 1024 * 1024;
     std::size_t cabeceraMaxima = 32 * 1024;  // request line, fields and a chunked body's trailer
     std::size_t camposCabecera = 100;        // header fields (and trailer fields)
@@ -33,6 +35,8 @@ public:
     virtual long leer(char* destino, std::size_t n, bool aMedias) = 0;
     // Sends "100 Continue" to a client that waits for it before its body.
     virtual void continuar() = 0;
+    // The head is in: what is read from here on is the body.
+    virtual void empiezaCuerpo() {}
 };
 
 struct PeticionLeida {

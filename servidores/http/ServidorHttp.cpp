@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <deque>
@@ -106,24 +107,101 @@ private:
     Reloj::duration escritura_;
 };
 
-// The connection as the front's reader sees it: reads under the request's deadline.
+// A new connection silent this long is as idle as one between requests: the time its
+// request's bytes may take to follow the connection, on any link.
+constexpr auto kGraciaConexionNueva = std::chrono::seconds(1);
+
+// A connection with no request in: the server may take its thread back.
+struct Ocio {
+    std::atomic<bool> soltar{false};  // the wait ends now: the thread is taken back, or the server stops
+    bool reclamada = false;           // its thread was taken back for a new connection
+    bool atendida = false;            // it has had an answer: it waits for its next request
+    Reloj::time_point desde;          // when it began to wait
+};
+
+// The connections waiting for their next request, the longest waiting first.
+class Inactivas {
+public:
+    // False once the server stops.
+    bool entrar(Ocio& o) {
+        std::lock_guard lock(m_);
+        if (cerrada_) return false;
+        o.desde = Reloj::now();
+        lista_.push_back(&o);
+        return true;
+    }
+    // False when its thread was taken back (or the server stopped) meanwhile.
+    bool salir(Ocio& o) {
+        std::lock_guard lock(m_);
+        const auto it = std::find(lista_.begin(), lista_.end(), &o);
+        if (it == lista_.end()) return false;
+        lista_.erase(it);
+        return true;
+    }
+    // Ends the wait of the connection idle longest, whose thread then serves another:
+    // false when none waits. A new connection whose request may still be on its way is
+    // left alone.
+    bool reclamar() {
+        std::lock_guard lock(m_);
+        const auto ahora = Reloj::now();
+        const auto it = std::find_if(lista_.begin(), lista_.end(),
+                                     [&](const Ocio* o) { return o->atendida || ahora - o->desde >= kGraciaConexionNueva; });
+        if (it == lista_.end()) return false;
+        Ocio* o = *it;
+        lista_.erase(it);
+        o->reclamada = true;
+        o->soltar = true;
+        return true;
+    }
+    void cerrar() {
+        std::lock_guard lock(m_);
+        cerrada_ = true;
+        for (Ocio* o : lista_) o->soltar = true;
+        lista_.clear();
+    }
+
+private:
+    std::mutex m_;
+    std::deque<Ocio*> lista_;
+    bool cerrada_ = false;
+};
+
+// The connection as the front's reader sees it: reads under the request's deadline, and
+// between requests under the idle wait, which the server may cut short.
 class FuenteConexion final : public FuenteBytes {
 public:
-    FuenteConexion(Transporte& conexion, const std::atomic<bool>& deteniendo) : conexion_(conexion), deteniendo_(deteniendo) {}
+    FuenteConexion(Transporte& conexion, Inactivas& inactivas, Ocio& ocio, const EscuchaHttp& escucha)
+        : conexion_(conexion), inactivas_(inactivas), ocio_(ocio), escucha_(escucha) {}
     Reloj::time_point plazo;
+    Reloj::time_point inicioCuerpo;
 
     long leer(char* destino, std::size_t n, bool aMedias) override {
-        return conexion_.leer(destino, n, plazo, aMedias ? nullptr : &deteniendo_);
+        if (aMedias) return conexion_.leer(destino, n, plazo, nullptr);
+        if (!inactivas_.entrar(ocio_)) return -1;
+        const auto fin = std::min(plazo, Reloj::now() + std::chrono::duration_cast<Reloj::duration>(escucha_.esperaInactiva));
+        const long r = conexion_.leer(destino, n, fin, &ocio_.soltar);
+        return inactivas_.salir(ocio_) ? r : -1;
     }
     void continuar() override {
         static constexpr std::string_view k100 = "HTTP/1.1 100 Continue\r\n\r\n";
         conexion_.escribir(k100.data(), k100.size(), plazo);
     }
+    void empiezaCuerpo() override {
+        inicioCuerpo = Reloj::now();
+        const auto plazoCuerpo = std::chrono::duration_cast<Reloj::duration>(
+            std::min<std::chrono::duration<double>>(escucha_.plazoCuerpo, std::chrono::hours(24 * 365)));
+        plazo = std::min(plazo, inicioCuerpo + plazoCuerpo);
+    }
 
 private:
     Transporte& conexion_;
-    const std::atomic<bool>& deteniendo_;
+    Inactivas& inactivas_;
+    Ocio& ocio_;
+    const EscuchaHttp& escucha_;
 };
+
+// Of the request the handler on this thread answers.
+thread_local Reloj::time_point inicioCuerpoEnCurso;
 
 const char* motivo(int estado) {
     switch (estado) {
@@ -182,9 +260,9 @@ struct ServidorHttp::Conexiones {
         return t;
     }
 
-    void servir(int sock) {
+    void servir(int sock, Ocio& ocio) {
         Transporte conexion(sock, tls);
-        FuenteConexion fuente(conexion, cerrando);
+        FuenteConexion fuente(conexion, inactivas, ocio, escucha);
         fuente.plazo = Reloj::now() + plazo();
         if (!conexion.abrir(fuente.plazo, cerrando)) return;
         LectorPeticiones lector(limites);
@@ -198,9 +276,11 @@ struct ServidorHttp::Conexiones {
                 return;
             }
             FlujoPeticion flujo(std::get<PeticionLeida>(std::move(leida)), conexion, abierto->escritura());
+            inicioCuerpoEnCurso = fuente.inicioCuerpo;
             bool cerrada = false;
             const bool cerrar = cerrando;
             if (!abierto->procesar(flujo, cerrar, cerrada)) return;
+            ocio.atendida = true;
             if (cerrada || cerrar) {
                 conexion.despedir(Reloj::now() + kDespedida);
                 return;
@@ -210,30 +290,40 @@ struct ServidorHttp::Conexiones {
     }
 
     void hilo() {
+        bool reclamada = false;
         for (;;) {
             int sock = -1;
             {
                 std::unique_lock lock(m);
                 ++libres;
+                if (reclamada) --reclamadas;
                 hayTrabajo.wait(lock, [&] { return !pendientes.empty() || cerrando; });
                 --libres;
                 if (pendientes.empty()) return;
                 sock = pendientes.front();
                 pendientes.pop_front();
             }
-            servir(sock);
+            Ocio ocio;
+            servir(sock, ocio);
+            reclamada = ocio.reclamada;
         }
     }
 
-    // A thread for the connection, or an answer of 503 at once when every one is taken.
+    // A thread for the connection: a free one, a new one, or that of a connection idle
+    // between requests; an answer of 503 at once when every one serves a request.
     void recibir(int sock) {
         {
             std::lock_guard lock(m);
-            const bool libre = libres > static_cast<int>(pendientes.size());
+            const bool libre = libres + reclamadas > static_cast<int>(pendientes.size());
             if (libre || static_cast<int>(hilos.size()) < escucha.hilosConexion) {
                 pendientes.push_back(sock);
                 if (!libre) hilos.emplace_back([this] { hilo(); });
                 hayTrabajo.notify_one();
+                return;
+            }
+            if (inactivas.reclamar()) {
+                ++reclamadas;
+                pendientes.push_back(sock);
                 return;
             }
         }
@@ -263,6 +353,7 @@ struct ServidorHttp::Conexiones {
             cerrando = true;
             terminar.swap(hilos);
         }
+        inactivas.cerrar();
         hayTrabajo.notify_all();
         for (std::thread& h : terminar) h.join();
     }
@@ -284,7 +375,9 @@ struct ServidorHttp::Conexiones {
     std::deque<int> pendientes;  // accepted, each with a thread free for it
     std::vector<std::thread> hilos;
     int libres = 0;
+    int reclamadas = 0;  // threads taken back from idle connections, on their way to a new one
     std::atomic<bool> cerrando{false};
+    Inactivas inactivas;
 };
 
 ServidorHttp::ServidorHttp(EscuchaHttp escucha, LimitesPeticion limites)
@@ -330,6 +423,8 @@ void ServidorHttp::atender() {
     if (!detenido_ && conexiones_->escuchando >= 0) conexiones_->aceptar();
     atendiendo_ = false;
 }
+
+Reloj::time_point ServidorHttp::inicioCuerpo() { return inicioCuerpoEnCurso; }
 
 void ServidorHttp::detener() {
     detenido_ = true;

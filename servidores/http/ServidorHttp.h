@@ -6,10 +6,13 @@
 //   sees it: head and body bounded whatever their framing, each fault answered with the
 //   status that names it and the connection closed;
 // - each request, head and body, has a deadline from the connection's arrival (or its
-//   previous answer); a request not in by then is answered 408, a silent connection closed;
+//   previous answer), and its body may have a shorter one of its own from the end of the
+//   head; a request not in by then is answered 408 at once, a silent connection closed;
 // - one thread per connection from a pool much larger than the work the services do at
-//   once; a connection that finds every thread taken is answered 503 with Retry-After at
-//   once, never queued;
+//   once; a connection between requests (idle, no byte of a request in) holds its thread
+//   for a short while only, and gives it up at once to a new connection that finds every
+//   thread taken; a new connection that finds every thread busy with a request is
+//   answered 503 with Retry-After at once, never queued;
 // - requests pipelined on one connection are answered in order.
 //
 // Threads: escuchar() and atender() on one thread (atender() blocks); detener() from any
@@ -40,6 +43,11 @@ struct EscuchaHttp {
     // From a connection's arrival (or its previous answer) to the end of its request's
     // body.
     std::chrono::duration<double> plazoPeticion = std::chrono::seconds(20);
+    // From the end of a request's head to the end of its body, when shorter than what is
+    // left of plazoPeticion (the optimiser's time limit, which covers receiving the body).
+    std::chrono::duration<double> plazoCuerpo = std::chrono::hours(24 * 365);
+    // How long a connection with no request in keeps its thread.
+    std::chrono::duration<double> esperaInactiva = std::chrono::seconds(5);
     int hilosConexion = 128;  // connections served at once; one more is answered 503
     int colaConexiones = 1024;  // connections the system holds before they are accepted
 
@@ -61,6 +69,10 @@ public:
     // How the front's own refusals (and the 503 of a full server) are written: the
     // service's error form. Plain text unless told.
     void rechazarComo(std::function<void(httplib::Response&, int estado, const std::string& texto)> escribir);
+
+    // On the thread of a handler: when the body of the request it answers began to arrive
+    // (the end of its head).
+    static std::chrono::steady_clock::time_point inicioCuerpo();
 
     // Binds the address; gives the port (the chosen one when it says 0). Raises
     // std::runtime_error when it cannot bind.

@@ -15,6 +15,14 @@ namespace ralvenix::optimizacion::limites {
 inline constexpr std::size_t kLineas = 1000;             // diet lines
 inline constexpr std::size_t kValoresPorAlimento = 1000;  // nutrient values of one line
 inline constexpr std::size_t kRestricciones = 1000;      // restrictions of the requirement set
+// The JSON text the bounds above allow, so that a body far past them is refused as soon as
+// it is read that far: no list or object of more elements than the longest list, no value
+// deeper than a bound's own fields, and no more memory for its values than what the
+// densest valid body takes, about ten times its bytes (a feed's nutrient values).
+inline constexpr std::size_t kElementosJson = 1000;
+inline constexpr int kProfundidadJson = 6;
+inline constexpr std::size_t kMemoriaPorByte = 12;
+inline constexpr std::size_t kMemoriaMinima = 64 * 1024;
 inline constexpr double kKgTotales = 1e9;                 // target total, kg
 inline constexpr double kKgTotalesMinimo = 0.001;         // target total, kg: one gram
 // The totals the diagnosis may advise: those the editor's target field takes, so that the

@@ -68,13 +68,15 @@ int RespuestaOptimizador::codigoHttp() const {
     }
 }
 
-// The limit runs from the moment the body arrives: reading, building, solving and
-// diagnosing all count.
+// The limit runs from the moment the body begins to arrive: receiving it, reading,
+// building, solving and diagnosing all count.
 RespuestaOptimizador optimizarDieta(std::string_view cuerpo, const OpcionesOptimizador& opciones) {
-    const auto limite = std::chrono::steady_clock::now() +
+    const auto limite = opciones.inicio.value_or(std::chrono::steady_clock::now()) +
                         std::chrono::duration_cast<std::chrono::steady_clock::duration>(opciones.limite);
     try {
+        if (std::chrono::steady_clock::now() >= limite) throw ErrorTiempoAgotado();
         const SolicitudOptimizacion solicitud = SolicitudOptimizacion::leer(cuerpo);
+        if (std::chrono::steady_clock::now() >= limite) throw ErrorTiempoAgotado();
         return resolver(solicitud, limite);
     } catch (const ErrorSolicitud& e) {
         return error(Tipo::solicitudInvalida, e.what());

@@ -11,6 +11,7 @@
 // Each call builds and solves its own programme: calls may run on several threads at once.
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,9 @@ namespace ralvenix::optimizacion {
 struct OpcionesOptimizador {
     // The solver's time limit for the whole request, diagnosis included.
     std::chrono::duration<double> limite = std::chrono::seconds(120);
+    // When the limit starts: the moment the body began to arrive; the call's own moment
+    // when absent.
+    std::optional<std::chrono::steady_clock::time_point> inicio = std::nullopt;
 };
 
 struct RespuestaOptimizador {

@@ -26,16 +26,25 @@ bool esJson(const httplib::Request& peticion) {
     return tipo == "application/json" || tipo == "text/plain";
 }
 
+// The front's settings with the body's deadline at the time limit: the limit covers
+// receiving the body.
+servidores::EscuchaHttp escuchaCon(const ConfiguracionServidor& configuracion) {
+    servidores::EscuchaHttp e = configuracion;
+    e.plazoCuerpo = configuracion.limite;
+    return e;
+}
+
 }  // namespace
 
 ServidorOptimizacion::ServidorOptimizacion(ConfiguracionServidor configuracion, Resolutor resolutor)
     : configuracion_(std::move(configuracion)),
-      servidor_(configuracion_, servidores::LimitesPeticion{kCuerpoMaximo}),
+      servidor_(escuchaCon(configuracion_), servidores::LimitesPeticion{kCuerpoMaximo}),
       puerta_(configuracion_.trabajadores),
       resolutor_(std::move(resolutor)) {
     if (!resolutor_) {
-        OpcionesOptimizador opciones{configuracion_.limite};
-        resolutor_ = [opciones](std::string_view cuerpo) { return optimizarDieta(cuerpo, opciones); };
+        resolutor_ = [limite = configuracion_.limite](std::string_view cuerpo, std::chrono::steady_clock::time_point inicio) {
+            return optimizarDieta(cuerpo, OpcionesOptimizador{limite, inicio});
+        };
     }
     httplib::Server& s = servidor_.http();
     // Answers are small and single: waiting to coalesce them only adds latency.
@@ -49,13 +58,15 @@ ServidorOptimizacion::ServidorOptimizacion(ConfiguracionServidor configuracion, 
         return true;
     });
     s.Post(".*", [this](const httplib::Request& peticion, httplib::Response& respuesta) {
+        const auto llegada = servidores::ServidorHttp::inicioCuerpo();
+        const auto antesDeEsperar = std::chrono::steady_clock::now();
         std::optional<PuertaTrabajadores::Turno> turno = puerta_.entrar(configuracion_.esperaTrabajador);
         if (!turno) {
             respuesta.set_header("Retry-After", "1");
             responderError(respuesta, 503, "el servidor está ocupado; vuelva a intentarlo en un momento");
             return;
         }
-        RespuestaOptimizador r = resolutor_(peticion.body);
+        RespuestaOptimizador r = resolutor_(peticion.body, llegada + (std::chrono::steady_clock::now() - antesDeEsperar));
         respuesta.status = r.codigoHttp();
         respuesta.set_content(r.cuerpo, "application/json");
     });

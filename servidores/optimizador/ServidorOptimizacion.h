@@ -4,13 +4,16 @@
 // other methods 405. Each request is solved on its own model, `trabajadores` at once; a
 // request that finds them all busy for `esperaTrabajador` gets 503 with Retry-After.
 // Connections are served as ServidorHttp serves them: a request that is not in within
-// `plazoPeticion` gets 408, and idle connections hold no solver. Every refusal, the
+// `plazoPeticion` gets 408, and idle connections hold no solver. The time limit starts
+// when the body begins to arrive: a body still arriving at it gets 408 at once; the wait
+// for a solver does not count. Every refusal, the
 // front's included, is the JSON {"status":"error","error":…}.
 //
 // Threads: escuchar() and atender() on one thread (atender() blocks); detener() from any
 // thread, before or while atender() runs (atender() then returns, once the requests in
 // progress are answered).
 
+#include <chrono>
 #include <functional>
 #include <string_view>
 
@@ -25,9 +28,9 @@ class ServidorOptimizacion {
 public:
     static constexpr std::size_t kCuerpoMaximo = 8 * 1024 * 1024;
 
-    // What answers a body: the optimiser with the configuration's time limit unless told
-    // (tests hand in one whose pace they set).
-    using Resolutor = std::function<RespuestaOptimizador(std::string_view)>;
+    // What answers a body whose time limit starts at `inicio`: the optimiser with the
+    // configuration's time limit unless told (tests hand in one whose pace they set).
+    using Resolutor = std::function<RespuestaOptimizador(std::string_view, std::chrono::steady_clock::time_point inicio)>;
 
     // Raises std::runtime_error when the certificate or key cannot be loaded.
     explicit ServidorOptimizacion(ConfiguracionServidor configuracion, Resolutor resolutor = {});

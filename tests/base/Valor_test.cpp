@@ -41,6 +41,38 @@ TEST(Valor, MapaGuardaElOrdenYReemplazaEnSuLugar) {
     EXPECT_FALSE(m.contiene("a"));
 }
 
+// Past the size where keys are found through the index, every operation still sees each key
+// once, where it was put: sets in place, removals, copies and comparisons.
+TEST(Valor, MapaGrandeGuardaElOrdenYHallaCadaClave) {
+    const std::size_t n = 4 * Mapa::kIndiceDesde + 3;
+    Mapa m;
+    for (std::size_t i = 0; i < n; ++i) m.poner("clave" + std::to_string(i), static_cast<long long>(i));
+    m.poner("clave7", "siete");
+    m["clave9"] = 90;
+    EXPECT_FALSE(m.anadirNueva("clave3", 0));
+    for (std::size_t i = 0; i < n; i += 2) EXPECT_TRUE(m.quitar("clave" + std::to_string(i)));
+    EXPECT_FALSE(m.quitar("clave0"));
+    EXPECT_TRUE(m.anadirNueva("clave0", -1));
+
+    std::vector<std::string> esperadas;
+    for (std::size_t i = 1; i < n; i += 2) esperadas.push_back("clave" + std::to_string(i));
+    esperadas.push_back("clave0");
+    std::vector<std::string> claves;
+    for (const auto& [k, v] : m) claves.push_back(k);
+    EXPECT_EQ(claves, esperadas);
+    for (std::size_t i = 1; i < n; i += 2) ASSERT_TRUE(m.contiene("clave" + std::to_string(i))) << i;
+    EXPECT_EQ(*m.buscar("clave7"), Valor("siete"));
+    EXPECT_EQ(*m.buscar("clave9"), Valor(90));
+    EXPECT_EQ(*m.buscar("clave0"), Valor(-1));
+    EXPECT_FALSE(m.contiene("clave2"));
+
+    Mapa copia = m;
+    EXPECT_EQ(copia, m);
+    copia.poner("clave1", "otro");
+    EXPECT_NE(copia, m);
+    EXPECT_EQ(*copia.buscar("clave1"), Valor("otro"));
+}
+
 TEST(Valor, CopiaNoCompartida) {
     Valor original(Mapa{{"lista", Lista{1, 2}}});
     Valor copia = original;
@@ -93,6 +125,49 @@ TEST(Json, Rechaza) {
         EXPECT_THROW(leerJson(t), ErrorFormato) << t;
     std::string profundo(10000, '[');
     EXPECT_THROW(leerJson(profundo), ErrorFormato);
+}
+
+// A text past a bound of its reader is refused naming the bound and where it was passed;
+// without bounds the same texts read (a repeated key: the last one counts).
+TEST(Json, LimitesDelLector) {
+    std::string milClaves = "{";
+    for (int i = 0; i < 1001; ++i) milClaves += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":0";
+    milClaves += "}";
+    std::string milCeros;
+    for (int i = 0; i < 1000; ++i) milCeros += ",0";
+    std::string vacios = "[";
+    for (int i = 0; i < 1000; ++i) vacios += i ? ",[{},{},{},{}]" : "[{},{},{},{}]";
+    vacios += "]";
+    LimitesJson estrictos;
+    estrictos.profundidad = 3;
+    estrictos.elementos = 1000;
+    estrictos.memoria = 12 * vacios.size();
+    estrictos.clavesRepetidas = false;
+    struct Caso {
+        std::string texto;
+        ErrorLimiteJson::Limite limite;
+        std::string ruta;
+    } casos[] = {
+        {"{\"a\":[{\"b\":1,\"c\":2,\"b\":3}]}", ErrorLimiteJson::Limite::claveRepetida, "a[0].b"},
+        {"{\"a\":[[[[1]]]]}", ErrorLimiteJson::Limite::profundidad, "a[0][0][0]"},
+        {"{\"a\":{\"l\":[0" + milCeros + "]}}", ErrorLimiteJson::Limite::elementos, "a.l"},
+        {milClaves, ErrorLimiteJson::Limite::elementos, ""},
+        {vacios, ErrorLimiteJson::Limite::memoria, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto.substr(0, 60));
+        EXPECT_NO_THROW(leerJson(c.texto));
+        try {
+            leerJson(c.texto, estrictos);
+            ADD_FAILURE() << "leído";
+        } catch (const ErrorLimiteJson& e) {
+            EXPECT_EQ(e.limite, c.limite);
+            if (c.limite != ErrorLimiteJson::Limite::memoria) {
+                EXPECT_EQ(e.ruta, c.ruta);
+            }
+        }
+    }
+    EXPECT_EQ(*leerJson("{\"b\":1,\"b\":3}").comoMapa().buscar("b"), Valor(3));
 }
 
 TEST(Json, ValoresQueJsonNoAdmite) {

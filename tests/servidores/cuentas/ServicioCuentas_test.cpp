@@ -122,6 +122,24 @@ TEST_F(ServicioCuentasTest, CreateUserYLuegoEntraConSuPerfilPartido) {
     EXPECT_EQ(servicio->atender("createUser", "", std::string("[1]")).estado, 400);
 }
 
+// A body that names a key twice (which one would count?) or holds far more than a function
+// reads is refused before anything is created.
+TEST_F(ServicioCuentasTest, CuerpoConClaveRepetidaOSobranteSeRechaza) {
+    const std::string alta = R"("pass":"clave-ana","nombre":"ana","telefono":"1","especie":"Bovino")";
+    std::string sobrante;
+    for (int i = 0; i < 5000; ++i) sobrante += ",\"x" + std::to_string(i) + "\":0";
+    const std::string cuerpos[] = {
+        R"({"correo":"ana@ejemplo.com",)" + alta + R"(,"correo":"eva@ejemplo.com"})",
+        R"({"correo":"ana@ejemplo.com",)" + alta + sobrante + "}",
+    };
+    for (const std::string& cuerpo : cuerpos) {
+        SCOPED_TRACE(cuerpo.substr(0, 120));
+        const RespuestaFuncion r = servicio->atender("createUser", "", cuerpo);
+        EXPECT_EQ(r.estado, 400) << r.cuerpo;
+        EXPECT_TRUE(admin->listar("user").empty());
+    }
+}
+
 TEST_F(ServicioCuentasTest, SiElPerfilNoSePuedeEscribirLaCuentaSeDeshace) {
     for (const char* prefijo : {"user/", "perfilesPrivados/"}) {
         SCOPED_TRACE(prefijo);

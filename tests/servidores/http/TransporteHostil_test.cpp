@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstring>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -74,6 +77,8 @@ struct ServidorBajoPrueba {
     // The ordinary request: its start (request line and fields but the framing) and body.
     std::string inicio;
     std::string cuerpo;
+    // The start of a request whose body the server reads as JSON.
+    std::string inicioJson;
 
     std::string ordinaria() const { return inicio + "Content-Length: " + std::to_string(cuerpo.size()) + "\r\n\r\n" + cuerpo; }
 };
@@ -81,9 +86,11 @@ struct ServidorBajoPrueba {
 const ServidorBajoPrueba kServidores[] = {
     {"Optimizador", [](const auto& e) { return std::make_unique<OptimizadorServido>(e); },
      optimizacion::ServidorOptimizacion::kCuerpoMaximo,
-     "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n", escribirJson(solicitudMaizYSoya().toMap())},
+     "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n", escribirJson(solicitudMaizYSoya().toMap()),
+     "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"},
     {"Cuentas", [](const auto& e) { return std::make_unique<CuentasServido>(e); }, cuentas::ServidorCuentas::kCuerpoMaximo,
-     "GET /cuentas/getVersion HTTP/1.1\r\nHost: 127.0.0.1\r\n", ""},
+     "GET /cuentas/getVersion HTTP/1.1\r\nHost: 127.0.0.1\r\n", "",
+     "POST /cuentas/createUser HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"},
 };
 
 servidores::EscuchaHttp escuchaLocal() {
@@ -223,6 +230,14 @@ const PeticionHostil kPeticionesHostiles[] = {
          return conMarco(s, "Transfer-Encoding: chunked\r\n", trozado(s.cuerpo + std::string(40000, ' '), 1));
      },
      200},
+    {"TrozosDeUnByteConExtensionesLargas",  // what a size line holds beyond the size counts against the cap
+     [](const ServidorBajoPrueba& s) {
+         const std::string trozo = "1;x=" + std::string(1000, 'a') + "\r\n \r\n";
+         std::string t;
+         for (std::size_t i = 0; i < s.cuerpoMaximo / 1000 + 100; ++i) t += trozo;
+         return conMarco(s, "Transfer-Encoding: chunked\r\n", t + "0\r\n\r\n");
+     },
+     413},
     {"SinCompresion",
      [](const ServidorBajoPrueba& s) {
          return conMarco(s, "Content-Encoding: identity\r\nContent-Length: " + std::to_string(s.cuerpo.size()) + "\r\n", s.cuerpo);
@@ -259,6 +274,80 @@ TEST_P(TransporteHostil, RecibeElEstadoDeSuLimite) {
     ASSERT_TRUE(ordinaria);
     EXPECT_EQ(ordinaria->estado, 200);
 }
+
+// Bodies whose JSON would cost far more to read than their bytes, each as large as the
+// server takes: refused early, the process never grows past the bound the settings
+// document for one request (its values within twelve times the body, the body itself
+// held twice while it is handed over).
+struct CuerpoJsonHostil {
+    const char* nombre;
+    std::function<std::string(std::size_t cuerpoMaximo)> cuerpo;
+};
+
+const CuerpoJsonHostil kCuerposJsonHostiles[] = {
+    {"CienMilClavesDistintas",
+     [](std::size_t maximo) {
+         std::string t = "{";
+         for (int i = 0; i < 100'000 && t.size() + 16 < maximo; ++i) t += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":0";
+         return t + "}";
+     }},
+    {"ObjetosVacios",
+     [](std::size_t maximo) {
+         std::string t = "[{}";
+         while (t.size() + 4 < maximo) t += ",{}";
+         return t + "]";
+     }},
+    {"ListasDeMilObjetosVacios",
+     [](std::size_t maximo) {
+         std::string grupo = "[{}";
+         for (int i = 1; i < 1000; ++i) grupo += ",{}";
+         grupo += "]";
+         std::string t = "[[]";
+         while (t.size() + grupo.size() + 2 < maximo) t += "," + grupo;
+         return t + "]";
+     }},
+};
+
+std::size_t kibEnStatus(const char* campo) {
+    std::ifstream status("/proc/self/status");
+    std::string linea;
+    while (std::getline(status, linea))
+        if (linea.rfind(campo, 0) == 0) return std::stoul(linea.substr(std::strlen(campo)));
+    return 0;
+}
+
+using CasoCuerpoJson = std::tuple<ServidorBajoPrueba, CuerpoJsonHostil>;
+class CuerpoJsonHostilTest : public testing::TestWithParam<CasoCuerpoJson> {};
+
+TEST_P(CuerpoJsonHostilTest, SeRechazaSinPasarDeSuMemoria) {
+    const auto& [servidor, hostil] = GetParam();
+    const std::unique_ptr<Servido> servido = servidor.arrancar(escuchaLocal());
+    const std::string cuerpo = hostil.cuerpo(servidor.cuerpoMaximo);
+    const std::string peticion = servidor.inicioJson + "Content-Length: " + std::to_string(cuerpo.size()) + "\r\n\r\n" + cuerpo;
+    // The sanitizers' red zones about double the small blocks a JSON tree is made of.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr std::size_t kHolgura = 3;
+#else
+    constexpr std::size_t kHolgura = 1;
+#endif
+    const std::size_t cota = std::max<std::size_t>(kHolgura * (12 + 2) * servidor.cuerpoMaximo + 64 * 1024, 32 << 20);
+
+    std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
+    const std::size_t antes = kibEnStatus("VmRSS:") * 1024;
+    ClienteCrudo cliente(servido->puerto());
+    ASSERT_TRUE(cliente.enviar(peticion));
+    const std::optional<RespuestaCruda> r = cliente.respuesta();
+    const std::size_t pico = kibEnStatus("VmHWM:") * 1024;
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->estado, 400) << r->cuerpo;
+    EXPECT_LT(pico - std::min(pico, antes), cota) << "pico " << pico / (1 << 20) << " MiB, antes " << antes / (1 << 20) << " MiB";
+}
+
+INSTANTIATE_TEST_SUITE_P(ServidorHttp, CuerpoJsonHostilTest,
+                         testing::Combine(testing::ValuesIn(kServidores), testing::ValuesIn(kCuerposJsonHostiles)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).nombre) + "_" + std::get<1>(info.param).nombre;
+                         });
 
 INSTANTIATE_TEST_SUITE_P(ServidorHttp, TransporteHostil,
                          testing::Combine(testing::ValuesIn(kServidores), testing::ValuesIn(kPeticionesHostiles)),
@@ -375,6 +464,49 @@ TEST_P(TransporteServidores, LaPeticionEnteraTienePlazo) {
     hilo.join();
     ASSERT_TRUE(r);
     EXPECT_EQ(r->estado, 408);
+}
+
+// Connections kept open between requests give up their threads to new ones: with every
+// thread held by an idle connection, each new request is answered and the connection idle
+// longest is closed.
+TEST_P(TransporteServidores, ConexionesInactivasCedenSuHilo) {
+    const ServidorBajoPrueba& servidor = GetParam();
+    servidores::EscuchaHttp escucha = escuchaLocal();
+    escucha.hilosConexion = 4;
+    escucha.plazoPeticion = 120s;
+    escucha.esperaInactiva = 120s;
+    const std::unique_ptr<Servido> servido = servidor.arrancar(escucha);
+    std::vector<std::unique_ptr<ClienteCrudo>> clientes;
+    auto atendida = [&] {
+        clientes.push_back(std::make_unique<ClienteCrudo>(servido->puerto()));
+        if (!clientes.back()->enviar(servidor.ordinaria())) return 0;
+        const std::optional<RespuestaCruda> r = clientes.back()->respuesta();
+        return r ? r->estado : 0;
+    };
+    for (int i = 0; i < escucha.hilosConexion; ++i) ASSERT_EQ(atendida(), 200);
+    for (std::size_t i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(atendida(), 200);
+        EXPECT_TRUE(clientes[i]->cerradaPorElServidor());
+    }
+}
+
+// A connection with no request in is closed after its short wait, long before the request
+// deadline: a client that keeps its connection after an answer, or one that never sends.
+TEST_P(TransporteServidores, ConexionInactivaSeCierraTrasSuEspera) {
+    const ServidorBajoPrueba& servidor = GetParam();
+    servidores::EscuchaHttp escucha = escuchaLocal();
+    escucha.plazoPeticion = 120s;
+    escucha.esperaInactiva = 200ms;
+    const std::unique_ptr<Servido> servido = servidor.arrancar(escucha);
+    ClienteCrudo tras(servido->puerto());
+    ASSERT_TRUE(tras.enviar(servidor.ordinaria()));
+    const std::optional<RespuestaCruda> r = tras.respuesta();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->estado, 200);
+    EXPECT_TRUE(tras.cerradaPorElServidor());
+    ClienteCrudo muda(servido->puerto());
+    EXPECT_TRUE(muda.cerradaPorElServidor());
 }
 
 INSTANTIATE_TEST_SUITE_P(ServidorHttp, TransporteServidores, testing::ValuesIn(kServidores),

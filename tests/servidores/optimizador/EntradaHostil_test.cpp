@@ -6,6 +6,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -218,6 +219,10 @@ const Hostil kHostiles[] = {
          });
      },
      400, "alimentos: admite como mucho"},
+    {"ClaveRepetida", [] { return reemplazando("\"kgTotales\":", "\"kgTotales\":1,\"kgTotales\":"); }, 400,
+     "kgTotales: es una clave repetida"},
+    {"ClaveRepetidaEnLinea", [] { return reemplazando("\"precio\":", "\"precio\":0,\"precio\":"); }, 400,
+     "alimentos[0].precio: es una clave repetida"},
     {"NueveMiB", [] { return Envio{"POST", std::string(9 * 1024 * 1024, ' ')}; }, 413, "el cuerpo pasa de 8 MiB"},
     {"Formulario8KB", [] { return Envio{"POST", std::string(8 * 1024, 'a'), "application/x-www-form-urlencoded"}; },
      415, "JSON"},
@@ -293,7 +298,7 @@ TEST(ServidorOptimizacion, TodosOcupadosDa503ConRetryAfter) {
     configuracion.esperaTrabajador = std::chrono::milliseconds(50);
     std::promise<void> dentro, soltar;
     std::shared_future<void> soltado = soltar.get_future().share();
-    auto lento = [&dentro, soltado](std::string_view) {
+    auto lento = [&dentro, soltado](std::string_view, std::chrono::steady_clock::time_point) {
         dentro.set_value();
         soltado.wait();
         return optimizacion::RespuestaOptimizador{optimizacion::RespuestaOptimizador::Tipo::solucion, "{}"};
@@ -409,6 +414,57 @@ TEST(ServidorOptimizacion, LaCabeceraTienePlazo) {
     httplib::Result r = cliente.Post("/", escribirJson(ordinaria()), "application/json");
     ASSERT_TRUE(r) << httplib::to_string(r.error());
     EXPECT_EQ(r->status, 200);
+}
+
+// Bodies of a hundred thousand distinct keys, one per solver and more, are refused at once
+// and hold no solver: the ordinary requests sent beside them are answered.
+TEST(ServidorOptimizacion, CienMilClavesNoRetienenALosTrabajadores) {
+    auto configuracion = ServidorEnHilo::local();
+    configuracion.trabajadores = 2;
+    configuracion.esperaTrabajador = std::chrono::seconds(10);
+    configuracion.limite = std::chrono::seconds(5);
+    ServidorEnHilo servidor(configuracion);
+    std::string claves = "{";
+    for (int i = 0; i < 100'000; ++i) claves += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":0";
+    claves += "}";
+    const Envio hostil{"POST", claves}, factible{"POST", escribirJson(ordinaria())};
+    struct Atendida {
+        int estado = 0;
+        std::string cuerpo;
+    };
+    std::vector<Atendida> hostiles(4), ordinarias(4);
+    std::vector<std::thread> hilos;
+    auto enviar = [&](const Envio& e, Atendida& a) {
+        if (httplib::Result r = mandar(servidor.puerto(), e)) a = {r->status, r->body};
+    };
+    for (Atendida& a : hostiles) hilos.emplace_back([&] { enviar(hostil, a); });
+    for (Atendida& a : ordinarias) hilos.emplace_back([&] { enviar(factible, a); });
+    for (std::thread& h : hilos) h.join();
+    for (const Atendida& a : hostiles) {
+        ASSERT_EQ(a.estado, 400) << a.cuerpo;
+        EXPECT_EQ(leerJson(a.cuerpo).comoMapa().buscar("error")->comoTexto(), "La solicitud admite como mucho 1000 elementos.");
+    }
+    for (const Atendida& a : ordinarias) EXPECT_EQ(a.estado, 200) << a.cuerpo;
+}
+
+// The time limit starts when the body begins to arrive: one still trickling in at the limit
+// is answered 408 then, long before the request deadline.
+TEST(ServidorOptimizacion, ElLimiteCubreLaLlegadaDelCuerpo) {
+    auto configuracion = ServidorEnHilo::local();
+    configuracion.plazoPeticion = std::chrono::seconds(120);
+    configuracion.limite = std::chrono::milliseconds(300);
+    ServidorEnHilo servidor(configuracion);
+    ClienteCrudo goteo(servidor.puerto());
+    ASSERT_TRUE(goteo.enviar("POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\nContent-Length: 60000\r\n\r\n{"));
+    std::atomic<bool> fin{false};
+    std::thread hilo([&] {
+        while (!fin && goteo.enviar(" ")) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    });
+    const std::optional<RespuestaCruda> r = goteo.respuesta();  // not the 30 s of the client
+    fin = true;
+    hilo.join();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->estado, 408);
 }
 
 // Two hundred new connections at once: each is accepted (none reset) and answered, solved
