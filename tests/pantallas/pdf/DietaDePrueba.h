@@ -99,9 +99,13 @@ private:
 inline std::shared_ptr<ProviderDietaNuevo> dietaConAlimentoEliminado(EnumTipoGanado tipo, int lineas,
                                                                      std::size_t eliminada) {
     const auto base = dietaDePrueba(tipo, lineas);
+    // The deleted feed is held marked deleted, as a deletion leaves it (a feed not held at all
+    // is one still on its way).
     std::vector<ModeloAlimentoBase> guardados;
-    for (const auto& e : base->alimentos())
-        if (e->ingrediente != base->dietaActual().ingredientes.at(eliminada)) guardados.push_back(e->alimento);
+    for (const auto& e : base->alimentos()) {
+        guardados.push_back(e->alimento);
+        if (e->ingrediente == base->dietaActual().ingredientes.at(eliminada)) guardados.back().eliminado = true;
+    }
     auto p = std::make_shared<ProviderDietaNuevo>(std::make_shared<ModeloDieta>(base->dietaActual()),
                                                   std::make_shared<ModeloRequerimiento>(base->requerimiento()),
                                                   std::make_shared<AlmacenDietaConAlimentos>(std::move(guardados)));
