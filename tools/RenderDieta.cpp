@@ -176,8 +176,7 @@ GrupoEscenas ralvenix::pruebas::escenasDieta() {
         // Deleting a line: "No" focused, with its ring, however the dialog was opened.
         {QStringLiteral("dieta_eliminar_linea"),
          [](EntornoPantallas& e, NuevaPantallaDieta& p) {
-             e.ventana->ventana->activateWindow();
-             (void)QTest::qWaitForWindowActive(e.ventana->ventana.get(), 1000);
+             activarVentana(e);
              if (!p.proveedor()->alimentos().empty())
                  iniciarSinEsperar(p.eliminarAlimento(p.proveedor()->alimentos().front()));
          },

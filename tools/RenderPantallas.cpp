@@ -121,6 +121,7 @@ void salvadoEnElConcentrado() {
 // The feed page open and its delete question asked for the feed `uid`.
 void preguntarEliminar(EntornoPantallas& e, const std::string& uid) {
     menuScreen* menu = abrirMenu(e);
+    activarVentana(e);
     menu->elegirPagina(0);
     QTest::qWait(300);
     auto* pagina = dynamic_cast<PantallaVistaAlimentos*>(menu->pagina());
@@ -315,6 +316,7 @@ GrupoEscenas ralvenix::pruebas::escenasPantallas() {
         {QStringLiteral("copias_restaurar_eliminando"),
          [](EntornoPantallas& e) {
              elegirRestauracion(e);
+             activarVentana(e);
              if (DialogoEnVentana* d = dialogoSuperior(e.marco()))
                  if (QAbstractButton* b = botonCon(d, QStringLiteral("Copia + (Eliminar)"))) b->click();
          }},

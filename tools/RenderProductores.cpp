@@ -88,12 +88,6 @@ pantalla_productores* abrirHub(EntornoPantallas& e, int modulo) {
     return hub;
 }
 
-// The window made active, so that the keyboard's focus shows.
-void activar(EntornoPantallas& e) {
-    e.ventana->ventana->activateWindow();
-    (void)QTest::qWaitForWindowActive(e.ventana->ventana.get(), 1000);
-}
-
 // The entry of the options dialog on top, pressed once it has opened.
 void elegirOpcion(EntornoPantallas& e, const QString& entrada) {
     QTest::qWait(100);
@@ -108,7 +102,7 @@ PantallaProductores* abrirListaActiva(EntornoPantallas& e) {
     PantallaProductores* lista = pantalla.get();
     e.marco()->abrirEncima(std::move(pantalla));
     QTest::qWait(300);
-    activar(e);
+    activarVentana(e);
     return lista;
 }
 
@@ -180,14 +174,14 @@ GrupoEscenas ralvenix::pruebas::escenasProductores() {
          {1280}},
         {QStringLiteral("hub_eliminar_dieta"),
          [](EntornoPantallas& e) {
-             activar(e);
+             activarVentana(e);
              abrirHub(e, 1)->moduloDietas()->abrirMenu(0, false);
              elegirOpcion(e, QStringLiteral("Eliminar Dieta"));
          },
          {1280}},
         {QStringLiteral("hub_eliminar_analisis"),
          [](EntornoPantallas& e) {
-             activar(e);
+             activarVentana(e);
              abrirHub(e, 6)->listaRegistros()->pedirEliminar(0, false);
              elegirOpcion(e, QStringLiteral("Eliminar Análisis"));
          },

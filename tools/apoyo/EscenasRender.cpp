@@ -14,6 +14,11 @@
 
 namespace ralvenix::pruebas {
 
+void activarVentana(EntornoPantallas& e) {
+    e.ventana->ventana->activateWindow();
+    (void)QTest::qWaitForWindowActive(e.ventana->ventana.get(), 1000);
+}
+
 void guardarCapturaRender(QWidget* ventana, const QString& ruta, int esperaMs) {
     for (int i = 0; i < 10; ++i) QApplication::processEvents();
     QTest::qWait(esperaMs);

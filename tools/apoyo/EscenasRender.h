@@ -38,6 +38,10 @@ struct GrupoEscenas {
     OpcionesEscenas opciones{};
 };
 
+// Makes the scene's window the active one, so that the keyboard's focus (a dialog's ring on
+// its focused button) shows in the picture.
+void activarVentana(EntornoPantallas& e);
+
 // Lets pending events run, waits `esperaMs` for animations and saves what the window shows,
 // with any open pop-up menu painted where it opened.
 void guardarCapturaRender(QWidget* ventana, const QString& ruta, int esperaMs = 300);
