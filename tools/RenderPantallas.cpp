@@ -118,6 +118,17 @@ void salvadoEnElConcentrado() {
     }
 }
 
+// The menu, then the concentrate "c1" opened in its editor on top.
+EditarConcentradoUser* abrirEditorConcentrado(EntornoPantallas& e) {
+    abrirMenu(e);
+    auto c = esperarTarea(puertosPantallas().isar().obtenerAlimentoPorUid("c1"));
+    auto p = std::make_unique<EditarConcentradoUser>(*c);
+    EditarConcentradoUser* editor = p.get();
+    e.marco()->abrirEncima(std::move(p));
+    QTest::qWait(300);
+    return editor;
+}
+
 // The feed page open and its delete question asked for the feed `uid`.
 void preguntarEliminar(EntornoPantallas& e, const std::string& uid) {
     menuScreen* menu = abrirMenu(e);
@@ -433,12 +444,7 @@ GrupoEscenas ralvenix::pruebas::escenasPantallas() {
              ModeloAlimentoBase salvado = *esperarTarea(puertosPantallas().isar().obtenerAlimentoPorUid("a4"));
              salvado.eliminado = true;
              esperarTarea(puertosPantallas().isar().eliminarAlimentoBase(salvado));
-             abrirMenu(e);
-             auto c = esperarTarea(puertosPantallas().isar().obtenerAlimentoPorUid("c1"));
-             auto p = std::make_unique<EditarConcentradoUser>(*c);
-             EditarConcentradoUser* editor = p.get();
-             e.marco()->abrirEncima(std::move(p));
-             QTest::qWait(300);
+             EditarConcentradoUser* editor = abrirEditorConcentrado(e);
              // Scrolled to the recipe's end, where the deleted feed's line is.
              if (auto* area = editor->findChild<QScrollArea*>())
                  area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
@@ -449,12 +455,8 @@ GrupoEscenas ralvenix::pruebas::escenasPantallas() {
          [](EntornoPantallas& e) {
              entrar(e);
              sembrarCatalogos();
-             abrirMenu(e);
              auto c = esperarTarea(puertosPantallas().isar().obtenerAlimentoPorUid("c1"));
-             auto p = std::make_unique<EditarConcentradoUser>(*c);
-             EditarConcentradoUser* editor = p.get();
-             e.marco()->abrirEncima(std::move(p));
-             QTest::qWait(300);
+             EditarConcentradoUser* editor = abrirEditorConcentrado(e);
              if (!c->ingredientesConcentrado.empty())
                  if (CampoTexto* campo = editor->campoKilos(c->ingredientesConcentrado.front().uidAlimento)) {
                      campo->edicion()->selectAll();
