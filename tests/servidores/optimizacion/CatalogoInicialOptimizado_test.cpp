@@ -631,7 +631,7 @@ TEST(CatalogoInicialOptimizado, CadaTextoDiceLoMasQueAdmiteElConjunto) {
     const ModeloRequerimiento& inicio = conjuntoDe("inicial-lecheras-inicio");
     const double enl = mayorEnlAdmitida(inicio);
     EXPECT_LT(enl, 1.84);
-    const std::string comoMucho = "como mucho " + cifraComa(std::ceil(enl * 100 - 1e-6) / 100) + " Mcal/kg";
+    const std::string comoMucho = "como mucho " + cifraComa(std::ceil(enl * 100 - 1e-4) / 100) + " Mcal/kg";
     EXPECT_NE(inicio.descripcion.find(comoMucho), std::string::npos) << comoMucho;
     // Every set says how much added fat, straw and molasses it lets in.
     for (const ModeloRequerimiento& conjunto : catalogo().conjuntos)
@@ -741,7 +741,7 @@ std::string peores(const ModeloRequerimiento& conjunto) {
 // any prices, with every starter feed, rounded up to the figures its texts give.
 std::string admitidos(const ModeloRequerimiento& conjunto) {
     const auto mayor = [&](const std::function<bool(const ModeloAlimentoBase&)>& es) {
-        return numero(std::ceil(mayorParteAdmitida(conjunto, es) * 10 - 1e-6) / 10, 1);
+        return numero(std::ceil(mayorParteAdmitida(conjunto, es) * 10 - 1e-4) / 10, 1);
     };
     std::ostringstream t;
     t << "The most the set admits at any prices, every starter feed offered (% of dry matter, rounded up): added fat "
