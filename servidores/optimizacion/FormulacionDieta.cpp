@@ -142,6 +142,7 @@ void FormulacionDieta::aplicarTotal(const SolicitudOptimizacion& solicitud) {
     cota.tipo = "Objetivo";
     if (solicitud.baseMateriaSeca) {
         cota.fila = programa_.agregarFila(totalMS, k, k);
+        filaBaseHumeda_ = programa_.agregarFila(totalBH, -kInf, kInf);
         baseMateriaSeca_ = true;
         cota.sentido = textoNumero(k) + " kg materia seca";
     } else {
@@ -154,13 +155,18 @@ void FormulacionDieta::aplicarTotal(const SolicitudOptimizacion& solicitud) {
 }
 
 void FormulacionDieta::soltarCota(const CotaDura& cota) {
-    if (cota.fila == filaTotal_)
-        programa_.acotarFila(cota.fila, limites::kKgTotalesSugeridoMinimo, limites::kKgTotalesSugeridoMaximo);
-    else
+    if (cota.fila != filaTotal_) {
         programa_.liberarFila(cota.fila);
+        return;
+    }
+    programa_.acotarFila(cota.fila, limites::kKgTotalesSugeridoMinimo, limites::kKgTotalesSugeridoMaximo);
+    if (baseMateriaSeca_) programa_.acotarFila(filaBaseHumeda_, 0, limites::kKgBaseHumedaSugeridoMaximo);
 }
 
-void FormulacionDieta::restaurarCota(const CotaDura& cota) { programa_.restaurarFila(cota.fila); }
+void FormulacionDieta::restaurarCota(const CotaDura& cota) {
+    programa_.restaurarFila(cota.fila);
+    if (cota.fila == filaTotal_ && baseMateriaSeca_) programa_.restaurarFila(filaBaseHumeda_);
+}
 
 double FormulacionDieta::totalDe(const std::vector<double>& solucion) const {
     double total = 0;

@@ -5,7 +5,8 @@
 //   total     Σx = kgTotales ("bh") or T = kgTotales ("ms"); in "bh" also T ≥ 0.001·Σx (the
 //             same as T ≥ 0.001·kgTotales, and still true to a total the diagnosis tries
 //             instead), so that lines without dry matter (water) cannot meet every mean row
-//             vacuously;
+//             vacuously; in "ms" also a row Σx, free but while the diagnosis lets the
+//             total go (see soltarCota);
 //   mean      (most nutrients) ΣDM·(c−L) ≥ 0 for a minimum L, ≤ 0 for a maximum;
 //   id 1      Σx·(MS−L) ≥ 0 / ≤ 0 (dry matter is a percentage of the kg as fed);
 //   sum       (203, 204, 210, 220–229) ΣDM·c ≥ L / ≤ L;
@@ -56,7 +57,9 @@ public:
     // a line is dropped; the target total may be any total the editor's target field takes.
     // A ration of no amount meets every mean row, so a total dropped outright would seem to
     // unlock a diet that no total unlocks, and one past that field would be advice the user
-    // cannot follow.
+    // cannot follow. A target in dry matter is let go only as far as the ration as fed stays
+    // what the editor takes of a diet: over feeds of little dry matter a total the field
+    // takes could otherwise call for lines the editor refuses.
     void soltarCota(const CotaDura& cota);
     void restaurarCota(const CotaDura& cota);
 
@@ -75,6 +78,7 @@ private:
     double penalizacionMayor_ = 0;  // of the flexible bounds applied
     bool baseMateriaSeca_ = false;
     int filaTotal_ = -1;
+    int filaBaseHumeda_ = -1;  // with a target in dry matter: Σx, bounded only while the total is let go
     double kgTotales_ = 0;
 
     std::vector<double> materiaSeca_;  // MS/100 of each line

@@ -29,6 +29,9 @@ inline constexpr double kKgTotalesMinimo = 0.001;         // target total, kg: o
 // advice can be followed (a total past them would be refused as it is typed).
 inline constexpr double kKgTotalesSugeridoMinimo = reglas::kObjetivoOptimizacion.minimo;
 inline constexpr double kKgTotalesSugeridoMaximo = reglas::kObjetivoOptimizacion.maximo;
+// With a target in dry matter, the most kg as fed the ration those totals advise may have:
+// the most the editor takes of a diet, so that no line of the answer is refused.
+inline constexpr double kKgBaseHumedaSugeridoMaximo = reglas::kCantidad.maximo;
 inline constexpr double kPrecio = 1e12;                   // price per kg as fed (0 or more)
 inline constexpr double kPenalizacion = 1e12;             // penalty of a flexible bound (0 or more)
 inline constexpr double kCantidad = 1e12;                 // a bound, either sign (nutrient units or kg)

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -95,15 +96,23 @@ bool esMineral(const ModeloAlimentoBase& a) { return esDeTipo(a, {"minerales", "
 bool esUrea(const ModeloAlimentoBase& a) { return esDeTipo(a, {"nnp"}); }
 bool esGrasa(const ModeloAlimentoBase& a) { return a.uid == "inicial-sebo" || a.uid == "inicial-jabones-calcicos"; }
 bool esPaja(const ModeloAlimentoBase& a) { return a.uid == "inicial-paja-trigo"; }
+bool esMelaza(const ModeloAlimentoBase& a) { return a.uid == "inicial-melaza-cana"; }
+bool esFosfato(const ModeloAlimentoBase& a) { return a.uid == "inicial-fosfato-dicalcico"; }
+bool esForraje(const ModeloAlimentoBase& a) { return valor(a, ids::kForraje) >= 100; }
 
 double precioReferencia(const ModeloAlimentoBase& a) {
     return kPreciosReferencia.at(a.uid.substr(std::string("inicial-").size()));
 }
 
+using Precio = std::function<double(const ModeloAlimentoBase&)>;
+
 struct VectorPrecios {
     const char* nombre;
     std::function<bool(const ModeloAlimentoBase&)> rebajado;  // the feeds at a tenth of their price
     double precio(const ModeloAlimentoBase& a) const { return precioReferencia(a) * (rebajado(a) ? 0.1 : 1.0); }
+    Precio comoPrecio() const {
+        return [this](const ModeloAlimentoBase& a) { return precio(a); };
+    }
 };
 
 // The reference prices, then the feeds a least-cost solver abuses first each at a tenth of
@@ -151,8 +160,12 @@ const std::map<std::string, std::vector<std::string>> kListaOrdinaria = {
     {"inicial-corderos-crecimiento", kListaOvinos},
 };
 
-// The words with which each set's description names what it does not hold.
+// The words with which each set's description names what it does not hold, and says what
+// the figure of its urea bound is.
 const char* const kNoGuarda = "Lo que el conjunto no guarda y fija cada finca:";
+const char* const kUreaEnMateriaSeca =
+    "el valor de la dieta en «Frac A NNP(% PC)» es el porcentaje de urea en la MS de la ración, no la parte de su "
+    "PC que es NNP";
 
 // Published guidance for the class each set names, kept here apart from the data so that a
 // set loosened by mistake fails: {nutrient, minimum, maximum (0: none), source}. Energy is
@@ -175,7 +188,8 @@ const char* const kVictoria =
     "Agriculture Victoria, 'Feed intake - how much can they eat': intake ≤ 120/NDF % of weight";
 const std::map<std::string, std::vector<Guia>> kGuias = {
     {"inicial-lecheras-inicio",
-     {{ids::kENL, 1.47, 0, kRG},  // 41.8 Mcal a day over the program's 28.45 kg (680 kg, 45 L)
+     // 41.8 Mcal a day (680 kg, 45 L) over the 25.4 kg NRC (2001) predicts in the 8th week
+     {{ids::kENL, 1.65, 0, kRG},
       {ids::kPC, 15.9, 0, kRG},
       {ids::kCa, 0.68, 0.85, kRG},
       {ids::kP, 0.37, 0, kRG},
@@ -228,7 +242,7 @@ const std::map<std::string, std::vector<Guia>> kGuias = {
       {ids::kK, 0.60, 2.00, kMerck},
       {ids::kMg, 0.10, 0.40, kMerck},
       {ids::kS, 0.15, 0.30, kMerck},
-      {ids::kForraje, 5, 20, kHabitual},  // finishing rations: 5-15 % roughage
+      {ids::kForraje, 5, 20, kHabitual},  // 5-15 % roughage as usual; 20 lets the ordinary list meet the set
       {ids::kAlmidon, 0, 60, kHabitual},
       {ids::kEE, 0, 5, kHabitual}}},
     {"inicial-ovejas-lactancia",
@@ -280,7 +294,8 @@ const std::map<std::string, Limites> kLimites = {
     // Forage NDF > 21 %: RG. Added fat: the calcium-soap sheet's dose for high-yielding cows,
     // 0.5-1 kg a day, is 3.5 % of 28 kg. Dry matter: Lahr et al. (1983) found intake falling
     // with the ration's dry matter down to 40 %, the wettest they fed.
-    {"inicial-lecheras-inicio", {21, 3.5, 40}},
+    // Early lactation: 1 kg, the sheet's top dose, of the 25.4 kg its energy floor is for.
+    {"inicial-lecheras-inicio", {21, 3.9, 40}},
     {"inicial-lecheras-media", {21, 3.5, 40}},
     {"inicial-lecheras-final", {21, 3.5, 40}},
     {"inicial-lecheras-secas", {21, 1.5, 40}},  // no added fat for a far-off dry cow, práctica habitual
@@ -292,7 +307,7 @@ const std::map<std::string, Limites> kLimites = {
     {"inicial-corderos-crecimiento", {0, 3.5, 60}},
 };
 
-Mapa solicitud(const ModeloRequerimiento& conjunto, const VectorPrecios& precios, double kgMs,
+Mapa solicitud(const ModeloRequerimiento& conjunto, const Precio& precio, double kgMs,
                const std::vector<std::string>* lista = nullptr) {
     Mapa requerimiento = conjunto.toMap();
     requerimiento.quitar("fechaActualizacion");
@@ -302,7 +317,7 @@ Mapa solicitud(const ModeloRequerimiento& conjunto, const VectorPrecios& precios
         const std::string corto = a.uid.substr(std::string("inicial-").size());
         if (lista && std::find(lista->begin(), lista->end(), corto) == lista->end()) continue;
         Mapa l = a.toMapSolver();
-        l.poner("precio", precios.precio(a));
+        l.poner("precio", precio(a));
         l.poner("restriccionIngrediente", nullptr);  // urea too: the set alone holds it
         lineas.push_back(std::move(l));
     }
@@ -367,9 +382,9 @@ double mayorMineral(const Racion& r) {
     return mayor;
 }
 
-Racion optimizada(const ModeloRequerimiento& conjunto, const VectorPrecios& precios, const std::string& caso,
+Racion optimizada(const ModeloRequerimiento& conjunto, const Precio& precio, const std::string& caso,
                   const std::vector<std::string>* lista = nullptr) {
-    const auto r = optimizacion::optimizarDieta(escribirJson(Valor(solicitud(conjunto, precios, 20, lista))));
+    const auto r = optimizacion::optimizarDieta(escribirJson(Valor(solicitud(conjunto, precio, 20, lista))));
     if (r.tipo != optimizacion::RespuestaOptimizador::Tipo::solucion) {
         ADD_FAILURE() << caso << ": " << r.cuerpo;
         return {};
@@ -444,7 +459,7 @@ TEST(CatalogoInicialOptimizado, NingunConjuntoSeContradice) {
     ASSERT_EQ(pc.idNutriente, ids::kPC);
     std::swap(pc.rango->cantidadMinima, pc.rango->cantidadMaxima);
     EXPECT_EQ(contradicciones(malo).size(), 2u);
-    const auto r = optimizacion::optimizarDieta(escribirJson(Valor(solicitud(malo, kVectores.front(), 20))));
+    const auto r = optimizacion::optimizarDieta(escribirJson(Valor(solicitud(malo, kVectores.front().comoPrecio(), 20))));
     EXPECT_EQ(r.tipo, optimizacion::RespuestaOptimizador::Tipo::inviable) << r.cuerpo;
 }
 
@@ -493,10 +508,10 @@ TEST(CatalogoInicialOptimizado, CadaConjuntoDaUnaRacionSensataConCadaListaYPreci
 
         for (const VectorPrecios& precios : kVectores) {
             const std::string caso = conjunto.uid + ", " + precios.nombre;
-            if (const Racion r = optimizada(conjunto, precios, caso); !r.kgMS.empty())
+            if (const Racion r = optimizada(conjunto, precios.comoPrecio(), caso); !r.kgMS.empty())
                 comprobarRacion(conjunto, r, caso + ", todos los alimentos");
             const auto& lista = kListaOrdinaria.at(conjunto.uid);
-            if (const Racion r = optimizada(conjunto, precios, caso + ", lista ordinaria", &lista); !r.kgMS.empty())
+            if (const Racion r = optimizada(conjunto, precios.comoPrecio(), caso + ", lista ordinaria", &lista); !r.kgMS.empty())
                 comprobarRacion(conjunto, r, caso + ", lista ordinaria");
         }
     }
@@ -514,8 +529,121 @@ TEST(CatalogoInicialOptimizado, LaDietaDelPrimerDiaSigueSiendoPosible) {
         if (c.uid == "inicial-lecheras-inicio") inicio = &c;
     ASSERT_NE(inicio, nullptr);
     const auto r =
-        optimizacion::optimizarDieta(escribirJson(Valor(solicitud(*inicio, kVectores.front(), 20, &kDietaPrimerDia))));
+        optimizacion::optimizarDieta(escribirJson(Valor(solicitud(*inicio, kVectores.front().comoPrecio(), 20, &kDietaPrimerDia))));
     EXPECT_EQ(r.tipo, optimizacion::RespuestaOptimizador::Tipo::solucion) << r.cuerpo;
+}
+
+// The most of the feeds `es` picks that some ration keeping every bound of the set holds, %
+// of its dry matter, with every starter feed offered: those feeds free and every other
+// priced at its dry matter, the least-cost ration is the one with the least dry matter from
+// the others. No line carries an inclusion bound.
+double mayorParteAdmitida(const ModeloRequerimiento& conjunto, const std::function<bool(const ModeloAlimentoBase&)>& es) {
+    const Racion r = optimizada(
+        conjunto, [&](const ModeloAlimentoBase& a) { return es(a) ? 0.0 : valor(a, ids::kMS) / 100; },
+        conjunto.uid + ", la mayor parte admitida");
+    return r.kgMS.empty() ? 0 : parteDe(r, es);
+}
+
+const ModeloRequerimiento& conjuntoDe(const std::string& uid) {
+    for (const ModeloRequerimiento& c : catalogo().conjuntos)
+        if (c.uid == uid) return c;
+    throw std::out_of_range(uid);
+}
+
+// A figure as the sets write it: a decimal comma and no trailing zeros.
+std::string cifraComa(double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%g", v);
+    std::string t = b;
+    std::replace(t.begin(), t.end(), '.', ',');
+    return t;
+}
+
+// What the sets' texts say each lets into a ration at most, whatever the prices, as
+// "<what> hasta <figure> % de la MS": each figure must be the most the set admits with every
+// starter feed, rounded up (a lower one would be a ceiling the set does not keep, as a fat
+// note that named a dose did), and the set's description or a bound's note must say it.
+struct Dicho {
+    const char* conjunto;
+    const char* que;
+    std::function<bool(const ModeloAlimentoBase&)> es;
+    double figura;
+};
+const std::vector<Dicho> kDichos = {
+    {"inicial-lecheras-inicio", "la grasa añadida", esGrasa, 4.5},
+    {"inicial-lecheras-inicio", "la paja de trigo", esPaja, 30.6},
+    {"inicial-lecheras-inicio", "la melaza", esMelaza, 28.3},
+    {"inicial-lecheras-inicio", "el fosfato dicálcico", esFosfato, 1.3},
+    {"inicial-lecheras-media", "la grasa añadida", esGrasa, 4.4},
+    {"inicial-lecheras-media", "la paja de trigo", esPaja, 35},
+    {"inicial-lecheras-media", "la melaza", esMelaza, 25.7},
+    {"inicial-lecheras-media", "el fosfato dicálcico", esFosfato, 1.4},
+    {"inicial-lecheras-final", "la grasa añadida", esGrasa, 4.5},
+    {"inicial-lecheras-final", "la paja de trigo", esPaja, 45.5},
+    {"inicial-lecheras-final", "la melaza", esMelaza, 25.7},
+    {"inicial-lecheras-final", "el fosfato dicálcico", esFosfato, 1.5},
+    {"inicial-lecheras-secas", "la grasa añadida", esGrasa, 2.5},
+    {"inicial-lecheras-secas", "la paja de trigo", esPaja, 63.7},
+    {"inicial-lecheras-secas", "la melaza", esMelaza, 18.9},
+    {"inicial-engorda-crecimiento", "la grasa añadida", esGrasa, 4.2},
+    {"inicial-engorda-crecimiento", "la paja de trigo", esPaja, 52.9},
+    {"inicial-engorda-crecimiento", "la melaza", esMelaza, 15.9},
+    {"inicial-engorda-finalizacion", "la grasa añadida", esGrasa, 4.2},
+    {"inicial-engorda-finalizacion", "la paja de trigo", esPaja, 20},
+    {"inicial-engorda-finalizacion", "la melaza", esMelaza, 16},
+    {"inicial-engorda-finalizacion", "el forraje", esForraje, 20},
+    {"inicial-ovejas-lactancia", "la grasa añadida", esGrasa, 4.1},
+    {"inicial-ovejas-lactancia", "la paja de trigo", esPaja, 31.8},
+    {"inicial-ovejas-lactancia", "la melaza", esMelaza, 19},
+    {"inicial-corderos-crecimiento", "la grasa añadida", esGrasa, 4.4},
+    {"inicial-corderos-crecimiento", "la paja de trigo", esPaja, 30},
+    {"inicial-corderos-crecimiento", "la melaza", esMelaza, 19.4},
+    {"inicial-corderos-crecimiento", "el forraje", esForraje, 30},  // the 10-30 % its note cites
+};
+
+std::string textoDicho(const Dicho& d) { return std::string(d.que) + " hasta " + cifraComa(d.figura) + " % de la MS"; }
+
+// The highest ENL a ration keeping every bound of the set has, Mcal/kg of dry matter: each
+// feed priced at its dry matter times what its ENL falls short of a ceiling above every feed's.
+double mayorEnlAdmitida(const ModeloRequerimiento& conjunto) {
+    constexpr double kTecho = 100;
+    const Racion r = optimizada(
+        conjunto, [](const ModeloAlimentoBase& a) { return valor(a, ids::kMS) / 100 * (kTecho - valor(a, ids::kENL)); },
+        conjunto.uid + ", la mayor ENL admitida");
+    return r.kgMS.empty() ? 0 : media(r, ids::kENL);
+}
+
+TEST(CatalogoInicialOptimizado, CadaTextoDiceLoMasQueAdmiteElConjunto) {
+    std::map<std::string, std::set<std::string>> dichos;
+    for (const Dicho& d : kDichos) {
+        const ModeloRequerimiento& conjunto = conjuntoDe(d.conjunto);
+        const std::string caso = std::string(d.conjunto) + ": " + d.que;
+        dichos[d.conjunto].insert(d.que);
+        const double mayor = mayorParteAdmitida(conjunto, d.es);
+        EXPECT_GE(d.figura, mayor - 0.05) << caso << ": el conjunto admite " << mayor;
+        EXPECT_LE(d.figura, mayor + 1.0) << caso << ": el conjunto admite " << mayor;
+        std::string texto = conjunto.descripcion;
+        for (const RestriccionNutricional& c : conjunto.restricciones) texto += " " + c.observaciones.value_or("");
+        EXPECT_NE(texto.find(textoDicho(d)), std::string::npos) << caso << ": falta «" << textoDicho(d) << "»";
+    }
+    // The early-lactation energy note says that no ration of the set reaches the density a
+    // cow eating what her rumen holds in her first weeks would need (1.84 Mcal/kg and more).
+    const ModeloRequerimiento& inicio = conjuntoDe("inicial-lecheras-inicio");
+    const double enl = mayorEnlAdmitida(inicio);
+    EXPECT_LT(enl, 1.84);
+    const std::string comoMucho = "como mucho " + cifraComa(std::ceil(enl * 100 - 1e-4) / 100) + " Mcal/kg";
+    EXPECT_NE(inicio.descripcion.find(comoMucho), std::string::npos) << comoMucho;
+    // Every set says how much added fat, straw and molasses it lets in.
+    for (const ModeloRequerimiento& conjunto : catalogo().conjuntos)
+        for (const char* que : {"la grasa añadida", "la paja de trigo", "la melaza"})
+            EXPECT_TRUE(dichos[conjunto.uid].contains(que)) << conjunto.uid << ": " << que;
+}
+
+// Each description says what the urea bound's figure is: the diet's value of nutrient 212
+// is a mean over dry matter, and only urea carries it.
+TEST(CatalogoInicialOptimizado, CadaConjuntoDiceQueElTopeDeUreaEsSuParteDeLaMateriaSeca) {
+    for (const ModeloRequerimiento& conjunto : catalogo().conjuntos)
+        EXPECT_NE(conjunto.descripcion.find(kUreaEnMateriaSeca), std::string::npos) << conjunto.uid;
 }
 
 // ---- The per-set sections of docs/catalogo.md: each set's bounds and what "Optimizar" gives
@@ -585,7 +713,7 @@ std::string peores(const ModeloRequerimiento& conjunto) {
     for (std::size_t v = 1; v < kVectores.size(); ++v)
         for (const std::vector<std::string>* lista : {static_cast<const std::vector<std::string>*>(nullptr),
                                                       &kListaOrdinaria.at(conjunto.uid)}) {
-            const Racion r = optimizada(conjunto, kVectores[v], conjunto.uid, lista);
+            const Racion r = optimizada(conjunto, kVectores[v].comoPrecio(), conjunto.uid, lista);
             if (r.kgMS.empty()) continue;
             fdnForrajeMin = std::min(fdnForrajeMin, fdnForraje(r));
             grasa = std::max(grasa, parteDe(r, esGrasa));
@@ -609,6 +737,19 @@ std::string peores(const ModeloRequerimiento& conjunto) {
     return t.str();
 }
 
+// The most of what a least-cost solver fills a ration with that the set admits at all, at
+// any prices, with every starter feed, rounded up to the figures its texts give.
+std::string admitidos(const ModeloRequerimiento& conjunto) {
+    const auto mayor = [&](const std::function<bool(const ModeloAlimentoBase&)>& es) {
+        return numero(std::ceil(mayorParteAdmitida(conjunto, es) * 10 - 1e-4) / 10, 1);
+    };
+    std::ostringstream t;
+    t << "The most the set admits at any prices, every starter feed offered (% of dry matter, rounded up): added fat "
+      << mayor(esGrasa) << ", wheat straw " << mayor(esPaja) << ", molasses " << mayor(esMelaza)
+      << ", dicalcium phosphate " << mayor(esFosfato) << ", forage " << mayor(esForraje) << ".\n";
+    return t.str();
+}
+
 std::string seccionesConjuntos() {
     std::ostringstream t;
     for (const ModeloRequerimiento& conjunto : catalogo().conjuntos) {
@@ -620,7 +761,7 @@ std::string seccionesConjuntos() {
         for (std::size_t i = 0; i < k.size(); ++i)
             t << "| " << nombreCota(k[i].id) << " | " << textoCota(k[i]) << " | "
               << conjunto.restricciones[i].observaciones.value_or("") << " |\n";
-        const Racion r = optimizada(conjunto, kVectores.front(), conjunto.uid);
+        const Racion r = optimizada(conjunto, kVectores.front().comoPrecio(), conjunto.uid);
         if (r.kgMS.empty()) {
             t << "\nNo ration: the set is infeasible with the starter feeds.\n";
             continue;
@@ -628,10 +769,10 @@ std::string seccionesConjuntos() {
         t << "\nLeast-cost ration at the reference prices, every starter feed offered:\n\n" << tablaRacion(r) << "\n"
           << valores(conjunto, r);
         const auto& lista = kListaOrdinaria.at(conjunto.uid);
-        const Racion o = optimizada(conjunto, kVectores.front(), conjunto.uid, &lista);
+        const Racion o = optimizada(conjunto, kVectores.front().comoPrecio(), conjunto.uid, &lista);
         if (!o.kgMS.empty())
             t << "\nWith the ordinary list only:\n\n" << tablaRacion(o) << "\n" << valores(conjunto, o);
-        t << "\n" << peores(conjunto);
+        t << "\n" << peores(conjunto) << "\n" << admitidos(conjunto);
         const auto n = conjunto.descripcion.find(kNoGuarda);
         if (n != std::string::npos)
             t << "\n**" << kNoGuarda << "**" << conjunto.descripcion.substr(n + std::strlen(kNoGuarda)) << "\n";
@@ -661,3 +802,4 @@ TEST(CatalogoInicialOptimizado, LaDocumentacionMuestraCadaConjuntoYSuRacion) {
 
 }  // namespace
 }  // namespace ralvenix
+

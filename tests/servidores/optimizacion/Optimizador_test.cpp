@@ -370,9 +370,9 @@ TEST(Optimizador, SiSoloBloqueaElTotalSeSugiereCambiarlo) {
 
 // The advice on the target total, on infeasible diets with and without a total that makes
 // them feasible, on either basis: the total is named, with the way to change it, only when
-// the target field takes one, and then the total followed has a ration; otherwise the
-// advice names what does help, or says that no single change does, and no total the field
-// takes has a ration.
+// the target field takes one whose answer the editor takes, and then the total followed has
+// a ration; otherwise the advice names what does help, or says that no single change does,
+// and no total the field takes has a ration the editor takes.
 TEST(Optimizador, LaCantidadTotalSeSugiereSoloSiAlgunaLaDestraba) {
     const double lisina10kg = 10 * 0.89 * coeficienteNutriente(204, ValoresNutrientesAlimento(soya()));
     struct Caso {
@@ -423,6 +423,19 @@ TEST(Optimizador, LaCantidadTotalSeSugiereSoloSiAlgunaLaDestraba) {
          {"Alimento soya (mínimo " + textoNumero(150'000) + " kg)"},
          "Cambia a Flexible una de las restricciones señaladas o agrega alimentos que aporten lo que falta.",
          std::nullopt},
+        // The lysine of 105,000 kg of soya as fed lies in 93,450 kg of dry matter, a total the
+        // field takes, but its answer would hold a line the editor refuses.
+        {"LisinaDeMasKgQueLosQueTomaElEditorMateriaSeca", "ms", 10, {sobre(204, minimo(cota(10'500 * lisina10kg)))},
+         std::nullopt, {"Lisina (Lys) (mínimo " + textoNumero(10'500 * lisina10kg) + " %)"},
+         "Cambia a Flexible una de las restricciones señaladas o agrega alimentos que aporten lo que falta.",
+         std::nullopt},
+    };
+    // An answer the editor takes: a ration whose every line it stores.
+    auto laTomaElEditor = [](const Mapa& r) {
+        if (r.buscar("status")->comoTexto() != "Optimal") return false;
+        for (const Valor& a : r.buscar("alimentos")->comoLista())
+            if (rechazoNumero(a.comoMapa().buscar("kg")->comoNumero(), reglas::kCantidad)) return false;
+        return true;
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -438,9 +451,10 @@ TEST(Optimizador, LaCantidadTotalSeSugiereSoloSiAlgunaLaDestraba) {
             s.kgTotales = *c.totalQueLaDestraba;
             EXPECT_EQ(respuesta(s).buscar("status")->comoTexto(), "Optimal");
         } else {
-            for (double total : {reglas::kObjetivoOptimizacion.minimo, 1.0, 10.0, 1e3, reglas::kObjetivoOptimizacion.maximo}) {
+            for (double total :
+                 {reglas::kObjetivoOptimizacion.minimo, 1.0, 10.0, 1e3, 9e4, reglas::kObjetivoOptimizacion.maximo}) {
                 s.kgTotales = total;
-                EXPECT_EQ(respuesta(s).buscar("status")->comoTexto(), "infeasible") << total;
+                EXPECT_FALSE(laTomaElEditor(respuesta(s))) << total;
             }
         }
     }
