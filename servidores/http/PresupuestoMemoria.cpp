@@ -5,9 +5,11 @@
 namespace ralvenix::servidores {
 namespace {
 
-// Reservations past this since the last hand-back make the end of a burst worth handing
-// pages back for (it walks every heap of the allocator).
-constexpr std::size_t kRafaga = 32 * 1024 * 1024;
+// Pages are handed back (a walk over every heap of the allocator) when a request this
+// large is answered, and when the last request of a burst reserving this much in all is:
+// what a request freed stays in the heap of the thread that read it, which another
+// thread's request does not reuse, so it would otherwise add up beside the budget.
+constexpr std::size_t kGrande = 32 * 1024 * 1024;
 
 }  // namespace
 
@@ -30,8 +32,9 @@ void PresupuestoMemoria::devolver(std::size_t bytes) {
     {
         std::lock_guard lock(m_);
         enUso_ -= bytes;
-        if (enUso_ != 0 || picoDesdeDevolucion_ < kRafaga) return;
-        picoDesdeDevolucion_ = 0;
+        const bool finDeRafaga = enUso_ == 0 && picoDesdeDevolucion_ >= kGrande;
+        if (bytes < kGrande && !finDeRafaga) return;
+        picoDesdeDevolucion_ = enUso_;
     }
     // Freed blocks of small values stay in the heaps of the threads that read them;
     // their whole free pages go back to the system here.

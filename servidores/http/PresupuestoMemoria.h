@@ -5,9 +5,9 @@
 // one that does not fit is refused at once, so the memory requests hold never passes the
 // budget however many connections come.
 //
-// Memory that requests give back returns to the system once the server is quiet again:
-// the allocator is told to hand back its free pages when the last reservation goes after
-// a burst.
+// Memory that requests give back returns to the system: the allocator is told to hand
+// back its free pages when a large request is answered, and when the last request of a
+// burst is.
 //
 // Thread-safe.
 

@@ -610,15 +610,12 @@ TEST_P(RafagaDeCuerposDensos, CabeEnElPresupuestoDeMemoria) {
                                                   << " MiB, cota " << cota / (1 << 20) << " MiB";
 
     // Once they are answered, what they held goes back to the system (as the last answer
-    // is written, or just after).
+    // is written, or just after). Under the address sanitizer memory comes from its own
+    // allocator, which keeps what is freed (in quarantine, then cached): there is nothing
+    // of the system allocator's to see.
     clientes.clear();
-#if defined(__SANITIZE_ADDRESS__)
-    // Freed blocks wait in the sanitizer's quarantine (256 MiB) before they are reused.
-    constexpr std::size_t kRetenido = 256 << 20;
-#else
-    constexpr std::size_t kRetenido = 0;
-#endif
-    const std::size_t vuelta = antes + kRetenido + hilos + (32 << 20);
+#if !defined(__SANITIZE_ADDRESS__)
+    const std::size_t vuelta = antes + hilos + (32 << 20);
     std::size_t despues = kibEnStatus("VmRSS:") * 1024;
     for (int espera = 0; despues >= vuelta && espera < 100; ++espera) {  // at most 10 s
         std::this_thread::sleep_for(100ms);
@@ -626,6 +623,7 @@ TEST_P(RafagaDeCuerposDensos, CabeEnElPresupuestoDeMemoria) {
     }
     RecordProperty("quedanMiB", std::to_string((despues - std::min(despues, antes)) >> 20));
     EXPECT_LT(despues, vuelta) << "después " << despues / (1 << 20) << " MiB, antes " << antes / (1 << 20) << " MiB";
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(ServidorHttp, RafagaDeCuerposDensos,
