@@ -595,6 +595,9 @@ TEST_P(RafagaDeCuerposDensos, CabeEnElPresupuestoDeMemoria) {
         EXPECT_TRUE(r->estado == 200 || r->estado == 503) << r->estado;
     }
 
+    // Each last byte after the rest of its request (those refused stop taking bytes at
+    // the latest when the server closes them, a second after its answer).
+    for (std::thread& h : envios) h.join();
     for (std::size_t i = 0; i < clientes.size(); ++i) {
         if (estados[i] != 0) continue;
         clientes[i]->enviar(std::string_view(densa).substr(densa.size() - 1));
@@ -602,8 +605,6 @@ TEST_P(RafagaDeCuerposDensos, CabeEnElPresupuestoDeMemoria) {
         ASSERT_TRUE(r) << "sin respuesta " << i;
         EXPECT_EQ(r->estado, servidor.estadoDenso) << r->cuerpo.substr(0, 200);
     }
-    for (auto& c : clientes) c->cortar();
-    for (std::thread& h : envios) h.join();
     const std::size_t pico = kibEnStatus("VmHWM:") * 1024;
     RecordProperty("crecimientoMiB", std::to_string((pico - std::min(pico, antes)) >> 20));
     EXPECT_LT(pico - std::min(pico, antes), cota) << "pico " << pico / (1 << 20) << " MiB, antes " << antes / (1 << 20)
