@@ -4,6 +4,7 @@
 #include <charconv>
 #include <iterator>
 
+#include "base/TextoVisible.h"
 #include "base/Utf8.h"
 
 namespace ralvenix {
@@ -38,7 +39,7 @@ std::string LectorJson::ruta() const {
         LectorJson clave(t_);
         clave.volverA(p.dato);
         if (!r.empty()) r += '.';
-        r += clave.texto();
+        r += textoVisible(clave.texto());
     }
     return r;
 }
@@ -71,8 +72,19 @@ void LectorJson::gastarTexto(const std::string& s) {
     if (s.size() > kTextoEnSitio) gastar(kBloque + s.capacity() + 1);
 }
 
+namespace {
+// Values read between two looks at the clock: a look costs about as much as reading a
+// few values, and a thousand values take well under a millisecond.
+constexpr std::size_t kValoresPorMirada = 1024;
+}  // namespace
+
 Valor LectorJson::valor(int profundidad) {
     if (profundidad > kProfundidadMaxima) fallar("nesting too deep");
+    if (valoresHastaMirarReloj_-- == 0) {
+        valoresHastaMirarReloj_ = kValoresPorMirada;
+        if (limites_.plazo != std::chrono::steady_clock::time_point::max() && std::chrono::steady_clock::now() >= limites_.plazo)
+            fallarLimite(ErrorLimiteJson::Limite::plazo, "out of time");
+    }
     if (profundidad > limites_.profundidad) fallarLimite(ErrorLimiteJson::Limite::profundidad, "nesting too deep");
     gastar(sizeof(Valor));
     blancos();

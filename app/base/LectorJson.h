@@ -72,6 +72,7 @@ private:
     std::size_t i_ = 0;
     LimitesJson limites_;
     std::size_t memoria_ = 0;
+    std::size_t valoresHastaMirarReloj_ = 0;
     // One step a level: the start of the key in the text, or the position in the list.
     struct Paso {
         bool esClave;

@@ -1,8 +1,7 @@
 #include "base/Valor.h"
 
-#include <functional>
-
 #include "base/FormasTexto.h"
+#include "base/HashClave.h"
 
 namespace ralvenix {
 
@@ -47,10 +46,6 @@ FechaHora MarcaTiempo::aFechaHora() const { return FechaHora::desdeMicrosegundos
 Mapa::Mapa(std::initializer_list<Entrada> entradas) {
     for (const auto& e : entradas) poner(e.first, e.second);
 }
-
-namespace {
-std::size_t hashClave(std::string_view clave) { return std::hash<std::string_view>{}(clave); }
-}  // namespace
 
 std::size_t Mapa::posicion(std::string_view clave) const {
     if (indice_.empty()) {

@@ -40,7 +40,8 @@ using Lista = std::vector<Valor>;
 // A map with text keys that keeps insertion order. Most maps here are small (tens of
 // keys), where a flat vector beats a tree both in speed and in keeping the order; past
 // kIndiceDesde keys a hash index of positions finds a key in constant time, so that a
-// map read from a stranger's JSON text with a hundred thousand keys costs no more per key.
+// map read from a stranger's JSON text with a hundred thousand keys costs no more per key;
+// its hash is keyed per process (HashClave), so no chosen key set crowds one slot.
 class Mapa {
 public:
     using Entrada = std::pair<std::string, Valor>;

@@ -4,6 +4,7 @@
 
 #include "base/Json.h"
 #include "base/Consola.h"
+#include "base/TextoVisible.h"
 
 namespace ralvenix::cuentas {
 namespace {
@@ -52,15 +53,18 @@ plugins::RespuestaFuncion ServicioCuentas::atender(const std::string& funcion, c
     try {
         if (!cuerpo) throw ErrorNube(codigo::kArgumentoInvalido, "La solicitud no trae cuerpo.");
         Valor leido;
+        const LimitesJson limites = limitesCuerpo(cuerpo->size());
         try {
-            leido = leerJson(*cuerpo, limitesCuerpo(cuerpo->size()));
+            leido = leerJson(*cuerpo, limites);
+        } catch (const ErrorLimiteJson& e) {
+            throw ErrorNube(codigo::kArgumentoInvalido, textoLimiteJson(e, limites));
         } catch (const std::exception&) {
         }
         if (!leido.esMapa()) throw ErrorNube(codigo::kArgumentoInvalido, "La solicitud no es un objeto JSON.");
         const Mapa* datos = &leido.comoMapa();
         if (funcion == "createUser") return crearUsuario(datos);
         if (funcion != "changeUsername" && funcion != "changeEmail" && funcion != "changePhone" && funcion != "deleteUser")
-            return {404, "Función desconocida: " + funcion};
+            return {404, "Función desconocida: " + textoVisible(funcion)};
 
         // The token is the caller; deleteUser's may be that of an account already deleted.
         const auto identidad = verificador_->verificar(tokenId);
@@ -82,7 +86,7 @@ plugins::RespuestaFuncion ServicioCuentas::atender(const std::string& funcion, c
     } catch (const ErrorNube& e) {
         return reglas::rechazo(e);
     } catch (const std::exception& e) {
-        escribirEnConsola(std::string("ralvenix-cuentas: ") + funcion + ": " + e.what(), NivelConsola::aviso);
+        escribirEnConsola("ralvenix-cuentas: " + textoVisible(funcion) + ": " + e.what(), NivelConsola::aviso);
         return {500, "No se pudo completar la solicitud; inténtalo más tarde."};
     }
 }

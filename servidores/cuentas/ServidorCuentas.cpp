@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+
 namespace ralvenix::cuentas {
 namespace {
 
@@ -21,10 +23,15 @@ void responder(httplib::Response& r, const plugins::RespuestaFuncion& f, const c
     r.set_content(f.cuerpo, f.estado == 200 ? tipo : "text/plain; charset=utf-8");
 }
 
+servidores::EscuchaHttp conSuMemoria(servidores::EscuchaHttp escucha) {
+    escucha.memoriaPeticiones = std::min(escucha.memoriaPeticiones, ServidorCuentas::kMemoriaPeticiones);
+    return escucha;
+}
+
 }  // namespace
 
 ServidorCuentas::ServidorCuentas(servidores::EscuchaHttp escucha, std::shared_ptr<ServicioCuentas> servicio)
-    : servicio_(std::move(servicio)), servidor_(std::move(escucha), servidores::LimitesPeticion{kCuerpoMaximo}) {
+    : servicio_(std::move(servicio)), servidor_(conSuMemoria(std::move(escucha)), servidores::LimitesPeticion{kCuerpoMaximo}) {
     httplib::Server& s = servidor_.http();
     s.set_tcp_nodelay(true);
     s.set_read_timeout(30, 0);

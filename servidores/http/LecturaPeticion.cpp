@@ -97,8 +97,9 @@ public:
             if (c.nombre != "content-length" && c.nombre != "transfer-encoding" && c.nombre != "expect" &&
                 c.nombre != "content-encoding")
                 p.cabecera.append(c.original).append(": ").append(c.valor).append("\r\n");
+        if (!fuente_.empiezaCuerpo(cuerpo.troceado ? limites_.cuerpoMaximo : cuerpo.longitud))
+            throw Fallo{503, "el servidor está ocupado; vuelva a intentarlo en un momento"};
         if (cuerpo.esperaContinuar && (cuerpo.troceado || cuerpo.longitud > buf_.size() - usado_)) fuente_.continuar();
-        fuente_.empiezaCuerpo();
         if (cuerpo.troceado)
             leerTroceado(p.cuerpo);
         else

@@ -35,8 +35,9 @@ public:
     virtual long leer(char* destino, std::size_t n, bool aMedias) = 0;
     // Sends "100 Continue" to a client that waits for it before its body.
     virtual void continuar() = 0;
-    // The head is in: what is read from here on is the body.
-    virtual void empiezaCuerpo() {}
+    // The head is in: what is read from here on is the body, of at most `bytes`. False
+    // when the server has no room for such a body now: the request is answered 503.
+    virtual bool empiezaCuerpo(std::size_t /*bytes*/) { return true; }
 };
 
 struct PeticionLeida {

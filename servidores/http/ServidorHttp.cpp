@@ -14,11 +14,13 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <vector>
 
 #include "http/Despedidas.h"
+#include "http/PresupuestoMemoria.h"
 #include "http/Transporte.h"
 
 namespace ralvenix::servidores {
@@ -170,10 +172,13 @@ private:
 // between requests under the idle wait, which the server may cut short.
 class FuenteConexion final : public FuenteBytes {
 public:
-    FuenteConexion(Transporte& conexion, Inactivas& inactivas, Ocio& ocio, const EscuchaHttp& escucha)
-        : conexion_(conexion), inactivas_(inactivas), ocio_(ocio), escucha_(escucha) {}
+    FuenteConexion(Transporte& conexion, Inactivas& inactivas, Ocio& ocio, const EscuchaHttp& escucha,
+                   PresupuestoMemoria& presupuesto)
+        : conexion_(conexion), inactivas_(inactivas), ocio_(ocio), escucha_(escucha), presupuesto_(presupuesto) {}
     Reloj::time_point plazo;
     Reloj::time_point inicioCuerpo;
+    // What the request being read and answered holds of the server's memory budget.
+    std::optional<PresupuestoMemoria::Reserva> reserva;
 
     long leer(char* destino, std::size_t n, bool aMedias) override {
         if (aMedias) return conexion_.leer(destino, n, plazo, nullptr);
@@ -186,11 +191,14 @@ public:
         static constexpr std::string_view k100 = "HTTP/1.1 100 Continue\r\n\r\n";
         conexion_.escribir(k100.data(), k100.size(), plazo);
     }
-    void empiezaCuerpo() override {
+    bool empiezaCuerpo(std::size_t bytes) override {
+        reserva = presupuesto_.reservar(escucha_.memoriaPeticion(bytes));
+        if (!reserva) return false;
         inicioCuerpo = Reloj::now();
         const auto plazoCuerpo = std::chrono::duration_cast<Reloj::duration>(
             std::min<std::chrono::duration<double>>(escucha_.plazoCuerpo, std::chrono::hours(24 * 365)));
         plazo = std::min(plazo, inicioCuerpo + plazoCuerpo);
+        return true;
     }
 
 private:
@@ -198,6 +206,7 @@ private:
     Inactivas& inactivas_;
     Ocio& ocio_;
     const EscuchaHttp& escucha_;
+    PresupuestoMemoria& presupuesto_;
 };
 
 // Of the request the handler on this thread answers.
@@ -222,7 +231,8 @@ const char* motivo(int estado) {
 }  // namespace
 
 struct ServidorHttp::Conexiones {
-    Conexiones(const EscuchaHttp& e, LimitesPeticion l) : escucha(e), limites(l) {
+    Conexiones(const EscuchaHttp& e, LimitesPeticion l) : escucha(e), limites(l), presupuesto(e.memoriaPeticiones) {
+        ajustarAsignadorParaServidores();
         if (!e.usaTls()) {
             auto s = std::make_unique<ServidorAbierto<httplib::Server>>();
             abierto = s.get();
@@ -262,7 +272,7 @@ struct ServidorHttp::Conexiones {
 
     void servir(int sock, Ocio& ocio) {
         Transporte conexion(sock, tls);
-        FuenteConexion fuente(conexion, inactivas, ocio, escucha);
+        FuenteConexion fuente(conexion, inactivas, ocio, escucha, presupuesto);
         fuente.plazo = Reloj::now() + plazo();
         if (!conexion.abrir(fuente.plazo, cerrando)) return;
         LectorPeticiones lector(limites);
@@ -270,16 +280,23 @@ struct ServidorHttp::Conexiones {
             ResultadoLectura leida = lector.leer(fuente);
             if (std::holds_alternative<SinPeticion>(leida)) return;
             if (const auto* r = std::get_if<RechazoPeticion>(&leida)) {
+                fuente.reserva.reset();
                 const std::string respuesta = rechazo(r->estado, r->texto);
                 if (conexion.escribir(respuesta.data(), respuesta.size(), Reloj::now() + abierto->escritura()))
                     conexion.despedir(Reloj::now() + kDespedida);
                 return;
             }
-            FlujoPeticion flujo(std::get<PeticionLeida>(std::move(leida)), conexion, abierto->escritura());
-            inicioCuerpoEnCurso = fuente.inicioCuerpo;
             bool cerrada = false;
             const bool cerrar = cerrando;
-            if (!abierto->procesar(flujo, cerrar, cerrada)) return;
+            bool respondida = false;
+            {
+                FlujoPeticion flujo(std::get<PeticionLeida>(std::move(leida)), conexion, abierto->escritura());
+                inicioCuerpoEnCurso = fuente.inicioCuerpo;
+                respondida = abierto->procesar(flujo, cerrar, cerrada);
+            }
+            // The request's body and values are gone with its answer.
+            fuente.reserva.reset();
+            if (!respondida) return;
             ocio.atendida = true;
             if (cerrada || cerrar) {
                 conexion.despedir(Reloj::now() + kDespedida);
@@ -362,6 +379,7 @@ struct ServidorHttp::Conexiones {
 
     const EscuchaHttp& escucha;
     const LimitesPeticion limites;
+    PresupuestoMemoria presupuesto;
     std::unique_ptr<httplib::Server> servidor;
     Procesador* abierto = nullptr;
     ssl_ctx_st* tls = nullptr;

@@ -13,6 +13,9 @@
 //   for a short while only, and gives it up at once to a new connection that finds every
 //   thread taken; a new connection that finds every thread busy with a request is
 //   answered 503 with Retry-After at once, never queued;
+// - one memory budget for what the requests hold while they are read and answered: each
+//   reserves its worst case (EscuchaHttp::memoriaPeticion) before its body is read, and
+//   one that does not fit is answered 503 with Retry-After at once;
 // - requests pipelined on one connection are answered in order.
 //
 // Threads: escuchar() and atender() on one thread (atender() blocks); detener() from any
@@ -21,6 +24,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,6 +54,14 @@ struct EscuchaHttp {
     std::chrono::duration<double> esperaInactiva = std::chrono::seconds(5);
     int hilosConexion = 128;  // connections served at once; one more is answered 503
     int colaConexiones = 1024;  // connections the system holds before they are accepted
+    // What the requests being read and answered may hold at once, and what each one
+    // reserves of it: a fixed part (buffers, the answer, solving) and so much per byte of
+    // its body (its copies, the values read from it); a chunked body, whose size is known
+    // only at its end, reserves for the largest body the server takes.
+    std::size_t memoriaPeticiones = std::size_t{1} << 30;
+    std::size_t memoriaFija = 256 * 1024;
+    std::size_t memoriaPorByte = 16;
+    std::size_t memoriaPeticion(std::size_t bytesCuerpo) const { return memoriaFija + memoriaPorByte * bytesCuerpo; }
 
     bool usaTls() const { return !certificado.empty() || !clave.empty(); }
     bool esLocal() const { return direccion == "127.0.0.1" || direccion == "::1" || direccion == "localhost"; }

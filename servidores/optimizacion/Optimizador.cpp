@@ -75,7 +75,7 @@ RespuestaOptimizador optimizarDieta(std::string_view cuerpo, const OpcionesOptim
                         std::chrono::duration_cast<std::chrono::steady_clock::duration>(opciones.limite);
     try {
         if (std::chrono::steady_clock::now() >= limite) throw ErrorTiempoAgotado();
-        const SolicitudOptimizacion solicitud = SolicitudOptimizacion::leer(cuerpo);
+        const SolicitudOptimizacion solicitud = SolicitudOptimizacion::leer(cuerpo, limite);
         if (std::chrono::steady_clock::now() >= limite) throw ErrorTiempoAgotado();
         return resolver(solicitud, limite);
     } catch (const ErrorSolicitud& e) {

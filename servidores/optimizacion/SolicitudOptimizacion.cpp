@@ -3,6 +3,7 @@
 #include "ModelosFirebase/FormaMapa.h"
 #include "base/Json.h"
 #include "optimizacion/ErrorSolicitud.h"
+#include "optimizacion/ErrorTiempoAgotado.h"
 #include "optimizacion/LimitesSolicitud.h"
 #include "optimizacion/ValidacionSolicitud.h"
 
@@ -36,32 +37,21 @@ SolicitudOptimizacion leerSolicitud(const Mapa& mapa) {
     return s;
 }
 
-// The text of a body refused for passing a bound of its JSON, named as the checks name keys.
-std::string textoLimite(const ErrorLimiteJson& e) {
-    const std::string donde = e.ruta.empty() ? "La solicitud" : e.ruta + ":";
-    switch (e.limite) {
-        case ErrorLimiteJson::Limite::elementos:
-            return donde + " admite como mucho " + std::to_string(limites::kElementosJson) + " elementos.";
-        case ErrorLimiteJson::Limite::claveRepetida: return donde + " es una clave repetida.";
-        case ErrorLimiteJson::Limite::profundidad: return donde + " anida más niveles de los que admite la solicitud.";
-        case ErrorLimiteJson::Limite::memoria: break;
-    }
-    return "La solicitud tiene demasiados valores para su tamaño.";
-}
-
 }  // namespace
 
-SolicitudOptimizacion SolicitudOptimizacion::leer(std::string_view json) {
+SolicitudOptimizacion SolicitudOptimizacion::leer(std::string_view json, std::chrono::steady_clock::time_point plazo) {
     Valor valor;
+    LimitesJson limitesJson;
     try {
-        LimitesJson limitesJson;
         limitesJson.profundidad = limites::kProfundidadJson;
         limitesJson.elementos = limites::kElementosJson;
         limitesJson.memoria = limites::kMemoriaMinima + limites::kMemoriaPorByte * json.size();
         limitesJson.clavesRepetidas = false;
+        limitesJson.plazo = plazo;
         valor = leerJson(json, limitesJson);
     } catch (const ErrorLimiteJson& e) {
-        throw ErrorSolicitud(textoLimite(e));
+        if (e.limite == ErrorLimiteJson::Limite::plazo) throw ErrorTiempoAgotado();
+        throw ErrorSolicitud(textoLimiteJson(e, limitesJson));
     } catch (const std::exception& e) {
         throw ErrorSolicitud(std::string("La solicitud no es JSON: ") + e.what());
     }

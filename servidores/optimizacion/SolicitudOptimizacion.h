@@ -3,6 +3,7 @@
 // diet line (the feed's uid, name and nutrient values, its price per kg as fed and its
 // inclusion restriction), the target total and its basis.
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,9 +31,11 @@ struct SolicitudOptimizacion {
     bool baseMateriaSeca = false;        // "ms"; "bh" otherwise
 
     // Reads the request body, checked whole first (ValidacionSolicitud). Raises
-    // ErrorSolicitud naming the first bad key, or for an empty diet. Null nutrient values
-    // count 0.
-    static SolicitudOptimizacion leer(std::string_view json);
+    // ErrorSolicitud naming the first bad key, or for an empty diet, and
+    // ErrorTiempoAgotado when its JSON is still being read at `plazo`. Null nutrient
+    // values count 0.
+    static SolicitudOptimizacion leer(std::string_view json,
+                                      std::chrono::steady_clock::time_point plazo = std::chrono::steady_clock::time_point::max());
 };
 
 }  // namespace ralvenix::optimizacion

@@ -9,6 +9,7 @@
 #include "calculoDieta/IdsNutriente.h"
 #include "calculoDieta/IndiceCatalogo.h"
 #include "base/FormasTexto.h"
+#include "base/TextoVisible.h"
 #include "base/Utf8.h"
 #include "optimizacion/ErrorSolicitud.h"
 #include "optimizacion/LimitesSolicitud.h"
@@ -38,7 +39,7 @@ private:
         if (padre_ == nullptr) return {};
         std::string t = padre_->texto();
         if (esPosicion_) return t + "[" + std::to_string(indice_) + "]";
-        return t.empty() ? std::string(clave_) : t + "." + std::string(clave_);
+        return t.empty() ? textoVisible(clave_) : t + "." + textoVisible(clave_);
     }
 
     // Each step lives on the stack of the check that made it, below its parent's.
@@ -98,7 +99,7 @@ void booleano(const Valor* v, const Ruta& r) {
 template <typename E>
 void enumerado(const Valor* v, const Ruta& r) {
     texto(v, r);
-    if (v != nullptr && !enumPorNombre<E>(v->comoTexto())) r.fallar("no es un valor conocido: " + v->comoTexto());
+    if (v != nullptr && !enumPorNombre<E>(v->comoTexto())) r.fallar("no es un valor conocido: " + textoVisible(v->comoTexto()));
 }
 
 // A finite number in [minimo, maximo]; the text names 0.001 as it is.

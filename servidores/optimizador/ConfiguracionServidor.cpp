@@ -10,6 +10,10 @@
 namespace ralvenix::optimizacion {
 namespace {
 
+// Room for at least the largest request (8 MiB of body: 129 MiB); at most 1 TiB.
+constexpr std::int64_t kMemoriaMinimaMiB = 160;
+constexpr std::int64_t kMemoriaMaximaMiB = 1024 * 1024;
+
 double segundosPositivos(const std::string& valor) {
     double s = parseDecimalEstricto(valor);
     if (!std::isfinite(s) || s <= 0) throw ErrorFormato("debe ser mayor que 0");
@@ -47,6 +51,11 @@ ConfiguracionServidor ConfiguracionServidor::desdeArgumentos(const std::vector<s
                 std::int64_t n = parseEnteroEstricto(valor);
                 if (n < 1 || n > 256) throw ErrorFormato("fuera de 1–256");
                 c.trabajadores = static_cast<int>(n);
+            } else if (opcion == "--memoria-mib") {
+                std::int64_t mib = parseEnteroEstricto(valor);
+                if (mib < kMemoriaMinimaMiB || mib > kMemoriaMaximaMiB)
+                    throw ErrorFormato("fuera de " + std::to_string(kMemoriaMinimaMiB) + "–" + std::to_string(kMemoriaMaximaMiB));
+                c.memoriaPeticiones = static_cast<std::size_t>(mib) * 1024 * 1024;
             } else {
                 throw std::invalid_argument("opción desconocida: " + opcion);
             }

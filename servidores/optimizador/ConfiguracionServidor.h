@@ -12,7 +12,11 @@ namespace ralvenix::optimizacion {
 
 // Where it listens (port 8080 unless told), and the solver's limit.
 struct ConfiguracionServidor : servidores::EscuchaHttp {
-    ConfiguracionServidor() { puerto = 8080; }
+    // A request's fixed part holds the solver's model beside the buffers.
+    ConfiguracionServidor() {
+        puerto = 8080;
+        memoriaFija = 1024 * 1024;
+    }
     std::chrono::duration<double> limite = std::chrono::seconds(120);  // per request
     // Optimisations at once, and how long a request waits for one of them to come free
     // before it is answered 503 (the wait does not count against `limite`).
@@ -23,7 +27,7 @@ struct ConfiguracionServidor : servidores::EscuchaHttp {
     static int trabajadoresPorDefecto();
 
     // Reads --direccion, --puerto, --certificado, --clave, --segundos-limite, --trabajadores,
-    // --segundos-espera-trabajador. Raises
+    // --segundos-espera-trabajador, --memoria-mib (memoriaPeticiones). Raises
     // std::invalid_argument with the text for the user on anything else or a bad value,
     // and for an address other than the loopback without a certificate and key: the
     // requests carry the user's data and must not cross a network in clear.

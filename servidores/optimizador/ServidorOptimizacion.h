@@ -6,8 +6,10 @@
 // Connections are served as ServidorHttp serves them: a request that is not in within
 // `plazoPeticion` gets 408, and idle connections hold no solver. The time limit starts
 // when the body begins to arrive: a body still arriving at it gets 408 at once; the wait
-// for a solver does not count. Every refusal, the
-// front's included, is the JSON {"status":"error","error":…}.
+// for a solver does not count. What the requests hold while they are read and solved
+// stays within the configuration's memory budget: one that does not fit is answered 503
+// with Retry-After at once. Every refusal, the front's included, is the JSON
+// {"status":"error","error":…}.
 //
 // Threads: escuchar() and atender() on one thread (atender() blocks); detener() from any
 // thread, before or while atender() runs (atender() then returns, once the requests in

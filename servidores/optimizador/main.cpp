@@ -1,6 +1,7 @@
 // ralvenix-optimizador: the diet optimiser as an HTTP service.
 //   ralvenix-optimizador [--direccion 127.0.0.1] [--puerto 8080] [--segundos-limite 120]
-//                        [--certificado cert.pem --clave clave.pem]
+//                        [--certificado cert.pem --clave clave.pem] [--trabajadores N]
+//                        [--segundos-espera-trabajador 2] [--memoria-mib 1024]
 // Another address than the loopback only over HTTPS. Prints the address it serves on,
 // then serves until SIGTERM or SIGINT, answers the requests in progress and exits 0.
 

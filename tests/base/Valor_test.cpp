@@ -153,6 +153,8 @@ TEST(Json, LimitesDelLector) {
         {"{\"a\":{\"l\":[0" + milCeros + "]}}", ErrorLimiteJson::Limite::elementos, "a.l"},
         {milClaves, ErrorLimiteJson::Limite::elementos, ""},
         {vacios, ErrorLimiteJson::Limite::memoria, ""},
+        // A key is named with its control characters escaped, never cut.
+        {"{\"a\\u0000\":{\"b\":1,\"b\":2}}", ErrorLimiteJson::Limite::claveRepetida, "a\\u0000.b"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.texto.substr(0, 60));
@@ -168,6 +170,23 @@ TEST(Json, LimitesDelLector) {
         }
     }
     EXPECT_EQ(*leerJson("{\"b\":1,\"b\":3}").comoMapa().buscar("b"), Valor(3));
+}
+
+// Past its deadline a text is given up while it is being read.
+TEST(Json, ElLectorSeDetieneEnSuPlazo) {
+    std::string ceros = "[0";
+    for (int i = 0; i < 5000; ++i) ceros += ",0";
+    ceros += "]";
+    LimitesJson limites;
+    limites.plazo = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+    try {
+        leerJson(ceros, limites);
+        ADD_FAILURE() << "leído";
+    } catch (const ErrorLimiteJson& e) {
+        EXPECT_EQ(e.limite, ErrorLimiteJson::Limite::plazo);
+    }
+    limites.plazo = std::chrono::steady_clock::now() + std::chrono::hours(1);
+    EXPECT_EQ(leerJson(ceros, limites).comoLista().size(), 5001u);
 }
 
 TEST(Json, ValoresQueJsonNoAdmite) {

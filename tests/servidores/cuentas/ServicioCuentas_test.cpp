@@ -312,6 +312,28 @@ TEST_F(ServicioCuentasTest, UnaOctavaCopiaSeBorra) {
     EXPECT_EQ(admin->listar(copias).size(), 7u);
 }
 
+// A key or a function name holding control characters is named with them escaped, never
+// cut where one of them is, nor left raw in the text the program shows.
+TEST_F(ServicioCuentasTest, UnaClaveOUnaFuncionConCaracteresDeControlSeNombranEscapadas) {
+    const struct {
+        const char* caso;
+        std::string funcion;
+        std::string cuerpo;
+        int estado;
+        std::string texto;
+    } casos[] = {
+        {"clave repetida", "createUser", R"({"nombre\u0000":"a","nombre\u0000":"b"})", 400,
+         "nombre\\u0000: es una clave repetida."},
+        {"función", std::string("createUser\0x\n", 13), "{}", 404, "Función desconocida: createUser\\u0000x\\n"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const RespuestaFuncion r = servicio->atender(c.funcion, "", c.cuerpo);
+        EXPECT_EQ(r.estado, c.estado);
+        EXPECT_EQ(r.cuerpo, c.texto);
+    }
+}
+
 TEST_F(ServicioCuentasTest, FuncionDesconocidaOCuerpoMalo) {
     EXPECT_EQ(llamar("dropDatabase", "", Mapa{}).estado, 404);
     EXPECT_EQ(servicio->atender("changeUsername", tokenDe("u"), std::string("{no es json")).estado, 400);

@@ -5,10 +5,13 @@
 // are answered in order; conflicting framing is refused.
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -41,9 +44,11 @@ public:
     int puerto() const override { return servidor_.puerto(); }
 
 private:
+    // A body deadline shorter than the solver's time limit is the time limit.
     static optimizacion::ConfiguracionServidor configuracion(const servidores::EscuchaHttp& escucha) {
         optimizacion::ConfiguracionServidor c = ServidorEnHilo::local();
         static_cast<servidores::EscuchaHttp&>(c) = escucha;
+        c.limite = std::min(c.limite, escucha.plazoCuerpo);
         c.esperaTrabajador = 60s;
         return c;
     }
@@ -79,6 +84,10 @@ struct ServidorBajoPrueba {
     std::string cuerpo;
     // The start of a request whose body the server reads as JSON.
     std::string inicioJson;
+    // The body of that request that takes the most memory of all those the server reads
+    // whole, as large as the server takes, and the status it is answered.
+    std::function<std::string(std::size_t cuerpoMaximo)> cuerpoDenso;
+    int estadoDenso;
 
     std::string ordinaria() const { return inicio + "Content-Length: " + std::to_string(cuerpo.size()) + "\r\n\r\n" + cuerpo; }
 };
@@ -87,10 +96,18 @@ const ServidorBajoPrueba kServidores[] = {
     {"Optimizador", [](const auto& e) { return std::make_unique<OptimizadorServido>(e); },
      optimizacion::ServidorOptimizacion::kCuerpoMaximo,
      "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n", escribirJson(solicitudMaizYSoya().toMap()),
-     "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"},
+     "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n", cuerpoValidoMasDenso, 200},
+    // A sign-up whose name fills the body: read whole, and refused for its e-mail before
+    // any account is touched.
     {"Cuentas", [](const auto& e) { return std::make_unique<CuentasServido>(e); }, cuentas::ServidorCuentas::kCuerpoMaximo,
      "GET /cuentas/getVersion HTTP/1.1\r\nHost: 127.0.0.1\r\n", "",
-     "POST /cuentas/createUser HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"},
+     "POST /cuentas/createUser HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n",
+     [](std::size_t maximo) {
+         const std::string resto = R"(","telefono":"1","especie":"Bovino"})";
+         const std::string inicio = R"({"correo":"sin-arroba","pass":"clave-larga","nombre":")";
+         return inicio + std::string(maximo - inicio.size() - resto.size(), 'a') + resto;
+     },
+     400},
 };
 
 servidores::EscuchaHttp escuchaLocal() {
@@ -511,6 +528,154 @@ TEST_P(TransporteServidores, ConexionInactivaSeCierraTrasSuEspera) {
 
 INSTANTIATE_TEST_SUITE_P(ServidorHttp, TransporteServidores, testing::ValuesIn(kServidores),
                          [](const auto& info) { return std::string(info.param.nombre); });
+
+// Bursts of the densest valid bodies, each as large as the server takes, on connections
+// that hold them: the server's memory budget admits what fits (each request reserves its
+// worst case before its body is read) and answers every other one 503 at once, however
+// many come; ordinary requests beside them are answered or told to come back at once;
+// the process never grows past the budget, and gives its memory back after the burst.
+using CasoRafaga = std::tuple<ServidorBajoPrueba, int>;
+class RafagaDeCuerposDensos : public testing::TestWithParam<CasoRafaga> {};
+
+TEST_P(RafagaDeCuerposDensos, CabeEnElPresupuestoDeMemoria) {
+    const auto& [servidor, conexiones] = GetParam();
+    const std::string cuerpo = servidor.cuerpoDenso(servidor.cuerpoMaximo);
+    ASSERT_GT(cuerpo.size(), servidor.cuerpoMaximo - 64 * 1024);
+    const std::string densa = servidor.inicioJson + "Content-Length: " + std::to_string(cuerpo.size()) + "\r\n\r\n" + cuerpo;
+    constexpr int kAdmitidas = 2;
+    servidores::EscuchaHttp escucha = escuchaLocal();
+    escucha.plazoPeticion = 120s;
+    escucha.hilosConexion = 2 * conexiones;
+    // Room for two of them and a few ordinary requests, not for a third.
+    escucha.memoriaPeticiones = kAdmitidas * escucha.memoriaPeticion(cuerpo.size()) + 4 * escucha.memoriaPeticion(servidor.cuerpo.size());
+    const std::unique_ptr<Servido> servido = servidor.arrancar(escucha);
+    // Allocator bookkeeping and each connection's thread (its stack, its heap) are no part
+    // of what requests hold; the sanitizers' red zones about double the small blocks.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr std::size_t kHolgura = 3;
+    constexpr std::size_t kPorHilo = 1 << 20;
+#else
+    constexpr std::size_t kHolgura = 1;
+    constexpr std::size_t kPorHilo = 256 << 10;
+#endif
+    const std::size_t hilos = static_cast<std::size_t>(conexiones) * kPorHilo;
+    const std::size_t cota = kHolgura * escucha.memoriaPeticiones + hilos + (32 << 20);
+
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const std::size_t antes = kibEnStatus("VmRSS:") * 1024;
+    std::vector<std::unique_ptr<ClienteCrudo>> clientes;
+    std::vector<std::thread> envios;
+    for (int i = 0; i < conexiones; ++i) clientes.push_back(std::make_unique<ClienteCrudo>(servido->puerto(), 60s));
+    // All but the last byte: what is admitted waits for it, what is not is answered.
+    for (auto& c : clientes)
+        envios.emplace_back([&densa, &c] { c->enviar(std::string_view(densa).substr(0, densa.size() - 1)); });
+    std::vector<int> estados(clientes.size(), 0);
+    int rechazadas = 0;
+    for (int espera = 0; rechazadas < conexiones - kAdmitidas && espera < 600; ++espera) {  // at most a minute
+        for (std::size_t i = 0; i < clientes.size(); ++i) {
+            pollfd p{clientes[i]->fd(), POLLIN, 0};
+            if (estados[i] != 0 || ::poll(&p, 1, 0) != 1) continue;
+            const std::optional<RespuestaCruda> r = clientes[i]->respuesta();
+            estados[i] = r ? r->estado : -1;
+            if (r && r->estado == 503) {
+                ++rechazadas;
+                EXPECT_EQ(r->campos.at("retry-after"), "1");
+            }
+        }
+        if (rechazadas < conexiones - kAdmitidas) std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_EQ(rechazadas, conexiones - kAdmitidas);
+
+    // Beside them, ordinary requests are answered, or told at once to come back.
+    for (int i = 0; i < 4; ++i) {
+        ClienteCrudo cliente(servido->puerto());
+        ASSERT_TRUE(cliente.enviar(servidor.ordinaria()));
+        const std::optional<RespuestaCruda> r = cliente.respuesta();
+        ASSERT_TRUE(r) << "sin respuesta";
+        EXPECT_TRUE(r->estado == 200 || r->estado == 503) << r->estado;
+    }
+
+    // Each last byte after the rest of its request (those refused stop taking bytes at
+    // the latest when the server closes them, a second after its answer).
+    for (std::thread& h : envios) h.join();
+    for (std::size_t i = 0; i < clientes.size(); ++i) {
+        if (estados[i] != 0) continue;
+        clientes[i]->enviar(std::string_view(densa).substr(densa.size() - 1));
+        const std::optional<RespuestaCruda> r = clientes[i]->respuesta();
+        ASSERT_TRUE(r) << "sin respuesta " << i;
+        EXPECT_EQ(r->estado, servidor.estadoDenso) << r->cuerpo.substr(0, 200);
+    }
+    const std::size_t pico = kibEnStatus("VmHWM:") * 1024;
+    RecordProperty("crecimientoMiB", std::to_string((pico - std::min(pico, antes)) >> 20));
+    EXPECT_LT(pico - std::min(pico, antes), cota) << "pico " << pico / (1 << 20) << " MiB, antes " << antes / (1 << 20)
+                                                  << " MiB, cota " << cota / (1 << 20) << " MiB";
+
+    // Once they are answered, what they held goes back to the system (as the last answer
+    // is written, or just after). Under the address sanitizer memory comes from its own
+    // allocator, which keeps what is freed (in quarantine, then cached): there is nothing
+    // of the system allocator's to see.
+    clientes.clear();
+#if !defined(__SANITIZE_ADDRESS__)
+    const std::size_t vuelta = antes + hilos + (32 << 20);
+    std::size_t despues = kibEnStatus("VmRSS:") * 1024;
+    for (int espera = 0; despues >= vuelta && espera < 100; ++espera) {  // at most 10 s
+        std::this_thread::sleep_for(100ms);
+        despues = kibEnStatus("VmRSS:") * 1024;
+    }
+    RecordProperty("quedanMiB", std::to_string((despues - std::min(despues, antes)) >> 20));
+    EXPECT_LT(despues, vuelta) << "después " << despues / (1 << 20) << " MiB, antes " << antes / (1 << 20) << " MiB";
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(ServidorHttp, RafagaDeCuerposDensos,
+                         testing::Combine(testing::ValuesIn(kServidores), testing::Values(16, 64)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).nombre) + "_" + std::to_string(std::get<1>(info.param));
+                         });
+
+// Keys that all fall in one slot of the key index as a plain, unkeyed hash of the text
+// would place them (in every index size up to 2048 slots).
+std::vector<std::string> clavesQueChocan(std::size_t n) {
+    std::vector<std::string> claves;
+    for (std::uint64_t i = 0; claves.size() < n; ++i) {
+        std::string k = "c" + std::to_string(i);
+        if ((std::hash<std::string_view>{}(k) & 2047) == 0) claves.push_back(std::move(k));
+    }
+    return claves;
+}
+
+// A body of objects of a thousand such keys each, as large as the server takes: read
+// within the time limit, or refused at it, never long after; an ordinary request beside it
+// is answered.
+TEST_P(TransporteServidores, ClavesQueChocanSeLeenDentroDelLimite) {
+    const ServidorBajoPrueba& servidor = GetParam();
+    servidores::EscuchaHttp escucha = escuchaLocal();
+    escucha.plazoCuerpo = 1s;
+    const std::unique_ptr<Servido> servido = servidor.arrancar(escucha);
+    std::string objeto = "{";
+    for (const std::string& k : clavesQueChocan(1000)) objeto += (objeto.size() > 1 ? ",\"" : "\"") + k + "\":0";
+    objeto += "}";
+    std::string cuerpo = "[" + objeto;
+    while (cuerpo.size() + objeto.size() + 2 < servidor.cuerpoMaximo) cuerpo += "," + objeto;
+    cuerpo += "]";
+    const std::string peticion = servidor.inicioJson + "Content-Length: " + std::to_string(cuerpo.size()) + "\r\n\r\n" + cuerpo;
+
+    ClienteCrudo chocan(servido->puerto());
+    const auto inicio = std::chrono::steady_clock::now();
+    ASSERT_TRUE(chocan.enviar(peticion));
+    ClienteCrudo ordinaria(servido->puerto());
+    ASSERT_TRUE(ordinaria.enviar(servidor.ordinaria()));
+    const std::optional<RespuestaCruda> r = chocan.respuesta();
+    const auto tardo = std::chrono::steady_clock::now() - inicio;
+    ASSERT_TRUE(r);
+    RecordProperty("respuesta", std::to_string(r->estado) + " en " + std::to_string(std::chrono::duration<double>(tardo).count()) + " s");
+    EXPECT_TRUE(r->estado == 400 || r->estado == 500) << r->estado << " " << r->cuerpo;
+    // The limit, and room for a loaded machine to write the answer.
+    EXPECT_LT(tardo, escucha.plazoCuerpo + 3s) << std::chrono::duration<double>(tardo).count() << " s";
+    const std::optional<RespuestaCruda> o = ordinaria.respuesta();
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->estado, 200);
+}
 
 }  // namespace
 }  // namespace ralvenix::pruebas

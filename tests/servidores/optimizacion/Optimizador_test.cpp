@@ -256,16 +256,8 @@ TEST(Optimizador, ElLimiteCubreTodaLaSolicitud) {
 // is within what its JSON may take in memory: that bound refuses only what no valid
 // request needs.
 TEST(Optimizador, LaSolicitudValidaMasDensaSeLee) {
-    Mapa m = solicitudMaizYSoya().toMap();
-    Lista& lineas = m["alimentos"].comoLista();
-    Lista valores;
-    for (int i = 0; i < 1000; ++i) valores.push_back(Mapa{{"idComponente", 1}, {"valor", 0}});
-    lineas[0].comoMapa().poner("componentesNutricionales", valores);
-    const std::size_t porLinea = escribirJson(lineas[0]).size() + 1;
-    const std::size_t mas = (8 * 1024 * 1024 - escribirJson(m).size()) / porLinea;
-    for (std::size_t i = 0; i < mas; ++i) lineas.push_back(lineas[0]);
-    const std::string cuerpo = escribirJson(m);
-    ASSERT_GT(cuerpo.size(), 8 * 1024 * 1024 - 2 * porLinea);
+    const std::string cuerpo = cuerpoValidoMasDenso(8 * 1024 * 1024);
+    ASSERT_GT(cuerpo.size(), 8 * 1024 * 1024 - 64 * 1024);
     EXPECT_NO_THROW(optimizacion::SolicitudOptimizacion::leer(cuerpo));
 }
 

@@ -223,6 +223,13 @@ const Hostil kHostiles[] = {
      "kgTotales: es una clave repetida"},
     {"ClaveRepetidaEnLinea", [] { return reemplazando("\"precio\":", "\"precio\":0,\"precio\":"); }, 400,
      "alimentos[0].precio: es una clave repetida"},
+    // A stranger's key or value is named with its control characters escaped, never cut.
+    {"ClaveConNul", [] { return reemplazando("\"kgTotales\":", "\"kgTotales\\u0000\":1,\"kgTotales\":"); }, 400,
+     "kgTotales\\u0000: no es una clave admitida."},
+    {"ClaveRepetidaConNul", [] { return reemplazando("\"precio\":", "\"precio\\u0000\":0,\"precio\\u0000\":1,\"precio\":"); },
+     400, "alimentos[0].precio\\u0000: es una clave repetida."},
+    {"ValorConNul", [] { return ordinariaCon([](Mapa& m) { restriccionDe(m).poner("condicion", std::string("casi\0x", 6)); }); },
+     400, "restricciones[0].condicion: no es un valor conocido: casi\\u0000x"},
     {"NueveMiB", [] { return Envio{"POST", std::string(9 * 1024 * 1024, ' ')}; }, 413, "el cuerpo pasa de 8 MiB"},
     {"Formulario8KB", [] { return Envio{"POST", std::string(8 * 1024, 'a'), "application/x-www-form-urlencoded"}; },
      415, "JSON"},

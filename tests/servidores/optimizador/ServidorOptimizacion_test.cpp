@@ -193,4 +193,17 @@ TEST(ServidorOptimizacion, OtraDireccionSoloConHttps) {
     EXPECT_THROW(optimizacion::ServidorOptimizacion{https}, std::runtime_error);  // no such files
 }
 
+// The memory budget is given in MiB, with room for at least the largest request.
+TEST(ServidorOptimizacion, ElPresupuestoDeMemoriaSeDaEnMiB) {
+    using optimizacion::ConfiguracionServidor;
+    EXPECT_EQ(ConfiguracionServidor{}.memoriaPeticiones, std::size_t{1024} << 20);
+    EXPECT_EQ(ConfiguracionServidor::desdeArgumentos({"--memoria-mib", "512"}).memoriaPeticiones, std::size_t{512} << 20);
+    const ConfiguracionServidor c;
+    EXPECT_LE(c.memoriaPeticion(optimizacion::ServidorOptimizacion::kCuerpoMaximo), std::size_t{160} << 20);
+    for (const char* malo : {"100", "0", "-5", "1.5", "mucha"}) {
+        SCOPED_TRACE(malo);
+        EXPECT_THROW(ConfiguracionServidor::desdeArgumentos({"--memoria-mib", malo}), std::invalid_argument);
+    }
+}
+
 }  // namespace
