@@ -73,6 +73,9 @@ public:
         ++oidos;
         return espejo_->subirEliminacion(std::move(cuenta), std::move(tipo), std::move(uid));
     }
+    void porCambiar(std::string cuenta, std::vector<CambioPorHacer> cambios) override {
+        espejo_->porCambiar(cuenta, cambios);
+    }
     void sesionCerrada() override { espejo_->detener(); }
 
 private:
