@@ -77,6 +77,7 @@ public:
         espejo_->porCambiar(cuenta, cambios);
     }
     void sesionCerrada() override { espejo_->detener(); }
+    void cuentaEliminada(std::string cuenta) override { espejo_->descartarPendientesDe(cuenta); }
 
 private:
     const std::shared_ptr<EspejoNube>& espejo_;  // the machine's, whichever it holds

@@ -18,6 +18,7 @@
 #include "apoyo/TerminarPendientes.h"
 #include "plugins/nube/ContratoNube_apoyo.h"
 #include "servicios/sincronizacion/CuentaNubeDePrueba.h"
+#include "servicios/sincronizacion/EjecucionDelPrograma.h"
 #include "servicios/sincronizacion/MaquinaLocal.h"
 #include "servicios/sincronizacion/MapasEspejo.h"
 #include "servicios/sincronizacion/MuestrasEspejo.h"
@@ -42,38 +43,7 @@ constexpr const char* kCasoHijo = "SubidaEnCursoAlCerrar.DISABLED_GuardaYTermina
 constexpr const char* kTelefonoAqui = "555-1234";
 constexpr const char* kCorreoAlla = "otro@ejemplo.com";
 
-// One run of the program on this machine: its store in the documents folder, its cloud link
-// (which a case may hold), and its mirror with the writes for the cloud beside the store.
-struct Ejecucion {
-    Ejecucion(const std::string& carpeta, const std::string& uid, std::shared_ptr<plugins::IDocumentosNube> nube)
-        : base(apertura, carpeta), red(std::make_shared<pruebas::NubeIntermitente>(std::move(nube))) {
-        base.iniciarSesion(uid);
-        EspejoNube::Opciones opciones{base.archivoPendientes(), 5ms, 20ms};
-        espejo = std::make_shared<EspejoNube>(base.local, plugins::BaseDatosNube(red), opciones);
-        AvisosDeEscritura::registrar(std::make_shared<pruebas::AvisosALaMaquina>(espejo));
-        esperarTarea(espejo->iniciar(uid));
-    }
-    // The program ends as a logout or its end leaves things: nothing of it runs afterwards.
-    ~Ejecucion() {
-        AvisosDeEscritura::registrar(nullptr);
-        espejo->detener();
-        if (red->escriturasRetenidas) red->soltarEscrituras();
-        esperarQue([&] { return espejo.use_count() <= 1; }, 30s);
-        espejo.reset();
-        pruebas::terminarPendientes();
-    }
-    IsarService isar() { return base.servicio(); }
-    std::optional<Productor> productor(const std::string& uid) {
-        for (const Productor& p : esperarTarea(isar().getAllProductores()))
-            if (p.uid == uid) return p;
-        return std::nullopt;
-    }
-
-    AperturaCompartida apertura;
-    pruebas::BaseLocal base;
-    std::shared_ptr<pruebas::NubeIntermitente> red;
-    std::shared_ptr<EspejoNube> espejo;
-};
+using Ejecucion = pruebas::EjecucionDelPrograma;
 
 void crearMarca(const QString& ruta) {
     QFile marca(ruta);
