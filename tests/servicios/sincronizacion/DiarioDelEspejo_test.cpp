@@ -31,6 +31,7 @@
 #include "servicios/sincronizacion/BandejaSalida.h"
 #include "servicios/sincronizacion/CuentaNubeDePrueba.h"
 #include "servicios/sincronizacion/EjecucionDelPrograma.h"
+#include "servicios/sincronizacion/EsteEquipoYOtro.h"
 #include "servicios/sincronizacion/MaquinaLocal.h"
 #include "servicios/sincronizacion/MapasEspejo.h"
 #include "servicios/sincronizacion/MuestrasEspejo.h"
@@ -43,11 +44,10 @@ using pruebas::esperarQue;
 using pruebas::esperarTarea;
 using namespace std::chrono_literals;
 
-constexpr const char* kVariableCarpeta = "RALVENIX_PRUEBA_CARPETA_DOCUMENTOS";
-constexpr const char* kVariableCorreo = "RALVENIX_PRUEBA_CORREO";
-constexpr const char* kVariableClave = "RALVENIX_PRUEBA_CLAVE";
+// What the parent hands the child, besides what EsteEquipoYOtro hands it (the mark is made
+// once the store holds the change).
+using pruebas::kVariableCarpeta;
 constexpr const char* kVariableUid = "RALVENIX_PRUEBA_UID";        // the record to change
-constexpr const char* kVariableHecho = "RALVENIX_PRUEBA_HECHO";    // made once the store holds the change
 constexpr const char* kVariableCambio = "RALVENIX_PRUEBA_CAMBIO";  // which change (Cambio below)
 constexpr const char* kCasoHijo = "DiarioDelEspejo.DISABLED_CambiaYQuedaDetenido";
 
@@ -80,10 +80,7 @@ TEST(DiarioDelEspejo, DISABLED_CambiaYQuedaDetenido) {
     if (carpeta.isEmpty()) GTEST_SKIP() << "solo como proceso hijo de DiarioDelEspejo";
     std::optional<plugins::ClienteNube> cliente = plugins::pruebas::clienteDelProcesoPadre();
     ASSERT_TRUE(cliente.has_value()) << "el padre no dijo qué nube usar";
-    const std::string cuenta = esperarTarea(cliente->autenticacion->iniciarSesion(
-                                                qEnvironmentVariable(kVariableCorreo).toStdString(),
-                                                qEnvironmentVariable(kVariableClave).toStdString()))
-                                   .uid;
+    const std::string cuenta = pruebas::iniciarSesionComoElPadre(*cliente);
     Ejecucion aqui(carpeta.toStdString(), cuenta, cliente->documentos);
     // The start settles first: its listeners' first snapshots are applied.
     esperarQue([&] { return aqui.espejo->suscripciones() == TiposEspejados::cuantos; }, 30s);
@@ -148,37 +145,13 @@ TEST(DiarioDelEspejo, DISABLED_CambiaYQuedaDetenido) {
     const auto limite = std::chrono::steady_clock::now() + 60s;
     while (!hecho() && std::chrono::steady_clock::now() < limite) std::this_thread::sleep_for(2ms);
     ASSERT_TRUE(hecho()) << "el almacén nunca tuvo el cambio";
-    QFile marca(qEnvironmentVariable(kVariableHecho));
-    ASSERT_TRUE(marca.open(QIODevice::WriteOnly));
-    marca.close();
+    pruebas::crearMarca();
     std::this_thread::sleep_for(120s);  // killed here; bounded, should the parent never kill
     std::_Exit(1);
 }
 
-class DiarioDelEspejo : public plugins::pruebas::ContratoNube {
+class DiarioDelEspejo : public pruebas::EsteEquipoYOtro<Ejecucion> {
 protected:
-    void SetUp() override {
-        ContratoNube::SetUp();
-        if (IsSkipped()) return;
-        cuenta = crearCuenta("ana");
-        otro.cliente = fabrica->clienteRemoto();
-        esperarTarea(otro.cliente.autenticacion->iniciarSesion(cuenta.correo, cuenta.contrasena));
-        otro.local->usuario = cuenta.uid;
-        otro.espejo = std::make_shared<EspejoNube>(otro.local, plugins::BaseDatosNube(otro.cliente.documentos),
-                                                   EspejoNube::Opciones{"", 5ms, 20ms, {}, &otro.avisos});
-        esperarTarea(otro.espejo->iniciar(cuenta.uid));
-    }
-    void TearDown() override {
-        if (otro.espejo) otro.espejo->detener();
-        esperarQue([&] { return otro.espejo.use_count() <= 1; }, 30s);
-        pruebas::terminarPendientes();
-    }
-
-    std::unique_ptr<Ejecucion> arrancarAqui() {
-        plugins::ClienteNube c = fabrica->cliente();
-        esperarTarea(c.autenticacion->iniciarSesion(cuenta.correo, cuenta.contrasena));
-        return std::make_unique<Ejecucion>(documentos.ruta().string(), cuenta.uid, c.documentos);
-    }
     // A diet made here and known to both machines.
     void dietaEnAmbos(const std::string& uid) {
         auto aqui = arrancarAqui();
@@ -188,30 +161,10 @@ protected:
         ASSERT_TRUE(esperarQue([&] { return dietaAlla(uid).has_value(); }, 30s));
     }
     ::testing::AssertionResult cambiarYMorirEnOtroProceso(Cambio cambio, const std::string& uid) {
-        QTemporaryDir marcas;
-        const QString hecho = marcas.filePath("hecho");
-        QProcess hijo;
-        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-        for (const auto& [variable, valor] : fabrica->entornoDeOtroProceso())
-            entorno.insert(QString::fromStdString(variable), QString::fromStdString(valor));
-        entorno.insert(kVariableCarpeta, QString::fromStdString(documentos.ruta().string()));
-        entorno.insert(kVariableCorreo, QString::fromStdString(cuenta.correo));
-        entorno.insert(kVariableClave, QString::fromStdString(cuenta.contrasena));
-        entorno.insert(kVariableUid, QString::fromStdString(uid));
-        entorno.insert(kVariableHecho, hecho);
-        entorno.insert(kVariableCambio, QString::number(static_cast<int>(cambio)));
-        hijo.setProcessEnvironment(entorno);
-        hijo.setProcessChannelMode(QProcess::MergedChannels);
-        hijo.start(QCoreApplication::applicationFilePath(),
-                   {"--gtest_also_run_disabled_tests", QStringLiteral("--gtest_filter=") + kCasoHijo});
-        if (!hijo.waitForStarted()) return ::testing::AssertionFailure() << "el proceso hijo no arrancó";
-        const bool llego =
-            esperarQue([&] { return QFile::exists(hecho) || hijo.state() == QProcess::NotRunning; }, 120s) &&
-            QFile::exists(hecho);
-        hijo.kill();  // SIGKILL
-        hijo.waitForFinished(120000);
-        if (!llego) return ::testing::AssertionFailure() << "el proceso hijo no cambió:\n" << hijo.readAll().toStdString();
-        return ::testing::AssertionSuccess();
+        return enOtroProceso(kCasoHijo,
+                             {{kVariableUid, QString::fromStdString(uid)},
+                              {kVariableCambio, QString::number(static_cast<int>(cambio))}},
+                             true);
     }
     std::optional<ModeloDieta> dietaAlla(const std::string& uid) {
         for (const ModeloDieta& d : otro.local->de<ModeloDieta>())
@@ -228,10 +181,6 @@ protected:
         const auto d = enLaNube(tipo, uid);
         return d && espejo::marcadoEliminado(*d);
     }
-
-    CarpetaTemporal documentos;  // this machine's
-    plugins::pruebas::Cuenta cuenta;
-    pruebas::EquipoEnMemoria otro;
 };
 
 TEST_P(DiarioDelEspejo, UnaDietaEliminadaNoVuelveTrasElArranque) {
@@ -360,8 +309,13 @@ TEST_P(DiarioDelEspejo, UnDiarioIlegibleSeApartaEnteroYLaEliminacionQueGuardabaS
     {
         auto aqui = arrancarAqui();
         archivo = aqui->base.archivoPendientes();
-        aqui->red->escriturasQueFallan[ruta] = plugins::codigoNube::kPermisoDenegado;
+        // The mark waits (the listeners put the live document off meanwhile); once the
+        // mirror stops it is given up, so that nothing of this run sends it.
+        aqui->red->escriturasQueFallan[ruta] = plugins::codigoNube::kPlazoVencido;
         esperarTarea(aqui->isar().eliminarModeloDieta(*aqui->dieta("dietaSinConexion")));
+        ASSERT_TRUE(aqui->espejo->bandeja().espera(ruta));
+        aqui->espejo->detener();
+        aqui->red->escriturasQueFallan[ruta] = plugins::codigoNube::kPermisoDenegado;
         ASSERT_TRUE(esperarQue([&] { return !aqui->espejo->bandeja().espera(ruta); }, 30s));
         ASSERT_FALSE(eliminadoEnLaNube("dietas", "dietaSinConexion"));
     }
