@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <qcoro/qcorotask.h>
 
@@ -22,9 +23,25 @@
 
 namespace ralvenix {
 
+// A change the store is about to make to a mirrored record: the record of the cloud kind
+// `tipo` whose cloud id is `uid`, saved (stamped over `versionInicial`) or deleted.
+struct CambioPorHacer {
+    std::string tipo;
+    std::string uid;
+    bool eliminar = false;
+    OrigenSubida origen = OrigenSubida::edicion;
+    std::optional<FechaHora> versionInicial{};
+};
+
 class AvisosDeEscritura {
 public:
     virtual ~AvisosDeEscritura() = default;
+
+    // Told, and kept on disk, before the store's write transaction is queued: whatever ends
+    // the program between that commit and the save's or deletion's announcement below, the
+    // next start finds the change and sends it. Every mirrored write of the store comes
+    // here first. Nothing by default.
+    virtual void porCambiar(std::string /*cuenta*/, std::vector<CambioPorHacer> /*cambios*/) {}
 
     // `versionInicial`: the `fechaActualizacion` the record had before this save stamped it,
     // naming the version the save started from (the one its screen or state loaded, or
@@ -58,6 +75,20 @@ inline FechaHora sellarGuardado(FechaHora& fechaActualizacion) {
 }
 inline QCoro::Task<> anunciarEliminado(std::string cuenta, std::string tipo, std::string uid) {
     return AvisosDeEscritura::delProceso()->eliminado(std::move(cuenta), std::move(tipo), std::move(uid));
+}
+inline void anunciarPorCambiar(std::string cuenta, std::vector<CambioPorHacer> cambios) {
+    if (!cuenta.empty() && !cambios.empty()) AvisosDeEscritura::delProceso()->porCambiar(std::move(cuenta), std::move(cambios));
+}
+inline void anunciarPorGuardar(std::string cuenta, std::string tipo, std::string uid,
+                               std::optional<FechaHora> versionInicial, OrigenSubida origen = OrigenSubida::edicion) {
+    std::vector<CambioPorHacer> cambios;
+    cambios.push_back({std::move(tipo), std::move(uid), false, origen, versionInicial});
+    anunciarPorCambiar(std::move(cuenta), std::move(cambios));
+}
+inline void anunciarPorEliminar(std::string cuenta, std::string tipo, std::string uid) {
+    std::vector<CambioPorHacer> cambios;
+    cambios.push_back({std::move(tipo), std::move(uid), true});
+    anunciarPorCambiar(std::move(cuenta), std::move(cambios));
 }
 inline void anunciarCierreDeSesion() { AvisosDeEscritura::delProceso()->sesionCerrada(); }
 inline void anunciarCuentaEliminada(std::string cuenta) {

@@ -225,6 +225,9 @@ QCoro::Task<bool> restaurarCopia(const AperturaCompartida& apertura, Mapa docume
             return guardarCopia(e, copia, formatoActual, vaciarAntes);
         };
         const std::string cuenta = bd->cuenta();
+        // Written ahead as deletions: a record the copy brings back under its id is found
+        // stored by the next start, and nothing is owed for it.
+        if (vaciarAntes) anunciarPorVaciar(cuenta, registrosQueVaciaria(*bd, formatoActual));
         CopiaGuardada guardada = co_await escribirAsincrono(*bd, std::move(guardar));
         co_await marcarEliminados(cuenta, std::move(guardada.porMarcar));
         co_await subirRestaurados(cuenta, guardada.copia);
@@ -252,27 +255,40 @@ void quitarLineasSinDieta(plugins::IEscritura& e) {
 
 }  // namespace
 
-std::vector<RegistroVaciado> vaciarLoQueTraeUnaCopia(plugins::IEscritura& e, bool formatoActual) {
+std::vector<RegistroVaciado> registrosQueVaciaria(plugins::ILectura& l, bool formatoActual) {
     std::vector<RegistroVaciado> vaciados;
+    if (!formatoActual) return vaciados;
+    for (const Productor& p : coleccionProductor().buscar(l))
+        if (p.uid && !p.uid->empty()) vaciados.push_back({"productores", *p.uid});
+    RegistrosDeCampo tipos;
+    paraCadaTipo(
+        [&](auto& vacios) {
+            using K = RegistroDeCampoLocal<RegistroDe<decltype(vacios)>>;
+            for (const auto& r : K::coleccion().buscar(l))
+                if (!r.uid.empty()) vaciados.push_back({K::tipoNube, r.uid});
+        },
+        tipos);
+    return vaciados;
+}
+
+void anunciarPorVaciar(const std::string& cuenta, const std::vector<RegistroVaciado>& vaciados) {
+    std::vector<CambioPorHacer> cambios;
+    for (const RegistroVaciado& v : vaciados) cambios.push_back({v.tipo, v.uid, true});
+    anunciarPorCambiar(cuenta, std::move(cambios));
+}
+
+std::vector<RegistroVaciado> vaciarLoQueTraeUnaCopia(plugins::IEscritura& e, bool formatoActual) {
+    std::vector<RegistroVaciado> vaciados = registrosQueVaciaria(e, formatoActual);
     if (formatoActual) {
         std::set<std::int64_t> productores;
-        for (const Productor& p : coleccionProductor().buscar(e)) {
-            productores.insert(p.id);
-            if (p.uid && !p.uid->empty()) vaciados.push_back({"productores", *p.uid});
-        }
+        for (const Productor& p : coleccionProductor().buscar(e)) productores.insert(p.id);
         coleccionProductor().vaciar(e);
         // Only the producers' diets: a diet of no producer is in no backup of this format.
         for (const UserDieta& d : coleccionUserDieta().buscar(e))
             if (d.idProductor && productores.contains(*d.idProductor)) eliminarDietaClasica(e, d.id);
         RegistrosDeCampo tipos;
         paraCadaTipo(
-            [&](auto& vacios) {
-                using K = RegistroDeCampoLocal<RegistroDe<decltype(vacios)>>;
-                for (const auto& r : K::coleccion().buscar(e))
-                    if (!r.uid.empty()) vaciados.push_back({K::tipoNube, r.uid});
-                K::coleccion().vaciar(e);
-            },
-            tipos);
+            [&](auto& vacios) { RegistroDeCampoLocal<RegistroDe<decltype(vacios)>>::coleccion().vaciar(e); }, tipos);
     } else {
         for (const UserDieta& d : coleccionUserDieta().buscar(e))
             if (!d.idProductor) eliminarDietaClasica(e, d.id);
@@ -304,6 +320,7 @@ QCoro::Task<bool> CopiasDeSeguridadLocales::restaurar(Mapa copia, Formato format
 QCoro::Task<bool> CopiasDeSeguridadLocales::deleteData() {
     auto bd = co_await apertura_->baseDatos();
     const std::string cuenta = bd->cuenta();
+    anunciarPorVaciar(cuenta, registrosQueVaciaria(*bd, true));
     auto vaciar = [](plugins::IEscritura& e) { return vaciarLoQueTraeUnaCopia(e, true); };
     co_await marcarEliminados(cuenta, co_await escribirAsincrono(*bd, std::move(vaciar)));
     anunciarColeccionesCambiadas();

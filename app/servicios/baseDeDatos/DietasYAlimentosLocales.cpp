@@ -34,6 +34,7 @@ QCoro::Task<std::optional<std::string>> guardarDieta(QCoro::Task<BaseDatos> pend
     try {
         BaseDatos bd = co_await std::move(pendiente);
         cuenta = bd->cuenta();
+        anunciarPorGuardar(cuenta, "dietas", dieta.uid, versionInicial);
         auto guardar = [copia = dieta.copia(), id](plugins::IEscritura& e) mutable {
             const auto& coleccion = coleccionModeloDieta();
             if (id == IdDeLaDieta::delGuardadoConSuUid) {
@@ -92,6 +93,7 @@ QCoro::Task<bool> DietasYAlimentosLocales::guardarAlimentoBase(ModeloAlimentoBas
             return coleccion.poner(e, copia);
         };
         const std::string cuenta = bd->cuenta();
+        if (alimento.creacionUsuario) anunciarPorGuardar(cuenta, "alimentos", alimento.uid, versionInicial);
         alimento.id = co_await escribirAsincrono(*bd, std::move(guardar));
         if (alimento.creacionUsuario) {
             const ModeloAlimentoBase subido = alimento;
@@ -114,6 +116,7 @@ QCoro::Task<ModeloAlimentoBase> DietasYAlimentosLocales::guardarEdicionAlimento(
     };
     BaseDatos bd = co_await apertura_->baseDatos();
     const std::string cuenta = bd->cuenta();
+    if (edicion.editado.creacionUsuario) anunciarPorGuardar(cuenta, "alimentos", edicion.editado.uid, std::nullopt);
     auto guardar = [edicion = std::move(edicion)](plugins::IEscritura& e) mutable {
         const auto& coleccion = coleccionModeloAlimentoBase();
         const std::optional<ModeloAlimentoBase> actual = coleccion.obtenerPorUid(e, edicion.editado.uid);
@@ -145,6 +148,7 @@ QCoro::Task<bool> DietasYAlimentosLocales::eliminarAlimentoBase(ModeloAlimentoBa
             return guardado;
         };
         const std::string cuenta = bd->cuenta();
+        if (alimento.creacionUsuario) anunciarPorEliminar(cuenta, "alimentos", alimento.uid);
         const std::optional<ModeloAlimentoBase> marcado = co_await escribirAsincrono(*bd, std::move(marcar));
         if (marcado && marcado->creacionUsuario)
             iniciarSinEsperar(anunciarEliminado(cuenta, "alimentos", marcado->uid));
@@ -172,6 +176,7 @@ QCoro::Task<> DietasYAlimentosLocales::eliminarModeloDieta(ModeloDieta dieta) {
         if (id != kIdAutomatico) coleccionModeloDieta().eliminar(e, id);
     };
     const std::string cuenta = bd->cuenta();
+    anunciarPorEliminar(cuenta, "dietas", dieta.uid);
     co_await escribirAsincrono(*bd, std::move(quitar));
     iniciarSinEsperar(anunciarEliminado(cuenta, "dietas", dieta.uid));
 }
@@ -206,6 +211,11 @@ QCoro::Task<DietasYAlimentosLocales::Importacion> DietasYAlimentosLocales::guard
         return copia;
     };
     const std::string cuenta = bd->cuenta();
+    std::vector<CambioPorHacer> cambios;
+    for (const auto& a : importacion.alimentos)
+        if (a.creacionUsuario) cambios.push_back({"alimentos", a.uid});
+    if (importacion.dieta) cambios.push_back({"dietas", importacion.dieta->uid});
+    anunciarPorCambiar(cuenta, std::move(cambios));
     Importacion guardada = co_await escribirAsincrono(*bd, std::move(guardar));
     for (const auto& a : guardada.alimentos) iniciarSinEsperar(anunciarGuardado(cuenta, a));
     if (guardada.dieta) iniciarSinEsperar(subirCopiaDieta(cuenta, guardada.dieta->copia()));

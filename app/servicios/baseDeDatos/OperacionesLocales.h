@@ -13,6 +13,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "servicios/baseDeDatos/AperturaCompartida.h"
+#include "servicios/baseDeDatos/AvisosDeEscritura.h"
 #include "servicios/baseDeDatos/DeCuenta.h"
 #include "servicios/baseDeDatos/EscrituraAsincrona.h"
 #include "servicios/baseDeDatos/esquemas/ColeccionLocal.h"
@@ -42,12 +43,14 @@ QCoro::Task<DeCuenta<std::optional<T>>> obtenerLocalDeCuenta(const AperturaCompa
 }
 
 // Inserts or replaces by local id; gives the record with its local id, and the account
-// the write was queued for.
+// the write was queued for. A mirrored record's save names itself in `cambio`, told to the
+// mirror before the write is queued (AvisosDeEscritura::porCambiar).
 template <class T>
 QCoro::Task<DeCuenta<T>> guardarLocalDeCuenta(const AperturaCompartida& apertura, const ColeccionLocal<T>& coleccion,
-                                              T registro) {
+                                              T registro, std::optional<CambioPorHacer> cambio = std::nullopt) {
     auto bd = co_await apertura.baseDatos();
     std::string cuenta = bd->cuenta();
+    if (cambio && !cambio->uid.empty()) anunciarPorCambiar(cuenta, {std::move(*cambio)});
     auto poner = [&coleccion, registro](plugins::IEscritura& e) mutable {
         coleccion.poner(e, registro);
         return registro;

@@ -23,6 +23,10 @@ QCoro::Task<> eliminarRegistrosDelProductor(const AperturaCompartida& apertura, 
     auto bd = co_await apertura.baseDatos();
     const std::string cuenta = bd->cuenta();
     const std::vector<R> registros = K::coleccion().buscar(*bd, igualA("idProductor", Valor(idProductor)));
+    std::vector<CambioPorHacer> cambios;
+    for (const R& r : registros)
+        if (!r.uid.empty()) cambios.push_back({K::tipoNube, r.uid, true});
+    anunciarPorCambiar(cuenta, std::move(cambios));
     for (const R& r : registros)
         if (!r.uid.empty()) iniciarSinEsperar(anunciarEliminado(cuenta, K::tipoNube, r.uid));
     auto eliminar = [registros](plugins::IEscritura& e) {
@@ -62,7 +66,9 @@ QCoro::Task<std::optional<Productor>> ProductoresLocales::getProductorByID(std::
 
 QCoro::Task<Productor> ProductoresLocales::createProductor(Productor productor) {
     productor.fechaActualizacion = FechaHora::ahoraUtc();
-    DeCuenta<Productor> guardado = co_await guardarLocalDeCuenta(*apertura_, coleccionProductor(), std::move(productor));
+    CambioPorHacer cambio{"productores", productor.uid.value_or("")};
+    DeCuenta<Productor> guardado =
+        co_await guardarLocalDeCuenta(*apertura_, coleccionProductor(), std::move(productor), std::move(cambio));
     iniciarSinEsperar(anunciarGuardado(guardado.cuenta, guardado.valor));
     co_return std::move(guardado.valor);
 }
@@ -73,7 +79,9 @@ QCoro::Task<> ProductoresLocales::editProductor(Productor productor) {
         if (guardado) productor.uid = guardado->uid;
     }
     const FechaHora versionInicial = sellarGuardado(productor.fechaActualizacion);
-    DeCuenta<Productor> guardado = co_await guardarLocalDeCuenta(*apertura_, coleccionProductor(), std::move(productor));
+    CambioPorHacer cambio{"productores", productor.uid.value_or(""), false, OrigenSubida::edicion, versionInicial};
+    DeCuenta<Productor> guardado =
+        co_await guardarLocalDeCuenta(*apertura_, coleccionProductor(), std::move(productor), std::move(cambio));
     iniciarSinEsperar(anunciarGuardado(guardado.cuenta, guardado.valor, OrigenSubida::edicion, versionInicial));
 }
 
@@ -84,6 +92,7 @@ QCoro::Task<Productor> ProductoresLocales::guardarEdicionProductor(EdicionDe<Pro
     };
     auto bd = co_await apertura_->baseDatos();
     const std::string cuenta = bd->cuenta();
+    if (edicion.editado.uid) anunciarPorGuardar(cuenta, "productores", *edicion.editado.uid, std::nullopt);
     auto guardar = [edicion = std::move(edicion)](plugins::IEscritura& e) {
         const auto& coleccion = coleccionProductor();
         Guardado g{registroParaGuardar(coleccion, edicion, coleccion.obtener(e, edicion.editado.id)), {}};
@@ -99,7 +108,10 @@ QCoro::Task<Productor> ProductoresLocales::guardarEdicionProductor(EdicionDe<Pro
 QCoro::Task<> ProductoresLocales::deleteProductor(std::int64_t idProductor) {
     const DeCuenta<std::optional<Productor>> leido = co_await obtenerLocalDeCuenta(*apertura_, coleccionProductor(), idProductor);
     const std::optional<Productor>& productor = leido.valor;
-    if (productor && productor->uid) iniciarSinEsperar(anunciarEliminado(leido.cuenta, "productores", *productor->uid));
+    if (productor && productor->uid) {
+        anunciarPorEliminar(leido.cuenta, "productores", *productor->uid);
+        iniciarSinEsperar(anunciarEliminado(leido.cuenta, "productores", *productor->uid));
+    }
 
     auto bd = co_await apertura_->baseDatos();
     auto dietas = [idProductor](plugins::IEscritura& e) { eliminarDietasDelProductor(e, idProductor); };

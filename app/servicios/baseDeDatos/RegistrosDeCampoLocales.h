@@ -65,8 +65,9 @@ QCoro::Task<DeCuenta<R>> vincularYGuardar(const AperturaCompartida& apertura, R 
     if (registro.idProductor)
         versionInicial = vincularAlProductor(
             registro, co_await obtenerLocal(apertura, esquemas::coleccionProductor(), *registro.idProductor));
-    DeCuenta<R> guardado =
-        co_await guardarLocalDeCuenta(apertura, RegistroDeCampoLocal<R>::coleccion(), std::move(registro));
+    CambioPorHacer cambio{RegistroDeCampoLocal<R>::tipoNube, registro.uid, false, OrigenSubida::edicion, versionInicial};
+    DeCuenta<R> guardado = co_await guardarLocalDeCuenta(apertura, RegistroDeCampoLocal<R>::coleccion(),
+                                                         std::move(registro), std::move(cambio));
     co_return guardado;
 }
 
@@ -102,7 +103,10 @@ QCoro::Task<> eliminarRegistroDeCampo(const AperturaCompartida& apertura, std::i
     using K = RegistroDeCampoLocal<R>;
     const DeCuenta<std::optional<R>> leido = co_await obtenerLocalDeCuenta(apertura, K::coleccion(), id);
     const std::optional<R>& registro = leido.valor;
-    if (registro && !registro->uid.empty()) co_await anunciarEliminado(leido.cuenta, K::tipoNube, registro->uid);
+    if (registro && !registro->uid.empty()) {
+        anunciarPorEliminar(leido.cuenta, K::tipoNube, registro->uid);
+        co_await anunciarEliminado(leido.cuenta, K::tipoNube, registro->uid);
+    }
     co_await eliminarLocal(apertura, K::coleccion(), id);
 }
 
@@ -118,6 +122,7 @@ QCoro::Task<R> guardarEdicionDeCampo(const AperturaCompartida& apertura, Edicion
     };
     auto bd = co_await apertura.baseDatos();
     const std::string cuenta = bd->cuenta();
+    anunciarPorGuardar(cuenta, RegistroDeCampoLocal<R>::tipoNube, edicion.editado.uid, std::nullopt);
     auto guardar = [edicion = std::move(edicion)](plugins::IEscritura& e) {
         const auto& coleccion = RegistroDeCampoLocal<R>::coleccion();
         std::optional<Productor> productor;

@@ -73,6 +73,10 @@ QCoro::Task<UserConfig> SesionLocal::cerrar(bool eliminarCuenta) {
     anunciarCierreDeSesion();
     auto bd = co_await apertura_->baseDatos();
     const std::string cuenta = bd->cuenta();
+    // The account's waiting writes go before its records: a program ended between the two
+    // leaves records that the next start clears (the cloud no longer has the account), never
+    // writes that would outlive them.
+    if (eliminarCuenta) anunciarCuentaEliminada(cuenta);
     // Queued while the store still works for the account: its records are the ones removed.
     auto restablecer = [eliminarCuenta](plugins::IEscritura& e) {
         std::optional<UserConfig> sesion = coleccionUserConfig().obtener(e, UserConfig::kIdSesion);
@@ -83,7 +87,6 @@ QCoro::Task<UserConfig> SesionLocal::cerrar(bool eliminarCuenta) {
         return *sesion;
     };
     UserConfig cerrada = co_await escribirAsincrono(*bd, std::move(restablecer));
-    if (eliminarCuenta) anunciarCuentaEliminada(cuenta);
     // The account's records stay (unless deleted), unseen until it signs in again; nothing
     // touches the cloud.
     co_await usarCuentaLocal(bd, "");

@@ -20,5 +20,10 @@ struct RegistroVaciado {
 
 // Gives the wiped records that have a cloud document.
 std::vector<RegistroVaciado> vaciarLoQueTraeUnaCopia(plugins::IEscritura& e, bool formatoActual);
+// The records with a cloud document that the wipe above would take, as the store holds them now.
+std::vector<RegistroVaciado> registrosQueVaciaria(plugins::ILectura& l, bool formatoActual);
+// Tells the mirror, before the wipe's write is queued, that these records are about to go
+// (AvisosDeEscritura::porCambiar).
+void anunciarPorVaciar(const std::string& cuenta, const std::vector<RegistroVaciado>& vaciados);
 
 }  // namespace ralvenix

@@ -9,6 +9,7 @@
 
 #include "base/Consola.h"
 #include "base/Json.h"
+#include "servicios/sincronizacion/RutaEspejada.h"
 
 namespace ralvenix {
 namespace {
@@ -63,6 +64,43 @@ Valor desdeJson(const Valor& v) {
     return r;
 }
 
+// An entry the mirror would never have written: it is dropped, not set aside to be sent.
+struct FueraDelEspejo : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+bool esMarcaDeEliminado(const Mapa& datos) {
+    for (const auto& [clave, valor] : datos)
+        if (clave != "eliminado" && clave != "fechaActualizacion") return false;
+    const Valor* eliminado = datos.buscar("eliminado");
+    return eliminado && eliminado->esBooleano() && eliminado->comoBooleano();
+}
+
+Valor previstoJson(const CambioPrevisto& c) {
+    Mapa m{{"ruta", c.ruta}, {"eliminar", c.eliminar}, {"restauracion", c.restauracion}};
+    if (c.versionInicial) m.poner("versionInicial", aJson(*c.versionInicial));
+    return m;
+}
+
+CambioPrevisto leerPrevisto(const Valor& v) {
+    if (!v.esMapa()) throw std::runtime_error("el cambio previsto no es un objeto");
+    const Mapa& m = v.comoMapa();
+    const Valor* ruta = m.buscar("ruta");
+    if (!ruta || !ruta->esTexto()) throw std::runtime_error("falta \"ruta\" o no es un texto");
+    if (!espejo::esRutaEspejada(ruta->comoTexto())) throw FueraDelEspejo("ruta fuera de los registros espejados");
+    const Valor* eliminar = m.buscar("eliminar");
+    const Valor* restauracion = m.buscar("restauracion");
+    if (!eliminar || !eliminar->esBooleano() || !restauracion || !restauracion->esBooleano())
+        throw std::runtime_error("falta \"eliminar\" o \"restauracion\"");
+    CambioPrevisto c{ruta->comoTexto(), eliminar->comoBooleano(), restauracion->comoBooleano()};
+    if (const Valor* version = m.buscar("versionInicial")) {
+        const Valor marca = desdeJson(*version);
+        if (!marca.esMarcaTiempo()) throw std::runtime_error("\"versionInicial\" no es una marca de tiempo");
+        c.versionInicial = FechaHora::desdeMicrosegundos(marca.comoMarcaTiempo().microsegundos(), true);
+    }
+    return c;
+}
+
 Valor entradaJson(const EscrituraPendiente& p) {
     Mapa m{{"ruta", p.ruta}, {"fusionar", p.fusionar}, {"revivir", p.revivir}, {"datos", aJson(p.datos)}};
     if (p.base) m.poner("base", aJson(*p.base));
@@ -88,6 +126,8 @@ EscrituraPendiente leerEntrada(const Valor& v) {
     EscrituraPendiente e{ruta->comoTexto(), fusionar->comoBooleano(), revivir && revivir->comoBooleano(),
                          desdeJson(*datos).comoMapa()};
     if (base) e.base = desdeJson(*base).comoMapa();
+    if (!espejo::esRutaEspejada(e.ruta)) throw FueraDelEspejo("ruta fuera de los registros espejados");
+    if (e.fusionar && !esMarcaDeEliminado(e.datos)) throw FueraDelEspejo("fusión que no es una marca de eliminado");
     return e;
 }
 
@@ -136,6 +176,8 @@ void BandejaSalida::leer() {
         for (const Valor& entrada : lista.comoLista()) {
             try {
                 colocar(leerEntrada(entrada));
+            } catch (const FueraDelEspejo& e) {
+                escribirEnConsola(std::string("Escritura pendiente descartada: ") + e.what(), NivelConsola::aviso);
             } catch (const std::exception& e) {
                 apartar(entrada, e.what());
             }
@@ -154,8 +196,9 @@ void BandejaSalida::leer() {
         if (linea.find_first_not_of(" \t\r") == std::string_view::npos) continue;
         ++lineas_;
         if (!completa) colaSinTerminar = true;
+        Valor leida;
         try {
-            tomar(leerJson(linea));
+            leida = leerJson(linea);
         } catch (const std::exception& e) {
             // A last line cut short is an append that a crash interrupted: that change
             // was never reported made.
@@ -164,16 +207,34 @@ void BandejaSalida::leer() {
                                   NivelConsola::aviso);
                 continue;
             }
-            apartar(Valor(std::string(linea)), e.what());
+            // Not a line this tray wrote: the file is damaged, and no line of it is trusted.
+            apartarDanado(e.what());
+            return;
         }
+        tomar(leida);
     }
     // A line without its end must not stay last: the next append would be glued onto it
     // and the joined line, unreadable, would take that acknowledged write with it. It
     // goes before any append, as what was set aside leaves the journal (so that the next
     // start does not set it aside again).
-    if (colaSinTerminar || apartadas_ > 0 || lineas_ > 2 * orden_.size() + kLineasDeHolgura) {
+    if (colaSinTerminar || apartadas_ > 0 || lineas_ > 2 * vivas() + kLineasDeHolgura) {
         if (!reescribir() && colaSinTerminar) cortarCola(texto.rfind('\n'));
     }
+}
+
+// The whole file goes aside (one rename, however large it is) and the tray starts empty.
+void BandejaSalida::apartarDanado(const std::string& motivo) {
+    escribirEnConsola("Escrituras pendientes dañadas en " + archivo_ + " (" + motivo + "): se apartan enteras en " +
+                          archivo_ + ".danado",
+                      NivelConsola::aviso);
+    orden_.clear();
+    porRuta_.clear();
+    previstos_.clear();
+    lineas_ = 0;
+    const QString danado = QString::fromStdString(archivo_ + ".danado");
+    QFile::remove(danado);
+    if (!QFile::rename(QString::fromStdString(archivo_), danado))
+        escribirEnConsola("No se pudo apartar " + archivo_, NivelConsola::aviso);
 }
 
 // The journal up to its last complete line (`finUltimaLinea`, npos: none), when it could
@@ -191,6 +252,9 @@ void BandejaSalida::tomar(const Valor& linea) {
         if (const Valor* puesta = m.buscar("poner"); puesta && m.size() == 1) {
             try {
                 colocar(leerEntrada(*puesta));
+            } catch (const FueraDelEspejo& e) {
+                escribirEnConsola(std::string("Escritura pendiente descartada: ") + e.what(), NivelConsola::aviso);
+                ++apartadas_;  // it leaves the journal at the rewrite
             } catch (const std::exception& e) {
                 apartar(*puesta, e.what());
             }
@@ -200,12 +264,28 @@ void BandejaSalida::tomar(const Valor& linea) {
             retirar(quitada->comoTexto());
             return;
         }
+        if (const Valor* previsto = m.buscar("prever"); previsto && m.size() == 1) {
+            try {
+                CambioPrevisto c = leerPrevisto(*previsto);
+                quitarPrevisto(c.ruta);
+                previstos_.push_back(std::move(c));
+            } catch (const std::exception& e) {
+                escribirEnConsola(std::string("Cambio previsto descartado: ") + e.what(), NivelConsola::aviso);
+                ++apartadas_;
+            }
+            return;
+        }
+        if (const Valor* olvidado = m.buscar("olvidar"); olvidado && olvidado->esTexto() && m.size() == 1) {
+            quitarPrevisto(olvidado->comoTexto());
+            return;
+        }
     }
     apartar(linea, "línea desconocida");
 }
 
 void BandejaSalida::colocar(EscrituraPendiente escritura) {
     retirar(escritura.ruta);
+    quitarPrevisto(escritura.ruta);
     const std::string ruta = escritura.ruta;
     orden_.push_back(std::move(escritura));
     porRuta_[ruta] = std::prev(orden_.end());
@@ -217,6 +297,28 @@ bool BandejaSalida::retirar(const std::string& ruta) {
     orden_.erase(it->second);
     porRuta_.erase(it);
     return true;
+}
+
+bool BandejaSalida::quitarPrevisto(const std::string& ruta) {
+    return std::erase_if(previstos_, [&](const CambioPrevisto& c) { return c.ruta == ruta; }) > 0;
+}
+
+void BandejaSalida::prever(CambioPrevisto cambio) {
+    quitarPrevisto(cambio.ruta);
+    const Valor linea = Mapa{{"prever", previstoJson(cambio)}};
+    previstos_.push_back(std::move(cambio));
+    anotar(linea);
+}
+
+std::vector<CambioPrevisto> BandejaSalida::previstos(std::string_view prefijo) const {
+    std::vector<CambioPrevisto> r;
+    for (const CambioPrevisto& c : previstos_)
+        if (c.ruta.starts_with(prefijo)) r.push_back(c);
+    return r;
+}
+
+void BandejaSalida::olvidarPrevisto(const std::string& ruta) {
+    if (quitarPrevisto(ruta)) anotar(Mapa{{"olvidar", ruta}});
 }
 
 const EscrituraPendiente* BandejaSalida::primera(std::string_view prefijo) const {
@@ -271,6 +373,7 @@ void BandejaSalida::descartar(std::string_view prefijo) {
     for (const auto& p : orden_)
         if (p.ruta.starts_with(prefijo)) rutas.push_back(p.ruta);
     for (const std::string& ruta : rutas) retirar(ruta);
+    std::erase_if(previstos_, [&](const CambioPrevisto& c) { return c.ruta.starts_with(prefijo); });
     reescribir();
     purgarApartadas(prefijo);
 }
@@ -319,7 +422,7 @@ void BandejaSalida::purgarApartadas(std::string_view prefijo) {
 // waits any more) the file is rewritten instead, which keeps a change's average cost flat.
 void BandejaSalida::anotar(const Valor& linea) {
     if (archivo_.empty()) return;
-    if (orden_.empty() || lineas_ + 1 > 2 * orden_.size() + kLineasDeHolgura) {
+    if (vivas() == 0 || lineas_ + 1 > 2 * vivas() + kLineasDeHolgura) {
         reescribir();
         return;
     }
@@ -332,7 +435,7 @@ void BandejaSalida::anotar(const Valor& linea) {
 // The live writes only, replacing the file at once; no file when none waits.
 bool BandejaSalida::reescribir() {
     if (archivo_.empty()) return true;
-    if (orden_.empty()) {
+    if (vivas() == 0) {
         const QString ruta = QString::fromStdString(archivo_);
         if (!QFile::remove(ruta) && QFile::exists(ruta)) return false;
         lineas_ = 0;
@@ -340,12 +443,15 @@ bool BandejaSalida::reescribir() {
     }
     std::string texto;
     for (const auto& p : orden_) texto += escribirJson(Mapa{{"poner", entradaJson(p)}}) + "\n";
+    // After the writes: a change foreseen after its document's write was put must not be
+    // settled by it when the file is read again.
+    for (const auto& c : previstos_) texto += escribirJson(Mapa{{"prever", previstoJson(c)}}) + "\n";
     QSaveFile f(QString::fromStdString(archivo_));
     if (!f.open(QIODevice::WriteOnly) || f.write(texto.data(), static_cast<qint64>(texto.size())) < 0 || !f.commit()) {
         escribirEnConsola("No se pudieron guardar las escrituras pendientes en " + archivo_, NivelConsola::aviso);
         return false;
     }
-    lineas_ = orden_.size();
+    lineas_ = vivas();
     return true;
 }
 

@@ -10,7 +10,15 @@
 // rewritten whole (atomically) only once most of its lines are obsolete. A file of the
 // earlier format (one JSON list of every waiting write) is read and rewritten as a journal.
 // An entry that cannot be read is set aside, with the reason, in the file named by
-// archivoApartadas(); the readable ones stay in the tray. Used on the UI thread only.
+// archivoApartadas(); the readable ones stay in the tray. An entry for a path the mirror
+// never writes (RutaEspejada.h) is dropped, never sent. A journal with a line that is no
+// JSON at all is damaged: it is set aside whole at once (the start's reconciliation brings
+// back what it held), not line by line.
+//
+// Besides the writes it holds the changes the local store announced before making them
+// (prever): a change whose push never followed (the program ended between the store's
+// commit and the push) is what the next start checks against the store. A write put for
+// the document settles it. Used on the UI thread only.
 
 #include <cstddef>
 #include <list>
@@ -43,6 +51,15 @@ struct EscrituraPendiente {
     bool operator==(const EscrituraPendiente&) const = default;
 };
 
+// A change of a mirrored record that the local store is about to make.
+struct CambioPrevisto {
+    std::string ruta;              // the record's document
+    bool eliminar = false;         // a deletion; otherwise a save
+    bool restauracion = false;     // a restore's save, which brings back a document marked deleted
+    std::optional<FechaHora> versionInicial{};  // a save's: the stamp the record had before it
+    bool operator==(const CambioPrevisto&) const = default;
+};
+
 class BandejaSalida {
 public:
     // `archivo` empty: kept in memory only. A file that cannot be read at all is logged
@@ -70,6 +87,14 @@ public:
     void apartar(const Valor& entrada, const std::string& motivo);
     void apartar(const EscrituraPendiente& escritura, const std::string& motivo);
 
+    // Notes, synced to disk before it returns, a change the local store is about to make;
+    // a later one of the same document replaces it, a write put for it settles it.
+    void prever(CambioPrevisto cambio);
+    // The changes foreseen and not settled whose path starts with `prefijo`, oldest first.
+    std::vector<CambioPrevisto> previstos(std::string_view prefijo = {}) const;
+    // Settles the change foreseen for the document (its write was put, or nothing is owed).
+    void olvidarPrevisto(const std::string& ruta);
+
     // The oldest waiting write whose path starts with `prefijo` (one account's area);
     // nullptr when none waits.
     const EscrituraPendiente* primera(std::string_view prefijo = {}) const;
@@ -89,10 +114,14 @@ private:
     bool reescribir();
     void purgarApartadas(std::string_view prefijo);
     void cortarCola(std::size_t finUltimaLinea);
+    void apartarDanado(const std::string& motivo);
+    bool quitarPrevisto(const std::string& ruta);
+    std::size_t vivas() const { return orden_.size() + previstos_.size(); }
 
     std::string archivo_;
     std::list<EscrituraPendiente> orden_;
     std::unordered_map<std::string, std::list<EscrituraPendiente>::iterator> porRuta_;
+    std::vector<CambioPrevisto> previstos_;  // oldest first, one per document
     std::size_t lineas_ = 0;  // lines in the journal, obsolete ones included
     std::size_t apartadas_ = 0;  // entries set aside since the tray was made
 };

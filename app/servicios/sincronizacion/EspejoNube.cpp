@@ -48,6 +48,10 @@ QCoro::Task<> EspejoNube::iniciar(std::optional<std::string> uid) {
     if (!plugins::rutaNube::idValido(*uid)) throw std::invalid_argument("id de usuario no válido");
     const Pasada pasada{*uid, generacion_};
     cuenta_ = pasada.cuenta;
+    // What the last run of the store changed and never came to push goes first, as the
+    // pushes it missed (the store alone says what they were).
+    co_await resolverPrevistos(pasada);
+    if (!sigue(pasada)) co_return;
     if (co_await conectar(pasada)) co_return;
     // Without the cloud the start ends here; it is tried again, waiting longer each time up
     // to the maximum, and the listeners start once it can reach the cloud.

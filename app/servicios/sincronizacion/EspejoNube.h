@@ -29,6 +29,7 @@
 #include "servicios/sincronizacion/PuertoAlmacenEspejo.h"
 #include "servicios/sincronizacion/BandejaSalida.h"
 #include "servicios/sincronizacion/DocumentosPorAplicar.h"
+#include "servicios/baseDeDatos/AvisosDeEscritura.h"
 #include "servicios/baseDeDatos/CambiosDeRegistros.h"
 #include "servicios/baseDeDatos/OrigenSubida.h"
 #include "servicios/sincronizacion/FusionDeSubida.h"
@@ -86,8 +87,15 @@ public:
     // account's next start (the record is gone here: no reconciliation could carry it).
     QCoro::Task<> subirEliminacion(std::string cuenta, std::string tipo, std::string uid);
 
+    // Changes the local store of the account `cuenta` is about to make, noted in the tray
+    // before the store writes them: a change whose push or mark never followed (the program
+    // ended after the store's commit) is sent by that account's next start, a save merged
+    // against the version it started from, a deletion as its mark. Nothing for no account.
+    void porCambiar(const std::string& cuenta, const std::vector<CambioPorHacer>& cambios);
+
     // Sends the signed-in account's writes that waited for the cloud, in order, each after
-    // the pushes of its document under way; stops at the first that still cannot reach it.
+    // the pushes of its document under way; stops at the first that finds the cloud out of
+    // reach, while a document whose own write keeps failing is passed over until the retry.
     // A write the cloud refuses for good is set aside (BandejaSalida::apartar) with the
     // error. Other accounts' writes keep waiting.
     QCoro::Task<> enviarPendientes();
@@ -98,7 +106,9 @@ public:
     static std::string coleccion(const std::string& uidUsuario, std::string_view tipo);
 
 private:
-    enum class Resultado { escrito, eliminadoEnNube, pendiente };
+    // pendiente: the cloud is out of reach (or the account not signed in), nothing else can
+    // go either; aplazado: this document's write failed on its own and waits.
+    enum class Resultado { escrito, eliminadoEnNube, pendiente, aplazado };
     // What the cloud refusing a write or a start says: that trying again may mend it.
     static bool pasajero(const plugins::ErrorNube& error);
 
@@ -173,6 +183,19 @@ private:
     bool sigue(const Pasada& pasada) const { return pasada.generacion == generacion_; }
     template <class R>
     QCoro::Task<> quitarLocal(std::string uid);
+    // The write that pushes `registro` into the area of `cuenta`; nothing for a record that
+    // is not mirrored or has no valid id.
+    template <class R>
+    static std::optional<EscrituraPendiente> escrituraDe(const R& registro, OrigenSubida origen,
+                                                         const std::string& cuenta,
+                                                         std::optional<FechaHora> versionInicial);
+    static EscrituraPendiente marcaDeEliminado(const std::string& ruta);
+    // The changes foreseen for the account and not settled (the program ended between the
+    // store's commit and their push), checked against the store: a save still stored is put
+    // in the tray, a deletion made is put as its mark; the others are forgotten.
+    QCoro::Task<> resolverPrevistos(Pasada pasada);
+    template <class R>
+    QCoro::Task<> resolverPrevisto(Pasada pasada, CambioPrevisto cambio);
 
     // Sends the waiting writes, reconciles and listens. Whether the start is done (or was
     // stopped meanwhile): false when the cloud could not be reached.
@@ -191,6 +214,12 @@ private:
     QCoro::Task<> reconciliar(Pasada pasada);
     template <class R>
     QCoro::Task<> registrarFaltantes(Pasada pasada);
+    // The live documents whose record this machine held in step with the cloud and has
+    // deleted since, the cloud unchanged meanwhile: the version kept beside the record
+    // outlived it, so the deletion's mark never left (its journal entry lost). The mark goes now.
+    template <class R>
+    QCoro::Task<> marcarEliminadosAqui(Pasada pasada, std::vector<std::string> uidsLocales,
+                                       std::vector<plugins::InstantaneaDocumento> documentos);
     template <class R>
     QCoro::Task<> migrarRegistros(Pasada pasada);
 

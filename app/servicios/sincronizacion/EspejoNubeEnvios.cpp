@@ -133,9 +133,16 @@ QCoro::Task<EspejoNube::Resultado> EspejoNube::enviarLoQueEspera(std::string rut
         // account is back).
         const auto cuenta = co_await cuentaQueEnvia();
         const bool deSuCuenta = cuenta && e.ruta.starts_with(prefijoDeCuenta(*cuenta));
-        if (pasajero(*fallo) || fallo->codigo() == plugins::codigoNube::kNoAutenticado || !deSuCuenta) {
+        if (fallo->codigo() == plugins::codigoNube::kNoDisponible ||
+            fallo->codigo() == plugins::codigoNube::kNoAutenticado || !deSuCuenta) {
             programarReintento();
             co_return Resultado::pendiente;
+        }
+        // A failure of this document's write (a conflict, a deadline, the server's own
+        // trouble): it waits, and the documents after it go meanwhile.
+        if (pasajero(*fallo)) {
+            programarReintento();
+            co_return Resultado::aplazado;
         }
         // Refused for good (rights, a bad value): waiting would block the others, so it is
         // kept aside with the error instead.
@@ -204,6 +211,8 @@ QCoro::Task<> EspejoNube::enviarPendientes() {
                 } catch (const plugins::ErrorNube&) {
                     continue;  // set aside and told: the next one goes
                 }
+                // Out of reach: the others would fail alike. One document that keeps failing
+                // on its own holds none of the others.
                 if (resultado == Resultado::pendiente) break;
             }
         }
@@ -271,26 +280,116 @@ QCoro::Task<> EspejoNube::quitarLocal(std::string uid) {
 }
 
 template <class R>
-QCoro::Task<> EspejoNube::subirRegistro(R registro, OrigenSubida origen, std::string cuenta,
-                                        std::optional<FechaHora> versionInicial) {
-    auto yo = shared_from_this();
-    // Decided at once: a stop or another start after this only changes what the cloud
-    // takes (escribir), never which area the record goes to.
-    if (cuenta_ != cuenta) co_return;
+std::optional<EscrituraPendiente> EspejoNube::escrituraDe(const R& registro, OrigenSubida origen,
+                                                         const std::string& cuenta,
+                                                         std::optional<FechaHora> versionInicial) {
     const std::string uid = uidDe(registro);
-    if (!plugins::rutaNube::idValido(uid)) co_return;
+    if (!plugins::rutaNube::idValido(uid) || !plugins::rutaNube::idValido(cuenta)) return std::nullopt;
     auto datos = contenido(registro);
-    if (!datos) co_return;
+    if (!datos) return std::nullopt;
     EscrituraPendiente e;
     e.ruta = coleccion(cuenta, TipoEspejo<R>::tipo) + "/" + uid;
     e.datos = std::move(*datos);
     e.revivir = origen == OrigenSubida::restauracion;
     e.sello = registro.fechaActualizacion;
     e.versionInicial = versionInicial;
-    const std::string ruta = e.ruta;
+    return e;
+}
+
+EscrituraPendiente EspejoNube::marcaDeEliminado(const std::string& ruta) {
+    // Built key by key: GCC 12 frees an initializer list's array across a suspension.
+    EscrituraPendiente e;
+    e.ruta = ruta;
+    e.fusionar = true;
+    e.datos.poner("eliminado", true);
+    e.datos.poner("fechaActualizacion", espejo::marcaNube(FechaHora::ahoraUtc()));
+    return e;
+}
+
+void EspejoNube::porCambiar(const std::string& cuenta, const std::vector<CambioPorHacer>& cambios) {
+    if (!plugins::rutaNube::idValido(cuenta)) return;
+    for (const CambioPorHacer& c : cambios) {
+        if (!plugins::rutaNube::idValido(c.tipo) || !plugins::rutaNube::idValido(c.uid)) continue;
+        CambioPrevisto previsto;
+        previsto.ruta = coleccion(cuenta, c.tipo) + "/" + c.uid;
+        previsto.eliminar = c.eliminar;
+        previsto.restauracion = c.origen == OrigenSubida::restauracion;
+        previsto.versionInicial = c.versionInicial;
+        bandeja_.prever(std::move(previsto));
+    }
+}
+
+QCoro::Task<> EspejoNube::resolverPrevistos(Pasada pasada) {
+    auto yo = shared_from_this();
+    for (CambioPrevisto cambio : bandeja_.previstos(prefijoDeCuenta(pasada.cuenta))) {
+        if (!sigue(pasada)) co_return;
+        const std::string_view tipo = espejo::tipoDeRuta(cambio.ruta);
+        std::function<QCoro::Task<>()> resolver;
+        TiposEspejados::paraCada([&](auto clase) {
+            using R = typename decltype(clase)::Tipo;
+            if (TipoEspejo<R>::tipo == tipo)
+                resolver = [this, pasada, cambio] { return resolverPrevisto<R>(pasada, cambio); };
+        });
+        if (!resolver) {
+            bandeja_.olvidarPrevisto(cambio.ruta);
+            continue;
+        }
+        try {
+            co_await resolver();
+        } catch (const std::exception& error) {
+            // It stays foreseen: the next start checks it again.
+            espejo::avisar("no se comprobó un cambio previsto de " + cambio.ruta, error);
+        }
+    }
+}
+
+template <class R>
+QCoro::Task<> EspejoNube::resolverPrevisto(Pasada pasada, CambioPrevisto cambio) {
+    auto almacen = almacen_;
+    std::vector<std::string> ids;
+    ids.emplace_back(espejo::idDeRuta(cambio.ruta));
+    const std::vector<R> locales = co_await almacen->listar(Clase<R>{}, std::move(ids));
+    if (!sigue(pasada)) co_return;
+    // Re-checked: a push of this run may have settled it while the store was read.
+    const std::vector<CambioPrevisto> siguen = bandeja_.previstos(cambio.ruta);
+    if (std::find(siguen.begin(), siguen.end(), cambio) == siguen.end()) co_return;
+    const R* local = locales.empty() ? nullptr : &locales.front();
+    bool borrado = !local;
+    if constexpr (std::is_same_v<R, ModeloAlimentoBase>) borrado = borrado || local->eliminado;
+    if (cambio.eliminar && borrado) {
+        bandeja_.poner(marcaDeEliminado(cambio.ruta));
+        co_return;
+    }
+    if (!cambio.eliminar && local) {
+        const OrigenSubida origen = cambio.restauracion ? OrigenSubida::restauracion : OrigenSubida::edicion;
+        if (auto e = escrituraDe(*local, origen, pasada.cuenta, cambio.versionInicial)) {
+            bandeja_.poner(std::move(*e));
+            co_return;
+        }
+    }
+    // The store does not hold the change (the program ended before its commit): nothing is owed.
+    bandeja_.olvidarPrevisto(cambio.ruta);
+}
+
+template <class R>
+QCoro::Task<> EspejoNube::subirRegistro(R registro, OrigenSubida origen, std::string cuenta,
+                                        std::optional<FechaHora> versionInicial) {
+    auto yo = shared_from_this();
+    // Decided at once: a stop or another start after this only changes what the cloud
+    // takes (escribir), never which area the record goes to. The change foreseen for it
+    // then waits for its account's next start.
+    if (cuenta_ != cuenta) co_return;
+    const std::string uid = uidDe(registro);
+    std::optional<EscrituraPendiente> e = escrituraDe(registro, origen, cuenta, versionInicial);
+    if (!e) {
+        if (plugins::rutaNube::idValido(uid) && plugins::rutaNube::idValido(cuenta))
+            bandeja_.olvidarPrevisto(coleccion(cuenta, TipoEspejo<R>::tipo) + "/" + uid);
+        co_return;
+    }
+    const std::string ruta = e->ruta;
     // Written ahead: from here the push survives the program's end, and a save made while
     // an earlier one of the document waits joins it.
-    bandeja_.poner(std::move(e));
+    bandeja_.poner(std::move(*e));
     const Resultado resultado = co_await enviarEnOrden(ruta);
     if (resultado == Resultado::eliminadoEnNube) co_await quitarLocal<R>(uid);
 }
@@ -328,14 +427,8 @@ QCoro::Task<> EspejoNube::subirEliminacion(std::string cuenta, std::string tipo,
     // The account becomes a path segment: one that is not a plain id reaches no path.
     for (const std::string* id : {&cuenta, &tipo, &uid})
         if (!plugins::rutaNube::idValido(*id)) co_return;
-    // Built key by key: GCC 12 frees an initializer list's array across a suspension.
-    EscrituraPendiente e;
-    e.ruta = coleccion(cuenta, tipo) + "/" + uid;
-    e.fusionar = true;
-    e.datos.poner("eliminado", true);
-    e.datos.poner("fechaActualizacion", espejo::marcaNube(FechaHora::ahoraUtc()));
-    const std::string ruta = e.ruta;
-    bandeja_.poner(std::move(e));
+    const std::string ruta = coleccion(cuenta, tipo) + "/" + uid;
+    bandeja_.poner(marcaDeEliminado(ruta));
     // Sent now while the mirror works for its account; otherwise by that account's next
     // start (iniciar).
     if (cuenta_ == cuenta) co_await enviarEnOrden(ruta);

@@ -42,6 +42,14 @@ bool posteriorAlDocumento(const R& local, const InstantaneaDocumento& d) {
     return fecha && *fecha < local.fechaActualizacion;
 }
 
+template <class R>
+std::vector<std::string> uidsDe(const std::vector<R>& registros) {
+    std::vector<std::string> uids;
+    for (const R& r : registros)
+        if (!uidDe(r).empty()) uids.push_back(uidDe(r));
+    return uids;
+}
+
 }  // namespace
 
 QCoro::Task<> EspejoNube::reconciliarTodo(Pasada pasada) {
@@ -124,6 +132,8 @@ QCoro::Task<> EspejoNube::registrarProductores(Pasada pasada) {
     if (!lote.empty()) co_await almacen->escribir(std::move(lote));
     if (!sigue(pasada)) co_return;
     co_await recordarEnPaso(pasada, locales, documentos);
+    co_await marcarEliminadosAqui<Productor>(pasada, uidsDe(locales), documentos);
+    if (!sigue(pasada)) co_return;
     for (const auto& p : locales) {
         if (uidDe(p).empty()) continue;
         if (const auto it = idsNube.find(uidDe(p)); it == idsNube.end() || posteriorAlDocumento(p, *it->second)) {
@@ -144,6 +154,8 @@ QCoro::Task<> EspejoNube::registrarFaltantes(Pasada pasada) {
     const auto locales = co_await almacen->listar(Clase<R>{});
     if (!sigue(pasada)) co_return;
     co_await recordarEnPaso(pasada, locales, leido.documentos);
+    co_await marcarEliminadosAqui<R>(pasada, uidsDe(locales), leido.documentos);
+    if (!sigue(pasada)) co_return;
     for (const auto& r : locales)
         if (const auto it = porId.find(uidDe(r)); it == porId.end() || posteriorAlDocumento(r, *it->second)) {
             if (!sigue(pasada)) co_return;
@@ -238,6 +250,32 @@ QCoro::Task<> EspejoNube::migrarRegistros(Pasada pasada) {
         co_await subirA(pasada.cuenta, r);
     }
     if (sigue(pasada)) co_await recordarEnPaso(pasada, locales, documentos);
+    if (sigue(pasada)) co_await marcarEliminadosAqui<R>(pasada, uidsDe(locales), documentos);
+}
+
+template <class R>
+QCoro::Task<> EspejoNube::marcarEliminadosAqui(Pasada pasada, std::vector<std::string> uidsLocales,
+                                                std::vector<InstantaneaDocumento> documentos) {
+    auto yo = shared_from_this();
+    const std::string tipo(TipoEspejo<R>::tipo);
+    co_await traerVersiones(pasada.cuenta, tipo, std::nullopt);
+    if (!sigue(pasada)) co_return;
+    const std::set<std::string> aqui(uidsLocales.begin(), uidsLocales.end());
+    std::vector<std::string> porMarcar;
+    for (const InstantaneaDocumento& d : documentos) {
+        if (marcadoEliminado(d.datos) || aqui.contains(d.id) || bandeja_.espera(d.ruta)) continue;
+        const auto tenidas = versiones_.find(d.ruta);
+        const Mapa* ultima = tenidas == versiones_.end() ? nullptr : tenidas->second.ultima();
+        if (!ultima) continue;
+        const auto enNube = espejo::fechaLegible(d.datos.buscar("fechaActualizacion"));
+        const auto tenida = espejo::fechaLegible(ultima->buscar("fechaActualizacion"));
+        // Changed elsewhere since: that later save stands, and the record comes back here.
+        if (enNube && tenida && enNube->mismoInstante(*tenida)) porMarcar.push_back(d.id);
+    }
+    for (std::string& uid : porMarcar) {
+        if (!sigue(pasada)) co_return;
+        co_await subirEliminacion(pasada.cuenta, tipo, std::move(uid));
+    }
 }
 
 }  // namespace ralvenix

@@ -37,6 +37,9 @@ public:
     QCoro::Task<> eliminado(std::string cuenta, std::string tipo, std::string uid) override {
         return SincronizadorDatosUsuario::subirEliminacion(std::move(cuenta), std::move(tipo), std::move(uid));
     }
+    void porCambiar(std::string cuenta, std::vector<CambioPorHacer> cambios) override {
+        if (auto espejo = instalado()) espejo->porCambiar(cuenta, cambios);
+    }
     void sesionCerrada() override { SincronizadorDatosUsuario::detener(); }
     void cuentaEliminada(std::string cuenta) override {
         if (auto espejo = instalado()) espejo->descartarPendientesDe(cuenta);

@@ -26,6 +26,8 @@ public:
     // stamp as the newest one changes nothing: false.
     bool recordar(const FechaHora& sello, Mapa datos);
     bool vacia() const { return datos_.empty(); }
+    // The newest version held; nullptr when none is.
+    const Mapa* ultima() const { return datos_.empty() ? nullptr : &datos_.back(); }
 
     // The version a push of `local` merges against. With `versionInicial` (the stamp its
     // record had when the save began), the newest version held under that stamp; when it

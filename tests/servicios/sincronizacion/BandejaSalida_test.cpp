@@ -94,22 +94,22 @@ TEST_F(BandejaSalidaTest, ElDiarioSeReescribeCuandoCasiTodoEstaObsoletoYNoCrece)
 TEST_F(BandejaSalidaTest, UnArchivoAntiguoConEntradasDanadasApartaLasMalasYConservaLasBuenas) {
     escribirArchivo(archivo, R"([
         {"fusionar":false,"datos":{}},
-        {"ruta":"user/u/a/b/d1","fusionar":true,"datos":{"eliminado":true,"f":{"$marcaTiempo":1741356309123456}}},
-        {"ruta":"user/u/a/b/d2","datos":{}},
-        {"ruta":"user/u/a/b/d3","fusionar":false},
-        {"ruta":"user/u/a/b/d4","fusionar":"no","datos":{}},
-        {"ruta":"user/u/a/b/d5","fusionar":false,"datos":{"f":{"$marcaTiempo":"ayer"}}},
+        {"ruta":"user/u/datosSincronizados/dietas/registros/d1","fusionar":true,"datos":{"eliminado":true,"fechaActualizacion":{"$marcaTiempo":1741356309123456}}},
+        {"ruta":"user/u/datosSincronizados/dietas/registros/d2","datos":{}},
+        {"ruta":"user/u/datosSincronizados/dietas/registros/d3","fusionar":false},
+        {"ruta":"user/u/datosSincronizados/dietas/registros/d4","fusionar":"no","datos":{}},
+        {"ruta":"user/u/datosSincronizados/dietas/registros/d5","fusionar":false,"datos":{"f":{"$marcaTiempo":"ayer"}}},
         {"ruta":"","fusionar":false,"datos":{}},
         7,
-        {"ruta":"user/u/a/b/d6","fusionar":false,"revivir":true,"datos":{"n":1}}
+        {"ruta":"user/u/datosSincronizados/dietas/registros/d6","fusionar":false,"revivir":true,"datos":{"n":1}}
     ])");
     BandejaSalida bandeja(archivo);
     const auto p = bandeja.pendientes();
     ASSERT_EQ(p.size(), 2u);
-    EXPECT_EQ(p[0].ruta, "user/u/a/b/d1");
+    EXPECT_EQ(p[0].ruta, "user/u/datosSincronizados/dietas/registros/d1");
     EXPECT_TRUE(p[0].fusionar);
-    EXPECT_EQ(p[0].datos.buscar("f")->comoMarcaTiempo(), MarcaTiempo::desdeMicrosegundos(1741356309123456));
-    EXPECT_EQ(p[1].ruta, "user/u/a/b/d6");
+    EXPECT_EQ(p[0].datos.buscar("fechaActualizacion")->comoMarcaTiempo(), MarcaTiempo::desdeMicrosegundos(1741356309123456));
+    EXPECT_EQ(p[1].ruta, "user/u/datosSincronizados/dietas/registros/d6");
     EXPECT_TRUE(p[1].revivir);
 
     const auto apartadas = lineas(leerArchivo(bandeja.archivoApartadas()));

@@ -73,7 +73,11 @@ public:
         ++oidos;
         return espejo_->subirEliminacion(std::move(cuenta), std::move(tipo), std::move(uid));
     }
+    void porCambiar(std::string cuenta, std::vector<CambioPorHacer> cambios) override {
+        espejo_->porCambiar(cuenta, cambios);
+    }
     void sesionCerrada() override { espejo_->detener(); }
+    void cuentaEliminada(std::string cuenta) override { espejo_->descartarPendientesDe(cuenta); }
 
 private:
     const std::shared_ptr<EspejoNube>& espejo_;  // the machine's, whichever it holds

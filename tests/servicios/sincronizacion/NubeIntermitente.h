@@ -7,7 +7,8 @@
 // Documents in `anadidos` are added to every read and snapshot of their collection (and to
 // the changes of a listen's first event), as documents that the cloud holds but would
 // refuse to store today. A write to a path in `escriturasRechazadas` is refused with
-// "permission-denied". While `lecturasRetenidas`, collection reads wait until
+// "permission-denied"; one to a path in `escriturasQueFallan` fails with the code given
+// there. While `lecturasRetenidas`, collection reads wait until
 // soltarLecturas(); while `escriturasRetenidas`, writes wait until soltarEscrituras() and
 // are then judged as they would be then.
 
@@ -40,6 +41,7 @@ public:
     int lecturasPedidas = 0;                  // the collection reads asked for (held ones too)
     std::map<std::string, std::vector<plugins::InstantaneaDocumento>> anadidos;  // by collection path
     std::set<std::string> escriturasRechazadas;                                 // document paths
+    std::map<std::string, std::string> escriturasQueFallan;                     // document path: the error's code
     bool lecturasRetenidas = false;
     bool escriturasRetenidas = false;
 
@@ -72,6 +74,9 @@ public:
         for (const auto& x : e)
             if (escriturasRechazadas.contains(x.ruta))
                 throw plugins::ErrorNube(plugins::codigoNube::kPermisoDenegado, "");
+        for (const auto& x : e)
+            if (const auto f = escriturasQueFallan.find(x.ruta); f != escriturasQueFallan.end())
+                throw plugins::ErrorNube(f->second, "");
         ++escrituras;
         return real_->escribir(std::move(e), std::move(l));
     }

@@ -18,6 +18,8 @@
 #include "apoyo/TerminarPendientes.h"
 #include "plugins/nube/ContratoNube_apoyo.h"
 #include "servicios/sincronizacion/CuentaNubeDePrueba.h"
+#include "servicios/sincronizacion/EjecucionDelPrograma.h"
+#include "servicios/sincronizacion/EsteEquipoYOtro.h"
 #include "servicios/sincronizacion/MaquinaLocal.h"
 #include "servicios/sincronizacion/MapasEspejo.h"
 #include "servicios/sincronizacion/MuestrasEspejo.h"
@@ -30,55 +32,17 @@ using pruebas::esperarQue;
 using pruebas::esperarTarea;
 using namespace std::chrono_literals;
 
-// What the parent hands the child.
-constexpr const char* kVariableCarpeta = "RALVENIX_PRUEBA_CARPETA_DOCUMENTOS";  // the machine's documents
-constexpr const char* kVariableCorreo = "RALVENIX_PRUEBA_CORREO";
-constexpr const char* kVariableClave = "RALVENIX_PRUEBA_CLAVE";
+// What the parent hands the child, besides what EsteEquipoYOtro hands it (the mark is made
+// once the push is under way).
+using pruebas::kVariableCarpeta;
 constexpr const char* kVariableProductor = "RALVENIX_PRUEBA_PRODUCTOR";  // the uid of the producer to edit
-constexpr const char* kVariableEnCurso = "RALVENIX_PRUEBA_EN_CURSO";     // made once the push is under way
 constexpr const char* kVariableModo = "RALVENIX_PRUEBA_MODO";            // "matar": wait to be killed
 constexpr const char* kCasoHijo = "SubidaEnCursoAlCerrar.DISABLED_GuardaYTerminaConLaSubidaEnCurso";
 
 constexpr const char* kTelefonoAqui = "555-1234";
 constexpr const char* kCorreoAlla = "otro@ejemplo.com";
 
-// One run of the program on this machine: its store in the documents folder, its cloud link
-// (which a case may hold), and its mirror with the writes for the cloud beside the store.
-struct Ejecucion {
-    Ejecucion(const std::string& carpeta, const std::string& uid, std::shared_ptr<plugins::IDocumentosNube> nube)
-        : base(apertura, carpeta), red(std::make_shared<pruebas::NubeIntermitente>(std::move(nube))) {
-        base.iniciarSesion(uid);
-        EspejoNube::Opciones opciones{base.archivoPendientes(), 5ms, 20ms};
-        espejo = std::make_shared<EspejoNube>(base.local, plugins::BaseDatosNube(red), opciones);
-        AvisosDeEscritura::registrar(std::make_shared<pruebas::AvisosALaMaquina>(espejo));
-        esperarTarea(espejo->iniciar(uid));
-    }
-    // The program ends as a logout or its end leaves things: nothing of it runs afterwards.
-    ~Ejecucion() {
-        AvisosDeEscritura::registrar(nullptr);
-        espejo->detener();
-        if (red->escriturasRetenidas) red->soltarEscrituras();
-        esperarQue([&] { return espejo.use_count() <= 1; }, 30s);
-        espejo.reset();
-        pruebas::terminarPendientes();
-    }
-    IsarService isar() { return base.servicio(); }
-    std::optional<Productor> productor(const std::string& uid) {
-        for (const Productor& p : esperarTarea(isar().getAllProductores()))
-            if (p.uid == uid) return p;
-        return std::nullopt;
-    }
-
-    AperturaCompartida apertura;
-    pruebas::BaseLocal base;
-    std::shared_ptr<pruebas::NubeIntermitente> red;
-    std::shared_ptr<EspejoNube> espejo;
-};
-
-void crearMarca(const QString& ruta) {
-    QFile marca(ruta);
-    EXPECT_TRUE(marca.open(QIODevice::WriteOnly)) << ruta.toStdString();
-}
+using Ejecucion = pruebas::EjecucionDelPrograma;
 
 // The child: the program started again on the machine's store, signed in; the user changes
 // the producer's phone, and the program ends while that push is under way (held on its way
@@ -88,10 +52,7 @@ TEST(SubidaEnCursoAlCerrar, DISABLED_GuardaYTerminaConLaSubidaEnCurso) {
     if (carpeta.isEmpty()) GTEST_SKIP() << "solo como proceso hijo de SubidaEnCursoAlCerrar";
     std::optional<plugins::ClienteNube> cliente = plugins::pruebas::clienteDelProcesoPadre();
     ASSERT_TRUE(cliente.has_value()) << "el padre no dijo qué nube usar";
-    const std::string uid = esperarTarea(cliente->autenticacion->iniciarSesion(
-                                             qEnvironmentVariable(kVariableCorreo).toStdString(),
-                                             qEnvironmentVariable(kVariableClave).toStdString()))
-                                .uid;
+    const std::string uid = pruebas::iniciarSesionComoElPadre(*cliente);
     auto aqui = std::make_unique<Ejecucion>(carpeta.toStdString(), uid, cliente->documentos);
     std::optional<Productor> p = aqui->productor(qEnvironmentVariable(kVariableProductor).toStdString());
     ASSERT_TRUE(p.has_value());
@@ -99,7 +60,7 @@ TEST(SubidaEnCursoAlCerrar, DISABLED_GuardaYTerminaConLaSubidaEnCurso) {
     p->noTelefono = kTelefonoAqui;
     esperarTarea(aqui->isar().editProductor(*p));
     ASSERT_TRUE(esperarQue([&] { return aqui->red->escriturasPedidas > 0; }, 60s));
-    crearMarca(qEnvironmentVariable(kVariableEnCurso));
+    pruebas::crearMarca();
     if (qEnvironmentVariable(kVariableModo) == "matar") {
         esperarQue([] { return false; }, 120s);  // until the parent kills it
         return;
@@ -108,58 +69,14 @@ TEST(SubidaEnCursoAlCerrar, DISABLED_GuardaYTerminaConLaSubidaEnCurso) {
     aqui.release();
 }
 
-class SubidaEnCursoAlCerrar : public plugins::pruebas::ContratoNube {
+class SubidaEnCursoAlCerrar : public pruebas::EsteEquipoYOtro<Ejecucion> {
 protected:
-    void SetUp() override {
-        ContratoNube::SetUp();
-        if (IsSkipped()) return;
-        cuenta = crearCuenta("ana");
-        otro.cliente = fabrica->clienteRemoto();
-        esperarTarea(otro.cliente.autenticacion->iniciarSesion(cuenta.correo, cuenta.contrasena));
-        otro.local->usuario = cuenta.uid;
-        otro.espejo = std::make_shared<EspejoNube>(otro.local, plugins::BaseDatosNube(otro.cliente.documentos),
-                                                   EspejoNube::Opciones{"", 5ms, 20ms, {}, &otro.avisos});
-        esperarTarea(otro.espejo->iniciar(cuenta.uid));
-    }
-    void TearDown() override {
-        if (otro.espejo) otro.espejo->detener();
-        esperarQue([&] { return otro.espejo.use_count() <= 1; }, 30s);
-        pruebas::terminarPendientes();
-    }
-
-    // This machine's program started on its store, signed in.
-    std::unique_ptr<Ejecucion> arrancarAqui() {
-        plugins::ClienteNube c = fabrica->cliente();
-        esperarTarea(c.autenticacion->iniciarSesion(cuenta.correo, cuenta.contrasena));
-        return std::make_unique<Ejecucion>(documentos.ruta().string(), cuenta.uid, c.documentos);
-    }
     // The program run again as a child process that saves and ends while its push is under
     // way; false (with what it printed) when it never got there.
     ::testing::AssertionResult guardarYTerminarEnOtroProceso(const std::string& uid, bool matar) {
-        QTemporaryDir marcas;
-        const QString enCurso = marcas.filePath("en-curso");
-        QProcess hijo;
-        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-        for (const auto& [variable, valor] : fabrica->entornoDeOtroProceso())
-            entorno.insert(QString::fromStdString(variable), QString::fromStdString(valor));
-        entorno.insert(kVariableCarpeta, QString::fromStdString(documentos.ruta().string()));
-        entorno.insert(kVariableCorreo, QString::fromStdString(cuenta.correo));
-        entorno.insert(kVariableClave, QString::fromStdString(cuenta.contrasena));
-        entorno.insert(kVariableProductor, QString::fromStdString(uid));
-        entorno.insert(kVariableEnCurso, enCurso);
-        entorno.insert(kVariableModo, matar ? "matar" : "cerrar");
-        hijo.setProcessEnvironment(entorno);
-        hijo.setProcessChannelMode(QProcess::MergedChannels);
-        hijo.start(QCoreApplication::applicationFilePath(),
-                   {"--gtest_also_run_disabled_tests", QStringLiteral("--gtest_filter=") + kCasoHijo});
-        if (!hijo.waitForStarted()) return ::testing::AssertionFailure() << "el proceso hijo no arrancó";
-        const bool llego =
-            esperarQue([&] { return QFile::exists(enCurso) || hijo.state() == QProcess::NotRunning; }, 120s) &&
-            QFile::exists(enCurso);
-        if (matar) hijo.kill();
-        hijo.waitForFinished(120000);
-        if (!llego) return ::testing::AssertionFailure() << "el proceso hijo no guardó:\n" << hijo.readAll().toStdString();
-        return ::testing::AssertionSuccess();
+        return enOtroProceso(kCasoHijo,
+                             {{kVariableProductor, QString::fromStdString(uid)}, {kVariableModo, matar ? "matar" : "cerrar"}},
+                             matar);
     }
     std::optional<Productor> productorAlla(const std::string& uid) {
         for (const Productor& p : otro.local->de<Productor>())
@@ -172,10 +89,6 @@ protected:
         if (!d.existe) return std::nullopt;
         return espejo::productorDesdeMapa(d.datos, uid);
     }
-
-    CarpetaTemporal documentos;  // this machine's
-    plugins::pruebas::Cuenta cuenta;
-    pruebas::EquipoEnMemoria otro;
 };
 
 TEST_P(SubidaEnCursoAlCerrar, ElGuardadoLlegaTrasElArranqueConElCampoQueOtroEquipoGuardoDespues) {

@@ -1,0 +1,350 @@
+// The journal of the mirror's writes as the program lives it. The program is killed right after the local store committed a change of a mirrored record
+// and before the step that follows the commit ran (the continuation on the UI thread that
+// used to put the change in the journal): a diet's deletion, a wiping restore, a diet's save
+// while another machine saves another field, an account's deletion. At the next start the
+// change still reaches every machine (the deletion everywhere, both fields everywhere), and
+// a deleted account leaves nothing in the journal. The killed program is this test program
+// run again as a child process on the same documents folder and cloud, on every backend of
+// the cloud contract; its UI thread stops dead once the store holds the change, so nothing
+// queued for it after the commit runs before the kill.
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "apoyo/FilasDeLaCuenta.h"
+#include "apoyo/TerminarPendientes.h"
+#include "plugins/nube/ContratoNube_apoyo.h"
+#include "servicios/baseDeDatos/CopiaDeSeguridad.h"
+#include "servicios/baseDeDatos/esquemas/EsquemaModeloDieta.h"
+#include "servicios/baseDeDatos/esquemas/EsquemaProductor.h"
+#include "servicios/herraminetas/Asincronia.h"
+#include "servicios/sincronizacion/BandejaSalida.h"
+#include "servicios/sincronizacion/CuentaNubeDePrueba.h"
+#include "servicios/sincronizacion/EjecucionDelPrograma.h"
+#include "servicios/sincronizacion/EsteEquipoYOtro.h"
+#include "servicios/sincronizacion/MaquinaLocal.h"
+#include "servicios/sincronizacion/MapasEspejo.h"
+#include "servicios/sincronizacion/MuestrasEspejo.h"
+#include "servicios/sincronizacion/NubeIntermitente.h"
+
+namespace ralvenix {
+namespace {
+
+using pruebas::esperarQue;
+using pruebas::esperarTarea;
+using namespace std::chrono_literals;
+
+// What the parent hands the child, besides what EsteEquipoYOtro hands it (the mark is made
+// once the store holds the change).
+using pruebas::kVariableCarpeta;
+constexpr const char* kVariableUid = "RALVENIX_PRUEBA_UID";        // the record to change
+constexpr const char* kVariableCambio = "RALVENIX_PRUEBA_CAMBIO";  // which change (Cambio below)
+constexpr const char* kCasoHijo = "DiarioDelEspejo.DISABLED_CambiaYQuedaDetenido";
+
+constexpr const char* kNombreAqui = "Lactancia aquí";
+constexpr const char* kDescripcionAlla = "de la otra máquina";
+
+// One run of the program, with what the cases read of its store.
+struct Ejecucion : pruebas::EjecucionDelPrograma {
+    using EjecucionDelPrograma::EjecucionDelPrograma;
+    // Read straight from the store, without running the event loop.
+    std::optional<ModeloDieta> dieta(const std::string& uid) {
+        return coleccionModeloDieta().obtenerPorUid(*bd, uid);
+    }
+    bool hayProductores() { return !esquemas::coleccionProductor().buscar(*bd).empty(); }
+};
+
+template <class T>
+QCoro::Task<> sinResultado(QCoro::Task<T> tarea) {
+    co_await std::move(tarea);
+}
+
+// The changes the child makes; the value travels as its number.
+enum class Cambio { eliminarDieta, guardarDieta, restaurarVaciando, eliminarCuenta };
+
+// The child: the program started again on the machine's store, signed in; it starts the
+// change and, without running its event loop again, waits until the store holds it, says
+// so and waits to be killed.
+TEST(DiarioDelEspejo, DISABLED_CambiaYQuedaDetenido) {
+    const QString carpeta = qEnvironmentVariable(kVariableCarpeta);
+    if (carpeta.isEmpty()) GTEST_SKIP() << "solo como proceso hijo de DiarioDelEspejo";
+    std::optional<plugins::ClienteNube> cliente = plugins::pruebas::clienteDelProcesoPadre();
+    ASSERT_TRUE(cliente.has_value()) << "el padre no dijo qué nube usar";
+    const std::string cuenta = pruebas::iniciarSesionComoElPadre(*cliente);
+    Ejecucion aqui(carpeta.toStdString(), cuenta, cliente->documentos);
+    // The start settles first: its listeners' first snapshots are applied.
+    esperarQue([&] { return aqui.espejo->suscripciones() == TiposEspejados::cuantos; }, 30s);
+    esperarQue([] { return false; }, 500ms);
+    const std::string uid = qEnvironmentVariable(kVariableUid).toStdString();
+    const auto cambio = static_cast<Cambio>(qEnvironmentVariable(kVariableCambio).toInt());
+    // The operations hold both until they end, which they never do.
+    static ModeloDieta dieta;
+    static std::optional<IsarService> servicio;
+    servicio.emplace(aqui.isar());
+    std::function<bool()> hecho;
+    // The writer is held while the change runs up to its write transaction (which may take
+    // the event loop); once the change is queued, the UI thread stops dead and the writer
+    // goes on: the commit happens, what follows it on the UI thread never does.
+    static std::atomic<bool> soltar{false};
+    auto retenerEscritor = [&] {
+        aqui.bd->escribirAsincrono(
+            [](plugins::IEscritura&) {
+                while (!soltar) std::this_thread::sleep_for(1ms);
+            },
+            [](std::exception_ptr) {});
+    };
+    std::function<bool()> anotado = [&] { return !aqui.espejo->bandeja().previstos().empty(); };
+    switch (cambio) {
+        case Cambio::eliminarDieta:
+            ASSERT_TRUE(aqui.dieta(uid).has_value());
+            retenerEscritor();
+            iniciarSinEsperar(servicio->eliminarModeloDieta(*aqui.dieta(uid)));
+            hecho = [&] { return !aqui.dieta(uid).has_value(); };
+            break;
+        case Cambio::guardarDieta:
+            ASSERT_TRUE(aqui.dieta(uid).has_value());
+            dieta = *aqui.dieta(uid);
+            dieta.nombre = kNombreAqui;
+            retenerEscritor();
+            iniciarSinEsperar(sinResultado(servicio->actualizarModeloDieta(dieta)));
+            hecho = [&] { return aqui.dieta(uid)->nombre == kNombreAqui; };
+            break;
+        case Cambio::restaurarVaciando:
+            ASSERT_TRUE(aqui.hayProductores());
+            retenerEscritor();
+            iniciarSinEsperar(sinResultado(servicio->restaurarCopiasDeSeguridadDeleteAll(
+                copiaSeguridad::documento({}, FechaHora::ahoraUtc()))));
+            hecho = [&] { return !aqui.hayProductores(); };
+            break;
+        case Cambio::eliminarCuenta:
+            // A save that waits for the cloud, then the deletion.
+            aqui.red->caida = true;
+            dieta = *aqui.dieta(uid);
+            dieta.nombre = kNombreAqui;
+            ASSERT_EQ(esperarTarea(servicio->actualizarModeloDieta(dieta)), std::nullopt);
+            ASSERT_GT(aqui.espejo->bandeja().cuantas(), 0u);
+            retenerEscritor();
+            iniciarSinEsperar(sinResultado(servicio->eliminarCuentaYCerrarSesion()));
+            anotado = [&] { return aqui.espejo->bandeja().vacia(); };
+            hecho = [&] { return !aqui.dieta(uid).has_value(); };
+            break;
+    }
+    // The change's own step before its write: the journal noted it.
+    ASSERT_TRUE(esperarQue(anotado, 60s)) << "el cambio no llegó a su escritura";
+    soltar = true;
+    const auto limite = std::chrono::steady_clock::now() + 60s;
+    while (!hecho() && std::chrono::steady_clock::now() < limite) std::this_thread::sleep_for(2ms);
+    ASSERT_TRUE(hecho()) << "el almacén nunca tuvo el cambio";
+    pruebas::crearMarca();
+    std::this_thread::sleep_for(120s);  // killed here; bounded, should the parent never kill
+    std::_Exit(1);
+}
+
+class DiarioDelEspejo : public pruebas::EsteEquipoYOtro<Ejecucion> {
+protected:
+    // A diet made here and known to both machines.
+    void dietaEnAmbos(const std::string& uid) {
+        auto aqui = arrancarAqui();
+        ModeloDieta d = pruebas::Muestra<ModeloDieta>::nuevo(1, Productor{});
+        d.uid = uid;
+        ASSERT_EQ(esperarTarea(aqui->isar().guardarModeloDieta(d)), std::nullopt);
+        ASSERT_TRUE(esperarQue([&] { return dietaAlla(uid).has_value(); }, 30s));
+    }
+    ::testing::AssertionResult cambiarYMorirEnOtroProceso(Cambio cambio, const std::string& uid) {
+        return enOtroProceso(kCasoHijo,
+                             {{kVariableUid, QString::fromStdString(uid)},
+                              {kVariableCambio, QString::number(static_cast<int>(cambio))}},
+                             true);
+    }
+    std::optional<ModeloDieta> dietaAlla(const std::string& uid) {
+        for (const ModeloDieta& d : otro.local->de<ModeloDieta>())
+            if (d.uid == uid) return d;
+        return std::nullopt;
+    }
+    std::optional<Mapa> enLaNube(std::string_view tipo, const std::string& uid) {
+        const std::string ruta = EspejoNube::coleccion(cuenta.uid, tipo) + "/" + uid;
+        const auto d = esperarTarea(plugins::BaseDatosNube(otro.cliente.documentos).documento(ruta).obtener());
+        if (!d.existe) return std::nullopt;
+        return d.datos;
+    }
+    bool eliminadoEnLaNube(std::string_view tipo, const std::string& uid) {
+        const auto d = enLaNube(tipo, uid);
+        return d && espejo::marcadoEliminado(*d);
+    }
+};
+
+TEST_P(DiarioDelEspejo, UnaDietaEliminadaNoVuelveTrasElArranque) {
+    dietaEnAmbos("dietaBorrada");
+    ASSERT_TRUE(cambiarYMorirEnOtroProceso(Cambio::eliminarDieta, "dietaBorrada"));
+    auto aqui = arrancarAqui();
+    EXPECT_TRUE(esperarQue([&] { return eliminadoEnLaNube("dietas", "dietaBorrada") && !dietaAlla("dietaBorrada"); },
+                           30s));
+    // Whatever the listener delivers meanwhile, the diet stays gone here.
+    EXPECT_TRUE(esperarQue([&] { return aqui->espejo->suscripciones() > 0 && aqui->espejo->bandeja().vacia(); }, 30s));
+    EXPECT_FALSE(aqui->dieta("dietaBorrada").has_value());
+}
+
+TEST_P(DiarioDelEspejo, UnaRestauracionQueVaciaNoDejaVolverLoVaciado) {
+    {
+        auto aqui = arrancarAqui();
+        esperarTarea(aqui->isar().createProductor(pruebas::productor("prodVaciado", "Rancho")));
+        ASSERT_TRUE(esperarQue([&] { return !otro.local->de<Productor>().empty(); }, 30s));
+    }
+    ASSERT_TRUE(cambiarYMorirEnOtroProceso(Cambio::restaurarVaciando, "prodVaciado"));
+    auto aqui = arrancarAqui();
+    EXPECT_TRUE(esperarQue(
+        [&] { return eliminadoEnLaNube("productores", "prodVaciado") && otro.local->de<Productor>().empty(); }, 30s));
+    EXPECT_TRUE(esperarQue([&] { return aqui->espejo->suscripciones() > 0 && aqui->espejo->bandeja().vacia(); }, 30s));
+    EXPECT_FALSE(aqui->hayProductores());
+}
+
+TEST_P(DiarioDelEspejo, UnGuardadoSeFusionaConElCampoQueOtroEquipoGuardoDespues) {
+    dietaEnAmbos("dietaEditada");
+    ASSERT_TRUE(cambiarYMorirEnOtroProceso(Cambio::guardarDieta, "dietaEditada"));
+    // The other machine saves the description afterwards, from the version it had.
+    ModeloDieta alla = *dietaAlla("dietaEditada");
+    ASSERT_NE(alla.nombre, kNombreAqui);
+    alla.descripcion = kDescripcionAlla;
+    const FechaHora versionInicial = sellarGuardado(alla.fechaActualizacion);
+    alla = otro.local->guardar(alla);
+    esperarTarea(otro.espejo->subir(cuenta.uid, alla, OrigenSubida::edicion, versionInicial));
+
+    auto aqui = arrancarAqui();
+    auto ambos = [](const std::optional<ModeloDieta>& d) {
+        return d && d->nombre == kNombreAqui && d->descripcion == kDescripcionAlla;
+    };
+    auto describir = [](const std::optional<ModeloDieta>& d) {
+        return d ? "nombre '" + d->nombre + "', descripción '" + d->descripcion + "'" : std::string("nada");
+    };
+    auto enLaNubeLeida = [&] {
+        const auto d = enLaNube("dietas", "dietaEditada");
+        return d ? std::optional(espejo::dietaDesdeMapa(*d, "dietaEditada")) : std::nullopt;
+    };
+    EXPECT_TRUE(esperarQue(
+        [&] { return ambos(aqui->dieta("dietaEditada")) && ambos(dietaAlla("dietaEditada")) && ambos(enLaNubeLeida()); },
+        30s))
+        << "aquí " << describir(aqui->dieta("dietaEditada")) << "; allá " << describir(dietaAlla("dietaEditada"))
+        << "; nube " << describir(enLaNubeLeida());
+}
+
+TEST_P(DiarioDelEspejo, UnaCuentaEliminadaNoDejaEscriturasEnElDiario) {
+    dietaEnAmbos("dietaDeLaCuenta");
+    ASSERT_TRUE(cambiarYMorirEnOtroProceso(Cambio::eliminarCuenta, "dietaDeLaCuenta"));
+    // What the next start reads of the journal and of the store.
+    AperturaCompartida apertura;
+    pruebas::BaseLocal base(apertura, documentos.ruta().string());
+    const BandejaSalida diario(base.archivoPendientes());
+    const std::string prefijo = "user/" + cuenta.uid + "/";
+    EXPECT_EQ(diario.cuantas(prefijo), 0u);
+    EXPECT_TRUE(diario.previstos(prefijo).empty());
+    EXPECT_EQ(pruebas::filasDeLaCuenta(esperarTarea(apertura.baseDatos())->ruta(), cuenta.uid), 0);
+}
+
+// Diets saved while the cloud was out of reach wait in the journal; once it is back, one of
+// them keeps failing on its own (transiently, as a contended or slow document does): the
+// others arrive, and it keeps waiting.
+TEST_P(DiarioDelEspejo, UnDocumentoQueFallaSinCesarNoRetieneALosDemas) {
+    auto aqui = arrancarAqui();
+    for (const char* codigo : {plugins::codigoNube::kAbortado, plugins::codigoNube::kPlazoVencido}) {
+        SCOPED_TRACE(codigo);
+        const std::string terco = std::string("terco-") + codigo;
+        const std::vector<std::string> otras{std::string("segunda-") + codigo, std::string("tercera-") + codigo};
+        aqui->red->caida = true;
+        for (const std::string& uid : {terco, otras[0], otras[1]}) {
+            ModeloDieta d = pruebas::Muestra<ModeloDieta>::nuevo(1, Productor{});
+            d.uid = uid;
+            ASSERT_EQ(esperarTarea(aqui->isar().guardarModeloDieta(d)), std::nullopt);
+        }
+        const std::string rutaTerca = EspejoNube::coleccion(cuenta.uid, "dietas") + "/" + terco;
+        aqui->red->escriturasQueFallan[rutaTerca] = codigo;
+        aqui->red->caida = false;
+        EXPECT_TRUE(esperarQue([&] { return enLaNube("dietas", otras[0]) && enLaNube("dietas", otras[1]); }, 30s));
+        EXPECT_FALSE(enLaNube("dietas", terco).has_value());
+        EXPECT_TRUE(aqui->espejo->bandeja().espera(rutaTerca));
+        aqui->red->escriturasQueFallan.clear();
+        EXPECT_TRUE(esperarQue([&] { return enLaNube("dietas", terco).has_value(); }, 30s)) << "it goes once it can";
+    }
+}
+
+// A readable journal entry whose path is not one of the mirror's records (here, under the
+// account's backups) is never sent; the mirror's own entries beside it are.
+TEST_P(DiarioDelEspejo, UnaEntradaFueraDeLosRegistrosEspejadosNoSeEnvia) {
+    const std::string intrusa = "user/" + cuenta.uid + "/CopiaSeguridad/intrusa";
+    const std::string propia = EspejoNube::coleccion(cuenta.uid, "dietas") + "/propia";
+    {
+        AperturaCompartida apertura;
+        pruebas::BaseLocal base(apertura, documentos.ruta().string());
+        BandejaSalida diario(base.archivoPendientes());
+        diario.poner({intrusa, false, false, {{"nombre", "intrusa"}}});
+        Mapa marca;
+        marca.poner("eliminado", true);
+        marca.poner("fechaActualizacion", espejo::marcaNube(FechaHora::ahoraUtc()));
+        diario.poner({propia, true, false, marca});
+    }
+    auto aqui = arrancarAqui();
+    EXPECT_TRUE(esperarQue([&] { return eliminadoEnLaNube("dietas", "propia"); }, 30s));
+    EXPECT_TRUE(esperarQue([&] { return aqui->espejo->bandeja().vacia(); }, 30s));
+    const auto copia = esperarTarea(plugins::BaseDatosNube(otro.cliente.documentos).documento(intrusa).obtener());
+    EXPECT_FALSE(copia.existe);
+}
+
+// A diet deleted while its mark could not be sent; the journal that held the mark is then
+// damaged (8 MiB of lines that are no JSON). The next start sets the file aside whole, in one
+// step (nothing set aside line by line), and its reconciliation sends the deletion: this
+// machine held the diet in step with the cloud, and the cloud has not changed it since.
+TEST_P(DiarioDelEspejo, UnDiarioIlegibleSeApartaEnteroYLaEliminacionQueGuardabaSeRecupera) {
+    dietaEnAmbos("dietaSinConexion");
+    const std::string ruta = EspejoNube::coleccion(cuenta.uid, "dietas") + "/dietaSinConexion";
+    std::string archivo, apartadasAntes;
+    {
+        auto aqui = arrancarAqui();
+        archivo = aqui->base.archivoPendientes();
+        // The mark waits (the listeners put the live document off meanwhile); once the
+        // mirror stops it is given up, so that nothing of this run sends it.
+        aqui->red->escriturasQueFallan[ruta] = plugins::codigoNube::kPlazoVencido;
+        esperarTarea(aqui->isar().eliminarModeloDieta(*aqui->dieta("dietaSinConexion")));
+        ASSERT_TRUE(aqui->espejo->bandeja().espera(ruta));
+        aqui->espejo->detener();
+        aqui->red->escriturasQueFallan[ruta] = plugins::codigoNube::kPermisoDenegado;
+        ASSERT_TRUE(esperarQue([&] { return !aqui->espejo->bandeja().espera(ruta); }, 30s));
+        ASSERT_FALSE(eliminadoEnLaNube("dietas", "dietaSinConexion"));
+    }
+    QFile apartadas(QString::fromStdString(archivo + ".apartadas"));
+    if (apartadas.open(QIODevice::ReadOnly)) apartadasAntes = apartadas.readAll().toStdString();
+    apartadas.close();
+    const std::string linea(4095, '#');
+    std::string basura;
+    while (basura.size() < 8u * 1024 * 1024) basura += linea + "\n";
+    {
+        QFile diario(QString::fromStdString(archivo));
+        ASSERT_TRUE(diario.open(QIODevice::WriteOnly));
+        diario.write(basura.data(), static_cast<qint64>(basura.size()));
+    }
+
+    auto aqui = arrancarAqui();
+    QFile danado(QString::fromStdString(archivo + ".danado"));
+    EXPECT_EQ(danado.size(), static_cast<qint64>(basura.size())) << "set aside whole";
+    std::string apartadasDespues;
+    if (apartadas.open(QIODevice::ReadOnly)) apartadasDespues = apartadas.readAll().toStdString();
+    EXPECT_EQ(apartadasDespues, apartadasAntes) << "nothing set aside line by line";
+    EXPECT_TRUE(esperarQue(
+        [&] { return eliminadoEnLaNube("dietas", "dietaSinConexion") && !dietaAlla("dietaSinConexion"); }, 30s));
+    EXPECT_TRUE(esperarQue([&] { return aqui->espejo->suscripciones() > 0 && aqui->espejo->bandeja().vacia(); }, 30s));
+    EXPECT_FALSE(aqui->dieta("dietaSinConexion").has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Nube, DiarioDelEspejo, ::testing::ValuesIn(plugins::pruebas::fabricasNube()),
+                         plugins::pruebas::nombreFabrica);
+
+}  // namespace
+}  // namespace ralvenix
