@@ -67,6 +67,7 @@ QCoro::Task<bool> EspejoNube::conectar(Pasada pasada) {
         }
         if (!sinConexion_) espejo::avisar("sin conexión al iniciar, se reintentará", error);
         sinConexion_ = sigue(pasada);
+        inalcanzable_ = inalcanzable(error);
         co_return !sigue(pasada);
     }
     if (!sigue(pasada)) co_return true;  // stopped meanwhile
@@ -75,13 +76,17 @@ QCoro::Task<bool> EspejoNube::conectar(Pasada pasada) {
     co_return true;
 }
 
+bool EspejoNube::inalcanzable(const plugins::ErrorNube& error) {
+    return error.codigo() == plugins::codigoNube::kNoDisponible || error.codigo() == plugins::codigoNube::kPlazoVencido;
+}
+
 QCoro::Task<> EspejoNube::reconectar(Pasada pasada) {
     auto yo = shared_from_this();
     auto retraso = opciones_.retrasoInicial;
     while (sigue(pasada)) {
         co_await esperar(retraso);
         if (!sigue(pasada) || co_await conectar(pasada)) co_return;
-        retraso = siguienteRetraso(retraso);
+        retraso = siguienteRetraso(retraso, inalcanzable_);
     }
 }
 
