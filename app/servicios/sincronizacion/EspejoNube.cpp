@@ -38,6 +38,7 @@ void EspejoNube::detener() {
     tiposLeidos_.clear();
     subidasPropias_.clear();
     escritosPropios_.clear();
+    if (sinConexion_) cambios().anunciarConexion(false);
     sinConexion_ = false;
 }
 
@@ -68,9 +69,11 @@ QCoro::Task<bool> EspejoNube::conectar(Pasada pasada) {
         if (!sinConexion_) espejo::avisar("sin conexión al iniciar, se reintentará", error);
         sinConexion_ = sigue(pasada);
         inalcanzable_ = inalcanzable(error);
+        if (sinConexion_) cambios().anunciarConexion(true);
         co_return !sigue(pasada);
     }
     if (!sigue(pasada)) co_return true;  // stopped meanwhile
+    if (sinConexion_) cambios().anunciarConexion(false);
     sinConexion_ = false;
     escucharTodo(pasada.cuenta);
     co_return true;

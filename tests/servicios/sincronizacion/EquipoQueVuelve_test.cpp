@@ -239,6 +239,7 @@ TEST_P(EquipoQueVuelve, QuietoTrasArrancarSinRedTraeLosCambiosEnCuantoVuelveLaNu
     arrancar();
     esperarTarea(espejo->iniciar(cuenta.uid));
     EXPECT_TRUE(espejo->sinConexion());
+    EXPECT_TRUE(CambiosDeRegistros::delProceso().sinConexion());  // the window marks it
     ASSERT_TRUE(esperarLaNube([&] { return esperasPedidas->size() >= 12; }));  // minutes of tries
     guardarAlla<Productor>(*productorAlla("prod1"), [](Productor& p) { p.correo = "otro@ejemplo.com"; });
 
@@ -249,6 +250,7 @@ TEST_P(EquipoQueVuelve, QuietoTrasArrancarSinRedTraeLosCambiosEnCuantoVuelveLaNu
     for (std::size_t i = enCurso; i < esperasPedidas->size(); ++i) hastaElCambio += (*esperasPedidas)[i];
     EXPECT_LE(hastaElCambio, std::chrono::seconds(2));
     EXPECT_FALSE(espejo->sinConexion());
+    EXPECT_FALSE(CambiosDeRegistros::delProceso().sinConexion());
 }
 
 TEST_P(EquipoQueVuelve, UnArranqueQueLaNubeRechazaSeAvisa) {
