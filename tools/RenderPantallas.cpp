@@ -40,6 +40,8 @@
 #include "pantallas/menuScreen.h"
 #include "SystemaAlerta/MostrarAlerta.h"
 #include "nucleoNube/NucleoNube.h"
+#include "nucleoNube/embebido/ConexionEmbebida.h"
+#include "servicios/baseDeDatos/CambiosDeRegistros.h"
 #include "pantallas/pantalla_inicarSesion.h"
 #include "pantallas/pantalla_recuperarPass.h"
 #include "pantallas/pantalla_registrarUsuario.h"
@@ -265,6 +267,24 @@ GrupoEscenas ralvenix::pruebas::escenasPantallas() {
              MostrarAlerta::info(e.marco()->pantallaActual(), QString::fromStdString(aviso));
          },
          {1280, 800}},
+        // A start whose configured backend file is not where the settings say (a share not
+        // mounted): the menu on this machine's data, why in the blue bar, and the lasting mark
+        // in the corner while the cloud stays out of reach.
+        {QStringLiteral("arranque_sin_archivo_nube"),
+         [](EntornoPantallas& e) {
+             CambiosDeRegistros::delProceso().anunciarConexion(true);
+             e.marco()->abrirEncima(std::make_unique<menuScreen>());
+             const std::string aviso = plugins::textoBackendSinAbrir("/mnt/compartida/Ralvenix/nube.sqlite",
+                                                                     plugins::embebido::kMotivoArchivoNoEncontrado);
+             MostrarAlerta::info(e.marco()->pantallaActual(), QString::fromStdString(aviso));
+         },
+         {1280, 800}},
+        // The mark alone, once the bar has gone, over a page of the menu.
+        {QStringLiteral("marca_sin_nube"),
+         [](EntornoPantallas& e) {
+             CambiosDeRegistros::delProceso().anunciarConexion(true);
+             e.marco()->abrirEncima(std::make_unique<menuScreen>());
+         }},
         {QStringLiteral("fallo_arranque"),
          [](EntornoPantallas& e) {
              const std::string motivo = AperturaCompartida::textoBaseDatosSinAbrir(
@@ -470,5 +490,8 @@ GrupoEscenas ralvenix::pruebas::escenasPantallas() {
          },
          {1280, 600}},
     };
-    return {QStringLiteral("pantallas"), std::move(escenas), {.esperaMs = 150}};
+    // Only the scenes that say so show the cloud out of reach.
+    return {QStringLiteral("pantallas"), std::move(escenas),
+            {.antes = [](EntornoPantallas&) { CambiosDeRegistros::delProceso().anunciarConexion(false); },
+             .esperaMs = 150}};
 }

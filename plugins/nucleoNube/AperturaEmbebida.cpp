@@ -11,6 +11,7 @@
 #include "base/Consola.h"
 #include "nucleoNube/ClienteEmbebido.h"
 #include "nucleoNube/embebido/Aleatorio.h"
+#include "nucleoNube/embebido/AutenticacionEmbebida.h"
 
 namespace ralvenix::plugins {
 namespace {
@@ -26,6 +27,9 @@ std::string motivoDeLaApertura(std::string texto) {
 
 // An opening that outlasts start-up's wait is almost always a file another program holds.
 constexpr const char* kMotivoEnCurso = "otro programa lo está usando";
+
+// Kept in the secure storage once a backend file has opened on this machine's profile.
+constexpr const char* kClaveNubeUsada = "nubeEmbebidaUsada";
 
 // Each interface of the client waits for the file's client and forwards to it.
 
@@ -175,6 +179,12 @@ AperturaEmbebida::AperturaEmbebida(embebido::OpcionesBackend opciones, std::shar
       funciones_(std::move(funciones)),
       textoFallo_(std::move(textoFallo)) {}
 
+QCoro::Task<bool> AperturaEmbebida::usadaAntes(std::shared_ptr<IAlmacenSeguro> almacen, std::string archivo) {
+    if (co_await almacen->leer(kClaveNubeUsada)) co_return true;
+    const bool conSesion = (co_await almacen->leer(embebido::claveSesionEmbebida(archivo))).has_value();
+    co_return conSesion;
+}
+
 void AperturaEmbebida::intentar() {
     if (cliente_ || enCurso_) return;
     embebido::OpcionesBackend opciones = opciones_;
@@ -207,6 +217,7 @@ QCoro::Task<> AperturaEmbebida::completar(QFuture<Backend> apertura, std::shared
             cliente_ = std::move(c);
             if (!motivo_.empty()) escribirEnConsola("Los datos de la nube se abrieron: " + opciones_.archivo);
             motivo_.clear();
+            if (!(co_await almacen_->leer(kClaveNubeUsada))) co_await almacen_->escribir(kClaveNubeUsada, "1");
         } catch (const std::exception& e) {
             *fallo = e.what();
         }

@@ -35,6 +35,11 @@ public:
                      std::shared_ptr<IFuncionesCuenta> funciones,
                      std::function<std::string(const std::string& motivo)> textoFallo);
 
+    // Whether this machine's profile has used the backend file `archivo` (its session is
+    // kept) or any backend file before (one opened, or a session taken up): a configured file
+    // that is missing then is not created, the account's data being elsewhere.
+    static QCoro::Task<bool> usadaAntes(std::shared_ptr<IAlmacenSeguro> almacen, std::string archivo);
+
     // Starts an opening unless the file is open or an opening is under way.
     void intentar();
     // Waits up to `limite` for the opening under way; true once the file is open.

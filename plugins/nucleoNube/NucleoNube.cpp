@@ -7,6 +7,7 @@
 #include "nucleoNube/AperturaEmbebida.h"
 #include "nucleoNube/ClienteEmbebido.h"
 #include "nucleoNube/FuncionesCuentaHttp.h"
+#include "nucleoNube/embebido/ConexionEmbebida.h"
 
 namespace ralvenix::plugins {
 
@@ -19,6 +20,12 @@ std::string textoBackendSinAbrir(const std::string& archivoAjuste, const std::st
     const std::string archivo =
         archivoAjuste.empty() ? embebido::OpcionesBackend::archivoPredeterminado() : archivoAjuste;
     const std::string ajustes = AjustesDespliegue::rutaArchivo();
+    if (motivo == embebido::kMotivoArchivoNoEncontrado)
+        return "No se pueden alcanzar los datos de la nube: no se encuentra su archivo \"" + archivo +
+               "\". Ralvenix trabaja con los datos de este equipo, guarda sus cambios y los enviará en cuanto "
+               "vuelva a encontrarlo. Compruebe que la carpeta compartida o la unidad donde está ese archivo esté "
+               "conectada, y que el ajuste \"archivoBackendEmbebido\" del archivo de ajustes \"" +
+               ajustes + "\" indique bien su ruta.";
     std::string texto = "No se pueden alcanzar los datos de la nube: no se pudo abrir su archivo \"" + archivo + "\" (" +
                         motivo + "). Ralvenix trabaja con los datos de este equipo y volverá a intentarlo. ";
     texto += "Si el aviso sigue, compruebe que ningún otro programa use ese archivo y que su carpeta exista y admita "
@@ -36,6 +43,10 @@ QCoro::Task<> NucleoNube::inicializar(AjustesDespliegue ajustes) {
     } else {
         embebido::OpcionesBackend opciones;
         opciones.archivo = ajustes.archivoBackendEmbebido;
+        // A configured file that is missing where a backend was used before is not made anew:
+        // the account's data are in it, wherever it went.
+        if (!opciones.archivo.empty())
+            opciones.crearArchivo = !(co_await AperturaEmbebida::usadaAntes(almacen_, opciones.archivo));
         opciones.documentosIniciales = documentosIniciales_;
         std::shared_ptr<IFuncionesCuenta> funciones;
         if (!ajustes.urlFuncionesCuenta.empty())

@@ -4,6 +4,7 @@
 
 #include "UI/Marco/DisposicionFluida.h"
 #include "UI/Marco/GuardiaPantalla.h"
+#include "UI/Marco/MarcaSinNube.h"
 #include "UI/apoyo/VentanaPrueba.h"
 #include "apoyo/EsperarTarea.h"
 #include "servicios/herraminetas/Asincronia.h"
@@ -98,4 +99,26 @@ TEST(Marco, LaDisposicionFluidaColocaSusFilas) {
         EXPECT_EQ(desplegable->pos(), caso.desplegable) << caso.ancho;
         EXPECT_EQ(disposicion->heightForWidth(caso.ancho), caso.desplegable.y() + 46) << caso.ancho;
     }
+}
+
+// While the mirror cannot reach the cloud the window keeps a quiet mark in its top right
+// corner, above the screens (also one opened meanwhile) and below a dialog's barrier; it
+// goes once the cloud is reached.
+TEST(Marco, LaMarcaSinNubeDuraMientrasNoSeAlcanzaLaNube) {
+    VentanaPrueba v;
+    v.marco->abrirEncima(std::make_unique<QWidget>());
+    const MarcaSinNube& marca = v.marco->marcaSinNube();
+    EXPECT_FALSE(marca.isVisible());
+
+    CambiosDeRegistros::delProceso().anunciarConexion(true);
+    v.marco->abrirEncima(std::make_unique<QWidget>());
+    VentanaPrueba::procesar();
+    EXPECT_TRUE(marca.isVisible());
+    EXPECT_EQ(marca.geometry().right(), v.marco->width() - 11);
+    EXPECT_EQ(v.marco->childAt(marca.geometry().center()), v.marco->pantallaActual());  // takes no clicks
+    const QObjectList hijos = v.marco->children();
+    EXPECT_GT(hijos.indexOf(const_cast<MarcaSinNube*>(&marca)), hijos.indexOf(v.marco->pantallaActual()));
+
+    CambiosDeRegistros::delProceso().anunciarConexion(false);
+    EXPECT_FALSE(marca.isVisible());
 }

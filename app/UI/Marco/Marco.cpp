@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "UI/Marco/ColaAlertas.h"
+#include "UI/Marco/MarcaSinNube.h"
 #include "UI/Teclado/AnilloFoco.h"
 #include "UI/Teclado/EnterEnBotones.h"
 #include "UI/Teclado/RuedaConFoco.h"
@@ -49,6 +50,7 @@ Marco::Marco(QWidget* vista)
     instalarAnilloFoco();
     instalarEnterEnBotones();
     instalarRuedaConFoco();
+    sinNube_ = new MarcaSinNube(this);
     marcos().emplace_back(this);
 }
 
@@ -181,8 +183,10 @@ void Marco::mostrarCima() {
 }
 
 void Marco::ordenarCapas() {
-    // Dialogs keep the order they were opened in, above the screens; the bars stay on top.
-    // raise() moves a widget to the end of the very list being walked: walk a copy.
+    // The cloud's mark sits above the screens; dialogs keep the order they were opened in,
+    // above it; the bars stay on top. raise() moves a widget to the end of the very list
+    // being walked: walk a copy.
+    sinNube_->raise();
     const QObjectList hijos = children();
     for (QObject* hijo : hijos)
         if (auto* w = qobject_cast<QWidget*>(hijo); w && w->property(kPropiedadCapa).toBool()) w->raise();
@@ -232,7 +236,9 @@ void Marco::keyPressEvent(QKeyEvent* evento) {
 void Marco::resizeEvent(QResizeEvent* evento) {
     QWidget::resizeEvent(evento);
     for (QObject* hijo : children())
-        if (auto* w = qobject_cast<QWidget*>(hijo); w && w != alertas_->barra()) w->setGeometry(rect());
+        if (auto* w = qobject_cast<QWidget*>(hijo); w && w != alertas_->barra() && w != sinNube_)
+            w->setGeometry(rect());
+    sinNube_->recolocar();
     alertas_->recolocar();
 }
 

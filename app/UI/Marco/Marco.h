@@ -16,6 +16,7 @@
 namespace ralvenix {
 
 class ColaAlertas;
+class MarcaSinNube;
 
 class Marco : public QWidget {
 public:
@@ -41,6 +42,8 @@ public:
     QWidget* pantallaActual() const;
     int profundidad() const;
     ColaAlertas& alertas() { return *alertas_; }
+    // The mark shown while the cloud cannot be reached.
+    const MarcaSinNube& marcaSinNube() const { return *sinNube_; }
 
     // Puts a dialog barrier above the screens and any earlier dialog, below the bars. The
     // dialog is over the screen that holds `contexto` (through the dialog `contexto` is in,
@@ -73,6 +76,7 @@ private:
     std::vector<QPointer<QWidget>> pila_;
     std::vector<Capa> capas_;
     std::unique_ptr<ColaAlertas> alertas_;
+    MarcaSinNube* sinNube_ = nullptr;  // a child
     SeguidorTema tema_;
 };
 

@@ -44,6 +44,11 @@ CambiosDeRegistros::IdOyente CambiosDeRegistros::alFallarEspejo(std::function<vo
     return siguiente_++;
 }
 
+CambiosDeRegistros::IdOyente CambiosDeRegistros::alCambiarConexion(std::function<void(bool)> oyente) {
+    conexion_.emplace(siguiente_, std::move(oyente));
+    return siguiente_++;
+}
+
 std::string CambiosDeRegistros::FalloDelEspejo::aviso() const {
     const std::string motivo = codigo == "unauthenticated" ? "la sesión ya no es válida" : "la cuenta no tiene acceso";
     return "No se pudo sincronizar con la nube (" + motivo +
@@ -54,11 +59,18 @@ void CambiosDeRegistros::quitar(IdOyente id) {
     cambios_.erase(id);
     reemplazos_.erase(id);
     fallos_.erase(id);
+    conexion_.erase(id);
 }
 
 void CambiosDeRegistros::anunciar(const Cambio& cambio) { llamar(cambios_, cambio); }
 void CambiosDeRegistros::anunciar(const Reemplazo& reemplazo) { llamar(reemplazos_, reemplazo); }
 void CambiosDeRegistros::anunciar(const FalloDelEspejo& fallo) { llamar(fallos_, fallo); }
+
+void CambiosDeRegistros::anunciarConexion(bool sinConexion) {
+    if (sinConexion == sinConexion_) return;
+    sinConexion_ = sinConexion;
+    llamar(conexion_, sinConexion);
+}
 
 CambiosDeRegistros& CambiosDeRegistros::delProceso() {
     static CambiosDeRegistros cambios;

@@ -63,11 +63,17 @@ public:
     IdOyente alCambiar(std::function<void(const Cambio&)> oyente);
     IdOyente alReemplazar(std::function<void(const Reemplazo&)> oyente);
     IdOyente alFallarEspejo(std::function<void(const FalloDelEspejo&)> oyente);
+    // Whether the mirror runs without reaching the cloud (it keeps trying): the window shows
+    // it for as long as it lasts. Listeners hear each change of it.
+    IdOyente alCambiarConexion(std::function<void(bool sinConexion)> oyente);
     void quitar(IdOyente id);
 
     void anunciar(const Cambio& cambio);
     void anunciar(const Reemplazo& reemplazo);
     void anunciar(const FalloDelEspejo& fallo);
+    // Told only when it changes.
+    void anunciarConexion(bool sinConexion);
+    bool sinConexion() const { return sinConexion_; }
 
     static CambiosDeRegistros& delProceso();
 
@@ -76,6 +82,8 @@ private:
     std::map<IdOyente, std::function<void(const Cambio&)>> cambios_;
     std::map<IdOyente, std::function<void(const Reemplazo&)>> reemplazos_;
     std::map<IdOyente, std::function<void(const FalloDelEspejo&)>> fallos_;
+    std::map<IdOyente, std::function<void(bool)>> conexion_;
+    bool sinConexion_ = false;
     IdOyente siguiente_ = 1;
 };
 

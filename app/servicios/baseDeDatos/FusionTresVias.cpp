@@ -1,6 +1,7 @@
 #include "servicios/baseDeDatos/FusionTresVias.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -101,6 +102,21 @@ bool mismasPartes(const Valor* a, const Valor* b) {
     return *pa == *pb;
 }
 
+// Whether a recipe's shares add to 100 %, as a complete recipe's do.
+bool sumanCien(const Valor& receta) {
+    if (!receta.esLista() || receta.comoLista().empty()) return false;
+    double total = 0;
+    for (const Valor& linea : receta.comoLista()) {
+        const Valor* parte = linea.esMapa() ? linea.comoMapa().buscar(kParte) : nullptr;
+        if (!parte) return false;
+        if (parte->esDecimal()) total += parte->comoDecimal();
+        else if (parte->esEntero()) total += static_cast<double>(parte->comoEntero());
+        else return false;
+    }
+    constexpr double kTolerancia = 0.001;
+    return std::abs(total - 100) < kTolerancia;
+}
+
 // The row an identity stands for, as the user knows it: the identity value without its
 // occurrence number.
 std::string identidadVisible(const std::string& id) { return id.substr(0, id.rfind('#')); }
@@ -113,8 +129,8 @@ struct Lugar {
 
 class Fusion {
 public:
-    Fusion(bool localEsPosterior, std::vector<Conflicto>* conflictos)
-        : localGana_(localEsPosterior), conflictos_(conflictos) {}
+    Fusion(bool localEsPosterior, std::vector<Conflicto>* conflictos, const ValoresDeReceta* valoresDeReceta = nullptr)
+        : localGana_(localEsPosterior), conflictos_(conflictos), valoresDeReceta_(valoresDeReceta) {}
 
     // `conflicto` turns true when any key of the maps (or of their rows) conflicted.
     Mapa mapas(const Mapa* base, const Mapa& local, const Mapa& remoto, std::vector<std::string>* claves,
@@ -122,7 +138,7 @@ public:
         Mapa fusionado;
         fusionado.reserve(std::max(local.size(), remoto.size()));
         // Shares that differ between the sides come from one side, its values with them.
-        const std::optional<LadoReceta> receta = lugar ? std::nullopt : ladoDeLaReceta(base, local, remoto);
+        std::optional<LadoReceta> receta = lugar ? std::nullopt : ladoDeLaReceta(base, local, remoto);
         auto clave = [&](const std::string& k) {
             const Valor* b = en(base, k);
             const Valor* l = local.buscar(k);
@@ -132,7 +148,18 @@ public:
             const std::string_view claveFila = claveDeFila(k);
             const bool ambosCambiaron = !iguales(l, r) && !iguales(l, b) && !iguales(r, b);
             const bool deLaReceta = receta && (esReceta(k) || k == kResumenReceta);
-            if (deLaReceta) {
+            if (deLaReceta && receta->porFilas) {
+                // Merged by line, the values computed from the merged shares.
+                RecetaPorFilas& fusion = *receta->porFilas;
+                if (esReceta(k)) {
+                    valor = fusion.valor;
+                    enConflicto = fusion.conflicto;
+                    for (Conflicto& c : fusion.conflictos) anotar(std::move(c));
+                    fusion.conflictos.clear();
+                } else {
+                    valor = fusion.valores;
+                }
+            } else if (deLaReceta) {
                 const Valor* lado = receta->local ? l : r;
                 if (lado) valor = *lado;
                 if (esReceta(k) && ambosCambiaron) {
@@ -175,11 +202,22 @@ public:
     }
 
 private:
+    // A recipe merged line by line, with its values when they are known.
+    struct RecetaPorFilas {
+        Valor valor;
+        bool conflicto = false;
+        std::vector<Conflicto> conflictos;
+        std::optional<Valor> valores;  // the merged recipe's nutrient values; nothing: no such key
+    };
+
     // Whether the recipe comes from this machine's side (true) or the cloud's (false); nothing
     // when both sides hold the same recipe, which then merges as any other key.
     struct LadoReceta {
         bool local;   // the shares stay this machine's (otherwise the cloud's)
         bool entera;  // both sides changed the shares: that side's recipe stays whole
+        // Both sides changed the shares and their line-by-line merge still adds to 100 %:
+        // the merge, and not one side's recipe, is kept.
+        std::optional<RecetaPorFilas> porFilas;
     };
     std::optional<LadoReceta> ladoDeLaReceta(const Mapa* base, const Mapa& local, const Mapa& remoto) const {
         for (std::string_view receta : kRecetas) {
@@ -189,20 +227,42 @@ private:
             if (!l && !r) continue;
             if (mismasPartes(l, r)) return std::nullopt;
             const Valor* b = en(base, k);
-            if (mismasPartes(r, b)) return LadoReceta{true, false};
-            if (mismasPartes(l, b)) return LadoReceta{false, false};
-            return LadoReceta{localGana_, true};
+            if (mismasPartes(r, b)) return LadoReceta{true, false, std::nullopt};
+            if (mismasPartes(l, b)) return LadoReceta{false, false, std::nullopt};
+            return LadoReceta{localGana_, true, recetaPorFilas(k, b, l, r, local, remoto)};
         }
         return std::nullopt;
     }
 
+    // Both sides' share changes merged line by line, when the merged shares add to 100 % and
+    // the merged recipe's values are known: one side's own when the merge is its recipe,
+    // otherwise computed by the caller. Nothing otherwise: one side's recipe then stays whole.
+    std::optional<RecetaPorFilas> recetaPorFilas(const std::string& k, const Valor* b, const Valor* l, const Valor* r,
+                                                 const Mapa& local, const Mapa& remoto) const {
+        RecetaPorFilas fusion;
+        const Fusion aparte(localGana_, &fusion.conflictos);
+        std::optional<Valor> receta = aparte.filas(k, b, l, r, "uidAlimento", fusion.conflicto);
+        if (!receta || !sumanCien(*receta)) return std::nullopt;
+        const std::string resumen(kResumenReceta);
+        auto valoresDe = [&](const Mapa& lado) {
+            const Valor* v = lado.buscar(resumen);
+            return v ? std::optional<Valor>(*v) : std::nullopt;
+        };
+        if (mismasPartes(&*receta, l)) {
+            fusion.valores = valoresDe(local);
+        } else if (mismasPartes(&*receta, r)) {
+            fusion.valores = valoresDe(remoto);
+        } else {
+            if (!valoresDeReceta_ || !*valoresDeReceta_) return std::nullopt;
+            fusion.valores = (*valoresDeReceta_)(*receta);
+            if (!fusion.valores) return std::nullopt;
+        }
+        fusion.valor = std::move(*receta);
+        return fusion;
+    }
+
     // The recipe merged line by line, when that keeps the shares of `lado`; nothing otherwise
     // (a line one side removed and the other repriced), and `lado` then stays whole.
-    struct RecetaPorFilas {
-        Valor valor;
-        bool conflicto = false;
-        std::vector<Conflicto> conflictos;
-    };
     std::optional<RecetaPorFilas> filasConPartesDe(const std::string& k, const Valor* b, const Valor* l,
                                                    const Valor* r, const Valor* lado) const {
         RecetaPorFilas fusion;
@@ -261,6 +321,7 @@ private:
 
     bool localGana_;
     std::vector<Conflicto>* conflictos_;
+    const ValoresDeReceta* valoresDeReceta_;
 };
 
 // Keys apart, counting a list of rows by its rows apart; the date is no edit.
@@ -306,10 +367,11 @@ const Mapa* versionDeOrigen(const std::vector<Mapa>& versiones, const Mapa& loca
     return elegida;
 }
 
-ResultadoFusion fusionarTresVias(const Mapa& base, const Mapa& local, const Mapa& remoto, bool localEsPosterior) {
+ResultadoFusion fusionarTresVias(const Mapa& base, const Mapa& local, const Mapa& remoto, bool localEsPosterior,
+                                 const ValoresDeReceta& valoresDeReceta) {
     ResultadoFusion r;
     bool conflicto = false;
-    r.fusionado = Fusion(localEsPosterior, &r.conflictos).mapas(&base, local, remoto, &r.enConflicto, conflicto);
+    r.fusionado = Fusion(localEsPosterior, &r.conflictos, &valoresDeReceta).mapas(&base, local, remoto, &r.enConflicto, conflicto);
     return r;
 }
 

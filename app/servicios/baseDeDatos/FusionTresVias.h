@@ -7,8 +7,13 @@
 // row by row the same way. Only a key changed on both sides to different values is a
 // conflict: the later save's value stays, and the key is named so the user can be told.
 //
+// A concentrate's recipe rewritten on both sides merges by line too when the merged shares
+// still add to 100 %; its nutrient values then come from the merged recipe, which only the
+// caller can compute (it holds the feeds).
+//
 // Plain data, no Qt and no cloud: the caller decides which side is the later save.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,11 +43,17 @@ struct ResultadoFusion {
     std::vector<Conflicto> conflictos;
 };
 
+// The nutrient values ("componentesNutricionales") of the concentrate whose recipe lines are
+// `receta`, computed from its feeds; nothing when they cannot be (a feed not held).
+using ValoresDeReceta = std::function<std::optional<Valor>(const Valor& receta)>;
+
 // `base`: the document as this machine last had it in step with the cloud; `local`: what
 // this machine saves now; `remoto`: the cloud's document now. `localEsPosterior`: this
 // machine's save is the later one and wins the conflicts. The result's keys follow
-// `local`'s order, then the keys only the cloud has.
-ResultadoFusion fusionarTresVias(const Mapa& base, const Mapa& local, const Mapa& remoto, bool localEsPosterior);
+// `local`'s order, then the keys only the cloud has. Without `valoresDeReceta`, a recipe
+// whose shares both sides changed merges by line only where the merge is one side's recipe.
+ResultadoFusion fusionarTresVias(const Mapa& base, const Mapa& local, const Mapa& remoto, bool localEsPosterior,
+                                 const ValoresDeReceta& valoresDeReceta = {});
 
 // Among the versions of a document this machine held (oldest first), the one `local` most
 // likely started from: the fewest keys (rows, in the lists of rows) apart from it, the date

@@ -125,6 +125,14 @@ QCoro::Task<std::vector<VersionEnNube>> AlmacenEspejoLocal::versionesEnNube(
     co_return versiones;
 }
 
+QCoro::Task<std::vector<ModeloAlimentoBase>> AlmacenEspejoLocal::alimentos(std::vector<std::string> uids) {
+    auto bd = co_await apertura_->baseDatos();
+    std::vector<ModeloAlimentoBase> leidos;
+    for (std::optional<ModeloAlimentoBase>& a : coleccionDe(Clase<ModeloAlimentoBase>{}).obtenerPorUids(*bd, uids))
+        if (a) leidos.push_back(std::move(*a));
+    co_return leidos;
+}
+
 QCoro::Task<> AlmacenEspejoLocal::escribir(LoteLocal lote) {
     if (lote.empty()) co_return;
     auto bd = co_await apertura_->baseDatos();

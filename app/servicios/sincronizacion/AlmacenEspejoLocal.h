@@ -28,6 +28,8 @@ public:
     QCoro::Task<std::vector<VersionEnNube>> versionesEnNube(std::string tipo,
                                                              std::optional<std::vector<std::string>> ids) override;
 
+    QCoro::Task<std::vector<ModeloAlimentoBase>> alimentos(std::vector<std::string> uids) override;
+
     // One write transaction: the kept cloud versions removed and stored, then per kind, the removals, then the stores. A store with the
     // automatic local id whose non-empty uid is already stored (a screen saved it, or
     // another snapshot did, after the mirror read the collection) is settled as the

@@ -38,6 +38,7 @@ void EspejoNube::detener() {
     tiposLeidos_.clear();
     subidasPropias_.clear();
     escritosPropios_.clear();
+    if (sinConexion_) cambios().anunciarConexion(false);
     sinConexion_ = false;
 }
 
@@ -71,12 +72,19 @@ QCoro::Task<bool> EspejoNube::conectar(Pasada pasada) {
         }
         if (!sinConexion_) espejo::avisar("sin conexión al iniciar, se reintentará", error);
         sinConexion_ = sigue(pasada);
+        inalcanzable_ = inalcanzable(error);
+        if (sinConexion_) cambios().anunciarConexion(true);
         co_return !sigue(pasada);
     }
     if (!sigue(pasada)) co_return true;  // stopped meanwhile
+    if (sinConexion_) cambios().anunciarConexion(false);
     sinConexion_ = false;
     escucharTodo(pasada.cuenta);
     co_return true;
+}
+
+bool EspejoNube::inalcanzable(const plugins::ErrorNube& error) {
+    return error.codigo() == plugins::codigoNube::kNoDisponible || error.codigo() == plugins::codigoNube::kPlazoVencido;
 }
 
 QCoro::Task<> EspejoNube::reconectar(Pasada pasada) {
@@ -85,7 +93,7 @@ QCoro::Task<> EspejoNube::reconectar(Pasada pasada) {
     while (sigue(pasada)) {
         co_await esperar(retraso);
         if (!sigue(pasada) || co_await conectar(pasada)) co_return;
-        retraso = siguienteRetraso(retraso);
+        retraso = siguienteRetraso(retraso, inalcanzable_);
     }
 }
 

@@ -49,6 +49,10 @@ public:
         // Where records changed from the cloud, and edits that gave way, are announced
         // (nullptr: the process's, which the screens hear).
         CambiosDeRegistros* cambios = nullptr;
+        // The longest wait between tries while the cloud cannot be reached at all (no
+        // answer, or its file not open): a cloud that comes back is found within it, the
+        // user working or not. A cloud that answers but does not serve waits longer.
+        std::chrono::milliseconds retrasoSinConexion{1000};
     };
 
     EspejoNube(std::shared_ptr<PuertoAlmacenEspejo> almacen, plugins::BaseDatosNube nube, Opciones opciones);
@@ -155,10 +159,16 @@ private:
         return opciones_.cambios ? *opciones_.cambios : CambiosDeRegistros::delProceso();
     }
     QCoro::Task<> esperar(std::chrono::milliseconds retraso);
-    // The wait after `retraso` for what failed again: twice as long, up to the maximum.
-    std::chrono::milliseconds siguienteRetraso(std::chrono::milliseconds retraso) const {
-        return std::min(retraso * 2, opciones_.retrasoMaximo);
+    // The wait after `retraso` for what failed again: twice as long, up to the maximum, or
+    // while the cloud cannot be reached at all (`inalcanzable`), up to retrasoSinConexion.
+    std::chrono::milliseconds siguienteRetraso(std::chrono::milliseconds retraso, bool inalcanzable = false) const {
+        const auto tope =
+            inalcanzable ? std::min(opciones_.retrasoSinConexion, opciones_.retrasoMaximo) : opciones_.retrasoMaximo;
+        return std::min(retraso * 2, tope);
     }
+    // Whether the error says the cloud could not be reached at all (rather than that it
+    // answered without serving).
+    static bool inalcanzable(const plugins::ErrorNube& error);
     void programarReintento();
     QCoro::Task<> reintentarConEspera();
 
@@ -227,7 +237,7 @@ private:
     template <class R>
     void escuchar(std::string uidUsuario, std::size_t indice);
     template <class R>
-    QCoro::Task<> reescuchar(std::string uidUsuario, std::size_t indice, std::uint64_t generacion);
+    QCoro::Task<> reescuchar(std::string uidUsuario, std::size_t indice, std::uint64_t generacion, bool inalcanzable);
     template <class R>
     void recibir(std::size_t indice, const std::vector<plugins::CambioDocumento>& cambios);
     template <class R>
@@ -257,6 +267,7 @@ private:
     std::optional<std::string> cuenta_;  // the account of the running start
     bool reintentando_ = false;
     bool sinConexion_ = false;
+    bool inalcanzable_ = false;  // the last failed start found no cloud at all
     bool enviando_ = false;
     std::uint64_t generacion_ = 0;  // changes at every stop: work of an earlier start writes nothing
     std::vector<std::unique_ptr<Escucha>> suscripciones_;

@@ -15,6 +15,7 @@
 #include "servicios/sincronizacion/EspejoNube.h"
 #include "servicios/sincronizacion/MapasEspejo.h"
 #include "servicios/sincronizacion/TiposEspejo.h"
+#include "servicios/sincronizacion/ValoresDeRecetaLocal.h"
 
 namespace ralvenix {
 namespace {
@@ -45,13 +46,22 @@ QCoro::Task<std::optional<espejo::SubidaFusionada>> EspejoNube::enviar(const Esc
     if (auto it = escritosPropios_.find(e.ruta); it != escritosPropios_.end())
         for (const EscritoPropio& p : it->second)
             if (p.registro) propios.push_back(p.datos);
-    auto establecer = [ref, e, propios](plugins::Transaccion& t) -> QCoro::Task<std::optional<espejo::SubidaFusionada>> {
+    auto almacen = almacen_;
+    auto establecer = [ref, e, propios,
+                       almacen](plugins::Transaccion& t) -> QCoro::Task<std::optional<espejo::SubidaFusionada>> {
         auto actual = co_await t.obtener(ref);
         if (actual.existe && marcadoEliminado(actual.datos)) co_return std::nullopt;
         espejo::SubidaFusionada subida;
         const bool propio = std::find(propios.begin(), propios.end(), actual.datos) != propios.end();
+        // Two machines' recipes of a concentrate merged by line carry the merged mix's values,
+        // computed from the feeds held here.
+        espejo::ValoresDeReceta valoresDeReceta;
+        if (actual.existe && !propio && espejo::tipoDeRuta(e.ruta) == TipoEspejo<ModeloAlimentoBase>::tipo)
+            if (auto uids = espejo::alimentosDeRecetas({&e.datos, &actual.datos}); !uids.empty())
+                valoresDeReceta = espejo::valoresDeRecetaCon(co_await almacen->alimentos(std::move(uids)));
         if (actual.existe)
-            subida = espejo::fusionarSubida(e.ruta, e.datos, propio ? std::optional(actual.datos) : e.base, actual.datos);
+            subida = espejo::fusionarSubida(e.ruta, e.datos, propio ? std::optional(actual.datos) : e.base, actual.datos,
+                                            valoresDeReceta);
         else subida.datos = e.datos;
         t.establecer(ref, subida.datos);
         co_return subida;

@@ -51,20 +51,22 @@ void EspejoNube::escuchar(std::string usuario, std::size_t indice) {
     };
     auto alFallar = [debil, usuario, indice, generacion](const plugins::ErrorNube& e) {
         avisar("escucha interrumpida", e);
-        if (auto yo = debil.lock()) iniciarSinEsperar(yo->reescuchar<R>(usuario, indice, generacion));
+        if (auto yo = debil.lock()) iniciarSinEsperar(yo->reescuchar<R>(usuario, indice, generacion, inalcanzable(e)));
     };
     suscripciones_[indice]->suscripcion =
         nube_.coleccion(coleccion(usuario, TipoEspejo<R>::tipo)).escucharCambios(std::move(alCambiar), std::move(alFallar));
 }
 
-// A listener that keeps failing waits longer each time, up to the maximum; one that has
-// delivered again starts from the first delay at its next failure.
+// A listener that keeps failing waits longer each time, up to the maximum (while the cloud
+// cannot be reached, up to the short one); one that has delivered again starts from the
+// first delay at its next failure.
 template <class R>
-QCoro::Task<> EspejoNube::reescuchar(std::string usuario, std::size_t indice, std::uint64_t generacion) {
+QCoro::Task<> EspejoNube::reescuchar(std::string usuario, std::size_t indice, std::uint64_t generacion,
+                                     bool inalcanzable) {
     auto yo = shared_from_this();
     if (generacion != generacion_ || indice >= suscripciones_.size() || !suscripciones_[indice]) co_return;
     const auto retraso = suscripciones_[indice]->retraso;
-    suscripciones_[indice]->retraso = siguienteRetraso(retraso);
+    suscripciones_[indice]->retraso = siguienteRetraso(retraso, inalcanzable);
     co_await esperar(retraso);
     if (generacion != generacion_) co_return;  // stopped (or started again) meanwhile
     escuchar<R>(usuario, indice);

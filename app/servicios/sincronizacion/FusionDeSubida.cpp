@@ -60,7 +60,7 @@ std::vector<Conflicto> camposCedidos(const Mapa& base, const Mapa& enviado, cons
 }
 
 SubidaFusionada fusionarSubida(std::string_view ruta, const Mapa& datos, const std::optional<Mapa>& base,
-                               const Mapa& actual) {
+                               const Mapa& actual, const ValoresDeReceta& valoresDeReceta) {
     SubidaFusionada subida;
     subida.datos = datos;
     if (base && actual == *base) return subida;  // nobody else wrote since: the record as it is
@@ -68,7 +68,7 @@ SubidaFusionada fusionarSubida(std::string_view ruta, const Mapa& datos, const s
     const FechaHora fechaLocal = fechaDocumento(datos.buscar("fechaActualizacion"));
     const FechaHora fechaNube = fechaDocumento(actual.buscar("fechaActualizacion"));
     const bool localEsPosterior = !(fechaLocal < fechaNube);
-    ResultadoFusion fusion = fusionarTresVias(base ? *base : Mapa{}, datos, actual, localEsPosterior);
+    ResultadoFusion fusion = fusionarTresVias(base ? *base : Mapa{}, datos, actual, localEsPosterior, valoresDeReceta);
     std::erase_if(fusion.conflictos, [](const Conflicto& c) { return c.clave == "fechaActualizacion"; });
     // Later than both saves: a machine that holds either takes the merge as newer, this one
     // too (an open editor holding this machine's save takes the other machine's changes).

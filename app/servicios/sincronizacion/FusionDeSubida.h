@@ -38,7 +38,8 @@ struct SubidaFusionada {
 // changed and that still holds them gave nothing way. In the document's order.
 std::vector<Conflicto> camposCedidos(const Mapa& base, const Mapa& enviado, const Mapa& llegado);
 
+// `valoresDeReceta`: a concentrate's values for a recipe merged line by line (FusionTresVias).
 SubidaFusionada fusionarSubida(std::string_view ruta, const Mapa& datos, const std::optional<Mapa>& base,
-                               const Mapa& actual);
+                               const Mapa& actual, const ValoresDeReceta& valoresDeReceta = {});
 
 }  // namespace ralvenix::espejo

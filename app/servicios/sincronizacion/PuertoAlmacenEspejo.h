@@ -94,6 +94,10 @@ public:
     virtual QCoro::Task<std::vector<VersionEnNube>> versionesEnNube(std::string tipo,
                                                                      std::optional<std::vector<std::string>> ids) = 0;
 
+    // The feeds held here with these uids, the user's own and the shared catalogue's alike
+    // (one read for the whole list): what a concentrate's recipe is computed from.
+    virtual QCoro::Task<std::vector<ModeloAlimentoBase>> alimentos(std::vector<std::string> uids) = 0;
+
     // Writes the whole batch in one transaction (nothing when the batch names an account the
     // store no longer works for); raises and writes nothing on failure.
     virtual QCoro::Task<> escribir(LoteLocal lote) = 0;

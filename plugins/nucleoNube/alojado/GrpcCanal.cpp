@@ -49,6 +49,11 @@ CanalGrpc::CanalGrpc(OpcionesCanal opciones) {
     argumentos.SetInt(GRPC_ARG_KEEPALIVE_TIMEOUT_MS, 10'000);
     argumentos.SetInt(GRPC_ARG_KEEPALIVE_PERMIT_WITHOUT_CALLS, 0);
     argumentos.SetInt(GRPC_ARG_MAX_RECEIVE_MESSAGE_LENGTH, 64 * 1024 * 1024);
+    // A service back after an outage is connected to again within about a second, not after
+    // gRPC's own growing wait of up to two minutes: the mirror's tries while it is out of
+    // reach then find it at once.
+    argumentos.SetInt(GRPC_ARG_INITIAL_RECONNECT_BACKOFF_MS, 1000);
+    argumentos.SetInt(GRPC_ARG_MAX_RECONNECT_BACKOFF_MS, 1000);
     canal_ = grpc::CreateCustomChannel(destino, credenciales, argumentos);
     stub_ = google::firestore::v1::Firestore::NewStub(canal_);
     baseDatos_ = "projects/" + opciones.proyecto + "/databases/(default)";

@@ -18,9 +18,13 @@ bool AutenticacionEmbebida::terminaLaSesion(const ErrorNube& e, const std::strin
     return e.codigo() == codigoNube::kNoAutenticado;
 }
 
+std::string claveSesionEmbebida(const std::string& archivo) { return "sesionNube:" + archivo; }
+
 AutenticacionEmbebida::AutenticacionEmbebida(std::shared_ptr<BackendEmbebido> backend,
                                              std::shared_ptr<IAlmacenSeguro> almacen)
-    : backend_(std::move(backend)), almacen_(std::move(almacen)), clave_("sesionNube:" + backend_->opciones().archivo) {}
+    : backend_(std::move(backend)),
+      almacen_(std::move(almacen)),
+      clave_(claveSesionEmbebida(backend_->opciones().archivo)) {}
 
 QCoro::Task<> AutenticacionEmbebida::restaurarSesion() {
     const auto guardada = co_await almacen_->leer(clave_);

@@ -13,6 +13,9 @@
 
 namespace ralvenix::plugins::embebido {
 
+// The secure storage's key of the session kept for the backend file `archivo`.
+std::string claveSesionEmbebida(const std::string& archivo);
+
 class AutenticacionEmbebida : public IAutenticacion {
 public:
     AutenticacionEmbebida(std::shared_ptr<BackendEmbebido> backend, std::shared_ptr<IAlmacenSeguro> almacen);

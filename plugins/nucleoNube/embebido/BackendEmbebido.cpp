@@ -43,7 +43,7 @@ BackendEmbebido::BackendEmbebido(OpcionesBackend opciones) : opciones_(std::move
     if (!opciones_.reloj) opciones_.reloj = relojSistema;
     if (opciones_.versionPrograma.empty()) opciones_.versionPrograma = RALVENIX_VERSION_PROGRAMA;
 
-    db_.reset(new ConexionSqlite(abrirConexionEmbebida(opciones_.archivo)));
+    db_.reset(new ConexionSqlite(abrirConexionEmbebida(opciones_.archivo, opciones_.crearArchivo)));
     // WAL with NORMAL synchronisation: a commit survives a crash of the program, and only
     // the last ones may be lost on a power cut. The writes of a group each run in a
     // savepoint, whose copies of the pages they change SQLite keeps for a rollback; kept in

@@ -52,6 +52,9 @@ struct OpcionesBackend {
     std::string versionPrograma;          // what getVersion answers; empty: this build's version
     std::int64_t versionBaseDatos = 1;    // getVersion's databaseVersion
     int milisegundosSondeo = 20;          // how often another process's commits are looked for
+    // False: a file that is not there is not created, nor its folder (the account's data are
+    // elsewhere: a share not mounted, a wrong path); the opening fails as "unavailable".
+    bool crearArchivo = true;
     // What a backend file starts with when this opening creates it (the starter shared
     // catalogue); a file that already exists is never changed.
     std::vector<DocumentoInicialNube> documentosIniciales;

@@ -26,8 +26,12 @@ void lanzarErrorNube(const FalloSqlite& fallo) {
 
 }  // namespace
 
-ConexionSqlite abrirConexionEmbebida(const std::string& ruta) {
+ConexionSqlite abrirConexionEmbebida(const std::string& ruta, bool crear) {
     const std::filesystem::path archivo(ruta);
+    std::error_code error;
+    if (!crear && !std::filesystem::exists(archivo, error))
+        throw ErrorNube(codigoNube::kNoDisponible,
+                        std::string("no se pudo abrir la base embebida: ") + kMotivoArchivoNoEncontrado);
     if (archivo.has_parent_path() && !crearCarpetaPrivada(archivo.parent_path()))
         throw ErrorNube(codigoNube::kNoDisponible, "no se pudo crear la carpeta " + archivo.parent_path().string());
     // Created by us first (when new) so that it never exists with wider permissions;

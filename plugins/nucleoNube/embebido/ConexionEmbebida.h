@@ -15,9 +15,14 @@ namespace ralvenix::plugins::embebido {
 // another process) before it fails as "unavailable".
 inline constexpr std::chrono::seconds kEsperaArchivoCompartido{30};
 
-// Opens (creating) the file; a new file gets mode 0600 and a new folder 0700, since the
-// file holds password hashes. The file is shared (ConexionSqlite::Compartido): every write
-// must run in a transaction. Raises ErrorNube("unavailable") when it cannot.
-ConexionSqlite abrirConexionEmbebida(const std::string& ruta);
+// Why an opening that may not create the file failed when the file is not there.
+inline constexpr const char* kMotivoArchivoNoEncontrado = "no se encuentra el archivo";
+
+// Opens the file, creating it (and its folder) when `crear`; a new file gets mode 0600 and
+// a new folder 0700, since the file holds password hashes. The file is shared
+// (ConexionSqlite::Compartido): every write must run in a transaction. Raises
+// ErrorNube("unavailable") when it cannot, also when the file is not there and may not be
+// created (kMotivoArchivoNoEncontrado).
+ConexionSqlite abrirConexionEmbebida(const std::string& ruta, bool crear = true);
 
 }  // namespace ralvenix::plugins::embebido

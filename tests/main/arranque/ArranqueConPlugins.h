@@ -40,6 +40,8 @@ protected:
     static std::string respuestaVersion(const std::string& minima);
     // Runs events until `listo` holds; the guard only keeps a broken run from hanging.
     static bool esperarHasta(const std::function<bool()>& listo);
+    // Whether the process's mirror runs without reaching the cloud (it keeps trying).
+    static bool espejoSinConexion();
 
     PuertosArranque puertos();
     // One start of the program, up to the session state placed at the root.

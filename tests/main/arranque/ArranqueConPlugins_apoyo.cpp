@@ -73,6 +73,11 @@ bool ArranqueConPlugins::esperarHasta(const std::function<bool()>& listo) {
     return listo();
 }
 
+bool ArranqueConPlugins::espejoSinConexion() {
+    auto espejo = SincronizadorDatosUsuario::espejo();
+    return espejo && espejo->sinConexion();
+}
+
 PuertosArranque ArranqueConPlugins::puertos() {
     return puertosDelProceso(tablaPlugins(almacen), ajustes,
                              {apertura.get(), [this] { return carpetaDocumentos; }});

@@ -15,11 +15,6 @@
 namespace ralvenix::pruebas {
 namespace {
 
-bool espejoSinConexion() {
-    auto espejo = SincronizadorDatosUsuario::espejo();
-    return espejo && espejo->sinConexion();
-}
-
 TEST_F(ArranqueConPlugins, ConElArchivoDeLaNubeOcupadoArrancaConLosDatosDeEsteEquipo) {
     const std::string uid = crearAnaEnLaNube(almacen);
     sesionConUnProductor(uid);

@@ -23,19 +23,51 @@ const Lista kRecetaBase{lineaDeReceta("maiz", 50), lineaDeReceta("soya", 50)};
 const Lista kRecetaConHeno{lineaDeReceta("maiz", 40), lineaDeReceta("soya", 40), lineaDeReceta("heno", 20)};
 const Lista kRecetaReescrita{lineaDeReceta("maiz", 70), lineaDeReceta("soya", 30)};
 
+// Four lines: one machine moves 5 points maiz→soya, the other heno→urea.
+const Lista kRecetaDeCuatro{lineaDeReceta("heno", 20), lineaDeReceta("maiz", 40), lineaDeReceta("soya", 30),
+                            lineaDeReceta("urea", 10)};
+const Lista kMaizASoya{lineaDeReceta("heno", 20), lineaDeReceta("maiz", 35), lineaDeReceta("soya", 35),
+                       lineaDeReceta("urea", 10)};
+const Lista kHenoAUrea{lineaDeReceta("heno", 15), lineaDeReceta("maiz", 40), lineaDeReceta("soya", 30),
+                       lineaDeReceta("urea", 15)};
+const Lista kAmbosCambios{lineaDeReceta("heno", 15), lineaDeReceta("maiz", 35), lineaDeReceta("soya", 35),
+                          lineaDeReceta("urea", 15)};
+
+// The values the caller computes from a recipe here: dry matter 89, protein the soya's
+// share; a feed not held ("desconocido") leaves them unknown.
+std::optional<Valor> valoresDePrueba(const Valor& receta) {
+    double pc = 0;
+    for (const Valor& linea : receta.comoLista()) {
+        const std::string& uid = linea.comoMapa().buscar("uidAlimento")->comoTexto();
+        if (uid == "desconocido") return std::nullopt;
+        if (uid == "soya") pc = linea.comoMapa().buscar("porcentajeBH")->comoDecimal();
+    }
+    return Valor(Lista{valorNutriente(1, 89), valorNutriente(202, pc)});
+}
+
+// The recipe with its heno line naming a feed the caller does not hold.
+Lista sinHeno(Lista receta) {
+    for (Valor& linea : receta)
+        if (linea.comoMapa().buscar("uidAlimento")->comoTexto() == "heno")
+            linea = lineaDeReceta("desconocido", linea.comoMapa().buscar("porcentajeBH")->comoDecimal());
+    return receta;
+}
+
 struct CasoFusion {
     const char* nombre;
     Mapa base, local, remoto;
     bool localEsPosterior;
     Mapa esperado;
     std::vector<std::string> enConflicto;
+    bool sinValoresDeReceta = false;  // the caller cannot compute a recipe's values
 };
 
 class FusionTresViasTest : public ::testing::TestWithParam<CasoFusion> {};
 
 TEST_P(FusionTresViasTest, FusionaClavePorClaveContraLaBase) {
     const CasoFusion& c = GetParam();
-    const ResultadoFusion r = fusionarTresVias(c.base, c.local, c.remoto, c.localEsPosterior);
+    const ResultadoFusion r = fusionarTresVias(c.base, c.local, c.remoto, c.localEsPosterior,
+                                               c.sinValoresDeReceta ? ValoresDeReceta{} : valoresDePrueba);
     EXPECT_EQ(r.fusionado, c.esperado);
     EXPECT_EQ(r.enConflicto, c.enConflicto);
 }
@@ -152,6 +184,49 @@ const CasoFusion kCasosFusion[] = {
      concentrado(kRecetaReescrita, 89, 20),
      true,
      concentrado(kRecetaConHeno, 88, 21),
+     {"ingredientesConcentrado"}},
+    // Shares moved between different lines on each side: merged by line they still add to
+    // 100 %, and the values are the merged recipe's.
+    {"partesDeLineasDistintasSeFusionanPorLinea",
+     concentrado(kRecetaDeCuatro, 89, 30),
+     concentrado(kMaizASoya, 89, 35),
+     concentrado(kHenoAUrea, 89, 30),
+     false,
+     concentrado(kAmbosCambios, 89, 35),
+     {}},
+    {"partesDeLineasDistintasConLaLocalPosterior",
+     concentrado(kRecetaDeCuatro, 89, 30),
+     concentrado(kHenoAUrea, 89, 30),
+     concentrado(kMaizASoya, 89, 35),
+     true,
+     concentrado(kAmbosCambios, 89, 35),
+     {}},
+    // The same moves, but the merged recipe's values cannot be computed: the later recipe
+    // stays whole.
+    {"partesDeLineasDistintasSinValoresQuedaEnteraLaPosterior",
+     concentrado(kRecetaDeCuatro, 89, 30),
+     concentrado(kMaizASoya, 89, 35),
+     concentrado(kHenoAUrea, 89, 30),
+     false,
+     concentrado(kHenoAUrea, 89, 30),
+     {"ingredientesConcentrado"},
+     true},
+    {"partesDeLineasDistintasConUnAlimentoQueNoEstaQuedaEntera",
+     concentrado(sinHeno(kRecetaDeCuatro), 89, 30),
+     concentrado(sinHeno(kMaizASoya), 89, 35),
+     concentrado(sinHeno(kHenoAUrea), 89, 30),
+     true,
+     concentrado(sinHeno(kMaizASoya), 89, 35),
+     {"ingredientesConcentrado"}},
+    // One line moved on both sides, each to another: merged by line they add to 105 %.
+    {"partesQueFusionadasNoSumanCienQuedaEntera",
+     concentrado(kRecetaDeCuatro, 89, 30),
+     concentrado(kMaizASoya, 89, 35),
+     concentrado(Lista{lineaDeReceta("heno", 25), lineaDeReceta("maiz", 35), lineaDeReceta("soya", 30),
+                       lineaDeReceta("urea", 10)},
+                 89, 30),
+     true,
+     concentrado(kMaizASoya, 89, 35),
      {"ingredientesConcentrado"}},
     // The other side's values, computed from the recipe it did not change, give way too;
     // its name stays.

@@ -61,6 +61,14 @@ public:
         co_return leidas;
     }
 
+    // Every feed held, the ones not mirrored (the shared catalogue's) included.
+    QCoro::Task<std::vector<ModeloAlimentoBase>> alimentos(std::vector<std::string> uids) override {
+        std::vector<ModeloAlimentoBase> leidos;
+        for (const ModeloAlimentoBase& a : de<ModeloAlimentoBase>())
+            if (std::find(uids.begin(), uids.end(), a.uid) != uids.end()) leidos.push_back(a);
+        co_return leidos;
+    }
+
     QCoro::Task<> escribir(LoteLocal lote) override {
         if (lote.cuenta && usuario && *lote.cuenta != *usuario) co_return;
         for (const auto& uid : lote.versionesQuitadas) versiones.erase(uid);

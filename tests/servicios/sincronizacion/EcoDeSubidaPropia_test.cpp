@@ -37,6 +37,9 @@ public:
                                                              std::optional<std::vector<std::string>> ids) override {
         return real_->versionesEnNube(std::move(tipo), std::move(ids));
     }
+    QCoro::Task<std::vector<ModeloAlimentoBase>> alimentos(std::vector<std::string> uids) override {
+        return real_->alimentos(std::move(uids));
+    }
     QCoro::Task<> escribir(LoteLocal lote) override {
         auto real = real_;
         std::function<QCoro::Task<>()> antes;

@@ -407,7 +407,10 @@ struct Receta {
 
     Receta() {
         const std::pair<const char*, std::vector<ValorComponenteNutricional>> kAlimentos[] = {
-            {"maiz", {{1, 88}, {202, 9}}}, {"soya", {{1, 90}, {202, 46}}}, {"heno", {{1, 85}, {202, 16}}}};
+            {"maiz", {{1, 88}, {202, 9}}},
+            {"soya", {{1, 90}, {202, 46}}},
+            {"heno", {{1, 85}, {202, 16}}},
+            {"urea", {{1, 99}, {202, 280}}}};
         for (const auto& [uid, valores] : kAlimentos) {
             ModeloAlimentoBase a;
             a.uid = uid;
@@ -457,6 +460,29 @@ TEST_P(EdicionEnDosEquipos, UnaRecetaReescritaEnAmbosQuedaEnteraConSusValores) {
     ASSERT_TRUE(esperarEntreEquipos([&] { return !uno.reemplazos.empty(); }));
     EXPECT_EQ(espejo::textoDeReemplazo(uno.reemplazos[0]),
               "Otro equipo guardó después el alimento «Mezcla» y quedaron sus valores: Receta: entera, de 2 ingredientes");
+    EXPECT_TRUE(dos.reemplazos.empty());
+}
+
+// One machine moves 5 points of a four-line recipe from maiz to soya, the other from heno
+// to urea: merged by line the shares still add to 100 %, so both moves stay, with the values
+// of the merged mix, and nobody is told anything gave way.
+TEST_P(EdicionEnDosEquipos, UnaRecetaConPartesMovidasEnLineasDistintasSeFusionaPorLinea) {
+    Receta receta;
+    receta.escribir(receta.concentrado, {{"heno", 20}, {"maiz", 40}, {"soya", 30}, {"urea", 10}});
+    // The recipe's feeds are the shared catalogue's, held on both machines.
+    for (Equipo* e : {&uno, &dos})
+        for (const ModeloAlimentoBase& a : receta.alimentos) e->local->guardar(a);
+    editarEnAmbos<ModeloAlimentoBase>(
+        receta.concentrado,
+        [&](ModeloAlimentoBase& c) { receta.escribir(c, {{"heno", 20}, {"maiz", 35}, {"soya", 35}, {"urea", 10}}); },
+        [&](ModeloAlimentoBase& c) { receta.escribir(c, {{"heno", 15}, {"maiz", 40}, {"soya", 30}, {"urea", 15}}); });
+    const std::vector<double> ambas{15, 35, 35, 15};
+    EXPECT_TRUE(convergen<ModeloAlimentoBase>("conc1", [&](const ModeloAlimentoBase& c) {
+        std::vector<double> partes;
+        for (const auto& linea : c.ingredientesConcentrado) partes.push_back(linea.porcentajeBH);
+        return receta.entera(c) && partes == ambas;
+    }));
+    EXPECT_TRUE(uno.reemplazos.empty());
     EXPECT_TRUE(dos.reemplazos.empty());
 }
 

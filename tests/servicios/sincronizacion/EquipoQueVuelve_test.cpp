@@ -35,10 +35,16 @@ protected:
         if (!red) red = std::make_shared<pruebas::NubeIntermitente>(cliente.documentos);
         return red;
     }
-    // Its retries wait while `reintentosRetenidos` holds.
+    // Its retries wait while `reintentosRetenidos` holds. With `retrasosDelPrograma`, it
+    // asks for the program's own delays, which are noted in `esperasPedidas` and not waited.
     EspejoNube::Opciones opcionesAqui() override {
-        EspejoNube::Opciones o = opciones(nullptr);
-        o.esperar = [retenidos = reintentosRetenidos](std::chrono::milliseconds retraso) -> QCoro::Task<> {
+        EspejoNube::Opciones o = retrasosDelPrograma ? EspejoNube::Opciones{} : opciones(nullptr);
+        o.esperar = [retenidos = reintentosRetenidos, pedidas = esperasPedidas,
+                     delPrograma = retrasosDelPrograma](std::chrono::milliseconds retraso) -> QCoro::Task<> {
+            if (delPrograma) {
+                pedidas->push_back(retraso);
+                retraso = std::chrono::milliseconds(1);
+            }
             do co_await esperarDurante(retraso);
             while (*retenidos);
         };
@@ -114,6 +120,9 @@ protected:
 
     std::shared_ptr<pruebas::NubeIntermitente> red;
     std::shared_ptr<bool> reintentosRetenidos = std::make_shared<bool>(false);
+    bool retrasosDelPrograma = false;
+    std::shared_ptr<std::vector<std::chrono::milliseconds>> esperasPedidas =
+        std::make_shared<std::vector<std::chrono::milliseconds>>();
 };
 
 TEST_P(EquipoQueVuelve, CerradoCambioAllaArranqueSinRedYGuardadoAquiConservanAmbosCampos) {
@@ -217,6 +226,31 @@ TEST_P(EquipoQueVuelve, UnaSubidaQueLaNubeNoAtiendeSeEnviaCuandoResponde) {
         red->caida = false;
         EXPECT_TRUE(productoresConvergen([&](const Productor& x) { return x.nombre == p.nombre; }));
     }
+}
+
+// An idle machine that started without the cloud, out of reach for long: the other
+// machine's change arrives within 2 s of the cloud coming back, counting the wait under way
+// then and those asked for after it (the program's own delays, noted and not waited).
+TEST_P(EquipoQueVuelve, QuietoTrasArrancarSinRedTraeLosCambiosEnCuantoVuelveLaNube) {
+    productorEnAmbos();
+    cerrar();
+    retrasosDelPrograma = true;
+    red->caida = true;
+    arrancar();
+    esperarTarea(espejo->iniciar(cuenta.uid));
+    EXPECT_TRUE(espejo->sinConexion());
+    EXPECT_TRUE(CambiosDeRegistros::delProceso().sinConexion());  // the window marks it
+    ASSERT_TRUE(esperarLaNube([&] { return esperasPedidas->size() >= 12; }));  // minutes of tries
+    guardarAlla<Productor>(*productorAlla("prod1"), [](Productor& p) { p.correo = "otro@ejemplo.com"; });
+
+    red->caida = false;
+    const std::size_t enCurso = esperasPedidas->size() - 1;
+    EXPECT_TRUE(esperarLaNube([&] { return productorAqui("prod1").correo == "otro@ejemplo.com"; }));
+    std::chrono::milliseconds hastaElCambio{0};
+    for (std::size_t i = enCurso; i < esperasPedidas->size(); ++i) hastaElCambio += (*esperasPedidas)[i];
+    EXPECT_LE(hastaElCambio, std::chrono::seconds(2));
+    EXPECT_FALSE(espejo->sinConexion());
+    EXPECT_FALSE(CambiosDeRegistros::delProceso().sinConexion());
 }
 
 TEST_P(EquipoQueVuelve, UnArranqueQueLaNubeRechazaSeAvisa) {
