@@ -229,7 +229,7 @@ TEST(MenuScreen, LosCamposQueOtroEquipoGuardoDespuesSeAvisan) {
     EXPECT_TRUE(esperarQue([&] {
         return e.marco()->alertas().textoVisible() ==
                QStringLiteral("Otro equipo guardó después la dieta «Lactancia» y quedaron sus valores: Alimento «Maíz "
-                              "molido», Cantidad: 12; Alimento «alimento que ya no está»: se quitó");
+                              "molido», Cantidad: 12 kg; Alimento «alimento que ya no está»: se quitó");
     })) << e.marco()->alertas().textoVisible().toStdString();
 }
 

@@ -72,9 +72,10 @@ std::vector<TablaDeRegistro> crearTablas() {
                        {"grasa", "Grasa"},
                        {"prot", "Proteína"},
                        {"lactosa", "Lactosa"},
-                       {"kgBH", "Cantidad"},
+                       {"kgBH", "Cantidad", ValorDeCampo::texto, "kg"},
                        {"costoKg", "Costo / kg"},
-                       {"materiaSecaAlimento", "MS incluida"}},
+                       // The line's copy of its feed's dry matter: it follows the feed.
+                       {"materiaSecaAlimento", "MS incluida", ValorDeCampo::derivado}},
                       {{"ingredientes", "Alimento", FilaNombradaPor::alimento}}});
     tablas.push_back({"alimentos",
                       "el alimento",
@@ -85,7 +86,7 @@ std::vector<TablaDeRegistro> crearTablas() {
                        {"tipos", "Categoría / Tipos", nombrado},
                        {"tipoAlimento", "Tipo de alimento", nombrado},
                        {"valor", ""},
-                       {"porcentajeBH", "Porcentaje"},
+                       {"porcentajeBH", "Porcentaje", ValorDeCampo::texto, "%"},
                        {"costoKg", "Costo"},
                        {"usarPrecioManualConcentrado", "Usar precio manual"},
                        {"precioManualConcentrado", "Precio por kg"},
