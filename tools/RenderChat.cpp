@@ -18,6 +18,7 @@
 #include "modelos/Mensajes/copiaUserDieta.h"
 #include "nucleoNube/ClienteEmbebido.h"
 #include "pantallas/CompartirDieta/CompartirDieta.h"
+#include "pantallas/PantallaChat/TarjetaPersona.h"
 #include "pantallas/CompartirCodigo/HojaCompartir.h"
 #include "pantallas/CompartirDieta/PantallaImportarDieta.h"
 #include "pantallas/PantallaChat/PantallaAddDieta.h"

@@ -58,7 +58,7 @@ std::vector<TablaDeRegistro> crearTablas() {
                        {"ubicacion", "Ubicación"},
                        {"uidRequerimiento", "Etapa", nombrado},
                        {"tipoGanado", "Tipo de ganado", nombrado},
-                       {"pesoVivo", "Peso vivo"},
+                       {"pesoVivo", "Peso vivo", ValorDeCampo::texto, "kg"},
                        {"promedioLitrosAnimalLeche", "Promedio litros animal/leche"},
                        {"precioLeche", "Precio de la Leche ($)"},
                        {"precioCompraKg", "Costo de compra"},

@@ -44,7 +44,7 @@ const CasoAviso kCasos[] = {
      {{"pesoVivo", std::nullopt, "", Valor(650.0)},
       {"precioLeche", std::nullopt, "", Valor(7.25)},
       {"uidRequerimiento", std::nullopt, "", Valor("req_8fK2")}},
-     "Otro equipo guardó después la dieta «Lactancia» y quedaron sus valores: Peso vivo: 650; Precio de la Leche ($): "
+     "Otro equipo guardó después la dieta «Lactancia» y quedaron sus valores: Peso vivo: 650 kg; Precio de la Leche ($): "
      "7.25; Etapa"},
     // A quantity carries its unit; a line's copy of its feed's dry matter follows the feed
     // and is not told; a figure's binary noise is not shown.
