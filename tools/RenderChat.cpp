@@ -18,6 +18,7 @@
 #include "modelos/Mensajes/copiaUserDieta.h"
 #include "nucleoNube/ClienteEmbebido.h"
 #include "pantallas/CompartirDieta/CompartirDieta.h"
+#include "pantallas/PantallaChat/TarjetaPersona.h"
 #include "pantallas/CompartirCodigo/HojaCompartir.h"
 #include "pantallas/CompartirDieta/PantallaImportarDieta.h"
 #include "pantallas/PantallaChat/PantallaAddDieta.h"
@@ -172,6 +173,18 @@ GrupoEscenas ralvenix::pruebas::escenasChat() {
              BusquedaUsuarios* b = p->busqueda();
              e.marco()->abrirEncima(std::move(p));
              teclear(b, "b");
+         }},
+        // Sending cannot be undone: the confirmation opens on "Cancelar", ringed.
+        {QStringLiteral("chat_enviar_dieta_confirmacion"),
+         [](EntornoPantallas& e) {
+             sembrarCuentas(e);
+             const UserDietaResult d = dietaDeMuestra("Vacas en producción", 0);
+             auto p = std::make_unique<CompartirDieta>(CopiaUserDieta::toCopyFirestore(d.dieta, d.alimentos, d.requerimiento));
+             CompartirDieta* pantalla = p.get();
+             e.marco()->abrirEncima(std::move(p));
+             activarVentana(e);
+             teclear(pantalla->busqueda(), "b");
+             if (!pantalla->busqueda()->tarjetas().empty()) pantalla->busqueda()->tarjetas()[0]->tocar();
          }},
         {QStringLiteral("importar_dieta"),
          [](EntornoPantallas& e) {

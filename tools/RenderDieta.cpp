@@ -1,4 +1,4 @@
-// Renders the diet editor to PNG files, light and dark: wide (1280 × 720), middle (900),
+// Renders the diet editor to PNG files, light and dark: wide (1280 × 720 and 1100), middle (900),
 // both compact pages (600), compact rows, an open recipe card, the message layer, both
 // restriction dialogs in each kind, the requirement editor (1280 and 700) and its help page,
 // the optimisation dialog and diagnosis card, both feed pickers and the nutrient tests panel,
@@ -158,7 +158,7 @@ struct EscenaEditor {
 
 GrupoEscenas ralvenix::pruebas::escenasDieta() {
     std::vector<EscenaEditor> escenas = {
-        {QStringLiteral("dieta"), [](EntornoPantallas&, NuevaPantallaDieta&) {}, {1280, 900, 600}},
+        {QStringLiteral("dieta"), [](EntornoPantallas&, NuevaPantallaDieta&) {}, {1280, 1100, 900, 600}},
         // The focus ring as the keyboard leaves it: on a line's quantity cell, and on the
         // filled "Optimizar" button.
         {QStringLiteral("dieta_foco_cantidad"),

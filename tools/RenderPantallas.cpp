@@ -38,6 +38,7 @@
 #include "servicios/baseDeDatos/CopiaDeSeguridad.h"
 #include "sqlite/ConexionSqlite.h"
 #include "pantallas/menuScreen.h"
+#include "servicios/baseDeDatos/CambiosDeRegistros.h"
 #include "SystemaAlerta/MostrarAlerta.h"
 #include "nucleoNube/NucleoNube.h"
 #include "nucleoNube/embebido/ConexionEmbebida.h"
@@ -242,6 +243,17 @@ GrupoEscenas ralvenix::pruebas::escenasPantallas() {
              auto* menu = m.get();
              e.marco()->abrirEncima(std::move(m));
              menu->abrirMenuLateral();
+         }},
+        // Another machine's later save: a long notice, each quantity with its unit.
+        {QStringLiteral("menu_aviso_otro_equipo"),
+         [](EntornoPantallas& e) {
+             e.marco()->abrirEncima(std::make_unique<menuScreen>());
+             CambiosDeRegistros::delProceso().anunciar(CambiosDeRegistros::Reemplazo{
+                 "dietas", "d1", "la dieta «Vacas en producción»",
+                 {{"ingredientes", "alimento_sin_nombre", "kgBH", "12.5"},
+                  {"ingredientes", "alimento_sin_nombre", "materiaSecaAlimento", "88"},
+                  {"pesoVivo", std::nullopt, "", "650"},
+                  {"descripcion", std::nullopt, "", "Ración de verano con ensilado de maíz"}}});
          }},
         {QStringLiteral("panel_actualizacion"),
          [](EntornoPantallas& e) {

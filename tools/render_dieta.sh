@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Renders the diet editor to PNG under Xvfb, light and dark: wide (1280 × 720), middle (900),
+# Renders the diet editor to PNG under Xvfb, light and dark: wide (1280 × 720 and 1100), middle (900),
 # both compact pages (600), compact rows, an open recipe card, the message layer, both
 # restriction dialogs in each kind, the requirement editor (1280, 700) and its help page, the
 # optimisation dialog, the diagnosis card, both feed pickers and the nutrient tests panel:

@@ -1,6 +1,7 @@
 #pragma once
-// Floating message bars for the user: each returns at once; the bar shows for 3 seconds
-// in the window of `contexto` (after the bars already waiting there). Texts are plain text.
+// Floating message bars for the user: each returns at once; the bar shows for 3 seconds (or
+// as long as its text takes to read) in the window of `contexto` (after the bars already
+// waiting there). Texts are plain text.
 
 #include <QColor>
 #include <QString>

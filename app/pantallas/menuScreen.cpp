@@ -84,7 +84,8 @@ QCoro::Task<> menuScreen::avisarReemplazo(CambiosDeRegistros::Reemplazo reemplaz
         }
         if (!viva) co_return;
     }
-    MostrarAlerta::info(this, QString::fromStdString(espejo::textoDeReemplazo(reemplazo, nombres)));
+    const std::string aviso = espejo::textoDeReemplazo(reemplazo, nombres);
+    if (!aviso.empty()) MostrarAlerta::info(this, QString::fromStdString(aviso));
 }
 
 menuScreen::~menuScreen() {

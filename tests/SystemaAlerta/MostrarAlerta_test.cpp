@@ -1,12 +1,15 @@
 // Floating bars: one at a time, in order, each for its time, above the next screen too.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QLabel>
 #include <QPushButton>
 
 #include "SystemaAlerta/MostrarAlerta.h"
 #include "UI/Marco/ColaAlertas.h"
 #include "UI/apoyo/VentanaPrueba.h"
+#include "base/TiempoDeLectura.h"
 
 using namespace ralvenix;
 using pruebas::VentanaPrueba;
@@ -42,6 +45,34 @@ TEST(MostrarAlerta, DuraTresSegundosPorOmision) {
     EXPECT_EQ(v.marco->alertas().duracion(), std::chrono::milliseconds(3000));
     MostrarAlerta::error(v.marco, QString());  // the icon alone
     EXPECT_TRUE(v.marco->alertas().barra()->isVisible());
+}
+
+// A bar stays its time, and never less than its text takes to read: another machine's
+// notice, often past 150 characters, is not gone after 3 seconds.
+TEST(MostrarAlerta, UnaBarraLargaDuraLoQueTardaLeerse) {
+    const QString aviso = QStringLiteral(
+        "Otro equipo guardó después la dieta «Lactancia de invierno» y quedaron sus valores: Alimento «Maíz "
+        "molido», Cantidad: 12.5 kg; Alimento «Pasta de soya», Costo / kg: 8; Peso vivo: 650");
+    ASSERT_GT(aviso.size(), 150);
+    const struct {
+        const char* nombre;
+        std::function<void(QWidget*)> mostrar;
+        std::chrono::milliseconds tiempo;
+    } casos[] = {
+        {"corta", [](QWidget* p) { MostrarAlerta::error(p, QStringLiteral("No se pudo guardar.")); },
+         std::chrono::milliseconds(3000)},
+        {"corta con su tiempo", [](QWidget* p) { MostrarAlerta::exito(p, QStringLiteral("Guardada"), std::chrono::seconds(2)); },
+         std::chrono::milliseconds(2000)},
+        {"aviso largo", [&](QWidget* p) { MostrarAlerta::info(p, aviso); }, tiempoDeLectura(static_cast<std::size_t>(aviso.size()))},
+        {"aviso largo con más tiempo", [&](QWidget* p) { MostrarAlerta::info(p, aviso, std::chrono::seconds(12)); },
+         std::chrono::milliseconds(12000)},
+    };
+    EXPECT_GT(tiempoDeLectura(static_cast<std::size_t>(aviso.size())), std::chrono::seconds(8));
+    for (const auto& c : casos) {
+        VentanaPrueba v;
+        c.mostrar(v.marco);
+        EXPECT_EQ(v.marco->alertas().tiempoVisible(), c.tiempo) << c.nombre;
+    }
 }
 
 TEST(MostrarAlerta, UnaBarraDeUnaPantallaQueSeCierraSeVeSobreLaSiguiente) {

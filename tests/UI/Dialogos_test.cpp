@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -503,15 +504,23 @@ TEST_F(DialogosTest, UnaConfirmacionDestructivaSoloHaceLoQueMuestraSuAnillo) {
     }
 }
 
-// A confirmation that deletes nothing keeps Enter on its main button wherever the focus is.
-TEST_F(DialogosTest, UnaConfirmacionQueNoDestruyeAceptaConEnter) {
+// A confirmation that deletes nothing opens on its main button, ringed; Enter presses what
+// the ring shows: the focused button, and the main one when no button has the focus.
+TEST_F(DialogosTest, UnaConfirmacionQueNoDestruyeAceptaConEnterDondeMuestraSuAnillo) {
     int aceptadas = 0;
     DialogoAceptCancel(v.marco, [&] { ++aceptadas; });
     EXPECT_FALSE(superior()->destructivo());
-    boton(QStringLiteral("Cancelar"))->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(QApplication::focusWidget(), boton(QStringLiteral("Aceptar")));
+    EXPECT_EQ(controlConAnilloFoco(), boton(QStringLiteral("Aceptar")));
     tecla(Qt::Key_Return);
     EXPECT_EQ(aceptadas, 1);
-    boton(QStringLiteral("Cancelar"))->click();
+    superior()->setFocus(Qt::OtherFocusReason);  // the card itself
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(aceptadas, 2);
+    boton(QStringLiteral("Cancelar"))->setFocus(Qt::TabFocusReason);
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(aceptadas, 2);
+    EXPECT_EQ(superior(), nullptr);
 }
 
 TEST_F(DialogosTest, AdvertenciaTerminaSinValorPorCualquierCamino) {

@@ -214,7 +214,7 @@ TEST(MenuScreen, LosCamposQueOtroEquipoGuardoDespuesSeAvisan) {
         "dietas", "d1", "la dieta «Lactancia»", {{"pesoVivo", std::nullopt, "", "650"}, {"descripcion", std::nullopt, "", "nueva"}}});
     VentanaPrueba::procesar();
     EXPECT_EQ(e.marco()->alertas().textoVisible(),
-              QStringLiteral("Otro equipo guardó después la dieta «Lactancia» y quedaron sus valores: Peso vivo: 650; "
+              QStringLiteral("Otro equipo guardó después la dieta «Lactancia» y quedaron sus valores: Peso vivo: 650 kg; "
                              "Descripción: nueva"));
     // A line is named by its feed's name as stored here; a feed no longer here is said so.
     e.despejarAlertas();
@@ -229,7 +229,7 @@ TEST(MenuScreen, LosCamposQueOtroEquipoGuardoDespuesSeAvisan) {
     EXPECT_TRUE(esperarQue([&] {
         return e.marco()->alertas().textoVisible() ==
                QStringLiteral("Otro equipo guardó después la dieta «Lactancia» y quedaron sus valores: Alimento «Maíz "
-                              "molido», Cantidad: 12; Alimento «alimento que ya no está»: se quitó");
+                              "molido», Cantidad: 12 kg; Alimento «alimento que ya no está»: se quitó");
     })) << e.marco()->alertas().textoVisible().toStdString();
 }
 

@@ -21,10 +21,15 @@ BarraSuperior::BarraSuperior(QWidget* pantalla, std::optional<std::uint32_t> rel
     volver_->setCursor(Qt::PointingHandCursor);
     volver_->setToolTip(QStringLiteral("Volver"));
     volver_->setObjectName(QStringLiteral("volver"));  // Escape presses it (Marco)
-    connect(volver_, &QToolButton::clicked, this, [pantalla] { cerrarPantalla(pantalla); });
+    alVolver_ = connect(volver_, &QToolButton::clicked, this, [pantalla] { cerrarPantalla(pantalla); });
     fila_->addWidget(volver_);
     fila_->addStretch(1);
     tema_ = std::make_unique<SeguidorTema>([this](bool oscuro) { aplicarTema(oscuro); });
+}
+
+void BarraSuperior::fijarAlVolver(std::function<void()> volver) {
+    disconnect(alVolver_);
+    alVolver_ = connect(volver_, &QToolButton::clicked, this, std::move(volver));
 }
 
 void BarraSuperior::fijarImagenDeFondo(VeloBanda velo) {

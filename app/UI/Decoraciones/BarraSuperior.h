@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -28,6 +29,9 @@ public:
     // Puts a title right after the back control (taken over by the bar).
     void agregarTitulo(QWidget* titulo);
     QToolButton* volver() const { return volver_; }
+    // What the back control (and Escape, which presses it) does instead of closing the
+    // screen: a screen with unsaved edits asks first.
+    void fijarAlVolver(std::function<void()> volver);
 
     static constexpr int kAlto = 56;
 
@@ -41,6 +45,7 @@ private:
     std::optional<FondoConVelo> fondo_;
     QHBoxLayout* fila_;
     QToolButton* volver_;
+    QMetaObject::Connection alVolver_;
     std::unique_ptr<SeguidorTema> tema_;
 };
 

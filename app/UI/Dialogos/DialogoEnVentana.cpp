@@ -82,7 +82,7 @@ DialogoEnVentana::DialogoEnVentana(int radioEsquinas) : disposicion_(new QVBoxLa
     disposicion_->setSpacing(14);
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::StrongFocus);
-    marcarConEnterPropio(this);  // Enter is the main button's, whichever control has the focus
+    marcarConEnterPropio(this);  // Enter is the focused button's, or the main one's (keyPressEvent)
     marcarConFocoPropio(this);   // a card holding the focus itself is no control to ring
 }
 
@@ -117,12 +117,7 @@ void DialogoEnVentana::fijarBotonPrincipal(QAbstractButton* boton) {
 void DialogoEnVentana::fijarDestructivo(QAbstractButton* seguro) { seguro_ = seguro; }
 
 void DialogoEnVentana::enfocarCampoRechazado() {
-    if (cerrado_) return;
-    for (QWidget* w : enfocablesEnOrden())
-        if (muestraRechazo(w)) {
-            enfocarRechazo(w);
-            return;
-        }
+    if (!cerrado_) enfocarPrimerRechazo(this);
 }
 
 void DialogoEnVentana::keyPressEvent(QKeyEvent* evento) {
@@ -130,17 +125,18 @@ void DialogoEnVentana::keyPressEvent(QKeyEvent* evento) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Space:  // reaches the card only when no focused control takes it
-            if (seguro_) {
-                // What the ring shows is what the key presses; nothing focused: the safe one.
-                auto* enfocado = qobject_cast<QAbstractButton*>(focusWidget());
-                if (enfocado && isAncestorOf(enfocado) && enfocado->isEnabled())
-                    enfocado->click();
-                else
-                    seguro_->click();
-            } else if (principal_) {
+        {
+            // What the ring shows is what the key presses. No button focused (a field, the
+            // card): the safe button of a destructive dialog, the main one of any other.
+            auto* enfocado = qobject_cast<QAbstractButton*>(focusWidget());
+            if (enfocado && isAncestorOf(enfocado) && enfocado->isVisibleTo(this) && enfocado->isEnabled())
+                enfocado->click();
+            else if (seguro_)
+                seguro_->click();
+            else if (principal_)
                 principal_->click();
-            }
             return;
+        }
         case Qt::Key_Escape:
             // A destructive one always lets the user back out, as its safe button does.
             if (cierraFuera_ || seguro_) cerrarSinValor();
@@ -196,6 +192,20 @@ void DialogoEnVentana::showEvent(QShowEvent* evento) {
     if (seguro_ && seguro_->isVisibleTo(this) && seguro_->isEnabled())
         enfocarConAnillo(seguro_);  // seen before Enter presses it, however the dialog was opened
     else if (!focusWidget() || !isAncestorOf(focusWidget()))
+        enfocarAlAbrir();
+}
+
+// The first field takes the keyboard; a dialog of buttons alone starts on its main button,
+// ringed, since Enter presses the focused one.
+void DialogoEnVentana::enfocarAlAbrir() {
+    for (QWidget* w : enfocablesEnOrden())
+        if (!qobject_cast<QAbstractButton*>(w)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    if (principal_ && principal_->isVisibleTo(this) && principal_->isEnabled())
+        enfocarConAnillo(principal_);
+    else
         focusNextPrevChild(true);
 }
 

@@ -3,11 +3,13 @@
 // screens and takes their input. Dialogs stack (a later one lies above an earlier one) and
 // are awaited: abrirDialogo() completes with the dialog's answer when it closes, or with no
 // value when it closes without one (a tap outside, Escape, or the window going away).
-// Enter and Space press the dialog's main button (Space when the focused control does not
-// take it); Tab moves between its own controls only. A dialog whose main button deletes,
-// wipes or cannot be undone is destructive: it opens with the focus, and the ring, on the
-// button that leaves everything as it was, Enter presses whichever button has the focus, and
-// Escape always closes it with no value. When the main button leaves the dialog open because a field
+// Enter presses the focused button, and the dialog's main button when no button has the
+// focus (Space likewise, when the focused control does not take it); Tab moves between its
+// own controls only. It opens with the focus on its first field, or, with buttons alone, on
+// its main button, ringed. A dialog whose main button sends, deletes, wipes or cannot be
+// undone is destructive: it opens with the focus, and the ring, on the button that leaves
+// everything as it was, Enter with no button focused presses that one, and Escape always
+// closes it with no value. When the main button leaves the dialog open because a field
 // refused its value, that field takes the focus back.
 //
 //   auto d = std::make_unique<ZilQ_Dialog_2Int>(vacas, servidas);
@@ -39,7 +41,7 @@ class BotonSimple;
 class SeguidorTema;
 
 // What a dialog's main button does to the user's data: what can be put right afterwards, or
-// what deletes, wipes or cannot be undone.
+// what sends, deletes, wipes or cannot be undone.
 enum class EfectoPrincipal { reversible, destructivo };
 
 class DialogoEnVentana : public QFrame {
@@ -63,7 +65,7 @@ public:
     QAbstractButton* botonSeguro() const { return seguro_; }
 
 protected:
-    // The button Enter and Space press (in a destructive dialog: the focused button instead).
+    // The button Enter and Space press when no button has the focus (not in a destructive dialog).
     void fijarBotonPrincipal(QAbstractButton* boton);
     // Makes the dialog destructive, `seguro` being the button that closes it doing nothing.
     void fijarDestructivo(QAbstractButton* seguro);
@@ -88,6 +90,8 @@ private:
     QList<QWidget*> enfocablesEnOrden() const;
     // After the main button: a field that refused its value takes the focus back.
     void enfocarCampoRechazado();
+    // Where the focus starts in a dialog that is not destructive.
+    void enfocarAlAbrir();
 
     QPromise<std::any> promesa_;
     QVBoxLayout* disposicion_;

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "UI/Tema/Iconos.h"
+#include "base/TiempoDeLectura.h"
 
 namespace ralvenix {
 namespace {
@@ -80,7 +81,7 @@ void ColaAlertas::mostrarSiguiente() {
     barra_->show();
     barra_->raise();
     barra_->update();
-    reloj_.start(a.tiempo.count() > 0 ? a.tiempo : duracion_);
+    reloj_.start(tiempoEnPantalla(a.tiempo.count() > 0 ? a.tiempo : duracion_, static_cast<std::size_t>(a.texto.size())));
 }
 
 QString ColaAlertas::textoVisible() const { return barra_ && barra_->isVisible() ? texto_->text() : QString(); }

@@ -27,7 +27,7 @@ public:
 
     // Shows the bar now, or after the bars already waiting. `icono` names an icon of the
     // icon font; `texto` is shown as plain text. It stays `tiempo`, or the queue's time
-    // when none is given.
+    // when none is given, and never less than its text takes to read (tiempoDeLectura).
     void encolar(QColor color, QString icono, QString texto, std::chrono::milliseconds tiempo = {});
 
     // What shows now (empty when no bar shows) and how many bars wait behind it.

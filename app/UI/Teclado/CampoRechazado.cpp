@@ -23,4 +23,22 @@ void enfocarRechazo(QWidget* edicion) {
     if (auto* linea = qobject_cast<QLineEdit*>(edicion)) linea->selectAll();
 }
 
+bool enfocarPrimerRechazo(QWidget* raiz) {
+    if (!raiz) return false;
+    QList<QWidget*> rechazados;
+    for (QWidget* w : raiz->findChildren<QWidget*>())
+        if (muestraRechazo(w) && w->isVisibleTo(raiz) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+            rechazados.append(w);
+    if (rechazados.isEmpty()) return false;
+    // The focus chain runs through the whole window once: the first one met on it from
+    // `raiz` is the one Tab reaches first.
+    QWidget* elegido = nullptr;
+    const int vueltas = static_cast<int>(raiz->window()->findChildren<QWidget*>().size()) + 2;
+    QWidget* w = raiz->nextInFocusChain();
+    for (int i = 0; i < vueltas && w && w != raiz && !elegido; ++i, w = w->nextInFocusChain())
+        if (rechazados.contains(w)) elegido = w;
+    enfocarRechazo(elegido ? elegido : rechazados.first());
+    return true;
+}
+
 }  // namespace ralvenix

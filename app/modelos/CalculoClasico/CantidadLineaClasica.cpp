@@ -21,6 +21,9 @@ double kgTrasPaso(const AlimentosDietas& linea, bool enMateriaSeca, bool subir) 
     const double paso = pasoCantidad(linea, enMateriaSeca);
     double kg = subir ? linea.BH_kg + paso : linea.BH_kg - paso;
     if (!subir && !(kg > 0)) kg = 0;
+    // Lowering brings a line back towards what the rule takes: a line stored above the
+    // ceiling (before the rule, or by another machine) can always be stepped down.
+    if (!subir && kg < linea.BH_kg) return kg;
     if (auto rechazo = rechazoNumero(kg, reglas::kCantidad)) throw ErrorEstadoDieta(*rechazo);
     return kg;
 }

@@ -16,8 +16,9 @@ double cantidadMostrada(const AlimentosDietas& linea, bool enMateriaSeca);
 // (100 / `MS`); 0 for a feed without dry matter, which then cannot be stepped.
 double pasoCantidad(const AlimentosDietas& linea, bool enMateriaSeca);
 
-// The kg as fed after one step up or down (never below 0). Raises ErrorEstadoDieta with the
-// refusal of reglas::kCantidad when they break it, as a typed amount would.
+// The kg as fed after one step up or down (never below 0). A step up raises ErrorEstadoDieta
+// with the refusal of reglas::kCantidad when it breaks it, as a typed amount would; a step
+// down is always taken, from a line stored above the ceiling too.
 double kgTrasPaso(const AlimentosDietas& linea, bool enMateriaSeca, bool subir);
 
 // The kg as fed for a typed amount. Raises ErrorEstadoDieta with the refusal of

@@ -14,6 +14,7 @@
 #include "UI/Marco/Marco.h"
 #include "UI/Puertos/PuertosPantallas.h"
 #include "UI/Tema/Iconos.h"
+#include "UI/Teclado/CampoRechazado.h"
 #include "pantallas/Administrador/PiezasTarjetaAdmin.h"
 #include "pantallas/Administrador/ReglasRequerimientoAdmin.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EstiloEditorDieta.h"
@@ -136,6 +137,7 @@ QCoro::Task<> AgregarEditarRequerimientos::guardar() {
         if (auto r = rechazoRequerimiento(copia_)) rechazo = QString::fromStdString(*r);
     if (rechazo) {
         MostrarAlerta::error(this, *rechazo);
+        enfocarPrimerRechazo(paneles_->panelConjunto());  // what is typed next corrects the refused value
         co_return;
     }
     if (!editorDieta::nombreRequerimientoValido(copia_.nombre)) {

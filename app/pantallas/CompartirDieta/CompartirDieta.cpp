@@ -22,7 +22,8 @@ QCoro::Task<> CompartirDieta::elegido(Mapa usuario, TarjetaPersona* tarjeta) {
     QPointer<TarjetaPersona> fila(tarjeta);
     const UsuarioEncontrado u = usuarioEncontrado(usuario);
     const bool si = co_await preguntar(this, QStringLiteral("Crear Chat"),
-                                       QStringLiteral("¿Deseas enviar la dieta a %1?").arg(QString::fromStdString(u.correo)));
+                                       QStringLiteral("¿Deseas enviar la dieta a %1?").arg(QString::fromStdString(u.correo)),
+                                       EfectoPrincipal::destructivo);  // a sent diet cannot be called back
     if (!si || !viva) co_return;
     fijarOcupado(true);
     const std::string propio = uidEnSesion();

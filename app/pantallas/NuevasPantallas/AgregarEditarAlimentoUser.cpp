@@ -15,16 +15,19 @@
 #include "base/Consola.h"
 #include "UI/Botones/BotonSimple.h"
 #include "UI/Decoraciones/BarraSuperior.h"
+#include "UI/Dialogos/VolverConCambios.h"
 #include "UI/Entradas/ZilQ_TextInput_String.h"
 #include "UI/Marco/DisposicionFluida.h"
 #include "UI/Marco/GuardiaPantalla.h"
 #include "UI/Marco/Marco.h"
 #include "UI/Puertos/PuertosPantallas.h"
+#include "UI/Teclado/CampoRechazado.h"
 #include "UI/Tema/Iconos.h"
 #include "UI/Tema/TemaVisual.h"
 #include "pantallas/NuevasPantallas/DialogoSeleccionarCategorias.h"
 #include "UI/Entradas/ZilQ_TextInput_Double.h"
 #include "pantallas/NuevasPantallas/EntradaNutriente.h"
+#include "pantallas/NuevasPantallas/catalogos/CambiosSinGuardar.h"
 #include "pantallas/NuevasPantallas/catalogos/EstiloCatalogo.h"
 #include "pantallas/NuevasPantallas/catalogos/PiezasFormulario.h"
 #include "pantallas/NuevasPantallas/catalogos/SeguimientoAlimento.h"
@@ -116,7 +119,9 @@ AgregarEditarAlimentoUser::AgregarEditarAlimentoUser(enumTipoEdicionAlimento mod
     auto* exterior = new QVBoxLayout(this);
     exterior->setContentsMargins(0, 0, 0, 0);
     exterior->setSpacing(0);
-    exterior->addWidget(new BarraSuperior(this));
+    auto* barra = new BarraSuperior(this);
+    barra->fijarAlVolver([this] { iniciarSinEsperar(volver()); });
+    exterior->addWidget(barra);
     cuerpo_ = new QWidget(this);
     exterior->addWidget(cuerpo_, 1);
     auto* capaCuerpo = new QVBoxLayout(cuerpo_);
@@ -211,7 +216,22 @@ AgregarEditarAlimentoUser::AgregarEditarAlimentoUser(enumTipoEdicionAlimento mod
     desplazable->setWidget(contenido);
     cargando_ = new PantallaCargando(cuerpo_);
     dibujarCategorias();
+    sinCambios_ = alimentoEscrito();
     if (*cargado_) seguirAlimento();
+}
+
+bool AgregarEditarAlimentoUser::cambiosSinGuardar() const {
+    return catalogos::alimentoCambiado(alimentoEscrito(), *cargado_ ? **cargado_ : sinCambios_);
+}
+
+QCoro::Task<> AgregarEditarAlimentoUser::volver() {
+    co_await volverConCambios(this, !ocupado_ && cambiosSinGuardar(), volviendo_,
+                              QStringLiteral("Los cambios a este alimento no se han guardado. ¿Deseas descartarlos?"));
+}
+
+void AgregarEditarAlimentoUser::enfocarValorRechazado() {
+    for (EntradaNutriente* entrada : entradas_) entrada->campo()->validar();
+    enfocarPrimerRechazo(this);
 }
 
 void AgregarEditarAlimentoUser::seguirAlimento() {
@@ -333,6 +353,7 @@ QCoro::Task<> AgregarEditarAlimentoUser::guardar() {
     const QColor rojo = QColor::fromRgba(MostrarAlerta::kRojo);
     if (controladorNombre_.texto().trimmed().isEmpty()) {
         MostrarAlerta::barra(this, QStringLiteral("El nombre del alimento es requerido"), rojo);
+        enfocarRechazo(nombre_->edicion());
         co_return;
     }
     if (categorias_.empty()) {
@@ -343,6 +364,7 @@ QCoro::Task<> AgregarEditarAlimentoUser::guardar() {
     // every diet that uses the feed wrong: it is named and nothing is stored.
     if (auto rechazo = rechazoValoresAlimento(alimento_)) {
         MostrarAlerta::barra(this, QString::fromStdString(*rechazo), rojo);
+        enfocarValorRechazado();
         co_return;
     }
     // A text its field does not take as a number ("1.") is named by its row too.
@@ -351,6 +373,7 @@ QCoro::Task<> AgregarEditarAlimentoUser::guardar() {
             MostrarAlerta::barra(
                 this, QString::fromStdString(entrada->fila().abreviatura) + QStringLiteral(": ") + entrada->campo()->mensaje(),
                 rojo);
+            enfocarValorRechazado();
             co_return;
         }
     GuardiaPantalla viva(this);
@@ -397,6 +420,7 @@ QCoro::Task<> AgregarEditarAlimentoUser::guardar() {
         MostrarAlerta::barra(this, motivo.isEmpty() ? texto + QStringLiteral(".") : texto + QStringLiteral(": ") + motivo);
         co_return;
     }
+    sinCambios_ = alimentoEscrito();
     if (agregar) {
         guardado_ = *enVuelo;
         cerrarPantalla(this);

@@ -62,6 +62,9 @@ public:
     QCoro::Task<> guardar();
     // "Agregar Tipo": the category dialog; completes when it closes.
     QCoro::Task<> elegirCategorias();
+    // The back arrow (and Escape): with unsaved changes it asks before dropping them.
+    QCoro::Task<> volver();
+    bool cambiosSinGuardar() const;
     void quitarCategoria(const std::string& tipo);
 
     const ModeloAlimentoBase& alimento() const { return alimento_; }
@@ -89,6 +92,9 @@ private:
     // The feed as the screen shows it now, unsaved changes included.
     ModeloAlimentoBase alimentoEscrito() const;
     void mostrar(ModeloAlimentoBase alimento);
+    // After a refused save: every value's field says what its rule refuses, and the first
+    // one refused takes the keyboard back.
+    void enfocarValorRechazado();
 
     enumTipoEdicionAlimento modo_;
     ModeloAlimentoBase alimento_;
@@ -98,6 +104,10 @@ private:
     // The version of the feed the screen's edits start from (loaded, then each one stored
     // or taken in); shared with a save that may outlive the screen.
     std::shared_ptr<std::optional<ModeloAlimentoBase>> cargado_ = std::make_shared<std::optional<ModeloAlimentoBase>>();
+    // What leaving would not drop where there is no such version (a new feed, the shared
+    // catalogue's editor): the feed as opened, then as last stored.
+    ModeloAlimentoBase sinCambios_;
+    bool volviendo_ = false;
     std::unique_ptr<catalogos::SeguimientoAlimento> seguimiento_;
     std::vector<std::string> categorias_;
     ControladorTexto controladorNombre_;

@@ -12,16 +12,19 @@
 #include "UI/Botones/BotonSimple.h"
 #include "UI/Decoraciones/BarraSuperior.h"
 #include "UI/Dialogos/DialogoMosaicos.h"
+#include "UI/Dialogos/VolverConCambios.h"
 #include "UI/Entradas/ZilQ_TextInput_Double.h"
 #include "UI/Entradas/ZilQ_TextInput_String.h"
 #include "UI/Marco/DisposicionFluida.h"
 #include "UI/Marco/GuardiaPantalla.h"
 #include "UI/Marco/Marco.h"
 #include "UI/Puertos/PuertosPantallas.h"
+#include "UI/Teclado/CampoRechazado.h"
 #include "UI/Tema/Iconos.h"
 #include "UI/Tema/TemaVisual.h"
 #include "base/Consola.h"
 #include "base/FormasTexto.h"
+#include "pantallas/NuevasPantallas/catalogos/CambiosSinGuardar.h"
 #include "pantallas/NuevasPantallas/catalogos/EstiloCatalogo.h"
 #include "pantallas/NuevasPantallas/catalogos/PiezasFormulario.h"
 #include "pantallas/NuevasPantallas/catalogos/SeguimientoAlimento.h"
@@ -53,6 +56,7 @@ EditarConcentradoUser::EditarConcentradoUser(ModeloAlimentoBase concentrado, AlC
     exterior->setContentsMargins(0, 0, 0, 0);
     exterior->setSpacing(0);
     auto* barra = new BarraSuperior(this);
+    barra->fijarAlVolver([this] { iniciarSinEsperar(volver()); });
     barra->agregarAccion(etiquetaPlana(QStringLiteral("Editar concentrado"),
                                        QStringLiteral("color: %1; font-size: 19px; font-weight: 700;").arg(colorTexto)));
     auto* guardar = new QPushButton(iconoDe(QStringLiteral("save"), 20, QColor(0x2E, 0x7D, 0x32)), QStringLiteral("Guardar"));
@@ -344,11 +348,25 @@ QCoro::Task<> EditarConcentradoUser::agregarIngrediente() {
     dibujarLineas();
 }
 
+bool EditarConcentradoUser::cambiosSinGuardar() const {
+    return catalogos::concentradoCambiado(controladorNombre_.texto().toStdString(),
+                                          descripcion_->toPlainText().toStdString(), concentrado_, kilos_, cargado_);
+}
+
+QCoro::Task<> EditarConcentradoUser::volver() {
+    co_await volverConCambios(this, !guardando_ && cambiosSinGuardar(), volviendo_,
+                              QStringLiteral("Los cambios a este concentrado no se han guardado. ¿Deseas descartarlos?"));
+}
+
 QCoro::Task<> EditarConcentradoUser::guardar() {
     if (guardando_) co_return;
     const QString nombre = controladorNombre_.texto().trimmed();
     if (auto motivo = catalogos::motivoSinGuardar(nombre.toStdString(), concentrado_, kilos_)) {
         MostrarAlerta::barra(this, QString::fromStdString(*motivo));
+        // The keyboard goes back to what to correct: an amount its rule refuses, else a
+        // blank name.
+        for (const auto& [uid, campo] : camposKilos_) campo->validar();
+        if (!enfocarPrimerRechazo(this) && nombre.isEmpty()) enfocarRechazo(nombre_->edicion());
         co_return;
     }
     GuardiaPantalla viva(this);

@@ -8,8 +8,8 @@
 // only what the user changed over the stored concentrate as it is by then (another
 // machine's save: EdicionSobreVersion.h). While open the screen follows the stored
 // concentrate: the name, the description and the recipe the user has not touched take a
-// newer version at once; the concentrate deleted elsewhere closes the screen. UI thread
-// only.
+// newer version at once; the concentrate deleted elsewhere closes the screen. Leaving with
+// unsaved changes asks first. UI thread only.
 
 #include <QWidget>
 #include <functional>
@@ -50,6 +50,9 @@ public:
     QCoro::Task<> guardar();
     // "Ingrediente": the sheet of feeds that may join; completes when it closes.
     QCoro::Task<> agregarIngrediente();
+    // The back arrow (and Escape): with unsaved changes it asks before dropping them.
+    QCoro::Task<> volver();
+    bool cambiosSinGuardar() const;
     void quitarIngrediente(const std::string& uid);
 
     const ModeloAlimentoBase& concentrado() const { return concentrado_; }
@@ -91,6 +94,7 @@ private:
     std::optional<ModeloAlimentoBase> guardado_;
     bool cargados_ = false;
     bool guardando_ = false;
+    bool volviendo_ = false;
     ControladorTexto controladorNombre_;
     CampoTexto* nombre_;
     QPlainTextEdit* descripcion_;

@@ -149,7 +149,8 @@ QCoro::Task<> PantallaAddDieta::cargar() {
                 [propio] {
                     if (*propio) (*propio)->cerrarSinValor();
                 },
-                QStringLiteral("Enviar Dieta"), QStringLiteral("¿Estas seguro de enviar esta dieta?"));
+                QStringLiteral("Enviar Dieta"), QStringLiteral("¿Estas seguro de enviar esta dieta?"),
+                EfectoPrincipal::destructivo);  // a sent diet cannot be called back
             *propio = dialogo.get();
             mostrarEnVentana(this, std::move(dialogo));
         };

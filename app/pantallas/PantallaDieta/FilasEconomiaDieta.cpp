@@ -35,7 +35,7 @@ std::vector<std::vector<FilaTextoClasica>> gruposEconomiaDieta(const ProviderDie
             {"Compra Total", textoMonedaDieta(e.compraTotal)},
         },
         {
-            {"Consumo Esperado Promedio", textoNumero(d.CMS) + " kg"},
+            {"Consumo Esperado Promedio", textoKgDieta(d.CMS)},
             {"Costo por kg Dieta", textoMonedaDieta(d.costoPorKGenBaseHumeda)},
             {"Costo de Alim. Día Fase", textoMonedaDieta(e.costoAlimentacionDia)},
             {"GDP esperado (KG)", textoKgDieta(d.gananciaPesoEsp), entradaDe(E::gananciaPeso)},

@@ -84,7 +84,7 @@ std::vector<std::vector<FilaTextoClasica>> tablasEngordaClasicas(const ProviderD
             {"Compra total", textoMonedaClasico(e.compraTotal)},
         },
         {
-            {"Consumo Esperado promedio", textoPlanoClasico(d.CMS) + " kg"},
+            {"Consumo Esperado promedio", textoDosDecimales(d.CMS) + " kg"},
             {"Costo por kg Dieta", textoMonedaClasico(d.costoPorKGenBaseHumeda)},
             {"Costo de Alim. Día Fase", textoMonedaClasico(e.costoAlimentacionDia)},
             {"GDP esperado (KG)", textoDosDecimales(d.gananciaPesoEsp) + " kg", de(E::gananciaPeso)},

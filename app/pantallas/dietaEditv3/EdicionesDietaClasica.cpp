@@ -121,13 +121,18 @@ QCoro::Task<> elegirRequerimientoDieta(QWidget* contexto, std::shared_ptr<Provid
                                   std::make_unique<DialogoRequerimientoClasico>(estado, ancho, std::move(avisoFallo)));
 }
 
-void ajustarDieta(std::shared_ptr<ProviderDieta> estado, const QString& texto, bool baseSeca) {
+bool ajustarDieta(std::shared_ptr<ProviderDieta> estado, const QString& texto, bool baseSeca) {
     const std::string t = texto.toStdString();
-    // Only a text that is no number does nothing: one past what a double holds ("1e400")
-    // or "Infinity" goes to the rescale, which refuses it with its message.
-    if (!Herraminetas::esDouble(t)) return;
+    // A text that is no number (letters, nothing) is refused with the message of a target
+    // the rescale cannot take; one past what a double holds ("1e400") or "Infinity" goes
+    // to the rescale, which refuses it with its own.
+    if (!Herraminetas::esDouble(t)) {
+        estado->mostrarMensaje("Por favor ingresa un número válido para el ajuste.");
+        return false;
+    }
     const double objetivo = parseDecimalEstricto(t);
     iniciarSinEsperar(baseSeca ? estado->ajustarBS(objetivo) : estado->ajustarBH(objetivo));
+    return true;
 }
 
 }  // namespace ralvenix

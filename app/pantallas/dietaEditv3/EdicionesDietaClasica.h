@@ -32,8 +32,9 @@ QCoro::Task<> editarEntradaEconomica(QWidget* contexto, std::shared_ptr<Provider
 // `ancho` and `avisoFallo`: see DialogoRequerimientoClasico.
 QCoro::Task<> elegirRequerimientoDieta(QWidget* contexto, std::shared_ptr<ProviderDieta> estado, int ancho = 250,
                                        QString avisoFallo = {});
-// "Ajustar en BH" (`baseSeca` false) or "Ajustar en BS" with the "Ajuste" field's text;
-// a text that is not a number does nothing. Starts the rescale without waiting.
-void ajustarDieta(std::shared_ptr<ProviderDieta> estado, const QString& texto, bool baseSeca);
+// "Ajustar en BH" (`baseSeca` false) or "Ajustar en BS" with the "Ajuste" field's text:
+// starts the rescale without waiting; a text that is not a number changes nothing, says
+// why in the state's message and gives false.
+bool ajustarDieta(std::shared_ptr<ProviderDieta> estado, const QString& texto, bool baseSeca);
 
 }  // namespace ralvenix

@@ -15,6 +15,7 @@
 #include "UI/Entradas/CampoTexto.h"
 #include "UI/Tema/Iconos.h"
 #include "UI/Tema/TemaVisual.h"
+#include "UI/Teclado/CampoRechazado.h"
 #include "modelos/codigosGanado.h"
 #include "pantallas/dietaEditv3/BloquesDietaClasica.h"
 #include "pantallas/dietaEditv3/EdicionesDietaClasica.h"
@@ -99,14 +100,18 @@ PanelInformacionClasica::PanelInformacionClasica(std::shared_ptr<ProviderDieta> 
     aspecto.etiquetaFlotante = true;
     aspecto.relleno = false;
     aspecto.teclado = Qt::ImhFormattedNumbersOnly;
-    // No rule: a text that is not a number makes the buttons do nothing.
+    // No rule: a text that is not a number is refused when a button reads it.
     ajuste_ = new CampoTexto(textoAjuste_, nullptr, aspecto, contenido);
     columna->addWidget(ajuste_, 0, Qt::AlignHCenter);
     auto* filaAjuste = new QHBoxLayout;
     ajustarBH_ = new QPushButton(QStringLiteral("Ajustar en BH"), contenido);
     ajustarBS_ = new QPushButton(QStringLiteral("Ajustar en BS"), contenido);
-    connect(ajustarBH_, &QPushButton::clicked, this, [this] { ajustarDieta(estado_, textoAjuste_.texto(), false); });
-    connect(ajustarBS_, &QPushButton::clicked, this, [this] { ajustarDieta(estado_, textoAjuste_.texto(), true); });
+    // A refused text keeps the keyboard in the field, selected, for the number typed next.
+    const auto ajustar = [this](bool baseSeca) {
+        if (!ajustarDieta(estado_, textoAjuste_.texto(), baseSeca)) enfocarRechazo(ajuste_->edicion());
+    };
+    connect(ajustarBH_, &QPushButton::clicked, this, [ajustar] { ajustar(false); });
+    connect(ajustarBS_, &QPushButton::clicked, this, [ajustar] { ajustar(true); });
     filaAjuste->addStretch(1);
     filaAjuste->addWidget(ajustarBH_);
     filaAjuste->addWidget(ajustarBS_);
@@ -175,7 +180,7 @@ void PanelInformacionClasica::refrescar() {
     if (d.tipo == kGanadoLechero)
         animal.push_back({QStringLiteral("Promedio litros Animal/Leche"), qTexto(textoPlanoClasico(d.promedioLitros) + " "),
                           TipoCeldaClasica::boton, [this] { iniciarSinEsperar(editarAnimalDieta(editor_, estado_, true)); }});
-    animal.push_back({QStringLiteral("CMS"), qTexto(textoPlanoClasico(d.CMS) + " kg"), TipoCeldaClasica::texto, {}});
+    animal.push_back({QStringLiteral("CMS"), qTexto(textoDosDecimales(d.CMS) + " kg"), TipoCeldaClasica::texto, {}});
     animal_->fijarFilas(std::move(animal));
     totales_->fijarFilas(filasDeTabla(filasTotalesClasicas(d), nullptr));
 

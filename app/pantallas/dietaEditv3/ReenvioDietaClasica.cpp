@@ -67,7 +67,8 @@ QCoro::Task<> reenviarDietaClasica(QWidget* editor, std::shared_ptr<ProviderDiet
     };
     auto dialogo = std::make_unique<ZilQ_Dialog_AceptCancel>(
         alAceptar, alCancelar, QStringLiteral("Reenviar Dieta"),
-        QStringLiteral("¡Deseas reenviar la dieta? los cambios hechos se enviarran como un nuevo mensaje"));
+        QStringLiteral("¡Deseas reenviar la dieta? los cambios hechos se enviarran como un nuevo mensaje"),
+        EfectoPrincipal::destructivo);  // a sent message cannot be called back
     *confirmacion = dialogo.get();
     co_await abrirDialogoSinValor(editor, std::move(dialogo));
 }

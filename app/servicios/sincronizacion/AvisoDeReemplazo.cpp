@@ -66,7 +66,9 @@ std::optional<std::string> valorQueQueda(const CampoEtiquetado* campo, const std
         const Valor fecha(valor);
         if (std::string larga = fechaLarga(&fecha); !larga.empty()) valor = std::move(larga);
     }
-    return valor.empty() ? "(vacío)" : valor;
+    if (valor.empty()) return "(vacío)";
+    if (campo && !campo->unidad.empty()) valor += " " + std::string(campo->unidad);
+    return valor;
 }
 
 std::string conValor(const std::string& nombre, const std::optional<std::string>& valor) {
@@ -124,6 +126,13 @@ std::string textoDeValor(const Valor& valor) {
         const double d = valor.comoDecimal();
         if (std::isfinite(d) && d == std::trunc(d) && std::abs(d) < 1e15)
             return std::to_string(static_cast<long long>(d));
+        // Rounded past what any screen shows, so that binary noise (2.8000000000000003)
+        // reads as the screens write the number.
+        if (std::isfinite(d) && std::abs(d) < 1e9) {
+            const double redondeado = std::round(d * 1e6) / 1e6;
+            if (redondeado == std::trunc(redondeado)) return std::to_string(static_cast<long long>(redondeado));
+            return textoNumero(redondeado);
+        }
         return textoNumero(d);
     }
     if (valor.esLista()) {
@@ -162,10 +171,14 @@ std::string textoDeReemplazo(const CambiosDeRegistros::Reemplazo& r, const Nombr
     const TablaDeRegistro* tabla = tablaDeRegistro(r.tipo);
     std::string lista;
     for (const CambiosDeRegistros::CampoCedido& c : r.campos) {
-        const CampoEtiquetado* campo = tabla && !c.fila ? campoDe(*tabla, c.campo) : nullptr;
+        // A figure that follows another (a search key, a line's copy of its feed's dry
+        // matter) is told by that one alone.
+        const std::string_view clave = c.fila ? std::string_view(c.campoFila) : std::string_view(c.campo);
+        const CampoEtiquetado* campo = tabla && !clave.empty() ? campoDe(*tabla, clave) : nullptr;
         if (campo && campo->valor == ValorDeCampo::derivado) continue;
         lista += (lista.empty() ? "" : "; ") + textoDeCampo(tabla, c, alimentos);
     }
+    if (lista.empty()) return {};
     const std::string quien = r.registro.empty() ? "estos campos" : r.registro;
     return "Otro equipo guardó después " + quien + " y quedaron sus valores: " + lista;
 }

@@ -19,7 +19,8 @@ namespace ralvenix::espejo {
 // as the user knows it: "el productor «Rancho»", "la rumia del 1 de marzo de 2024".
 std::string nombreDeRegistro(std::string_view tipo, const Mapa& datos);
 
-// A value as the notice shows it: numbers without trailing zeros, texts as they are.
+// A value as the notice shows it: numbers without trailing zeros (nor binary noise), texts
+// as they are.
 std::string textoDeValor(const Valor& valor);
 
 // The notice for `conflictos` of the record `uid` of kind `tipo`, now `datos`; the date
@@ -31,8 +32,9 @@ CambiosDeRegistros::Reemplazo reemplazoPorConflictos(std::string_view tipo, std:
 // the caller reads their names where the feeds are kept.
 std::vector<std::string> alimentosNombrados(const CambiosDeRegistros::Reemplazo& reemplazo);
 
-// What the user reads. `nombresDeAlimentos`: feed uid → name; a feed not among them is no
-// longer here, and is named so.
+// What the user reads; empty when every value that gave way follows another one (nothing
+// to tell). `nombresDeAlimentos`: feed uid → name; a feed not among them is no longer here,
+// and is named so.
 using NombresDeAlimentos = std::map<std::string, std::string, std::less<>>;
 std::string textoDeReemplazo(const CambiosDeRegistros::Reemplazo& reemplazo,
                              const NombresDeAlimentos& nombresDeAlimentos = {});

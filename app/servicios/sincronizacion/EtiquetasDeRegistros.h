@@ -28,6 +28,7 @@ struct CampoEtiquetado {
     std::string_view clave;
     std::string etiqueta;  // empty: a row's only value, told by the row's name alone
     ValorDeCampo valor = ValorDeCampo::texto;
+    std::string_view unidad = {};  // written after the value, as the screens do ("kg")
 };
 
 struct ListaDeFilas {

@@ -34,9 +34,13 @@ TEST(CantidadLineaClasicaTest, BajarSeDetieneEnCero) {
     EXPECT_EQ(kgTrasPaso(l, false, false), 0);
 }
 
-// A step keeps the rule a typed amount keeps: one past 100,000 kg as fed is refused with
-// its message, up as fed or as dry matter, and down from a line stored above it.
+// A step up keeps the rule a typed amount keeps: one past 100,000 kg as fed is refused with
+// its message, as fed or as dry matter. A step down is always taken: a line stored above
+// the ceiling is brought back towards it.
 TEST(CantidadLineaClasicaTest, UnPasoMasAllaDelTopeSeRechazaComoAlTeclear) {
+    EXPECT_EQ(kgTrasPaso(lineaDeCard(150'000, 40), false, false), 149'999);
+    EXPECT_EQ(kgTrasPaso(lineaDeCard(100'000.5, 40), false, false), 99'999.5);
+    EXPECT_DOUBLE_EQ(kgTrasPaso(lineaDeCard(150'000, 40), true, false), 149'997.5);
     EXPECT_EQ(kgTrasPaso(lineaDeCard(99'999, 40), false, true), 100'000);
     struct Caso {
         double kg, ms;
@@ -46,7 +50,7 @@ TEST(CantidadLineaClasicaTest, UnPasoMasAllaDelTopeSeRechazaComoAlTeclear) {
         {100'000, 40, false, true},
         {99'999.5, 40, false, true},
         {99'999, 40, true, true},  // one kg of dry matter is 2.5 kg as fed
-        {150'000, 40, false, false},
+        {150'000, 40, false, true},
     };
     for (const Caso& c : rechazos) {
         try {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <functional>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QListView>
@@ -15,11 +16,13 @@
 
 #include "UI/Entradas/CampoTexto.h"
 #include "UI/Marco/ColaAlertas.h"
+#include "UI/Teclado/AnilloFoco.h"
 #include "UI/apoyo/Inspeccion.h"
 #include "almacenSeguro/AlmacenSeguroMemoria.h"
 #include "apoyo/DietaClasicaDeMuestra.h"
 #include "apoyo/EsperarTarea.h"
 #include "base/Consola.h"
+#include "modelos/Mensajes/copiaUserDieta.h"
 #include "nucleoNube/ClienteEmbebido.h"
 #include "pantallas/CompartirDieta/CompartirDieta.h"
 #include "pantallas/PantallaChat/DelegadoMensaje.h"
@@ -673,6 +676,73 @@ TEST_F(ChatPantallasTest, TrasCompartirLaDietaVolverNoPreguntaPorLoYaEnviado) {
     VentanaPrueba::procesar();
     EXPECT_FALSE(vivo);
     EXPECT_EQ(arriba(), nullptr);
+}
+
+// A sent diet cannot be called back: each confirmation of a send opens with the focus, and
+// the ring, on "Cancelar", and Enter there sends nothing.
+TEST_F(ChatPantallasTest, LasConfirmacionesDeEnvioEmpiezanEnCancelarYEnterNoEnvia) {
+    struct Envio {
+        const char* nombre;
+        // Opens the confirmation as the user does; gives what counts as sent.
+        std::function<std::function<std::size_t()>()> abrir;
+    };
+    const std::vector<Envio> envios = {
+        {"¿Deseas enviar la dieta a …?",
+         [this] {
+             auto* p = compartirConBeto(copiaDeMuestra("Vacas"));
+             p->busqueda()->tarjetas()[0]->tocar();
+             // The send marks the screen busy first, then opens the chat in its place.
+             return std::function<std::size_t()>([this, p] {
+                 return std::size_t(e.marco()->pantallaActual() != p || p->ocupado());
+             });
+         }},
+        {"Enviar Dieta (a un chat)",
+         [this] {
+             const std::string idChat = chatConBeto();
+             Productor p = productorDeAna("Rancho");
+             UserDietaResult d = dietaClasicaDeMuestra("Vacas");
+             d.dieta.idProductor = p.id;
+             esperarTarea(puertosPantallas().isar().crearDietaCompleta(d));
+             auto* c = abrir(std::make_unique<PantallaChat>(idChat, "Beto", "beto@ejemplo.com", betoUid));
+             iniciarSinEsperar(c->enviarDieta());
+             PantallaAddDieta* picker = nullptr;
+             EXPECT_TRUE(esperarQue([&] { return (picker = dynamic_cast<PantallaAddDieta*>(e.marco()->pantallaActual())); }));
+             picker->elegirProductor(p);
+             EXPECT_TRUE(esperarQue([&] { return !picker->cargando() && picker->mostrados().size() == 1; }));
+             picker->tocarDieta(0);
+             return std::function<std::size_t()>([this, idChat] { return mensajesGuardados(idChat).size(); });
+         }},
+        {"Reenviar Dieta",
+         [this] {
+             const std::string idChat = chatConBeto();
+             UserDietaResult r = CopiaUserDieta::fromCopyFirestore(copiaDeMuestra("Vacas"), std::nullopt);
+             estado->dietaMensaje(r.alimentos, r.dieta, idChat, betoUid, r.requerimiento);
+             auto* editor = abrir(std::make_unique<DietaEditv3Legacy>(estado));
+             editor->elegirEntradaMenu(QStringLiteral("Reeviar Dieta"));
+             return std::function<std::size_t()>([this, idChat] { return mensajesGuardados(idChat).size(); });
+         }},
+    };
+    for (const Envio& envio : envios) {
+        SCOPED_TRACE(envio.nombre);
+        // Come with the mouse: the ring shows only because the dialog asks for it.
+        QTest::mouseClick(e.marco(), Qt::LeftButton, {}, QPoint(2, 2));
+        const std::function<std::size_t()> enviados = envio.abrir();
+        DialogoEnVentana* d = arriba();
+        ASSERT_NE(d, nullptr);
+        const std::size_t antes = enviados();
+        QAbstractButton* cancelar = botonCon(d, QStringLiteral("Cancelar"));
+        ASSERT_NE(cancelar, nullptr);
+        EXPECT_TRUE(d->destructivo());
+        EXPECT_EQ(d->botonSeguro(), cancelar);
+        EXPECT_EQ(QApplication::focusWidget(), cancelar);
+        EXPECT_EQ(controlConAnilloFoco(), cancelar);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_TRUE(esperarQue([&] { return arriba() == nullptr; }));
+        VentanaPrueba::procesar();
+        EXPECT_EQ(enviados(), antes);
+        while (e.marco()->profundidad() > 1) e.marco()->cerrar(e.marco()->pantallaActual());
+        VentanaPrueba::procesar();
+    }
 }
 
 TEST_F(ChatPantallasTest, EnviarUnaDietaAUnUsuarioNuevoAbreLaConversacionEnSuLugar) {

@@ -8,7 +8,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <functional>
 
+#include "UI/Decoraciones/BarraSuperior.h"
 #include "UI/Entradas/CampoTexto.h"
 #include "UI/Entradas/ZilQ_TextInput_Double.h"
 #include "UI/Marco/ColaAlertas.h"
@@ -20,6 +23,7 @@
 #include "pantallas/NuevasPantallas/EntradaNutriente.h"
 #include "pantallas/NuevasPantallas/apoyo/SubidasAlEspejo.h"
 #include "pantallas/apoyo/EntornoPantallas.h"
+#include "pantallas/apoyo/VolverYResponder.h"
 #include "servicios/providers/ProviderSystem.h"
 #include "servicios/sincronizacion/EspejoNube.h"
 
@@ -255,6 +259,71 @@ TEST_F(EditorAlimentoTest, EditarConservaLasFilasQueFaltanYSalirSinGuardarNoCamb
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(original.componentesNutricionales[1].valor, 8);  // the caller's record
     EXPECT_EQ(guardados()[0].componentesNutricionales[1].valor, 9);
+}
+
+// The back arrow (Escape presses it too) with unsaved changes asks before it drops them; the
+// question starts on "Cancelar", so Enter keeps them. Without changes, and after a save, it
+// just closes.
+TEST_F(EditorAlimentoTest, VolverConCambiosPreguntaAntesDeDescartarlos) {
+    ModeloAlimentoBase original;
+    original.uid = "e1";
+    original.nombre = "Ensilaje";
+    original.creacionUsuario = true;
+    original.tipos = {"silo"};
+    original.componentesNutricionales = {{1, 35}, {202, 8}};
+    ModeloAlimentoBase guardado = original;
+    ASSERT_TRUE(esperarTarea(puertosPantallas().isar().guardarAlimentoBase(guardado)));
+    const auto escribir = [](QLineEdit* campo, const QString& texto) {
+        campo->selectAll();
+        QTest::keyClicks(campo, texto);
+    };
+    const struct {
+        const char* nombre;
+        bool nuevo;  // mode agregar
+        std::function<void(AgregarEditarAlimentoUser*)> cambiar;
+        const char* respuesta;  // null: no question
+        bool cierra;
+    } casos[] = {
+        {"sin cambios", false, [](AgregarEditarAlimentoUser*) {}, nullptr, true},
+        {"uno nuevo sin cambios", true, [](AgregarEditarAlimentoUser*) {}, nullptr, true},
+        {"materia seca escrita, se conserva", false,
+         [&](AgregarEditarAlimentoUser* p) { escribir(p->entrada(1)->campo()->edicion(), QStringLiteral("33")); },
+         "Cancelar", false},
+        {"materia seca escrita, Enter la conserva", false,
+         [&](AgregarEditarAlimentoUser* p) { escribir(p->entrada(1)->campo()->edicion(), QStringLiteral("33")); },
+         "Enter", false},
+        {"nombre de uno nuevo, se descarta", true,
+         [&](AgregarEditarAlimentoUser* p) { escribir(p->campoNombre()->edicion(), QStringLiteral("Heno")); }, "Aceptar",
+         true},
+        {"categoría quitada, se descarta", false, [](AgregarEditarAlimentoUser* p) { p->quitarCategoria("silo"); },
+         "Aceptar", true},
+        {"guardado y sin cambios después", false,
+         [&](AgregarEditarAlimentoUser* p) {
+             escribir(p->entrada(202)->campo()->edicion(), QStringLiteral("9"));
+             esperarTarea(p->guardar());
+         },
+         nullptr, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::size_t antes = guardados().size();
+        QPointer<AgregarEditarAlimentoUser> p(
+            c.nuevo ? abrir(std::make_unique<AgregarEditarAlimentoUser>(enumTipoEdicionAlimento::agregar, std::nullopt))
+                    : abrir(std::make_unique<AgregarEditarAlimentoUser>(enumTipoEdicionAlimento::editar,
+                                                                       guardados().at(0))));
+        c.cambiar(p);
+        EXPECT_EQ(p->cambiosSinGuardar(), c.respuesta != nullptr);
+        e.despejarAlertas();
+        volverYResponder(p, e.marco(), c.respuesta);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(p.isNull() || e.marco()->pantallaActual() != p, c.cierra);
+        EXPECT_EQ(guardados().size(), antes);
+        if (p && e.marco()->pantallaActual() == p) {
+            EXPECT_EQ(p->entrada(1)->campo()->edicion()->text(), QStringLiteral("33"));  // still there
+            cerrarPantalla(p);
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
 }
 
 TEST_F(EditorAlimentoTest, UnGuardadoFallidoAvisaYUnReintentoNoDuplica) {

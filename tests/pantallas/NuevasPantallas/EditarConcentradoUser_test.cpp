@@ -3,11 +3,16 @@
 // and the estimate following the kilograms.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <functional>
 #include <QScrollArea>
 #include <QScrollBar>
 
 #include "UI/Botones/BotonSimple.h"
+#include "UI/Decoraciones/BarraSuperior.h"
 #include "UI/Dialogos/DialogoMosaicos.h"
 #include "UI/Entradas/CampoTexto.h"
 #include "UI/Marco/ColaAlertas.h"
@@ -18,6 +23,7 @@
 #include "pantallas/NuevasPantallas/EditarConcentradoUser.h"
 #include "pantallas/NuevasPantallas/catalogos/RecetaConcentrado.h"
 #include "pantallas/apoyo/EntornoPantallas.h"
+#include "pantallas/apoyo/VolverYResponder.h"
 
 using namespace ralvenix;
 using namespace ralvenix::pruebas;
@@ -121,6 +127,49 @@ TEST_F(EditorConcentradoTest, CadaCantidadDiceBajoSuCampoLoQueSuReglaRechaza) {
         escribirKilos(p, "maiz", QString::fromUtf8(c.texto));
         EXPECT_EQ(p->campoKilos("maiz")->mensaje(), QString::fromUtf8(c.mensaje));
         EXPECT_DOUBLE_EQ(p->totalKg(), c.lote);
+    }
+}
+
+// The back arrow (Escape presses it too) with unsaved changes asks before it drops them; the
+// question starts on "Cancelar", so Enter keeps them. Without changes it just closes.
+TEST_F(EditorConcentradoTest, VolverConCambiosPreguntaAntesDeDescartarlos) {
+    const struct {
+        const char* nombre;
+        std::function<void(EditarConcentradoUser*)> cambiar;
+        const char* respuesta;  // null: no question
+        bool cierra;
+    } casos[] = {
+        {"sin cambios", [](EditarConcentradoUser*) {}, nullptr, true},
+        {"kilos escritos, se conservan", [](EditarConcentradoUser* p) { escribirKilos(p, "maiz", QStringLiteral("3")); },
+         "Cancelar", false},
+        {"kilos escritos, Enter los conserva", [](EditarConcentradoUser* p) { escribirKilos(p, "maiz", QStringLiteral("3")); },
+         "Enter", false},
+        {"nombre escrito, se descartan",
+         [](EditarConcentradoUser* p) { p->campoNombre()->controlador().fijarTexto(QStringLiteral("Otra mezcla")); },
+         "Aceptar", true},
+        {"ingrediente quitado, se descartan", [](EditarConcentradoUser* p) { p->quitarIngrediente("soya"); }, "Aceptar",
+         true},
+        {"descripción escrita, se descartan",
+         [](EditarConcentradoUser* p) { p->campoDescripcion()->setPlainText(QStringLiteral("Para vacas secas")); },
+         "Aceptar", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QPointer<EditarConcentradoUser> p(abrir());
+        VentanaPrueba::procesar();
+        c.cambiar(p);
+        EXPECT_EQ(p->cambiosSinGuardar(), c.respuesta != nullptr);
+        volverYResponder(p, e.marco(), c.respuesta);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(p.isNull() || e.marco()->pantallaActual() != p, c.cierra);
+        EXPECT_FALSE(guardado());
+        if (p && e.marco()->pantallaActual() == p) {
+            if (c.respuesta) {
+                EXPECT_TRUE(p->cambiosSinGuardar());  // what was typed is still there
+            }
+            cerrarPantalla(p);
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 }
 

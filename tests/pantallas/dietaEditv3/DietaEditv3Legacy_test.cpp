@@ -33,6 +33,7 @@
 #include "UI/Dialogos/ZilQ_Dialog_2Int.h"
 #include "UI/Dialogos/ZilQ_Dialog_AceptCancel.h"
 #include "UI/Entradas/CampoTexto.h"
+#include "base/FormasTexto.h"
 #include "modelos/Mensajes/copiaUserDieta.h"
 #include "pantallas/dietaEditv3/AlimentosDialog.h"
 #include "pantallas/dietaEditv3/DialogoTextoClasico.h"
@@ -230,11 +231,11 @@ TEST_F(DietaEditv3LegacyTest, DialogosDeLaColumnaDeInformacion) {
     }
     // The intake follows the live weight and the litres, stored and shown.
     EXPECT_DOUBLE_EQ(entorno.guardada(id).CMS, entorno.estado->dieta.CMS);
-    EXPECT_EQ(info->tablaAnimal()->valor(3), QString::fromStdString(textoPlanoClasico(entorno.estado->dieta.CMS) + " kg"));
+    EXPECT_EQ(info->tablaAnimal()->valor(3), QString::fromStdString(textoDosDecimales(entorno.estado->dieta.CMS) + " kg"));
 }
 
 // "Ajustar en BH" and "Ajustar en BS" rescale the ration to the number in "Ajuste", each
-// line keeping its share; a text that is not a number does nothing.
+// line keeping its share; a text that is not a number changes nothing.
 TEST_F(DietaEditv3LegacyTest, AjustarEnBHYEnBS) {
     const std::int64_t id = entorno.guardarDieta(
         "Ajuste", "GL", {EntornoDietaClasica::linea("Maíz", 30, 40), EntornoDietaClasica::linea("Soya", 10, 90)});
@@ -277,6 +278,10 @@ TEST_F(DietaEditv3LegacyTest, UnAjusteRechazadoSeAvisaYNoCambiaNada) {
         const char* alerta;
     } casos[] = {
         {"1e12", false, "El objetivo del ajuste no puede ser mayor que 100,000 kg."},
+        // Letters are refused as a target the rescale cannot take, with its message, and
+        // the field keeps the keyboard with its text selected.
+        {"abc", false, "Por favor ingresa un número válido para el ajuste."},
+        {"", true, "Por favor ingresa un número válido para el ajuste."},
         // A number past what a double holds is still a number typed, refused, not ignored.
         {"1e400", false, "Por favor ingresa un número válido para el ajuste."},
         // 99,999 kg of dry matter at 52.5 % are about 190,000 kg as fed.
@@ -289,6 +294,10 @@ TEST_F(DietaEditv3LegacyTest, UnAjusteRechazadoSeAvisaYNoCambiaNada) {
         (c.baseSeca ? info->botonAjustarBS() : info->botonAjustarBH())->click();
         VentanaPrueba::procesar();
         EXPECT_EQ(entorno.e.marco()->alertas().textoVisible(), QString::fromUtf8(c.alerta));
+        if (!esDecimal(c.texto)) {
+            EXPECT_EQ(QApplication::focusWidget(), info->campoAjuste());
+            EXPECT_EQ(info->campoAjuste()->selectedText(), info->campoAjuste()->text());
+        }
         EXPECT_DOUBLE_EQ(entorno.estado->dieta.kilogramosBaseHumeda, 40);
         EXPECT_EQ(entorno.estado->alimentosDieta[0]->BH_kg, 30);
         EXPECT_DOUBLE_EQ(entorno.guardada(id).kilogramosBaseHumeda, 40);

@@ -44,14 +44,23 @@ const CasoAviso kCasos[] = {
      {{"pesoVivo", std::nullopt, "", Valor(650.0)},
       {"precioLeche", std::nullopt, "", Valor(7.25)},
       {"uidRequerimiento", std::nullopt, "", Valor("req_8fK2")}},
-     "Otro equipo guardó después la dieta «Lactancia» y quedaron sus valores: Peso vivo: 650; Precio de la Leche ($): "
+     "Otro equipo guardó después la dieta «Lactancia» y quedaron sus valores: Peso vivo: 650 kg; Precio de la Leche ($): "
      "7.25; Etapa"},
+    // A quantity carries its unit; a line's copy of its feed's dry matter follows the feed
+    // and is not told; a figure's binary noise is not shown.
     {"lasLineasDeUnaDietaPorSuAlimento", "dietas", {{"nombre", "Lactancia"}},
      {{"ingredientes", "maiz", "kgBH", Valor(12.5)},
+      {"ingredientes", "maiz", "materiaSecaAlimento", Valor(88.0)},
       {"ingredientes", "soya", "costoKg", Valor(8)},
+      {"ingredientes", "soya", "kgBH", Valor(2.8000000000000003)},
       {"ingredientes", "idQueYaNoEsta", "", std::nullopt}},
-     "Otro equipo guardó después la dieta «Lactancia» y quedaron sus valores: Alimento «Maíz molido», Cantidad: 12.5; "
-     "Alimento «Pasta de soya», Costo / kg: 8; Alimento «alimento que ya no está»: se quitó"},
+     "Otro equipo guardó después la dieta «Lactancia» y quedaron sus valores: Alimento «Maíz molido», Cantidad: 12.5 kg; "
+     "Alimento «Pasta de soya», Costo / kg: 8; Alimento «Pasta de soya», Cantidad: 2.8 kg; Alimento «alimento que ya no "
+     "está»: se quitó"},
+    // Nothing but derived figures gave way: nothing to tell.
+    {"soloCifrasDerivadas", "dietas", {{"nombre", "Lactancia"}},
+     {{"ingredientes", "maiz", "materiaSecaAlimento", Valor(88.0)}, {"fechaActualizacion", std::nullopt, "", Valor("x")}},
+     ""},
     {"laRecetaYLosNutrientesDeUnConcentrado", "alimentos", {{"nombre", "Concentrado A"}},
      {{"nombreMinusculas", std::nullopt, "", Valor("concentrado a")},
       {"ingredientesConcentrado", "maiz", "", std::nullopt},
@@ -60,7 +69,7 @@ const CasoAviso kCasos[] = {
       {"componentesNutricionales", "1", "", Valor(Mapa{{"idComponente", 1}})},
       {"tipos", std::nullopt, "", Valor(Lista{Valor("grano")})}},
      "Otro equipo guardó después el alimento «Concentrado A» y quedaron sus valores: Ingrediente «Maíz molido»: se "
-     "quitó; Ingrediente «Pasta de soya», Porcentaje: 60; Proteína Cruda: 18.5; Materia Seca: sigue; Categoría / Tipos"},
+     "quitó; Ingrediente «Pasta de soya», Porcentaje: 60 %; Proteína Cruda: 18.5; Materia Seca: sigue; Categoría / Tipos"},
     {"unCorralDeUnaRumia", "mediciones_rumia", {{"fecha", "2024-03-01T00:00:00.000Z"}},
      {{"corrales", "C1", "siRumia", Valor(12)}, {"corrales", "C2", "masticando", Valor(Lista{Valor(50), Valor(60)})}},
      "Otro equipo guardó después la rumia del 1 de marzo de 2024 y quedaron sus valores: Corral «C1», Rumia si: 12; "

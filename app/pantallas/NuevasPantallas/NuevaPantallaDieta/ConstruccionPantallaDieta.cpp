@@ -86,7 +86,7 @@ void NuevaPantallaDieta::olvidarPanel(QWidget*& panel) {
         economia_ = nullptr;
     } else if (&panel == &columnaAlimentos_) {
         cabeceraAlimentos_ = sinAlimentos_ = nullptr;
-        cabeceraCompleta_ = cabeceraCorta_ = divisorCabecera_ = nullptr;
+        cabeceraCompleta_ = cabeceraCorta_ = accionesCabecera_ = divisorCabecera_ = nullptr;
         basesCabecera_.clear();
         formasCabecera_.clear();
         grupoFilas_ = grupoOtraForma_ = nullptr;
@@ -586,12 +586,20 @@ QWidget* NuevaPantallaDieta::construirCabeceraAlimentos() {
     buscar->setIconSize(QSize(26, 26));
     buscar->setToolTip(QStringLiteral("Buscar por nutriente"));
     connect(buscar, &QToolButton::clicked, this, [this] { enlaces_.buscarPorNutriente(this, proveedor_); });
-    controles->addWidget(agregar);
-    controles->addWidget(buscar);
     titulo->addWidget(completo);
     cabeceraCompleta_ = completo;
     cabeceraCorta_ = botonFormaFilas(formasCabecera_);
     titulo->addWidget(cabeceraCorta_);
+    // Add and search stand apart from the basis boxes: the short title line of the wide
+    // arrangement keeps them, since its summary column has none of its own.
+    auto* acciones = new QWidget;
+    auto* accionesCaja = new QHBoxLayout(acciones);
+    accionesCaja->setContentsMargins(0, 0, 0, 0);
+    accionesCaja->setSpacing(6);
+    accionesCaja->addWidget(agregar);
+    accionesCaja->addWidget(buscar);
+    titulo->addWidget(acciones);
+    accionesCabecera_ = acciones;
     c->addLayout(titulo);
     divisorCabecera_ = lineaDivisoria(false, oscuro);
     c->addWidget(divisorCabecera_);
@@ -601,6 +609,7 @@ QWidget* NuevaPantallaDieta::construirCabeceraAlimentos() {
 void NuevaPantallaDieta::ajustarCabeceraAlimentos() {
     cabeceraCompleta_->setVisible(medidas_.tituloAlimentosCompleto);
     cabeceraCorta_->setVisible(!medidas_.tituloAlimentosCompleto);
+    accionesCabecera_->setVisible(medidas_.agregarEnTitulo);
     divisorCabecera_->setVisible(medidas_.disposicion != Disposicion::compacta);
 }
 

@@ -7,6 +7,7 @@ MedidasDieta medidasPara(int ancho) {
     m.disposicion = ancho < 700 ? Disposicion::compacta : ancho < 1060 ? Disposicion::media : Disposicion::ancha;
     m.parteAlimentos = ancho > 1220 && m.disposicion == Disposicion::ancha ? 20 : 16;
     m.tituloAlimentosCompleto = ancho > 1150;
+    m.agregarEnTitulo = m.disposicion == Disposicion::ancha;
     return m;
 }
 

@@ -16,7 +16,10 @@ struct MedidasDieta {
     Disposicion disposicion = Disposicion::ancha;
     int parteResumen = 10;     // share of the summary column
     int parteAlimentos = 16;   // share of the feed column
-    bool tituloAlimentosCompleto = false;  // the feed title line carries the basis and add controls
+    bool tituloAlimentosCompleto = false;  // the feed title line carries the basis controls
+    // The feed title line carries add and search: wherever the summary column does not, so
+    // that every width beside a feed column can build a diet.
+    bool agregarEnTitulo = false;
 
     bool operator==(const MedidasDieta&) const = default;
 };

@@ -23,6 +23,7 @@
 #include "UI/Puertos/PuertosPantallas.h"
 #include "UI/Tema/Iconos.h"
 #include "UI/Tema/TemaVisual.h"
+#include "UI/Teclado/CampoRechazado.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EstiloEditorDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/PanelesEditorRequerimiento.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/PantallaInfoEditarReq.h"
@@ -257,6 +258,7 @@ bool EditarReqDieta::validarAntesDeEntregar() {
         if (auto r = rechazoRequerimiento(copia_)) rechazo = QString::fromStdString(*r);
     if (rechazo) {
         MostrarAlerta::error(this, *rechazo);
+        enfocarPrimerRechazo(panelConjunto_);  // what is typed next corrects the refused value
         return false;
     }
     if (!editorDieta::nombreRequerimientoValido(copia_.nombre)) {

@@ -104,7 +104,7 @@ std::vector<FilaDato> filasEconomicas(const ModeloDieta& d, const ResultadosDiet
         filaDato("Peso Vivo de Entrada (KG)", textoKg(d.pesoVivoDeEntrada), DatoDieta::pesoVivoDeEntrada),
         filaDato("Compra Total", monedaEconomia(r.compraTotal)),
         grupoDato("Alimentación y crecimiento"),
-        filaDato("Consumo Esperado Promedio", textoNumero(r.cms) + " kg"),
+        filaDato("Consumo Esperado Promedio", kgEconomia(r.cms)),
         filaDato("Costo por kg Dieta", textoMoneda(r.costoKgBH)),
         filaDato("Costo de Alim. Día Fase", textoMoneda(r.costoAlimentacionDia)),
         filaDato("GDP esperado (KG)", textoKg(d.gdpEsperado), DatoDieta::gdpEsperado),

@@ -161,9 +161,7 @@ void NuevaPantallaDieta::avisarLineasFaltantes() {
 bool NuevaPantallaDieta::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == cuerpo_ && evento->type() == QEvent::Resize) {
         const MedidasDieta m = medidasPara(width());
-        if (m.disposicion != medidas_.disposicion || m.parteAlimentos != medidas_.parteAlimentos ||
-            m.tituloAlimentosCompleto != medidas_.tituloAlimentosCompleto)
-            redibujarAhora();
+        if (m != medidas_) redibujarAhora();
         if (contenido_) contenido_->setGeometry(cuerpo_->rect());
     }
     return QWidget::eventFilter(objeto, evento);

@@ -256,8 +256,9 @@ private:
     // Its title line (cabeceraAlimentos_) follows the width and is built again each time.
     QWidget* columnaAlimentos_ = nullptr;  // holds cabeceraAlimentos_, sinAlimentos_ or the rows
     QWidget* cabeceraAlimentos_ = nullptr;
-    QWidget* cabeceraCompleta_ = nullptr;  // the basis and add controls of the title line
+    QWidget* cabeceraCompleta_ = nullptr;  // the basis controls and row-form switch of the title line
     QWidget* cabeceraCorta_ = nullptr;     // the row-form switch alone
+    QWidget* accionesCabecera_ = nullptr;  // add a feed and search by nutrient
     QWidget* divisorCabecera_ = nullptr;
     std::vector<std::pair<QAbstractButton*, bool>> basesCabecera_;
     std::vector<QAbstractButton*> formasCabecera_;

@@ -28,6 +28,16 @@ TEST(DisposicionDieta, LosLimitesDeAnchoEligenDisposicionParteYTitulo) {
     }
 }
 
+// Beside a feed column, add and search are either in the summary column or in the feed
+// title line, never in neither (1060 to 1150 had them nowhere) and never in both.
+TEST(DisposicionDieta, AgregarYBuscarEstanEnUnLugarATodoAncho) {
+    for (int ancho = 700; ancho <= 1400; ++ancho) {
+        const MedidasDieta m = medidasPara(ancho);
+        const bool enResumen = bloquesResumen(m.disposicion, kPaginaInformacion, 0).agregarYBuscar;
+        EXPECT_NE(enResumen, m.agregarEnTitulo) << ancho;
+    }
+}
+
 TEST(DisposicionDieta, LaPaginaDeAlimentosSoloExisteBajo700) {
     EXPECT_EQ(paginaParaAncho(kPaginaAlimentos, 699), kPaginaAlimentos);
     EXPECT_EQ(paginaParaAncho(kPaginaAlimentos, 700), kPaginaInformacion);

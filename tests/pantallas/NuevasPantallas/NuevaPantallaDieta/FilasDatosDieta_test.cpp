@@ -50,7 +50,7 @@ TEST(FilasDatosDieta, TarjetaLecheraFrenteALaDeEngordaYOvinos) {
         EXPECT_EQ(filaLlamada(filas, "Merma venta %").valor, "3.00 %");
         EXPECT_EQ(filaLlamada(filas, "Merma venta %").editor, DatoDieta::mermaVenta);
         EXPECT_EQ(filaLlamada(filas, "Dias Fase").valor, "90");
-        EXPECT_EQ(filaLlamada(filas, "Consumo Esperado Promedio").valor, "20.0 kg");
+        EXPECT_EQ(filaLlamada(filas, "Consumo Esperado Promedio").valor, "20.00 kg");
         EXPECT_EQ(filas.back().etiqueta, "Utilidad");
     }
 }

@@ -2,6 +2,7 @@
 // width, the pending-message layer, key P and the menu.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QScrollArea>
 
@@ -51,11 +52,21 @@ struct CasoAncho {
     bool tituloCompleto;
 };
 
+// A button the user can press now, by one of its texts or tooltips (blanks around ignored).
+bool botonUsable(QWidget* raiz, const QStringList& nombres) {
+    for (QAbstractButton* b : raiz->findChildren<QAbstractButton*>())
+        if (b->isVisibleTo(raiz) && b->isEnabled() &&
+            (nombres.contains(b->text().trimmed()) || nombres.contains(b->toolTip().trimmed())))
+            return true;
+    return false;
+}
+
 TEST_F(PantallaDietaPrueba, DisposicionPorAnchoDeVentana) {
     sembrarAlimento("maiz", 88);
     abrir(dieta({{"maiz", 10}}));
     const CasoAncho casos[] = {{699, Disposicion::compacta, 16, false}, {700, Disposicion::media, 16, false},
                                {1059, Disposicion::media, 16, false},   {1060, Disposicion::ancha, 16, false},
+                               {1100, Disposicion::ancha, 16, false},
                                {1150, Disposicion::ancha, 16, false},   {1151, Disposicion::ancha, 16, true},
                                {1220, Disposicion::ancha, 16, true},    {1221, Disposicion::ancha, 20, true}};
     for (const CasoAncho& c : casos) {
@@ -69,6 +80,10 @@ TEST_F(PantallaDietaPrueba, DisposicionPorAnchoDeVentana) {
         EXPECT_EQ(textos.contains(QStringLiteral("Resumen")), c.disposicion == Disposicion::compacta) << c.ancho;
         EXPECT_EQ(textos.contains(QStringLiteral("Alimentos de la dieta")), c.disposicion != Disposicion::compacta)
             << c.ancho;
+        // Every width can build a diet: a feed can be added and searched for by nutrient.
+        // (The compact summary's feed tools say it shorter.)
+        EXPECT_TRUE(botonUsable(pantalla, {QStringLiteral("Agregar alimento"), QStringLiteral("Agregar")})) << c.ancho;
+        EXPECT_TRUE(botonUsable(pantalla, {QStringLiteral("Buscar por nutriente"), QStringLiteral("Buscar")})) << c.ancho;
     }
 }
 
