@@ -84,6 +84,12 @@ void ColaAlertas::mostrarSiguiente() {
     reloj_.start(tiempoEnPantalla(a.tiempo.count() > 0 ? a.tiempo : duracion_, static_cast<std::size_t>(a.texto.size())));
 }
 
+void ColaAlertas::despejar() {
+    espera_.clear();
+    reloj_.stop();
+    mostrarSiguiente();  // with nothing waiting: hides the bar
+}
+
 QString ColaAlertas::textoVisible() const { return barra_ && barra_->isVisible() ? texto_->text() : QString(); }
 
 QWidget* ColaAlertas::barra() const { return barra_; }

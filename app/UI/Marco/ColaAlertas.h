@@ -38,6 +38,8 @@ public:
         return reloj_.isActive() ? reloj_.intervalAsDuration() : std::chrono::milliseconds{0};
     }
     std::size_t enEspera() const { return espera_.size(); }
+    // Dismisses the bar that shows now and those waiting: a long bar need not be waited out.
+    void despejar();
 
     std::chrono::milliseconds duracion() const { return duracion_; }
     void fijarDuracion(std::chrono::milliseconds d) { duracion_ = d; }

@@ -107,9 +107,8 @@ EntornoPantallas::~EntornoPantallas() {
 }
 
 void EntornoPantallas::despejarAlertas() const {
-    marco()->alertas().fijarDuracion(std::chrono::milliseconds(1));
-    esperarQue([&] { return marco()->alertas().textoVisible().isEmpty(); });
-    marco()->alertas().fijarDuracion(std::chrono::milliseconds(3000));
+    marco()->alertas().despejar();
+    VentanaPrueba::procesar();
 }
 
 void EntornoPantallas::crearCuenta(const std::string& correo, const std::string& contrasena,
