@@ -38,6 +38,10 @@ public:
     // The account was deleted, its local records with it: whatever still waits to be sent
     // for it goes too. Nothing by default.
     virtual void cuentaEliminada(std::string /*cuenta*/) {}
+    // Whether the mirror is listening to the account's records (started, the cloud
+    // reached): an own feed the cloud holds is then here, or arrives within moments, so a
+    // feed named and not held is taken as a shared one not downloaded. False by default.
+    virtual bool propiosAlDia() const { return false; }
 
     // Replaces the registered port (nullptr: none).
     static void registrar(std::shared_ptr<AvisosDeEscritura> avisos);

@@ -59,12 +59,13 @@ QCoro::Task<ProviderDietaNuevo::EntradasCargadas> ProviderDietaNuevo::cargarEntr
         entrada->esConcentrado = alimento->esConcentrado();
         entrada->alimento = *alimento;
         entrada->ingrediente = linea;
+        const bool perdioAlimento = receta.eliminado();
         entrada->ingredientesConcentrado = std::move(receta.encontrados);
         entrada->ingredientesAusentes = std::move(receta.ausentes);
         // A recipe that lost a feed counts without it, as "Optimizar" sends it, rather than
         // with the values stored while the feed was there. One whose feed is only not here
         // keeps the values stored with it (the summary leaves them).
-        if (entrada->esConcentrado && receta.eliminado()) actualizarResumenConcentrado(*entrada);
+        if (entrada->esConcentrado && perdioAlimento) actualizarResumenConcentrado(*entrada);
         cargadas.entradas.push_back(std::move(entrada));
     }
     co_return cargadas;
