@@ -38,9 +38,9 @@ public:
     // The account was deleted, its local records with it: whatever still waits to be sent
     // for it goes too. Nothing by default.
     virtual void cuentaEliminada(std::string /*cuenta*/) {}
-    // Whether the mirror is listening to the account's records (started, the cloud
-    // reached): an own feed the cloud holds is then here, or arrives within moments, so a
-    // feed named and not held is taken as a shared one not downloaded. False by default.
+    // Whether the mirror knows it has brought every own feed of the account, so that a feed
+    // named and not held is a shared one not downloaded. False by default, and the mirror
+    // does not claim it yet: listening is not enough (a diet can arrive before its feed).
     virtual bool propiosAlDia() const { return false; }
 
     // Replaces the registered port (nullptr: none).

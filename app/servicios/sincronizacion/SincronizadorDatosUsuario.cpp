@@ -41,10 +41,6 @@ public:
     void cuentaEliminada(std::string cuenta) override {
         if (auto espejo = instalado()) espejo->descartarPendientesDe(cuenta);
     }
-    bool propiosAlDia() const override {
-        const auto espejo = instalado();
-        return espejo && espejo->suscripciones() > 0 && !espejo->sinConexion();
-    }
 };
 
 }  // namespace
