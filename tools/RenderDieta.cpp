@@ -266,6 +266,27 @@ GrupoEscenas ralvenix::pruebas::escenasDieta() {
                  if (f->receta()) f->receta()->fijarExpandida(true);
          },
          {1280, 800}},
+        // A plain line's feed deleted while the diet is open: the line is shown deleted,
+        // named by its mark, with its removal; a recipe feed deleted the same way.
+        {QStringLiteral("dieta_linea_eliminada"),
+         [](EntornoPantallas& e, NuevaPantallaDieta& p) {
+             auto prov = p.proveedor();
+             auto c = esperarTarea(prov->crearConcentradoEnDieta("Concentrado 1"));
+             esperarTarea(prov->moverAlimentoAConcentrado(prov->alimentos().at(3), c));
+             esperarTarea(prov->moverAlimentoAConcentrado(prov->alimentos().at(0), c));
+             IsarService isar(*e.apertura);
+             for (const char* uid : {"heno", "soya"}) {
+                 ModeloAlimentoBase a = *esperarTarea(isar.obtenerAlimentoPorUid(uid));
+                 a.eliminado = true;
+                 esperarTarea(isar.eliminarAlimentoBase(a));
+             }
+             if (!QTest::qWaitFor([prov] { return !prov->lineasFaltantes().empty(); }, 3000))
+                 std::cerr << "líneas: la línea eliminada no se notó" << std::endl;
+             p.redibujarAhora();
+             for (auto* f : p.filas())
+                 if (f->receta()) f->receta()->fijarExpandida(true);
+         },
+         {1280, 600}},
         {QStringLiteral("dieta_mensaje"),
          [](EntornoPantallas&, NuevaPantallaDieta& p) {
              p.proveedor()->mostrarMensaje(

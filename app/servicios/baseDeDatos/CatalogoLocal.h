@@ -5,6 +5,8 @@
 // catalogue and its dates either from before or from after.
 
 #include <optional>
+#include <set>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -48,10 +50,13 @@ void eliminarPorUid(plugins::IEscritura& e, const ColeccionLocal<Registro>& cole
     if (std::optional<Registro> existente = coleccion.obtenerPorUid(e, uid)) coleccion.eliminar(e, existente->id);
 }
 
+// A withdrawn feed stays as its mark, as a user's deleted feed does: a diet or recipe line
+// that names it then reads deleted (and can be taken out) instead of waiting for a feed
+// that will not come. A withdrawn requirement set is removed.
 template <class Registro>
 void aplicarLista(plugins::IEscritura& e, const ColeccionLocal<Registro>& coleccion, const std::vector<Registro>& lista) {
     for (const Registro& r : lista) {
-        if (r.eliminado)
+        if (r.eliminado && !std::is_same_v<Registro, ModeloAlimentoBase>)
             eliminarPorUid(e, coleccion, r.uid);
         else
             reemplazarPorUid(e, coleccion, r);
@@ -60,19 +65,25 @@ void aplicarLista(plugins::IEscritura& e, const ColeccionLocal<Registro>& colecc
 
 }  // namespace detalle
 
-// The full download: the shared feeds and requirement sets become exactly the downloaded
-// ones that are not withdrawn. The user's own feeds (creacionUsuario) stay: they are not
-// part of the shared catalogue and only the cloud mirror brings them back. Each date is
-// set to the newest downloaded one, withdrawn entries included, also when that is older.
+// The full download: the live shared feeds and requirement sets become exactly the
+// downloaded ones that are not withdrawn. A withdrawn feed, and a shared feed held here that
+// the catalogue no longer has, stay as marks (eliminado), so the lines that name them read
+// deleted. The user's own feeds (creacionUsuario) stay: they are not part of the shared
+// catalogue and only the cloud mirror brings them back. Each date is set to the newest
+// downloaded one, withdrawn entries included, also when that is older.
 template <class Sesion>
 void reemplazarCatalogo(plugins::IEscritura& e, const ColeccionesCatalogo<Sesion>& c,
                         const std::vector<ModeloAlimentoBase>& alimentos,
                         const std::vector<ModeloRequerimiento>& requerimientos) {
-    for (const ModeloAlimentoBase& a : c.alimentos.buscar(e))
-        if (!a.creacionUsuario) c.alimentos.eliminar(e, a.id);
+    std::set<std::string> descargados;
+    for (const ModeloAlimentoBase& a : alimentos) descargados.insert(a.uid);
+    for (ModeloAlimentoBase a : c.alimentos.buscar(e)) {
+        if (a.creacionUsuario || a.eliminado || descargados.contains(a.uid)) continue;
+        a.eliminado = true;
+        c.alimentos.poner(e, a);
+    }
     c.requerimientos.vaciar(e);
-    for (const ModeloAlimentoBase& a : alimentos)
-        if (!a.eliminado) detalle::reemplazarPorUid(e, c.alimentos, a);
+    for (const ModeloAlimentoBase& a : alimentos) detalle::reemplazarPorUid(e, c.alimentos, a);
     for (const ModeloRequerimiento& r : requerimientos)
         if (!r.eliminado) detalle::reemplazarPorUid(e, c.requerimientos, r);
 
@@ -83,8 +94,9 @@ void reemplazarCatalogo(plugins::IEscritura& e, const ColeccionesCatalogo<Sesion
     c.sesion.poner(e, *sesion);
 }
 
-// Applies changed entries: withdrawn ones are removed, the others replace the record with
-// their uid or are added. The dates only move forward.
+// Applies changed entries: withdrawn feeds stay as marks and withdrawn requirement sets are
+// removed; the others replace the record with their uid or are added. The dates only move
+// forward.
 template <class Sesion>
 void aplicarCambiosCatalogo(plugins::IEscritura& e, const ColeccionesCatalogo<Sesion>& c,
                             const std::vector<ModeloAlimentoBase>& alimentos,

@@ -1,5 +1,7 @@
 #include "servicios/baseDeDatos/IsarService.h"
 
+#include "servicios/baseDeDatos/AvisosDeEscritura.h"
+
 namespace ralvenix {
 
 IsarService::IsarService(AperturaCompartida& apertura)
@@ -40,6 +42,8 @@ QCoro::Task<std::vector<ModeloAlimentoBase>> IsarService::obtenerAllAlimentosDeD
 QCoro::Task<bool> IsarService::guardarAlimentoBase(ModeloAlimentoBase& alimento) {
     return dietasYAlimentos_.guardarAlimentoBase(alimento);
 }
+
+bool IsarService::propiosAlDia() const { return AvisosDeEscritura::delProceso()->propiosAlDia(); }
 QCoro::Task<ModeloAlimentoBase> IsarService::guardarEdicionAlimento(EdicionDe<ModeloAlimentoBase> edicion) {
     return dietasYAlimentos_.guardarEdicionAlimento(std::move(edicion));
 }

@@ -1,5 +1,6 @@
 // The local catalogue through the real local database: a full download replaces the shared
-// entries and keeps the user's own feeds; applied changes add, replace and remove by uid;
+// entries and keeps the user's own feeds; applied changes add, replace and remove by uid, a
+// withdrawn feed staying as its mark;
 // the session record's dates follow their rules in the same transaction.
 #include <gtest/gtest.h>
 
@@ -70,10 +71,11 @@ protected:
     }
     SesionPrueba sesion() { return *sesionPrueba().obtener(*bd, 1); }
 
-    // "uid@id" of every stored feed, by uid.
+    // "uid@id" of every stored feed, by uid; a mark ends in " eliminado".
     std::vector<std::string> alimentosGuardados() {
         std::vector<std::string> r;
-        for (const auto& a : alimentosPrueba().buscar(*bd)) r.push_back(a.uid + "@" + std::to_string(a.id));
+        for (const auto& a : alimentosPrueba().buscar(*bd))
+            r.push_back(a.uid + "@" + std::to_string(a.id) + (a.eliminado ? " eliminado" : ""));
         std::sort(r.begin(), r.end());
         return r;
     }
@@ -94,22 +96,21 @@ TEST_F(CatalogoLocalTest, LaDescargaCompletaReemplazaLoCompartidoYConservaLosAli
                            {requerimientoDeCatalogo("r1", 5)});
     });
 
-    const std::vector<std::string> conIds = alimentosGuardados();
-    ASSERT_EQ(conIds.size(), 3u);
-    EXPECT_EQ(conIds[2], "propio@2");  // kept with its local id
-    EXPECT_EQ(conIds[0].substr(0, 2), "a@");
-    EXPECT_EQ(conIds[1].substr(0, 2), "b@");
+    // The own feed and the one downloaded again keep their local ids; the withdrawn one and
+    // the one the catalogue no longer has stay as marks.
+    EXPECT_EQ(alimentosGuardados(), (std::vector<std::string>{"a@3", "b@5", "propio@2", "retirado@4 eliminado",
+                                                              "viejo@1 eliminado"}));
     EXPECT_EQ(requerimientosGuardados(), std::vector<std::string>{"r1"});
-    // The withdrawn entry is not stored, yet its date counts; the feed date moves back.
+    // The withdrawn entry's date counts; the feed date moves back.
     EXPECT_EQ(sesion().fechaActualizacionAlimentos->microsegundosDesdeEpoca(), diaDeCatalogo(9).microsegundosDesdeEpoca());
     EXPECT_EQ(sesion().fechaActualizacionRequerimientos->microsegundosDesdeEpoca(), diaDeCatalogo(5).microsegundosDesdeEpoca());
 }
 
-TEST_F(CatalogoLocalTest, UnaColeccionVaciaEnLaDescargaBorraEseTipoYNoTocaSuFecha) {
+TEST_F(CatalogoLocalTest, UnaColeccionVaciaEnLaDescargaQuitaEseTipoYNoTocaSuFecha) {
     guardarSesion(diaDeCatalogo(7), diaDeCatalogo(7));
     guardar({alimentoDeCatalogo("a", 1)}, {requerimientoDeCatalogo("r", 1)});
     bd->escribir([&](plugins::IEscritura& e) { reemplazarCatalogo(e, colecciones, {}, {}); });
-    EXPECT_TRUE(alimentosGuardados().empty());
+    EXPECT_EQ(alimentosGuardados(), std::vector<std::string>{"a@1 eliminado"});
     EXPECT_TRUE(requerimientosGuardados().empty());
     EXPECT_EQ(sesion().fechaActualizacionAlimentos->microsegundosDesdeEpoca(), diaDeCatalogo(7).microsegundosDesdeEpoca());
 }
@@ -137,7 +138,7 @@ TEST_F(CatalogoLocalTest, LosCambiosAgreganReemplazanYQuitanPorUidYLaFechaSoloSu
         {"uno existente y uno nuevo, más antiguos", {alimentoDeCatalogo("a", 4), alimentoDeCatalogo("c", 5)}, {},
          {"a@1", "b@2", "c@4", "propio@3"}, 10, std::nullopt},
         {"retirado con y sin copia local", {alimentoDeCatalogo("b", 12, true), alimentoDeCatalogo("nunca", 11, true)},
-         {requerimientoDeCatalogo("r", 3)}, {"a@1", "c@4", "propio@3"}, 12, 3},
+         {requerimientoDeCatalogo("r", 3)}, {"a@1", "b@2 eliminado", "c@4", "nunca@5 eliminado", "propio@3"}, 12, 3},
     };
     for (const Caso& caso : casos) {
         bd->escribir([&](plugins::IEscritura& e) {

@@ -29,6 +29,9 @@ public:
     // Each call waits for one turn of the event loop before it completes; the journal
     // then also gets "fin <call>" when it does.
     bool esperar = false;
+    // What propiosAlDia() answers: a feed not held is then a shared one not downloaded.
+    bool alDia = false;
+    bool propiosAlDia() const override { return alDia; }
 
     // The next call whose journal entry begins with `llamada` waits, after writing its
     // entry, until soltar(): a test does something meanwhile, deterministically.

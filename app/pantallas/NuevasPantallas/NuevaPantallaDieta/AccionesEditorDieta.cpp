@@ -2,6 +2,7 @@
 // the answer and hands the edit to the state's one operation for it.
 
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/NuevaPantallaDieta.h"
+#include "pantallas/NuevasPantallas/catalogos/DescargaCambiosCatalogo.h"
 
 #include <QMenu>
 #include <QPointer>
@@ -109,6 +110,15 @@ QCoro::Task<> NuevaPantallaDieta::quitarLineaFaltante(std::shared_ptr<Ingredient
     } catch (const ErrorEstadoDieta& e) {
         if (viva) mostrarRechazo(e.what());
     }
+}
+
+QCoro::Task<> NuevaPantallaDieta::descargarAlimentosCompartidos() {
+    GuardiaPantalla viva(this);
+    auto p = proveedor_;
+    ModeloRespuestaProceso r = co_await catalogos::descargarCambiosCatalogo(catalogos::CatalogoCompartido::alimentos);
+    if (!viva) co_return;
+    catalogos::avisarResultadoDescarga(this, r);
+    co_await p->revisarAlimentos();
 }
 
 void NuevaPantallaDieta::ofrecerConcentrados(std::shared_ptr<AlimentoCompuesto> entrada, QToolButton* boton) {

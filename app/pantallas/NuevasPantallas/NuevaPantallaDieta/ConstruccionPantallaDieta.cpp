@@ -520,13 +520,16 @@ QWidget* NuevaPantallaDieta::construirColumnaAlimentos() {
     lista->setContentsMargins(0, 4, 0, 16);
     lista->setSpacing(8);
     for (const auto& linea : faltantes) {
-        auto* fila = new FilaLineaFaltante(linea->kgBH, estructura_->oscuro,
+        auto* fila = new FilaLineaFaltante(MotivoFaltante::eliminado, proveedor_->nombreLinea(linea), linea->kgBH,
+                                           estructura_->oscuro,
                                            [this, linea] { iniciarSinEsperar(quitarLineaFaltante(linea)); });
         lista->addWidget(fila);
         filasFaltantes_.push_back(fila);
     }
     for (const auto& linea : enEspera) {
-        auto* fila = new FilaLineaFaltante(linea->kgBH, estructura_->oscuro);
+        auto* fila = new FilaLineaFaltante(proveedor_->motivoLinea(linea).value_or(MotivoFaltante::porLlegar),
+                                           proveedor_->nombreLinea(linea), linea->kgBH, estructura_->oscuro,
+                                           [this] { iniciarSinEsperar(descargarAlimentosCompartidos()); });
         lista->addWidget(fila);
         filasEnEspera_.push_back(fila);
     }
@@ -641,6 +644,7 @@ AccionesFilaAlimento NuevaPantallaDieta::accionesFilas() {
     acciones.sacarIngrediente = [this](auto e, const std::string& uid, const std::string& nombre) {
         iniciarSinEsperar(sacarIngrediente(e, uid, nombre));
     };
+    acciones.descargarAlimentos = [this] { iniciarSinEsperar(descargarAlimentosCompartidos()); };
     acciones.quitarIngredienteEliminado = [this](auto e, const std::string& uid) {
         iniciarSinEsperar(quitarIngredienteEliminado(e, uid));
     };

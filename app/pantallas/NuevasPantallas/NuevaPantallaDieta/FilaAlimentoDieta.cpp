@@ -119,6 +119,7 @@ FilaAlimentoDieta::FilaAlimentoDieta(std::shared_ptr<AlimentoCompuesto> entrada,
             if (f) f(e, uid);
         };
         r.guardarEnAlimentos = [f = acciones.guardarEnAlimentos, e] { if (f) f(e); };
+        r.descargar = acciones.descargarAlimentos;
         receta_ = new RecetaConcentradoEnLista(e, forma_.oscuro, std::move(r), this);
     }
     boton_ = eliminar_->sizeHint();

@@ -39,6 +39,7 @@ struct AccionesFilaAlimento {
     std::function<void(Entrada, const std::string& uid, const std::string& nombre)> sacarIngrediente;
     // A recipe line whose feed is gone, removed from the recipe.
     std::function<void(Entrada, const std::string& uid)> quitarIngredienteEliminado;
+    std::function<void()> descargarAlimentos;
     std::function<void(Entrada)> guardarEnAlimentos;
 };
 

@@ -89,6 +89,9 @@ public:
     QCoro::Task<> eliminarAlimento(std::shared_ptr<AlimentoCompuesto> entrada);
     // "Quitar de la dieta" of a line whose feed is gone.
     QCoro::Task<> quitarLineaFaltante(std::shared_ptr<IngredienteDieta> linea);
+    // "Actualizar Alimentos" from a line or recipe line whose shared feed is not downloaded:
+    // the shared catalogue's changes, then the lines joined with what arrived.
+    QCoro::Task<> descargarAlimentosCompartidos();
     QCoro::Task<> moverAConcentrado(std::shared_ptr<AlimentoCompuesto> entrada,
                                     std::shared_ptr<AlimentoCompuesto> concentrado);
     QCoro::Task<> compartirAlimento(std::shared_ptr<AlimentoCompuesto> entrada);

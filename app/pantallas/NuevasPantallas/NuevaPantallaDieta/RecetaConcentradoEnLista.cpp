@@ -1,5 +1,7 @@
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/RecetaConcentradoEnLista.h"
 
+#include "calculoDieta/EdicionConcentrados.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -97,10 +99,13 @@ void RecetaConcentradoEnLista::reconstruirRenglones() {
         connect(r.sacar, &QToolButton::clicked, this, [this, i] {
             const auto& lineas = concentrado_->alimento.ingredientesConcentrado;
             if (i >= lineas.size()) return;
-            if (!ingredienteCargado(*concentrado_, lineas[i].uidAlimento)) {
+            const auto motivo = motivoIngrediente(*concentrado_, lineas[i].uidAlimento);
+            if (!motivo) {
+                if (acciones_.sacar) acciones_.sacar(lineas[i].uidAlimento, nombreIngrediente(*concentrado_, i));
+            } else if (*motivo == MotivoFaltante::eliminado) {
                 if (acciones_.quitarEliminado) acciones_.quitarEliminado(lineas[i].uidAlimento);
-            } else if (acciones_.sacar) {
-                acciones_.sacar(lineas[i].uidAlimento, nombreIngrediente(*concentrado_, i));
+            } else if (*motivo == MotivoFaltante::sinDescargar) {
+                if (acciones_.descargar) acciones_.descargar();
             }
         });
         fila->addWidget(r.sacar);
@@ -120,12 +125,27 @@ void RecetaConcentradoEnLista::refrescar() {
     for (std::size_t i = 0; i < renglones_.size(); ++i) {
         renglones_[i].nombre->setText(QString::fromStdString(nombreIngrediente(*concentrado_, i)));
         renglones_[i].detalle->setText(QString::fromStdString(detalleIngrediente(*concentrado_, i)));
-        // A feed gone stays in the recipe, told in red, until the user removes it.
-        const bool cargado = ingredienteCargado(*concentrado_, receta[i].uidAlimento) != nullptr;
-        colorearTexto(renglones_[i].nombre, cargado ? colorTextoTema(oscuro_) : colorRojo());
-        renglones_[i].sacar->setIcon(iconoDe(cargado ? QStringLiteral("logout") : QStringLiteral("delete"), 20, colorRojo()));
-        renglones_[i].sacar->setToolTip(cargado ? QStringLiteral("Sacar del concentrado")
-                                                : QStringLiteral("Quitar del concentrado"));
+        // A deleted feed stays in the recipe, told in red, until the user removes it; one
+        // only not here says so, offering the download of a shared one.
+        const auto motivo = motivoIngrediente(*concentrado_, receta[i].uidAlimento);
+        const auto textos = textosIngredienteFaltante(*concentrado_, receta[i].uidAlimento);
+        const bool eliminado = motivo == MotivoFaltante::eliminado;
+        colorearTexto(renglones_[i].nombre, !motivo ? colorTextoTema(oscuro_)
+                                            : eliminado ? colorRojo()
+                                                        : colorTextoSuave(oscuro_));
+        QString icono = QStringLiteral("logout");
+        QColor color = colorRojo();
+        if (eliminado) {
+            icono = QStringLiteral("delete");
+        } else if (motivo) {
+            icono = QStringLiteral("cloud_download");
+            color = colorTextoSuave(oscuro_);
+        }
+        renglones_[i].sacar->setIcon(iconoDe(icono, 20, color));
+        renglones_[i].sacar->setToolTip(!motivo ? QStringLiteral("Sacar del concentrado")
+                                                : QString::fromStdString(textos->accion.empty() ? textos->estado
+                                                                                                : textos->accion));
+        renglones_[i].sacar->setEnabled(!motivo || !textos->accion.empty());
     }
 }
 

@@ -28,6 +28,8 @@ struct AccionesReceta {
     std::function<void(const std::string& uidAlimento, const std::string& nombre)> sacar;
     // A line whose feed is gone ("Alimento eliminado"): its button removes it instead.
     std::function<void(const std::string& uidAlimento)> quitarEliminado;
+    // A line of a shared feed not downloaded: its button downloads the shared feeds.
+    std::function<void()> descargar;
     std::function<void()> guardarEnAlimentos;
 };
 

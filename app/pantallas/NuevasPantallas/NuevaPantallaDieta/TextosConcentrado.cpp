@@ -36,8 +36,8 @@ std::string subtituloReceta(const AlimentoCompuesto& c) {
 
 std::string detalleIngrediente(const AlimentoCompuesto& c, std::size_t indice) {
     const IngredienteConcentrado& linea = c.alimento.ingredientesConcentrado.at(indice);
-    if (!ingredienteCargado(c, linea.uidAlimento))
-        return textoCantidad(linea.porcentajeBH, 2) + " % · ya no está en tus alimentos y no cuenta en los cálculos.";
+    if (auto textos = textosIngredienteFaltante(c, linea.uidAlimento))
+        return textoCantidad(linea.porcentajeBH, 2) + " % · " + textos->detalle;
     return textoCantidad(linea.porcentajeBH, 2) + " % · " +
            textoCantidad(c.ingrediente->kgBH * linea.porcentajeBH / 100) + " kg BH · " + textoMoneda(linea.costoKg) +
            "/kg";
@@ -49,9 +49,19 @@ const ModeloAlimentoBase* ingredienteCargado(const AlimentoCompuesto& c, const s
     return nullptr;
 }
 
+std::optional<TextosFaltante> textosIngredienteFaltante(const AlimentoCompuesto& c, const std::string& uidAlimento) {
+    const auto motivo = motivoIngrediente(c, uidAlimento);
+    if (!motivo) return std::nullopt;
+    std::string nombre;
+    for (const IngredienteAusente& a : c.ingredientesAusentes)
+        if (a.uidAlimento == uidAlimento) nombre = a.nombre;
+    return textosFaltante(*motivo, LugarLinea::receta, nombre);
+}
+
 std::string nombreIngrediente(const AlimentoCompuesto& c, std::size_t indice) {
-    const ModeloAlimentoBase* a = ingredienteCargado(c, c.alimento.ingredientesConcentrado.at(indice).uidAlimento);
-    return a ? a->nombre : "Alimento eliminado";
+    const std::string& uid = c.alimento.ingredientesConcentrado.at(indice).uidAlimento;
+    if (const ModeloAlimentoBase* a = ingredienteCargado(c, uid)) return a->nombre;
+    return textosIngredienteFaltante(c, uid)->titulo;
 }
 
 std::optional<std::string> avisoIngredientesEliminados(const ListaAlimentosCompuestos& alimentos,

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calculoDieta/AlimentoCompuesto.h"
+#include "calculoDieta/AlimentoFaltante.h"
 
 namespace ralvenix::editorDieta {
 
@@ -22,9 +23,13 @@ std::string subtituloReceta(const AlimentoCompuesto& concentrado);
 // "25 % · 2.5 kg BH · $4.00/kg" for the recipe line at `indice`; for a line whose feed is
 // gone, its share and that it no longer counts.
 std::string detalleIngrediente(const AlimentoCompuesto& concentrado, std::size_t indice);
-// The loaded feed's name, or "Alimento eliminado" (the recipe keeps the line of a feed gone,
-// out of the calculation, until the user removes it); null feed when it is not loaded.
+// The loaded feed of a recipe line; null when it is not loaded.
 const ModeloAlimentoBase* ingredienteCargado(const AlimentoCompuesto& concentrado, const std::string& uidAlimento);
+// The texts of a recipe line whose feed is not counted (deleted, not downloaded, on its
+// way), naming it when a mark holds its name; none for a loaded one.
+std::optional<TextosFaltante> textosIngredienteFaltante(const AlimentoCompuesto& concentrado,
+                                                        const std::string& uidAlimento);
+// The loaded feed's name, or the state and the name known ("Alimento eliminado · Soya").
 std::string nombreIngrediente(const AlimentoCompuesto& concentrado, std::size_t indice);
 
 // The recipe feeds gone from the diet's concentrates that `avisados` (concentrate and feed

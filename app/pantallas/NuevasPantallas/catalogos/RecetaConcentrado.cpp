@@ -69,7 +69,10 @@ void recalcularAporte(ModeloAlimentoBase& concentrado, const std::vector<ModeloA
     for (const IngredienteConcentrado& l : concentrado.ingredientesConcentrado) {
         auto it = std::find_if(disponibles.begin(), disponibles.end(),
                                [&](const ModeloAlimentoBase& a) { return a.uid == l.uidAlimento; });
-        if (it != disponibles.end()) entrada.ingredientesConcentrado.push_back(*it);
+        if (it != disponibles.end())
+            entrada.ingredientesConcentrado.push_back(*it);
+        else  // what the editor does not hold counts as gone, as it always did here
+            entrada.ingredientesAusentes.push_back({l.uidAlimento, MotivoFaltante::eliminado, ""});
     }
     actualizarResumenConcentrado(entrada);
     concentrado.componentesNutricionales = std::move(entrada.alimento.componentesNutricionales);

@@ -142,7 +142,7 @@ protected:
     // The line of conc shown as deleted, maiz alone in the calculation, no message layer.
     static void muestraLaLineaEliminada(NuevaPantallaDieta* p) {
         ASSERT_EQ(p->filasFaltantes().size(), 1u);
-        EXPECT_EQ(p->filasFaltantes()[0]->titulo(), QStringLiteral("Alimento eliminado"));
+        EXPECT_TRUE(p->filasFaltantes()[0]->titulo().startsWith(QStringLiteral("Alimento eliminado")));
         EXPECT_TRUE(p->filasFaltantes()[0]->detalle().startsWith(QStringLiteral("10.00 kg")));
         ASSERT_EQ(p->filas().size(), 1u);
         EXPECT_DOUBLE_EQ(p->proveedor()->kgBHTotales, 10);
@@ -303,7 +303,7 @@ protected:
         RecetaConcentradoEnLista* r = p->filas()[0]->receta();
         ASSERT_NE(r, nullptr);
         ASSERT_EQ(r->renglones().size(), 2u);
-        EXPECT_EQ(r->renglones()[0].nombre->text(), QStringLiteral("Alimento eliminado"));
+        EXPECT_TRUE(r->renglones()[0].nombre->text().startsWith(QStringLiteral("Alimento eliminado")));
         EXPECT_EQ(r->renglones()[0].sacar->toolTip(), QStringLiteral("Quitar del concentrado"));
         EXPECT_EQ(r->renglones()[1].nombre->text(), QStringLiteral("Soya"));
         EXPECT_NEAR(p->proveedor()->balance.valor(202), 40, 1e-9);

@@ -116,14 +116,14 @@ TEST_F(PantallaDietaPrueba, UnaLineaSinAlimentoSeMuestraEliminadaYSeQuitaOEspera
     EXPECT_FALSE(pantalla->proveedor()->mensajeError.has_value());
     EXPECT_FALSE(pantalla->capaMensaje()->isVisible());
     ASSERT_EQ(pantalla->filasFaltantes().size(), 1u);
-    EXPECT_EQ(pantalla->filasFaltantes()[0]->titulo(), QStringLiteral("Alimento eliminado"));
+    // Named by the mark its deletion left.
+    EXPECT_EQ(pantalla->filasFaltantes()[0]->titulo(), QStringLiteral("Alimento eliminado · Alimento borrado"));
     EXPECT_EQ(pantalla->filasFaltantes()[0]->detalle(),
-              QStringLiteral("3.00 kg · ya no está en tus alimentos y no cuenta en los cálculos."));
+              QStringLiteral("3.00 kg · se eliminó y no cuenta en los cálculos."));
     ASSERT_EQ(pantalla->filasEnEspera().size(), 1u);
     EXPECT_EQ(pantalla->filasEnEspera()[0]->titulo(), QStringLiteral("Alimento por llegar"));
     EXPECT_EQ(pantalla->filasEnEspera()[0]->detalle(),
-              QStringLiteral("2.00 kg · este alimento aún no llega de tu otro equipo; cuenta en los cálculos en cuanto "
-                             "llegue."));
+              QStringLiteral("2.00 kg · aún no llega a este equipo; cuenta en los cálculos en cuanto llegue."));
     EXPECT_EQ(pantalla->filasEnEspera()[0]->botonQuitar(), nullptr);
     EXPECT_EQ(pantalla->filas().size(), 1u);
     EXPECT_DOUBLE_EQ(pantalla->proveedor()->kgBHTotales, 10);

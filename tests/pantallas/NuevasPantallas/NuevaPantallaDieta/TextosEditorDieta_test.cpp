@@ -36,9 +36,30 @@ TEST(TextosEditorDieta, RecetaDeUnConcentrado) {
     EXPECT_EQ(subtituloReceta(c), "10 kg BH · $4.00/kg");
     EXPECT_EQ(detalleIngrediente(c, 0), "25 % · 2.5 kg BH · $4.00/kg");
     EXPECT_EQ(nombreIngrediente(c, 0), "Maíz");
-    EXPECT_EQ(nombreIngrediente(c, 1), "Alimento eliminado");
-    EXPECT_EQ(detalleIngrediente(c, 1), "75 % · ya no está en tus alimentos y no cuenta en los cálculos.");
     EXPECT_EQ(ingredienteCargado(c, "falta"), nullptr);
+    // A recipe line whose feed is not counted says why, naming it when its mark does.
+    struct Caso {
+        std::vector<IngredienteAusente> ausentes;
+        const char* nombre;
+        const char* detalle;
+    };
+    const Caso casos[] = {
+        {{{"falta", MotivoFaltante::eliminado, "Melaza"}},
+         "Alimento eliminado · Melaza",
+         "75 % · se eliminó: el concentrado se calcula sin él y el resto conserva sus kg."},
+        {{{"falta", MotivoFaltante::sinDescargar, ""}},
+         "Alimento sin descargar",
+         "75 % · es un alimento compartido que este equipo no ha descargado; el concentrado conserva sus valores "
+         "guardados."},
+        {{},
+         "Alimento por llegar",
+         "75 % · aún no llega a este equipo; el concentrado conserva sus valores guardados hasta que llegue."},
+    };
+    for (const Caso& caso : casos) {
+        c.ingredientesAusentes = caso.ausentes;
+        EXPECT_EQ(nombreIngrediente(c, 1), caso.nombre);
+        EXPECT_EQ(detalleIngrediente(c, 1), caso.detalle);
+    }
 
     ListaAlimentosCompuestos lista{std::make_shared<AlimentoCompuesto>(c), std::make_shared<AlimentoCompuesto>(),
                                    std::make_shared<AlimentoCompuesto>(c)};
@@ -63,6 +84,8 @@ TEST(TextosEditorDieta, IngredientesEliminadosSeAvisanUnaVez) {
     ModeloAlimentoBase sal;
     sal.uid = "sal";
     nucleo->ingredientesConcentrado = {sal};
+    mezcla->ingredientesAusentes = {{"maiz", MotivoFaltante::eliminado, ""}, {"soya", MotivoFaltante::eliminado, ""}};
+    nucleo->ingredientesAusentes = {{"urea", MotivoFaltante::eliminado, ""}};
     std::set<std::string> avisados;
     EXPECT_EQ(avisoIngredientesEliminados({mezcla, nucleo}, avisados),
               "2 ingredientes del concentrado Mezcla se eliminaron: no cuentan en los cálculos hasta que los quites "

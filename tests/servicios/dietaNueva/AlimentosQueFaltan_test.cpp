@@ -1,0 +1,197 @@
+// A diet whose feeds are not all counted: a feed deleted inside a concentrate leaves the
+// rest at its own kg, never raised to the whole, before and after it is taken out; a feed
+// only not here is neither called deleted nor removable, and the stored values stand for
+// the balance and "Optimizar" alike; a feed withdrawn from the shared catalogue reads
+// deleted, named, and can be taken out; the lines on their way rescale with the others.
+#include <gtest/gtest.h>
+
+#include "calculoDieta/ResumenConcentrado.h"
+#include "servicios/dietaNueva/ProviderDietaPrueba_apoyo.h"
+#include "apoyo/PeerHttp.h"
+
+using namespace ralvenix;
+using namespace ralvenix::pruebas;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr std::int64_t kCa = 230;
+
+// 10 kg of forage (50 % dry matter, 0.4 % Ca) and a 4.5 kg concentrate of 4 kg of an own
+// feed and 0.5 kg of limestone (100 % dry matter, 38 % Ca, $2/kg), its values stored with
+// both; then the own feed is deleted.
+class AlimentosQueFaltan : public ProviderDietaPrueba {
+protected:
+    std::shared_ptr<IngredienteDieta> forraje, lineaC;
+    PeerHttp peer;
+
+    static ModeloAlimentoBase propio() {
+        ModeloAlimentoBase a = alimento("propio", {{1, 90}, {kCa, 0.5}});
+        a.nombre = "Maíz de la casa";
+        a.creacionUsuario = true;
+        return a;
+    }
+    static ModeloAlimentoBase caliza() {
+        ModeloAlimentoBase a = alimento("caliza", {{1, 100}, {kCa, 38}});
+        a.nombre = "Caliza";
+        return a;
+    }
+
+    void prepararConcentrado() {
+        forraje = lineaConAlimento(alimento("forraje", {{1, 50}, {kCa, 0.4}}), 10, 1);
+        ModeloAlimentoBase c = concentrado("conc", {{"propio", 4 * 100 / 4.5, 3}, {"caliza", 0.5 * 100 / 4.5, 2}});
+        c.nombre = "Concentrado de producción";
+        c.creacionUsuario = true;
+        AlimentoCompuesto conTodo;
+        conTodo.esConcentrado = true;
+        conTodo.alimento = c;
+        conTodo.ingredientesConcentrado = {propio(), caliza()};
+        conTodo.ingrediente = linea("conc", 4.5);
+        actualizarResumenConcentrado(conTodo);
+        lineaC = lineaConAlimento(conTodo.alimento, 4.5, conTodo.ingrediente->costoKg);
+        almacen->agregar(caliza());
+        ModeloAlimentoBase borrado = propio();
+        borrado.eliminado = true;
+        almacen->agregar(borrado);
+    }
+
+    std::shared_ptr<AlimentoCompuesto> entradaDe(const std::string& uid) const {
+        for (const auto& e : p->alimentos())
+            if (e->alimento.uid == uid) return e;
+        return nullptr;
+    }
+
+    void usarPeer() {
+        p->usarServicioSolver(ServicioSolver(ClienteHttp::crear(), peer.url("/optimizar").toString().toStdString(), 5s));
+    }
+};
+
+TEST_F(AlimentosQueFaltan, ElRestoDeUnConcentradoCuentaConSusKgAntesYDespuesDeQuitarLoEliminado) {
+    prepararConcentrado();
+    auto& estado = cargado();
+    const auto C = entradaDe("conc");
+    ASSERT_TRUE(C);
+    // 5 kg of forage dry matter at 0.4 % and 0.5 kg of limestone at 38 %: not 4.5 kg of it.
+    const double caEsperado = (5 * 0.4 + 0.5 * 38) / 5.5;
+    EXPECT_NEAR(estado.kgMSTotales, 5.5, 1e-9);
+    EXPECT_NEAR(estado.balance.valor(kCa), caEsperado, 1e-9);
+    // The limestone's own price over the line: $1 for its 0.5 kg.
+    EXPECT_NEAR(lineaC->costoKg * lineaC->kgBH, 1, 1e-9);
+    // Shown deleted, named by its mark, out of the recipe's count.
+    ASSERT_EQ(ingredientesFaltantes(*C).size(), 1u);
+    EXPECT_EQ(ingredientesFaltantes(*C)[0].uidAlimento, "propio");
+    ASSERT_EQ(C->ingredientesAusentes.size(), 1u);
+    EXPECT_EQ(C->ingredientesAusentes[0].nombre, "Maíz de la casa");
+    EXPECT_EQ(C->ingredientesAusentes[0].motivo, MotivoFaltante::eliminado);
+
+    esperar(estado.quitarIngredienteEliminado(C, "propio"));
+    // The line keeps the 0.5 kg that stay; the ration is the same.
+    EXPECT_NEAR(lineaC->kgBH, 0.5, 1e-9);
+    ASSERT_EQ(C->alimento.ingredientesConcentrado.size(), 1u);
+    EXPECT_NEAR(C->alimento.ingredientesConcentrado[0].porcentajeBH, 100, 1e-9);
+    EXPECT_NEAR(estado.kgMSTotales, 5.5, 1e-9);
+    EXPECT_NEAR(estado.balance.valor(kCa), caEsperado, 1e-9);
+    EXPECT_NEAR(lineaC->costoKg * lineaC->kgBH, 1, 1e-9);
+    // Stored so: the concentrate's recipe and the diet's line.
+    ASSERT_FALSE(almacen->alimentosGuardados.empty());
+    EXPECT_EQ(almacen->alimentosGuardados.back().ingredientesConcentrado.size(), 1u);
+    ASSERT_FALSE(almacen->dietasGuardadas.empty());
+    EXPECT_NEAR(almacen->dietasGuardadas.back().ingredientes.at(1)->kgBH, 0.5, 1e-9);
+}
+
+// The shared limestone of the recipe is not downloaded here (the mirror is in step, so it
+// is no own feed on its way): not deleted, not removable; the concentrate keeps its stored
+// values in the balance and in what "Optimizar" sends.
+TEST_F(AlimentosQueFaltan, UnIngredienteSinDescargarNoSeLlamaEliminadoYElBalanceEsLoQueSeOptimiza) {
+    prepararConcentrado();
+    almacen->alimentos.erase("caliza");
+    almacen->alimentos["propio"].eliminado = false;
+    almacen->alDia = true;
+    auto& estado = cargado();
+    usarPeer();
+    const auto C = entradaDe("conc");
+    ASSERT_TRUE(C);
+    const double msGuardada = obtenerValorNutriente(C->alimento, 1);
+    const double caGuardado = estado.balance.valor(kCa);
+    EXPECT_NEAR(msGuardada, (4 * 0.9 + 0.5 * 1.0) / 4.5 * 100, 1e-9);
+    EXPECT_EQ(motivoIngrediente(*C, "caliza"), MotivoFaltante::sinDescargar);
+    EXPECT_TRUE(ingredientesFaltantes(*C).empty());
+    EXPECT_NE(errorDe(estado.quitarIngredienteEliminado(C, "caliza")), "");
+    EXPECT_EQ(C->alimento.ingredientesConcentrado.size(), 2u);
+    EXPECT_TRUE(almacen->alimentosGuardados.empty());
+
+    peer.encolar({200, R"({"status":"Optimal","alimentos":[{"uid":"forraje","kg":10},{"uid":"conc","kg":4.5}]})"});
+    esperar(estado.enviarDietaSolver(20));
+    ASSERT_EQ(peer.peticiones().size(), 1u);
+    EXPECT_FALSE(estado.mensajeError);
+    // What was sent and what the balance shows are the stored values.
+    EXPECT_NEAR(obtenerValorNutriente(C->alimento, 1), msGuardada, 1e-9);
+    EXPECT_NEAR(estado.balance.valor(kCa), caGuardado, 1e-9);
+
+    // Downloaded: it joins, and the concentrate is its recipe again.
+    almacen->agregar(caliza());
+    esperar(estado.revisarAlimentos());
+    EXPECT_EQ(motivoIngrediente(*C, "caliza"), std::nullopt);
+    EXPECT_NEAR(obtenerValorNutriente(C->alimento, 1), msGuardada, 1e-9);
+}
+
+// A diet line and a recipe line of a feed withdrawn from the shared catalogue (its mark
+// kept): shown deleted, named, removable.
+TEST_F(AlimentosQueFaltan, UnAlimentoRetiradoDelCatalogoSeVeEliminadoConSuNombreYSeQuita) {
+    ModeloAlimentoBase retirado = alimento("retirado", {{1, 88}});
+    retirado.nombre = "Pasta de algodón";
+    retirado.eliminado = true;  // not the user's: a withdrawal of the shared catalogue
+    auto lineaR = lineaConAlimento(retirado, 3);
+    almacen->agregar(alimento("A", {{1, 88}}));
+    auto lineaC2 = lineaConAlimento(concentrado("c2", {{"A", 50, 1}, {"retirado", 50, 1}}), 2);
+    auto& estado = cargado();
+    EXPECT_EQ(estado.lineasFaltantes(), std::vector{lineaR});
+    EXPECT_EQ(estado.motivoLinea(lineaR), MotivoFaltante::eliminado);
+    EXPECT_EQ(estado.nombreLinea(lineaR), "Pasta de algodón");
+    const auto C2 = entradaDe("c2");
+    ASSERT_TRUE(C2);
+    ASSERT_EQ(ingredientesFaltantes(*C2).size(), 1u);
+    EXPECT_EQ(C2->ingredientesAusentes.at(0).nombre, "Pasta de algodón");
+
+    esperar(estado.quitarLineaFaltante(lineaR));
+    esperar(estado.quitarIngredienteEliminado(C2, "retirado"));
+    EXPECT_TRUE(estado.lineasFaltantes().empty());
+    EXPECT_TRUE(ingredientesFaltantes(*C2).empty());
+    EXPECT_NEAR(lineaC2->kgBH, 1, 1e-9);
+    EXPECT_EQ(almacen->dietasGuardadas.back().ingredientes.size(), 1u);
+}
+
+// A line whose feed is on its way: not downloaded or on its way as the mirror knows; the
+// rescale takes it with the others (its stored dry matter counted), so the total does not
+// jump when it arrives; "Optimizar" waits for it instead of leaving it out.
+TEST_F(AlimentosQueFaltan, UnaLineaPorLlegarSeReescalaConLasDemasYOptimizarLaEspera) {
+    auto lA = lineaConAlimento(alimento("A", {{1, 50}}), 10);
+    auto lX = std::make_shared<IngredienteDieta>(IngredienteDieta{"X", 5, 1, 4.5});
+    dieta->ingredientes.push_back(lX);
+    auto& estado = cargado();
+    usarPeer();
+    EXPECT_EQ(estado.motivoLinea(lX), MotivoFaltante::porLlegar);
+    almacen->alDia = true;
+    EXPECT_EQ(estado.motivoLinea(lX), MotivoFaltante::sinDescargar);
+    EXPECT_EQ(estado.motivoLinea(lA), std::nullopt);
+
+    estado.escalarDieta(30, false);
+    EXPECT_NEAR(lA->kgBH, 20, 1e-9);
+    EXPECT_NEAR(lX->kgBH, 10, 1e-9);
+    // 10 kg of A's dry matter and X's stored 9 kg make 19; asking 9.5 halves every line.
+    estado.escalarDieta(9.5, true);
+    EXPECT_NEAR(lA->kgBH, 10, 1e-9);
+    EXPECT_NEAR(lX->kgBH, 5, 1e-9);
+    EXPECT_NEAR(lX->materiaSecaAlimento, 4.5, 1e-9);
+
+    esperar(estado.enviarDietaSolver(20));
+    EXPECT_TRUE(peer.peticiones().empty());
+    ASSERT_TRUE(estado.mensajeError);
+    EXPECT_NE(estado.mensajeError->mensaje.find("aún no está en este equipo"), std::string::npos);
+
+    almacen->agregar(alimento("X", {{1, 90}}));
+    esperar(estado.revisarAlimentos());
+    EXPECT_NEAR(estado.kgBHTotales, 15, 1e-9);
+}
+
+}  // namespace
