@@ -2,9 +2,16 @@
 
 namespace ralvenix::reporte {
 
+std::vector<LineaFaltanteReporte> lineasFaltantesDe(const ProviderDietaNuevo& estado) {
+    std::vector<LineaFaltanteReporte> r;
+    for (const auto& linea : estado.lineasFaltantes()) r.push_back({linea->kgBH, MotivoFaltante::eliminado, {}});
+    for (const auto& linea : estado.lineasEnEspera()) r.push_back({linea->kgBH, MotivoFaltante::porLlegar, {}});
+    return r;
+}
+
 std::vector<LineaReporte> lineasDietaNuevo(const ProviderDietaNuevo& estado, bool refrescarConcentrados) {
     std::vector<LineaReporte> lineas;
-    for (const auto& faltante : estado.lineasFaltantes()) lineas.push_back(lineaEliminada(faltante->kgBH));
+    for (const auto& f : lineasFaltantesDe(estado)) lineas.push_back(lineaSinAlimento(f.motivo, f.nombre, f.kgBH));
     for (const auto& entrada : estado.alimentos()) {
         AlimentoCompuesto copia = *entrada;
         copia.ingrediente = std::make_shared<IngredienteDieta>(*entrada->ingrediente);

@@ -9,6 +9,7 @@
 #include "pantallas/pdf/DietaDePrueba.h"
 #include "pantallas/pdf/ErrorReporte.h"
 #include "pantallas/pdf/LecturaPdf.h"
+#include "pantallas/pdf/LineaReporte.h"
 #include "pantallas/pdf/pdf.h"
 #include "servicios/baseDeDatos/IsarService.h"
 
@@ -72,6 +73,68 @@ TEST(ArreglosReportes, LaLineaDeUnAlimentoEliminadoSeImprimeFueraDeLosCalculos) 
     }
     EXPECT_NE(reporte.find("BH TOTAL: 25.00 kg"), std::string::npos) << reporte;
     EXPECT_NE(hoja.find("Kg BH: 25.00"), std::string::npos) << hoja;
+}
+
+// A diet with a line in each state the editor shows: counted, its feed deleted (held marked
+// deleted), its feed on its way (nothing of it held). Both reports print every line, those
+// without their feed first in the editor's order and in its words, and add up only the
+// counted ones, as the editor does.
+TEST(ArreglosReportes, CadaLineaSeImprimeEnElEstadoQueElEditorMuestra) {
+    EntornoPantallas entorno;
+    const auto base = dietaDePrueba(EnumTipoGanado::GanadoLechero, 4);  // 10, 12.5, 15, 17.5 kg
+    std::vector<ModeloAlimentoBase> guardados;
+    for (std::size_t i = 0; i < base->alimentos().size(); ++i) {
+        if (i == 2) continue;  // on its way
+        guardados.push_back(base->alimentos()[i]->alimento);
+        if (i == 1) guardados.back().eliminado = true;
+    }
+    auto p = std::make_shared<ProviderDietaNuevo>(std::make_shared<ModeloDieta>(base->dietaActual()),
+                                                  std::make_shared<ModeloRequerimiento>(base->requerimiento()),
+                                                  std::make_shared<AlmacenDietaConAlimentos>(std::move(guardados)));
+    esperarTarea(p->cargarValoresIniciales());
+    ASSERT_EQ(p->alimentos().size(), 2u);
+    const std::string reporte = textoPdf(esperarTarea(makePdf(p, {"1 de enero de 2025", "Ana"})));
+    const std::string hoja = textoPdf(esperarTarea(makePDF_DietaPorVaca(p, 10, 2)));
+    for (const std::string& texto : {reporte, hoja}) {
+        const auto eliminada = texto.find("Alimento eliminado (no cuenta en los cálculos)");
+        const auto porLlegar = texto.find("Alimento por llegar (no cuenta en los cálculos)");
+        ASSERT_NE(eliminada, std::string::npos) << texto;
+        ASSERT_NE(porLlegar, std::string::npos) << texto;
+        EXPECT_LT(eliminada, porLlegar) << texto;
+        EXPECT_LT(porLlegar, texto.find("Maíz rolado")) << texto;
+        EXPECT_NE(texto.find("Soya pasta"), std::string::npos) << texto;
+        EXPECT_NE(texto.find("Total: 27.50 kg"), std::string::npos) << texto;
+    }
+    EXPECT_NE(reporte.find("Alimento por llegar (no cuenta en los cálculos) - - 15.00 kg - - -"), std::string::npos)
+        << reporte;
+    EXPECT_NE(reporte.find("BH TOTAL: 27.50 kg"), std::string::npos) << reporte;
+    EXPECT_NE(hoja.find("Kg BH: 27.50"), std::string::npos) << hoja;
+}
+
+// The line of a feed not counted says why in the editor's words and names the feed when
+// its name is known; it shows only its kg as fed and adds to no total.
+TEST(ArreglosReportes, LaLineaSinSuAlimentoDiceElMotivoYNombraAlAlimento) {
+    using reporte::lineaSinAlimento;
+    const struct {
+        MotivoFaltante motivo;
+        const char* nombre;
+        const char* celda;
+    } casos[] = {
+        {MotivoFaltante::eliminado, "", "Alimento eliminado (no cuenta en los cálculos)"},
+        {MotivoFaltante::eliminado, "Maíz rolado", "Alimento eliminado · Maíz rolado (no cuenta en los cálculos)"},
+        {MotivoFaltante::sinDescargar, "", "Alimento sin descargar (no cuenta en los cálculos)"},
+        {MotivoFaltante::porLlegar, "Silo", "Alimento por llegar · Silo (no cuenta en los cálculos)"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.celda);
+        const std::vector<reporte::LineaReporte> lineas{lineaSinAlimento(c.motivo, c.nombre, 4),
+                                                        reporte::LineaReporte{"Heno", 6, 2, 90, false}};
+        const reporte::TotalesLineas t = reporte::totalesDe(lineas);
+        EXPECT_DOUBLE_EQ(t.kgBH, 6);
+        EXPECT_DOUBLE_EQ(t.costo, 12);
+        EXPECT_EQ(reporte::textosLinea(lineas[0], t),
+                  (std::vector<std::string>{c.celda, "-", "-", "4.00 kg", "-", "-", "-"}));
+    }
 }
 
 TEST(ArreglosReportes, ElReporteNombraAlProductorDeLaDieta) {
