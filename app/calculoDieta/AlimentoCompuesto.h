@@ -10,8 +10,17 @@
 #include "ModelosFirebase/ModeloAlimentoBase.h"
 #include "ModelosFirebase/ModeloDieta.h"
 #include "ModelosFirebase/RestriccionIngrediente.h"
+#include "calculoDieta/AlimentoFaltante.h"
 
 namespace ralvenix {
+
+// A recipe line's feed that is not among the loaded ones, and why (AlimentoFaltante.h).
+struct IngredienteAusente {
+    std::string uidAlimento;
+    MotivoFaltante motivo = MotivoFaltante::porLlegar;
+    std::string nombre;  // as a mark holds it; empty when unknown
+    bool operator==(const IngredienteAusente&) const = default;
+};
 
 struct AlimentoCompuesto {
     bool esConcentrado = false;
@@ -21,6 +30,10 @@ struct AlimentoCompuesto {
     std::shared_ptr<IngredienteDieta> ingrediente;
     // The recipe's feeds found locally, in recipe order; empty for a plain feed.
     std::vector<ModeloAlimentoBase> ingredientesConcentrado;
+    // The recipe's feeds that are not loaded, with why. A recipe line whose feed is neither
+    // loaded nor here is taken as not here yet (on its way, or not downloaded): the
+    // concentrate then keeps its stored values.
+    std::vector<IngredienteAusente> ingredientesAusentes;
     // Bound on the line's kg for the optimisation; memory only.
     std::optional<RestriccionIngrediente> restriccionIngrediente;
 };

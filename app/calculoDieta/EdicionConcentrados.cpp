@@ -22,6 +22,37 @@ bool enLista(const ListaAlimentosCompuestos& alimentos, const std::shared_ptr<Al
     return std::find(alimentos.begin(), alimentos.end(), entrada) != alimentos.end();
 }
 
+// The concentrate without its recipe line `linea`: the other lines keep their kg (their
+// shares re-expressed over the kg that stay) and the concentrate's line keeps those kg;
+// with nothing worth keeping it leaves the diet. Its feed is not touched then: it may have
+// been kept among the user's own feeds, and other diets may use it.
+ResultadoSacarIngrediente dejarResto(ModeloDieta& dieta, ListaAlimentosCompuestos& alimentos,
+                                     const std::shared_ptr<AlimentoCompuesto>& C,
+                                     std::vector<IngredienteConcentrado>::const_iterator linea) {
+    const auto& receta = C->alimento.ingredientesConcentrado;
+    const std::string uid = linea->uidAlimento;
+    const double a = C->ingrediente->kgBH;
+    const double k = linea->porcentajeBH * a / 100;  // the line's kg in the concentrate
+    const double r = a - k;                          // the kg that stay in it
+    std::vector<IngredienteConcentrado> resto;
+    for (auto it = receta.begin(); it != receta.end(); ++it)
+        if (it != linea)
+            resto.push_back({it->uidAlimento, r > 0 ? a * it->porcentajeBH / 100 * 100 / r : 0.0, it->costoKg});
+    if (!resto.empty() && r > 0.000001) {
+        C->alimento.ingredientesConcentrado = std::move(resto);
+        C->ingrediente->kgBH = r;
+        std::erase_if(C->ingredientesConcentrado, [&](const auto& f) { return f.uid == uid; });
+        std::erase_if(C->ingredientesAusentes, [&](const auto& f) { return f.uidAlimento == uid; });
+        actualizarResumenConcentrado(*C);
+        return ResultadoSacarIngrediente::actualizado;
+    }
+    std::erase(alimentos, C);
+    auto lineas = dieta.ingredientes;
+    std::erase(lineas, C->ingrediente);
+    dieta.ingredientes = std::move(lineas);
+    return ResultadoSacarIngrediente::disuelto;
+}
+
 }  // namespace
 
 ModeloAlimentoBase nuevoConcentradoDeDieta(std::string_view nombre, std::string uid, const ModeloDieta& dieta,
@@ -99,13 +130,7 @@ ResultadoSacarIngrediente sacarDeConcentrado(ModeloDieta& dieta, ListaAlimentosC
         throw ErrorEstadoDieta("No se encontró el alimento dentro del concentrado.");
 
     const IngredienteConcentrado sacado = *linea;
-    const double a = C->ingrediente->kgBH;
-    const double k = sacado.porcentajeBH * a / 100;  // the ingredient's kg in the concentrate
-    const double r = a - k;                          // the kg that stay in it
-    std::vector<IngredienteConcentrado> resto;
-    for (auto it = receta.begin(); it != receta.end(); ++it)
-        if (it != linea)
-            resto.push_back({it->uidAlimento, r > 0 ? a * it->porcentajeBH / 100 * 100 / r : 0.0, it->costoKg});
+    const double k = sacado.porcentajeBH * C->ingrediente->kgBH / 100;  // the ingredient's kg in the concentrate
 
     auto existente = std::find_if(alimentos.begin(), alimentos.end(),
                                   [&](const auto& e) { return !e->esConcentrado && e->alimento.uid == uid; });
@@ -126,46 +151,34 @@ ResultadoSacarIngrediente sacarDeConcentrado(ModeloDieta& dieta, ListaAlimentosC
         alimentos.insert(posC == alimentos.end() ? alimentos.begin() : posC + 1, nueva);
     }
 
-    if (!resto.empty() && r > 0.000001) {
-        C->alimento.ingredientesConcentrado = std::move(resto);
-        C->ingrediente->kgBH = r;
-        std::erase_if(C->ingredientesConcentrado, [&](const auto& f) { return f.uid == uid; });
-        actualizarResumenConcentrado(*C);
-        return ResultadoSacarIngrediente::actualizado;
-    }
-    // Nothing worth keeping: the concentrate leaves the diet. Its feed is not touched: it
-    // may have been kept among the user's own feeds, and other diets may use it.
-    std::erase(alimentos, C);
-    auto lineas = dieta.ingredientes;
-    std::erase(lineas, C->ingrediente);
-    dieta.ingredientes = std::move(lineas);
-    return ResultadoSacarIngrediente::disuelto;
+    return dejarResto(dieta, alimentos, C, linea);
+}
+
+std::optional<MotivoFaltante> motivoIngrediente(const AlimentoCompuesto& C, std::string_view uid) {
+    if (std::any_of(C.ingredientesConcentrado.begin(), C.ingredientesConcentrado.end(),
+                    [&](const auto& a) { return a.uid == uid; }))
+        return std::nullopt;
+    for (const auto& a : C.ingredientesAusentes)
+        if (a.uidAlimento == uid) return a.motivo;
+    return MotivoFaltante::porLlegar;
 }
 
 std::vector<IngredienteConcentrado> ingredientesFaltantes(const AlimentoCompuesto& C) {
     std::vector<IngredienteConcentrado> faltantes;
     if (!C.esConcentrado) return faltantes;
     for (const auto& linea : C.alimento.ingredientesConcentrado)
-        if (std::none_of(C.ingredientesConcentrado.begin(), C.ingredientesConcentrado.end(),
-                         [&](const auto& a) { return a.uid == linea.uidAlimento; }))
-            faltantes.push_back(linea);
+        if (motivoIngrediente(C, linea.uidAlimento) == MotivoFaltante::eliminado) faltantes.push_back(linea);
     return faltantes;
 }
 
-bool quitarIngredienteFaltante(AlimentoCompuesto& C, std::string_view uid) {
-    auto& receta = C.alimento.ingredientesConcentrado;
+ResultadoSacarIngrediente quitarIngredienteFaltante(ModeloDieta& dieta, ListaAlimentosCompuestos& alimentos,
+                                                    const std::shared_ptr<AlimentoCompuesto>& C, std::string_view uid) {
+    if (!C || !C->esConcentrado || motivoIngrediente(*C, uid) != MotivoFaltante::eliminado)
+        return ResultadoSacarIngrediente::sinCambios;
+    const auto& receta = C->alimento.ingredientesConcentrado;
     const auto linea = std::find_if(receta.begin(), receta.end(), [&](const auto& l) { return l.uidAlimento == uid; });
-    if (linea == receta.end()) return false;
-    if (std::any_of(C.ingredientesConcentrado.begin(), C.ingredientesConcentrado.end(),
-                    [&](const auto& a) { return a.uid == uid; }))
-        return false;
-    receta.erase(linea);
-    double resto = 0;
-    for (const auto& l : receta) resto += l.porcentajeBH;
-    if (resto > 0)
-        for (auto& l : receta) l.porcentajeBH = l.porcentajeBH * 100 / resto;
-    actualizarResumenConcentrado(C);
-    return true;
+    if (linea == receta.end()) return ResultadoSacarIngrediente::sinCambios;
+    return dejarResto(dieta, alimentos, C, linea);
 }
 
 }  // namespace ralvenix

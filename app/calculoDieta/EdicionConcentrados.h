@@ -5,6 +5,7 @@
 // caller's.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,13 +47,21 @@ ResultadoSacarIngrediente sacarDeConcentrado(ModeloDieta& dieta, ListaAlimentosC
                                              const std::shared_ptr<AlimentoCompuesto>& concentrado,
                                              std::string_view uidAlimento);
 
-// The recipe lines whose feed is not loaded (deleted here or on another machine): they
-// stay in the recipe, out of the summary, until the user removes them.
+// Why a recipe line's feed is not counted; none when it is loaded. A feed neither loaded
+// nor listed among `ingredientesAusentes` is taken as on its way.
+std::optional<MotivoFaltante> motivoIngrediente(const AlimentoCompuesto& concentrado, std::string_view uidAlimento);
+
+// The recipe lines whose feed was deleted (here, on another machine, or withdrawn from the
+// shared catalogue): they stay in the recipe, out of the summary, until the user removes
+// them. A feed only not here is not among them.
 std::vector<IngredienteConcentrado> ingredientesFaltantes(const AlimentoCompuesto& concentrado);
 
-// Removes the recipe line of a feed that is not loaded; the other lines' shares are
-// brought back to 100 % among themselves (what the summary already counted), the summary
-// recomputed. False (nothing done) when the line is not there or its feed is loaded.
-bool quitarIngredienteFaltante(AlimentoCompuesto& concentrado, std::string_view uidAlimento);
+// Takes out of the recipe the line of a deleted feed as sacarDeConcentrado takes one out:
+// the other ingredients keep their kg and the concentrate's line keeps only the kg that
+// stay (the deleted kg go nowhere); with nothing left the concentrate leaves the diet.
+// sinCambios (nothing done) when the line is not there or its feed is not deleted.
+ResultadoSacarIngrediente quitarIngredienteFaltante(ModeloDieta& dieta, ListaAlimentosCompuestos& alimentos,
+                                                    const std::shared_ptr<AlimentoCompuesto>& concentrado,
+                                                    std::string_view uidAlimento);
 
 }  // namespace ralvenix

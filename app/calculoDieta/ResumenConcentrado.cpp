@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "ModelosFirebase/CatalogoNutrientes.h"
@@ -44,18 +45,27 @@ std::span<const std::int64_t> basesDelPeso(std::int64_t id) {
 
 }  // namespace
 
-void actualizarResumenConcentrado(AlimentoCompuesto& entrada) {
+bool actualizarResumenConcentrado(AlimentoCompuesto& entrada) {
     ModeloAlimentoBase& concentrado = entrada.alimento;
 
     std::unordered_map<std::string_view, const ModeloAlimentoBase*> cargados;
     for (const auto& a : entrada.ingredientesConcentrado) cargados[a.uid] = &a;
+    std::unordered_set<std::string_view> eliminados;
+    for (const auto& a : entrada.ingredientesAusentes)
+        if (a.motivo == MotivoFaltante::eliminado) eliminados.insert(a.uidAlimento);
 
     std::vector<Parte> partes;
     std::vector<const IngredienteConcentrado*> lineasContadas;
+    // Every share above 0, deleted ones included: what is gone leaves its share empty.
     double S = 0;
     for (const auto& linea : concentrado.ingredientesConcentrado) {
+        if (!(linea.porcentajeBH > 0)) continue;
         auto it = cargados.find(linea.uidAlimento);
-        if (!(linea.porcentajeBH > 0) || it == cargados.end()) continue;
+        if (it == cargados.end()) {
+            if (!eliminados.contains(linea.uidAlimento)) return false;
+            S += linea.porcentajeBH;
+            continue;
+        }
         lineasContadas.push_back(&linea);
         partes.push_back(Parte{it->second, 0, 0});
         S += linea.porcentajeBH;
@@ -89,7 +99,7 @@ void actualizarResumenConcentrado(AlimentoCompuesto& entrada) {
     }
     concentrado.componentesNutricionales = std::move(valores);
 
-    if (!entrada.ingrediente) return;
+    if (!entrada.ingrediente) return true;
     if (concentrado.usarPrecioManualConcentrado) {
         entrada.ingrediente->costoKg = concentrado.precioManualConcentrado;
     } else if (S > 0) {
@@ -97,6 +107,7 @@ void actualizarResumenConcentrado(AlimentoCompuesto& entrada) {
         for (const auto* linea : lineasContadas) precio += linea->costoKg * linea->porcentajeBH / S;
         entrada.ingrediente->costoKg = precio;
     }
+    return true;
 }
 
 }  // namespace ralvenix

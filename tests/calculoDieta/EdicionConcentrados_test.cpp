@@ -4,6 +4,7 @@
 
 #include "ModelosFirebase/CatalogoNutrientes.h"
 #include "calculoDieta/AlimentosPrueba_apoyo.h"
+#include "calculoDieta/ResumenConcentrado.h"
 #include "base/ErrorEstadoDieta.h"
 
 using namespace ralvenix;
@@ -184,25 +185,59 @@ TEST_F(DietaConConcentrado, MoverEntreTiposEquivocadosNoHaceNada) {
     EXPECT_EQ(alimentos.size(), 2u);
 }
 
-// B's feed gone: its recipe line stays, out of the summary (protein is A's alone), until it
-// is removed; then A holds the whole recipe and nothing the summary counted changes. A line
-// whose feed is loaded, or that is not in the recipe, is not removed this way.
-TEST_F(DietaConConcentrado, UnIngredienteSinAlimentoQuedaFueraHastaQuitarlo) {
+// B's feed deleted: its recipe line stays, out of the summary (B's share left empty, A at
+// its own 6 kg), until it is removed; then A keeps its 6 kg, the concentrate's line shrinks
+// to them and nothing the summary counted changes. A line whose feed is loaded, or only not
+// here, or that is not in the recipe, is not removed this way.
+TEST_F(DietaConConcentrado, UnIngredienteEliminadoQuedaFueraHastaQuitarloYLaLineaSeQuedaConLoQueResta) {
     std::erase_if(C->ingredientesConcentrado, [](const auto& a) { return a.uid == "B"; });
+    C->ingredientesAusentes = {{"B", MotivoFaltante::eliminado, "Alimento B"}};
+    ASSERT_TRUE(actualizarResumenConcentrado(*C));
+    const double msAntes = obtenerValorNutriente(C->alimento, 1);
+    EXPECT_NEAR(msAntes, 0.6 * 88, 1e-9);
+    EXPECT_NEAR(C->ingrediente->costoKg, 0.6 * 2, 1e-9);
     ASSERT_EQ(ingredientesFaltantes(*C).size(), 1u);
     EXPECT_EQ(ingredientesFaltantes(*C)[0].uidAlimento, "B");
     EXPECT_TRUE(ingredientesFaltantes(*M).empty());
-    EXPECT_FALSE(quitarIngredienteFaltante(*C, "A"));
-    EXPECT_FALSE(quitarIngredienteFaltante(*C, "Z"));
+    EXPECT_EQ(quitarIngredienteFaltante(dieta, alimentos, C, "A"), ResultadoSacarIngrediente::sinCambios);
+    EXPECT_EQ(quitarIngredienteFaltante(dieta, alimentos, C, "Z"), ResultadoSacarIngrediente::sinCambios);
+    EXPECT_EQ(quitarIngredienteFaltante(dieta, alimentos, M, "B"), ResultadoSacarIngrediente::sinCambios);
     EXPECT_EQ(C->alimento.ingredientesConcentrado.size(), 2u);
 
-    EXPECT_TRUE(quitarIngredienteFaltante(*C, "B"));
+    EXPECT_EQ(quitarIngredienteFaltante(dieta, alimentos, C, "B"), ResultadoSacarIngrediente::actualizado);
     ASSERT_EQ(C->alimento.ingredientesConcentrado.size(), 1u);
     EXPECT_DOUBLE_EQ(lineaReceta("A").porcentajeBH, 100);
     EXPECT_TRUE(ingredientesFaltantes(*C).empty());
+    EXPECT_TRUE(C->ingredientesAusentes.empty());
+    EXPECT_DOUBLE_EQ(C->ingrediente->kgBH, 6);
+    // The diet counts the same: 6 kg of A, at A's values and price.
+    EXPECT_NEAR(obtenerValorNutriente(C->alimento, 1) * C->ingrediente->kgBH, msAntes * 10, 1e-9);
     EXPECT_NEAR(obtenerValorNutriente(C->alimento, 202), 10, 1e-9);
     EXPECT_DOUBLE_EQ(C->ingrediente->costoKg, 2);
-    EXPECT_DOUBLE_EQ(C->ingrediente->kgBH, 10);
+    EXPECT_EQ(alimentos, (ListaAlimentosCompuestos{C, M}));
+}
+
+TEST_F(DietaConConcentrado, UnIngredienteQueNoEstaNoSeQuitaComoEliminado) {
+    std::erase_if(C->ingredientesConcentrado, [](const auto& a) { return a.uid == "B"; });
+    for (MotivoFaltante motivo : {MotivoFaltante::sinDescargar, MotivoFaltante::porLlegar}) {
+        C->ingredientesAusentes = {{"B", motivo, ""}};
+        EXPECT_EQ(motivoIngrediente(*C, "B"), motivo);
+        EXPECT_TRUE(ingredientesFaltantes(*C).empty());
+        EXPECT_EQ(quitarIngredienteFaltante(dieta, alimentos, C, "B"), ResultadoSacarIngrediente::sinCambios);
+        EXPECT_EQ(C->alimento.ingredientesConcentrado.size(), 2u);
+        EXPECT_DOUBLE_EQ(C->ingrediente->kgBH, 10);
+    }
+    EXPECT_EQ(motivoIngrediente(*C, "A"), std::nullopt);
+}
+
+// The only ingredient deleted: taking it out leaves nothing, and the concentrate leaves the diet.
+TEST_F(DietaConConcentrado, QuitarElUnicoIngredienteEliminadoSacaAlConcentradoDeLaDieta) {
+    C->alimento.ingredientesConcentrado = {{"B", 100, 4}};
+    C->ingredientesConcentrado.clear();
+    C->ingredientesAusentes = {{"B", MotivoFaltante::eliminado, ""}};
+    EXPECT_EQ(quitarIngredienteFaltante(dieta, alimentos, C, "B"), ResultadoSacarIngrediente::disuelto);
+    EXPECT_EQ(alimentos, ListaAlimentosCompuestos{M});
+    EXPECT_EQ(dieta.ingredientes, std::vector{M->ingrediente});
 }
 
 TEST(NuevoConcentradoDeDieta, CamposDeUnConcentradoRecienCreado) {

@@ -65,7 +65,6 @@ TEST_P(ResumenSinPartes, TodoEnCeroYElPrecioSeQueda) {
 INSTANTIATE_TEST_SUITE_P(
     Casos, ResumenSinPartes,
     testing::Values(CasoSinPartes{"PorcentajesEnCero", {{"A", 0, 2}, {"B", 0, 4}}, {alimentoA(), alimentoB()}},
-                    CasoSinPartes{"AlimentosNoCargados", {{"A", 60, 2}, {"B", 40, 4}}, {}},
                     CasoSinPartes{"RecetaVacia", {}, {alimentoA()}}),
     [](const auto& info) { return info.param.nombre; });
 
@@ -82,13 +81,38 @@ TEST(ResumenConcentrado, PrecioManual) {
     EXPECT_EQ(vacio->ingrediente->costoKg, 0);
 }
 
-TEST(ResumenConcentrado, SoloCuentanLasLineasConAlimentoCargado) {
-    // B is not loaded: the mix is A alone, at A's values and price.
-    auto c = pruebas::entrada(concentrado("C", {{"A", 60, 2}, {"B", 40, 4}}), 10, 9, {alimentoA()});
-    actualizarResumenConcentrado(*c);
-    EXPECT_NEAR(obtenerValorNutriente(c->alimento, 1), 88, 1e-12);
-    EXPECT_NEAR(obtenerValorNutriente(c->alimento, 202), 10, 1e-12);
-    EXPECT_NEAR(c->ingrediente->costoKg, 2, 1e-12);
+// A deleted ingredient leaves its share empty: the rest counts at its own share, never
+// raised to the whole. A feed only not here (not downloaded, on its way) leaves the stored
+// values and price as they are, unless its share is 0.
+TEST(ResumenConcentrado, UnIngredienteEliminadoDejaSuParteVaciaYUnoQueNoEstaDejaLoGuardado) {
+    const IngredienteAusente eliminadoB{"B", MotivoFaltante::eliminado, "Alimento B"};
+    const IngredienteAusente porLlegarB{"B", MotivoFaltante::porLlegar, ""};
+    const IngredienteAusente sinDescargarB{"B", MotivoFaltante::sinDescargar, ""};
+    struct Caso {
+        const char* que;
+        std::vector<IngredienteConcentrado> receta;
+        std::vector<IngredienteAusente> ausentes;
+        bool recalculado;
+        double ms, pc, precio;
+    };
+    const Caso casos[] = {
+        {"B deleted", {{"A", 60, 2}, {"B", 40, 4}}, {eliminadoB}, true, 0.6 * 88, 10, 0.6 * 2},
+        {"B deleted, shares adding up to 50", {{"A", 30, 2}, {"B", 20, 4}}, {eliminadoB}, true, 0.6 * 88, 10, 0.6 * 2},
+        {"B on its way", {{"A", 60, 2}, {"B", 40, 4}}, {porLlegarB}, false, 77, 33, 9},
+        {"B not downloaded", {{"A", 60, 2}, {"B", 40, 4}}, {sinDescargarB}, false, 77, 33, 9},
+        {"nothing known of B", {{"A", 60, 2}, {"B", 40, 4}}, {}, false, 77, 33, 9},
+        {"B not here at 0 %", {{"A", 100, 2}, {"B", 0, 4}}, {porLlegarB}, true, 88, 10, 2},
+        {"every ingredient deleted", {{"B", 100, 4}}, {eliminadoB}, true, 0, 0, 0},
+    };
+    for (const Caso& c : casos) {
+        auto e = pruebas::entrada(concentrado("C", c.receta), 10, 9, {alimentoA()});
+        e->alimento.componentesNutricionales = {{1, 77}, {202, 33}};
+        e->ingredientesAusentes = c.ausentes;
+        EXPECT_EQ(actualizarResumenConcentrado(*e), c.recalculado) << c.que;
+        EXPECT_NEAR(obtenerValorNutriente(e->alimento, 1), c.ms, 1e-9) << c.que;
+        EXPECT_NEAR(obtenerValorNutriente(e->alimento, 202), c.pc, 1e-9) << c.que;
+        EXPECT_NEAR(e->ingrediente->costoKg, c.precio, 1e-9) << c.que;
+    }
 }
 
 }  // namespace

@@ -41,6 +41,11 @@ public:
     // no longer stored was deleted: it is not stored again, and ErrorRegistroEliminado is
     // raised. The feed must outlive the call.
     virtual QCoro::Task<bool> guardarAlimentoBase(ModeloAlimentoBase& alimento) = 0;
+
+    // Whether the cloud mirror has brought every own feed of the account it knows of, so
+    // that a feed not held here is a shared one not downloaded rather than an own one on
+    // its way (ConocimientoAlimento::propiosAlDia). Not known: false.
+    virtual bool propiosAlDia() const { return false; }
 };
 
 }  // namespace ralvenix

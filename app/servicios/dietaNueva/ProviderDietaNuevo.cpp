@@ -39,8 +39,8 @@ double ProviderDietaNuevo::obtenerValorNutriente(const ModeloAlimentoBase& alime
     return ::ralvenix::obtenerValorNutriente(alimento, id);
 }
 
-void ProviderDietaNuevo::actualizarResumenConcentrado(AlimentoCompuesto& entrada) {
-    ::ralvenix::actualizarResumenConcentrado(entrada);
+bool ProviderDietaNuevo::actualizarResumenConcentrado(AlimentoCompuesto& entrada) {
+    return ::ralvenix::actualizarResumenConcentrado(entrada);
 }
 
 AporteValance ProviderDietaNuevo::obtenerAporteBalance(std::int64_t id) const {

@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "ModelosFirebase/ModeloDieta.h"
@@ -30,6 +31,7 @@
 #include "ModelosFirebase/ReglasNumero.h"
 #include "calculoDieta/AlimentoCompuesto.h"
 #include "calculoDieta/AporteBalance.h"
+#include "calculoDieta/EdicionConcentrados.h"
 #include "calculoDieta/GeneradorUidConcentrado.h"
 #include "calculoDieta/ResultadosDieta.h"
 #include "servicios/dietaNueva/AlmacenDietaNuevo.h"
@@ -72,6 +74,12 @@ public:
     // another machine (diets and feeds arrive apart). Out of the calculation until it
     // arrives (revisarAlimentos()); they cannot be removed as deleted ones.
     const std::vector<std::shared_ptr<IngredienteDieta>>& lineasEnEspera() const { return enEspera_; }
+    // Why a line of the diet is not counted (calculoDieta/AlimentoFaltante.h): deleted for
+    // lineasFaltantes(); for lineasEnEspera(), not downloaded or on its way as the store
+    // knows now; none for a counted line or one not in the diet.
+    std::optional<MotivoFaltante> motivoLinea(const std::shared_ptr<IngredienteDieta>& linea) const;
+    // The feed's name as the store held it (a deletion mark keeps it); empty when unknown.
+    std::string nombreLinea(const std::shared_ptr<IngredienteDieta>& linea) const;
 
     ModeloDieta& dietaActual() const { return *dieta_; }
     // Callers may replace it as a whole or change single restrictions; nothing stores it.
@@ -191,7 +199,7 @@ public:
     void calcularAnalisisEconomico();
 
     static double obtenerValorNutriente(const ModeloAlimentoBase& alimento, std::int64_t id);
-    static void actualizarResumenConcentrado(AlimentoCompuesto& entrada);
+    static bool actualizarResumenConcentrado(AlimentoCompuesto& entrada);
     AporteValance obtenerAporteBalance(std::int64_t id) const;
     bool obtenerActivoRestriccion(std::int64_t id) const;
 
@@ -243,8 +251,10 @@ public:
                                             std::shared_ptr<AlimentoCompuesto> concentrado);
     QCoro::Task<> sacarIngredienteDeConcentrado(std::shared_ptr<AlimentoCompuesto> concentrado,
                                                 std::string uidAlimento);
-    // Removes from the recipe a line whose feed is gone (ingredientesFaltantes), the other
-    // shares brought back to 100 %; stores the concentrate and the diet.
+    // Removes from the recipe a line whose feed was deleted (ingredientesFaltantes) as
+    // sacarIngredienteDeConcentrado takes one out: the others keep their kg, the
+    // concentrate's line keeps what stays (nothing left: it leaves the diet); stores the
+    // concentrate and the diet. A feed only not here is refused.
     QCoro::Task<> quitarIngredienteEliminado(std::shared_ptr<AlimentoCompuesto> concentrado, std::string uidAlimento);
     // `precio` is used only with `usarManual` (none counts as 0; reglas::kPrecio, a refusal
     // changing and storing nothing); the recipe price otherwise, the stored manual price
@@ -302,19 +312,24 @@ private:
     // Raises ErrorEstadoDieta unless `entrada` is one of `alimentos()`.
     void exigirEntradaPropia(const std::shared_ptr<AlimentoCompuesto>& entrada) const;
     // The recipe feeds of a concentrate found locally and not marked deleted, in recipe order
-    // (all looked up at once); empty for a plain feed. `eliminado`: some recipe feed is held
-    // marked deleted (a feed not here at all may only be on its way from another machine).
+    // (all looked up at once), and why each other one is not counted; empty for a plain feed.
     struct RecetaCargada {
         std::vector<ModeloAlimentoBase> encontrados;
-        bool eliminado = false;
+        std::vector<IngredienteAusente> ausentes;  // the others, with why
+        bool eliminado() const;
     };
     QCoro::Task<RecetaCargada> _cargarIngredientesConcentrado(ModeloAlimentoBase alimento);
+    // Joins a loaded concentrate's recipe with its feeds as `guardados` (the store's
+    // records, marks included) hold them: a deleted feed leaves the summary, an arrived one
+    // joins it. True when something changed.
+    bool revisarReceta(AlimentoCompuesto& concentrado, const std::vector<ModeloAlimentoBase>& guardados) const;
     // The entries of `lineas` joined with their local feeds and recipes, built apart from the
     // shown ones; the uids of the lines whose feed is missing.
     struct EntradasCargadas {
         ListaAlimentosCompuestos entradas;
         std::vector<std::shared_ptr<IngredienteDieta>> faltantes;  // feed deleted
         std::vector<std::shared_ptr<IngredienteDieta>> enEspera;   // feed not here
+        std::unordered_map<std::string, std::string> nombres;     // of the deleted feeds, by uid
     };
     QCoro::Task<EntradasCargadas> cargarEntradas(std::vector<std::shared_ptr<IngredienteDieta>> lineas);
     // Makes `cargadas` the shown entries, normalised, and its lines without a feed
@@ -344,6 +359,10 @@ private:
     QCoro::Task<std::optional<bool>> guardarConcentrado(ModeloAlimentoBase& concentrado);
     // Recalculates, stores the concentrate's feed, then the diet, and notifies once.
     QCoro::Task<> _guardarCambiosConcentrado(std::shared_ptr<AlimentoCompuesto> concentrado);
+    // The stores after an ingredient left the concentrate: the concentrate and the diet, or
+    // the diet alone when the concentrate left it.
+    QCoro::Task<> guardarTrasSacar(std::shared_ptr<AlimentoCompuesto> concentrado,
+                                   ResultadoSacarIngrediente resultado);
     void aplicarKg(const std::vector<double>& kg);
     // The request for the diet as it is now: one entry per entry of `alimentos()`.
     SolicitudSolver _solicitudSolver(double kgObjetivo) const;
@@ -355,6 +374,7 @@ private:
     ListaAlimentosCompuestos alimentos_;
     std::vector<std::shared_ptr<IngredienteDieta>> faltantes_;
     std::vector<std::shared_ptr<IngredienteDieta>> enEspera_;
+    std::unordered_map<std::string, std::string> nombresFaltantes_;
     GeneradorUidConcentrado generadorUid_;
     ServicioSolver servicioSolver_;
     ColaEscrituras guardados_;

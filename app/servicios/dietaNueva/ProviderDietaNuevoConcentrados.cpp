@@ -1,6 +1,8 @@
 // Building and changing concentrate recipes inside the diet, and keeping them as the
 // user's own feeds.
 
+#include <algorithm>
+
 #include "calculoDieta/EdicionConcentrados.h"
 #include "base/ErrorRegistroEliminado.h"
 #include "servicios/dietaNueva/ProviderDietaNuevo.h"
@@ -65,7 +67,13 @@ QCoro::Task<> ProviderDietaNuevo::sacarIngredienteDeConcentrado(std::shared_ptr<
                                                                 std::string uidAlimento) {
     auto vida = weak_from_this().lock();
     auto guardia = guardiaEdicion();
-    switch (sacarDeConcentrado(*dieta_, alimentos_, concentrado, uidAlimento)) {
+    co_await guardarTrasSacar(concentrado, sacarDeConcentrado(*dieta_, alimentos_, concentrado, uidAlimento));
+}
+
+QCoro::Task<> ProviderDietaNuevo::guardarTrasSacar(std::shared_ptr<AlimentoCompuesto> concentrado,
+                                                   ResultadoSacarIngrediente resultado) {
+    auto vida = weak_from_this().lock();
+    switch (resultado) {
         case ResultadoSacarIngrediente::sinCambios:
             break;
         case ResultadoSacarIngrediente::actualizado:
@@ -85,9 +93,19 @@ QCoro::Task<> ProviderDietaNuevo::quitarIngredienteEliminado(std::shared_ptr<Ali
                                                               std::string uidAlimento) {
     auto vida = weak_from_this().lock();
     auto guardia = guardiaEdicion();
-    if (!concentrado || !quitarIngredienteFaltante(*concentrado, uidAlimento))
+    if (!concentrado) throw ErrorEstadoDieta("Ese ingrediente ya no está en el concentrado.");
+    const auto& receta = concentrado->alimento.ingredientesConcentrado;
+    const bool enReceta = std::any_of(receta.begin(), receta.end(), [&](const auto& l) { return l.uidAlimento == uidAlimento; });
+    const auto motivo = motivoIngrediente(*concentrado, uidAlimento);
+    // A feed only not here is no deleted one: removing it would take it from the recipe on
+    // every machine.
+    if (enReceta && motivo && *motivo != MotivoFaltante::eliminado)
+        throw ErrorEstadoDieta("Ese ingrediente no se eliminó: aún no está en este equipo y el concentrado conserva "
+                               "sus valores guardados.");
+    const auto resultado = quitarIngredienteFaltante(*dieta_, alimentos_, concentrado, uidAlimento);
+    if (resultado == ResultadoSacarIngrediente::sinCambios)
         throw ErrorEstadoDieta("Ese ingrediente ya no está en el concentrado.");
-    co_await _guardarCambiosConcentrado(concentrado);
+    co_await guardarTrasSacar(concentrado, resultado);
 }
 
 QCoro::Task<> ProviderDietaNuevo::establecerPrecioConcentrado(std::shared_ptr<AlimentoCompuesto> concentrado,

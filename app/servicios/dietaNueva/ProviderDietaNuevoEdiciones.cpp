@@ -99,20 +99,44 @@ void ProviderDietaNuevo::elegirRequerimiento(ModeloRequerimiento requerimiento) 
 
 void ProviderDietaNuevo::escalarDieta(double total, bool enBaseSeca) {
     exigirNumero(total, reglas::kCantidad);
-    if (!(kgBHTotales > 0)) return;
+    // The lines whose feed is on its way are scaled with the others, on their kg and the dry
+    // matter stored with them, so that the total is the asked one once their feed arrives
+    // instead of jumping then. Deleted lines will not come: they are left out.
+    double esperaBH = 0, esperaMS = 0;
+    for (const auto& linea : enEspera_) {
+        esperaBH += linea->kgBH;
+        esperaMS += linea->materiaSecaAlimento;
+    }
+    const double baseBH = kgBHTotales + esperaBH;
+    const double baseMS = kgMSTotales + esperaMS;
+    if (!(baseBH > 0)) return;
     double totalBH = total;
     if (enBaseSeca) {
         // Without dry matter no as-fed total gives the asked dry-matter total.
-        if (!(kgMSTotales > 0) || !std::isfinite(kgMSTotales))
+        if (!(baseMS > 0) || !std::isfinite(baseMS))
             throw ErrorEstadoDieta("No se puede ajustar en base seca: la dieta no tiene materia seca.");
         // Uniform scaling keeps the dry-matter fraction: a negative or non-finite target stays so.
-        totalBH = total / (kgMSTotales / kgBHTotales);
+        totalBH = total / (baseMS / baseBH);
     }
-    auto kg = kgReescalados(alimentos_, kgBHTotales, totalBH);
+    auto kg = kgReescalados(alimentos_, baseBH, totalBH);
     if (!kg) return;
+    std::vector<double> kgEspera;
+    for (const auto& linea : enEspera_) kgEspera.push_back(linea->kgBH / baseBH * totalBH);
     // A total in dry matter over feeds of little dry matter asks for far more kg as fed.
-    if (auto rechazo = rechazoKgReescalados(*kg)) throw ErrorEstadoDieta(*rechazo);
+    std::vector<double> todos = *kg;
+    todos.insert(todos.end(), kgEspera.begin(), kgEspera.end());
+    if (auto rechazo = rechazoKgReescalados(todos)) throw ErrorEstadoDieta(*rechazo);
+    for (double k : kgEspera)
+        if (!cantidadValida(k))
+            throw ErrorEstadoDieta(
+                "No se ajustó la dieta: la cantidad total debe ser un número mayor o igual a cero "
+                "y cada alimento debe tener una cantidad válida.");
     aplicarKg(*kg);
+    for (std::size_t i = 0; i < enEspera_.size(); ++i) {
+        const double factor = enEspera_[i]->kgBH > 0 ? kgEspera[i] / enEspera_[i]->kgBH : 0.0;
+        enEspera_[i]->materiaSecaAlimento *= factor;
+        enEspera_[i]->kgBH = kgEspera[i];
+    }
     trasEdicion();
 }
 

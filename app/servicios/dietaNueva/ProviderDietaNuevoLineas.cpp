@@ -34,14 +34,16 @@ QCoro::Task<ProviderDietaNuevo::EntradasCargadas> ProviderDietaNuevo::cargarEntr
     // waiting for it (it has not arrived from another machine yet).
     std::unordered_map<std::string, const ModeloAlimentoBase*> porUid;
     std::set<std::string> eliminados;
+    EntradasCargadas cargadas;
     for (const auto& a : encontrados) {
-        if (a.eliminado)
+        if (a.eliminado) {
             eliminados.insert(a.uid);
-        else
+            if (auto nombre = nombreConocido(&a)) cargadas.nombres.try_emplace(a.uid, *nombre);
+        } else {
             porUid.try_emplace(a.uid, &a);
+        }
     }
     std::vector<std::pair<std::shared_ptr<IngredienteDieta>, const ModeloAlimentoBase*>> pares;
-    EntradasCargadas cargadas;
     for (const auto& linea : lineas) {
         auto it = porUid.find(linea->uidAlimento);
         if (it != porUid.end())
@@ -58,16 +60,18 @@ QCoro::Task<ProviderDietaNuevo::EntradasCargadas> ProviderDietaNuevo::cargarEntr
         entrada->alimento = *alimento;
         entrada->ingrediente = linea;
         entrada->ingredientesConcentrado = std::move(receta.encontrados);
+        entrada->ingredientesAusentes = std::move(receta.ausentes);
         // A recipe that lost a feed counts without it, as "Optimizar" sends it, rather than
-        // with the values stored while the feed was there. One whose feed is only on its way
-        // keeps the values stored with it.
-        if (entrada->esConcentrado && receta.eliminado) actualizarResumenConcentrado(*entrada);
+        // with the values stored while the feed was there. One whose feed is only not here
+        // keeps the values stored with it (the summary leaves them).
+        if (entrada->esConcentrado && receta.eliminado()) actualizarResumenConcentrado(*entrada);
         cargadas.entradas.push_back(std::move(entrada));
     }
     co_return cargadas;
 }
 
 void ProviderDietaNuevo::mostrarEntradas(EntradasCargadas cargadas) {
+    nombresFaltantes_ = std::move(cargadas.nombres);
     faltantes_ = std::move(cargadas.faltantes);
     enEspera_ = std::move(cargadas.enEspera);
     alimentos_ = std::move(cargadas.entradas);
@@ -102,8 +106,8 @@ QCoro::Task<> ProviderDietaNuevo::revisarAlimentos() {
     // The lines' feeds and the feeds of their concentrates' recipes.
     std::vector<std::shared_ptr<IngredienteDieta>> buscadas = lineas;
     for (const auto& entrada : alimentos_)
-        for (const auto& a : entrada->ingredientesConcentrado)
-            buscadas.push_back(std::make_shared<IngredienteDieta>(IngredienteDieta{a.uid, 0, 0, 0}));
+        for (const auto& l : entrada->alimento.ingredientesConcentrado)
+            buscadas.push_back(std::make_shared<IngredienteDieta>(IngredienteDieta{l.uidAlimento, 0, 0, 0}));
     const std::vector<ModeloAlimentoBase> encontrados = co_await almacen_->obtenerAllAlimentosDeDieta(buscadas);
     EntradasCargadas nuevas = co_await cargarEntradas(sinEntrada);
     // An edit under way, or one (or another version) that came and went meanwhile, changed
@@ -118,17 +122,17 @@ QCoro::Task<> ProviderDietaNuevo::revisarAlimentos() {
     EntradasCargadas revisadas;
     revisadas.faltantes = std::move(nuevas.faltantes);
     revisadas.enEspera = std::move(nuevas.enEspera);
+    revisadas.nombres = nombresFaltantes_;
+    revisadas.nombres.merge(nuevas.nombres);
+    for (const auto& a : encontrados)
+        if (auto nombre = a.eliminado ? nombreConocido(&a) : std::nullopt) revisadas.nombres[a.uid] = *nombre;
     bool cambio = !nuevas.entradas.empty();
     for (const auto& linea : lineas) {
         if (auto e = entradaDe(linea)) {
             if (presentes.contains(linea->uidAlimento)) {
-                // A recipe feed gone stays in its recipe, out of the concentrate's summary.
-                const auto antes = e->ingredientesConcentrado.size();
-                std::erase_if(e->ingredientesConcentrado, [&](const auto& a) { return !presentes.contains(a.uid); });
-                if (e->ingredientesConcentrado.size() != antes) {
-                    actualizarResumenConcentrado(*e);
-                    cambio = true;
-                }
+                // A recipe feed deleted stays in its recipe, out of the concentrate's summary;
+                // one that arrived joins it.
+                if (e->esConcentrado && revisarReceta(*e, encontrados)) cambio = true;
                 revisadas.entradas.push_back(std::move(e));
                 continue;
             }
@@ -159,6 +163,11 @@ void ProviderDietaNuevo::cargarEntradasUnidas(ListaAlimentosCompuestos entradas)
     calcularDieta();
 }
 
+bool ProviderDietaNuevo::RecetaCargada::eliminado() const {
+    return std::any_of(ausentes.begin(), ausentes.end(),
+                       [](const auto& a) { return a.motivo == MotivoFaltante::eliminado; });
+}
+
 QCoro::Task<ProviderDietaNuevo::RecetaCargada> ProviderDietaNuevo::_cargarIngredientesConcentrado(
     ModeloAlimentoBase alimento) {
     auto vida = weak_from_this().lock();
@@ -168,16 +177,61 @@ QCoro::Task<ProviderDietaNuevo::RecetaCargada> ProviderDietaNuevo::_cargarIngred
     std::vector<QCoro::Task<std::optional<ModeloAlimentoBase>>> busquedas;
     for (const auto& linea : alimento.ingredientesConcentrado)
         busquedas.push_back(almacen_->obtenerAlimentoPorUid(linea.uidAlimento));
-    // A feed marked deleted (here, its mark on its way) is as gone as one removed.
-    for (auto& busqueda : busquedas) {
-        auto encontrado = co_await std::move(busqueda);
-        if (!encontrado) continue;
-        if (encontrado->eliminado)
-            receta.eliminado = true;
+    const bool propiosAlDia = almacen_->propiosAlDia();
+    for (std::size_t i = 0; i < busquedas.size(); ++i) {
+        auto encontrado = co_await std::move(busquedas[i]);
+        const std::string& uid = alimento.ingredientesConcentrado[i].uidAlimento;
+        const ModeloAlimentoBase* guardado = encontrado ? &*encontrado : nullptr;
+        if (auto motivo = motivoFaltante({guardado, propiosAlDia}))
+            receta.ausentes.push_back({uid, *motivo, nombreConocido(guardado).value_or("")});
         else
             receta.encontrados.push_back(std::move(*encontrado));
     }
     co_return receta;
+}
+
+bool ProviderDietaNuevo::revisarReceta(AlimentoCompuesto& concentrado, const std::vector<ModeloAlimentoBase>& guardados) const {
+    std::vector<ModeloAlimentoBase> cargados;
+    std::vector<IngredienteAusente> ausentes;
+    const bool propiosAlDia = almacen_->propiosAlDia();
+    for (const auto& linea : concentrado.alimento.ingredientesConcentrado) {
+        const auto guardado = std::find_if(guardados.begin(), guardados.end(),
+                                           [&](const auto& a) { return a.uid == linea.uidAlimento; });
+        const ModeloAlimentoBase* registro = guardado != guardados.end() ? &*guardado : nullptr;
+        if (auto motivo = motivoFaltante({registro, propiosAlDia})) {
+            ausentes.push_back({linea.uidAlimento, *motivo, nombreConocido(registro).value_or("")});
+            continue;
+        }
+        // A feed already loaded stays as it was loaded (values under test included).
+        const auto tenido = std::find_if(concentrado.ingredientesConcentrado.begin(),
+                                         concentrado.ingredientesConcentrado.end(),
+                                         [&](const auto& a) { return a.uid == linea.uidAlimento; });
+        cargados.push_back(tenido != concentrado.ingredientesConcentrado.end() ? *tenido : *registro);
+    }
+    std::vector<std::string> antes, despues;
+    for (const auto& a : concentrado.ingredientesConcentrado) antes.push_back(a.uid);
+    for (const auto& a : cargados) despues.push_back(a.uid);
+    if (antes == despues && ausentes == concentrado.ingredientesAusentes) return false;
+    concentrado.ingredientesConcentrado = std::move(cargados);
+    concentrado.ingredientesAusentes = std::move(ausentes);
+    // A feed still not here leaves the values as they are (the summary rewrites nothing).
+    actualizarResumenConcentrado(concentrado);
+    return true;
+}
+
+std::optional<MotivoFaltante> ProviderDietaNuevo::motivoLinea(const std::shared_ptr<IngredienteDieta>& linea) const {
+    if (std::find(faltantes_.begin(), faltantes_.end(), linea) != faltantes_.end()) return MotivoFaltante::eliminado;
+    if (std::find(enEspera_.begin(), enEspera_.end(), linea) != enEspera_.end())
+        return motivoFaltante({nullptr, almacen_->propiosAlDia()});
+    return std::nullopt;
+}
+
+std::string ProviderDietaNuevo::nombreLinea(const std::shared_ptr<IngredienteDieta>& linea) const {
+    if (!linea) return {};
+    for (const auto& e : alimentos_)
+        if (e->ingrediente == linea) return e->alimento.nombre;
+    const auto nombre = nombresFaltantes_.find(linea->uidAlimento);
+    return nombre != nombresFaltantes_.end() ? nombre->second : std::string();
 }
 
 QCoro::Task<std::shared_ptr<AlimentoCompuesto>> ProviderDietaNuevo::agregarAlimento(ModeloAlimentoBase alimento) {
@@ -192,6 +246,7 @@ QCoro::Task<std::shared_ptr<AlimentoCompuesto>> ProviderDietaNuevo::agregarAlime
     entrada->alimento = std::move(alimento);
     entrada->ingrediente = linea;
     entrada->ingredientesConcentrado = std::move(receta.encontrados);
+    entrada->ingredientesAusentes = std::move(receta.ausentes);
     if (entrada->esConcentrado) actualizarResumenConcentrado(*entrada);
     alimentos_.push_back(entrada);
     normalizarAlimentosCompuestos(alimentos_);

@@ -28,6 +28,13 @@ std::optional<std::string> rechazoAlimentos(const SolicitudSolver& solicitud) {
     return std::nullopt;
 }
 
+std::string textoOptimizarSinEsperadas(std::size_t lineas) {
+    return "No se envió la dieta al optimizador: " +
+           (lineas == 1 ? std::string("un alimento de la dieta aún no está en este equipo")
+                        : std::to_string(lineas) + " alimentos de la dieta aún no están en este equipo") +
+           ". Optimiza en cuanto lleguen (los alimentos compartidos se descargan con «Actualizar Alimentos»).";
+}
+
 }  // namespace
 
 SolicitudSolver ProviderDietaNuevo::_solicitudSolver(double kgObjetivo) const {
@@ -47,6 +54,12 @@ QCoro::Task<> ProviderDietaNuevo::enviarDietaSolver(double kgObjetivo) {
     if (ocupado) co_return;
     if (auto rechazo = rechazoNumero(kgObjetivo, reglas::kObjetivoOptimizacion)) {
         mostrarMensaje("No se envió la dieta al optimizador: " + *rechazo);
+        co_return;
+    }
+    // A line whose feed is not here yet cannot be weighed: optimised without it, the diet
+    // would change again, totals included, as soon as it arrives.
+    if (!enEspera_.empty()) {
+        mostrarMensaje(textoOptimizarSinEsperadas(enEspera_.size()));
         co_return;
     }
     // The lines sent stay the diet's until the answer is applied to them.
