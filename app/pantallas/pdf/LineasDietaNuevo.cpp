@@ -4,8 +4,10 @@ namespace ralvenix::reporte {
 
 std::vector<LineaFaltanteReporte> lineasFaltantesDe(const ProviderDietaNuevo& estado) {
     std::vector<LineaFaltanteReporte> r;
-    for (const auto& linea : estado.lineasFaltantes()) r.push_back({linea->kgBH, MotivoFaltante::eliminado, {}});
-    for (const auto& linea : estado.lineasEnEspera()) r.push_back({linea->kgBH, MotivoFaltante::porLlegar, {}});
+    for (const auto* lista : {&estado.lineasFaltantes(), &estado.lineasEnEspera()})
+        for (const auto& linea : *lista)
+            r.push_back({linea->kgBH, estado.motivoLinea(linea).value_or(MotivoFaltante::porLlegar),
+                         estado.nombreLinea(linea)});
     return r;
 }
 

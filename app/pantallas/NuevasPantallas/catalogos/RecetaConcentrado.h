@@ -73,7 +73,8 @@ std::optional<std::string> motivoSinGuardar(std::string_view nombre, const Model
 void aplicarPorcentajes(ModeloAlimentoBase& concentrado, const KilosPorAlimento& kilos);
 
 // Rewrites the concentrate's nutrient values from its stored shares and the feeds found
-// among `disponibles` (lines whose feed is missing add nothing and keep their share).
+// among `disponibles`; a line whose feed is not among them leaves the values as stored
+// (the editor computes only a complete recipe: recetaCompleta).
 void recalcularAporte(ModeloAlimentoBase& concentrado, const std::vector<ModeloAlimentoBase>& disponibles);
 
 // The nutrient values the kilograms on screen give, on a copy of the recipe that counts

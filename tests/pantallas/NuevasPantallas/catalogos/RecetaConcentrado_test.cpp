@@ -108,14 +108,16 @@ TEST(RecetaConcentrado, ElEstimadoSigueLosKilosSinTocarElConcentrado) {
     EXPECT_FALSE(aporteEstimado(c, kilos, disponibles));  // an empty batch
 }
 
-TEST(RecetaConcentrado, UnIngredienteBorradoConservaSuParteYNoAporta) {
+// A feed not found leaves the stored values standing rather than values computed without it.
+TEST(RecetaConcentrado, UnIngredienteQueNoSeEncuentraDejaLosValoresGuardados) {
     const std::vector<ModeloAlimentoBase> disponibles{alimentoReceta("maiz", 90, 10)};
     ModeloAlimentoBase c = concentrado6040();
+    c.componentesNutricionales = {{1, 90}, {202, 26}};
     KilosPorAlimento kilos = kilosIniciales(c);
     aplicarPorcentajes(c, kilos);
     recalcularAporte(c, disponibles);
     EXPECT_DOUBLE_EQ(c.ingredientesConcentrado[1].porcentajeBH, 40);
-    EXPECT_NEAR(obtenerValorNutriente(c, 202), 10, 1e-9);  // only the feed that is found
+    EXPECT_NEAR(obtenerValorNutriente(c, 202), 26, 1e-9);
 }
 
 TEST(RecetaConcentrado, TeselasConValorYSiempreMateriaSeca) {
