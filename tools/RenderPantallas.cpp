@@ -467,7 +467,8 @@ GrupoEscenas ralvenix::pruebas::escenasPantallas() {
              QTest::qWait(300);
          },
          {1280, 600}},
-        // A concentrate whose ingredient was deleted: the line stays, told as deleted.
+        // A concentrate whose ingredient was deleted: the line stays, told as deleted and
+        // named; below it an ingredient not on this machine yet, told as on its way.
         {QStringLiteral("editor_concentrado_ingrediente_eliminado"),
          [](EntornoPantallas& e) {
              entrar(e);
@@ -476,6 +477,9 @@ GrupoEscenas ralvenix::pruebas::escenasPantallas() {
              ModeloAlimentoBase salvado = *esperarTarea(puertosPantallas().isar().obtenerAlimentoPorUid("a4"));
              salvado.eliminado = true;
              esperarTarea(puertosPantallas().isar().eliminarAlimentoBase(salvado));
+             ModeloAlimentoBase c = *esperarTarea(puertosPantallas().isar().obtenerAlimentoPorUid("c1"));
+             c.ingredientesConcentrado.push_back({"lejano", 10, 6.1});
+             esperarTarea(puertosPantallas().isar().guardarAlimentoBase(c));
              EditarConcentradoUser* editor = abrirEditorConcentrado(e);
              // Scrolled to the recipe's end, where the deleted feed's line is.
              if (auto* area = editor->findChild<QScrollArea*>())

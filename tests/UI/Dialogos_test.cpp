@@ -10,6 +10,7 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QVBoxLayout>
 #include <functional>
 #include <variant>
 

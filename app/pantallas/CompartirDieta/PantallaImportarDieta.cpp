@@ -259,17 +259,36 @@ QCoro::Task<> PantallaImportarDieta::importar() {
     fijarOcupado(true);
     QString fallo;
     bool hecho = false;
+    std::vector<std::string> lineas;  // the feeds the copy's lines name
+    ServicioContenidoCompartido servicio = servicioContenidoCompartido(this);
     try {
-        ServicioContenidoCompartido servicio = servicioContenidoCompartido(this);
-        if (dieta) co_await servicio.importarDieta(textoNombre_.texto().toStdString(), *encontrado_, uidProductor);
-        else co_await servicio.importarAlimento(textoNombre_.texto().toStdString(), *encontrado_);
+        if (dieta) {
+            const ModeloDieta copia =
+                co_await servicio.importarDieta(textoNombre_.texto().toStdString(), *encontrado_, uidProductor);
+            for (const auto& l : copia.ingredientes) lineas.push_back(l->uidAlimento);
+        } else {
+            const ModeloAlimentoBase copia =
+                co_await servicio.importarAlimento(textoNombre_.texto().toStdString(), *encontrado_);
+            for (const auto& l : copia.ingredientesConcentrado) lineas.push_back(l.uidAlimento);
+        }
         hecho = true;
     } catch (const std::exception& e) {
         fallo = QString::fromUtf8(e.what());
     }
+    // The copy is stored: which of its lines arrived without their feed is said with the
+    // success (a failed look-up only leaves that out).
+    std::string aviso;
+    if (hecho) {
+        try {
+            aviso = compartido::avisoLineasSinAlimento(co_await servicio.lineasSinAlimento(std::move(lineas)));
+        } catch (const std::exception&) {
+        }
+    }
     if (!viva) co_return;
     if (hecho) {
-        mensaje(dieta ? QStringLiteral("Dieta importada correctamente.") : QStringLiteral("Ingrediente importado correctamente."));
+        const QString exito =
+            dieta ? QStringLiteral("Dieta importada correctamente.") : QStringLiteral("Ingrediente importado correctamente.");
+        mensaje(aviso.empty() ? exito : exito + QStringLiteral(" ") + QString::fromStdString(aviso));
         cerrarPantalla(this);
         co_return;
     }

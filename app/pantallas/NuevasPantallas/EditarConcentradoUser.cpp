@@ -18,6 +18,7 @@
 #include "UI/Marco/DisposicionFluida.h"
 #include "UI/Marco/GuardiaPantalla.h"
 #include "UI/Marco/Marco.h"
+#include "UI/Marco/SeguidorRegistros.h"
 #include "UI/Puertos/PuertosPantallas.h"
 #include "UI/Teclado/CampoRechazado.h"
 #include "UI/Tema/Iconos.h"
@@ -165,6 +166,10 @@ EditarConcentradoUser::EditarConcentradoUser(ModeloAlimentoBase concentrado, AlC
 
     dibujarLineas();
     iniciarSinEsperar(cargarAlimentos());
+    // An ingredient deleted while the editor is open (on another machine, most likely)
+    // shows deleted; one that arrives joins the estimate.
+    seguidorAlimentos_ = std::make_unique<SeguidorRegistros>(
+        std::vector<std::string>{"alimentos"}, [this] { iniciarSinEsperar(cargarAlimentos()); }, this);
     if (!concentrado_.uid.empty()) {
         seguimiento_ = std::make_unique<catalogos::SeguimientoAlimento>(
             this, concentrado_.uid, QStringLiteral("Este concentrado se eliminó en otro equipo"),
@@ -192,6 +197,8 @@ void EditarConcentradoUser::tomarVersion(ModeloAlimentoBase actual) {
         controladoresKilos_.clear();
     }
     dibujarLineas();
+    // The new recipe may name feeds not read yet.
+    iniciarSinEsperar(leerReceta());
 }
 
 EditarConcentradoUser::~EditarConcentradoUser() {
@@ -203,14 +210,30 @@ QCoro::Task<> EditarConcentradoUser::cargarAlimentos() {
     std::vector<ModeloAlimentoBase> leidos = co_await puertosPantallas().isar().cargarAlimentosBase();
     if (!viva) co_return;
     disponibles_ = std::move(leidos);
+    co_await leerReceta();
+    if (!viva) co_return;
     cargados_ = true;
     dibujarLineas();
 }
 
-const ModeloAlimentoBase* EditarConcentradoUser::alimentoDisponible(const std::string& uid) const {
-    for (const ModeloAlimentoBase& a : disponibles_)
-        if (a.uid == uid) return &a;
-    return nullptr;
+QCoro::Task<> EditarConcentradoUser::leerReceta() {
+    GuardiaPantalla viva(this);
+    std::vector<std::shared_ptr<IngredienteDieta>> lineas;
+    for (const IngredienteConcentrado& l : concentrado_.ingredientesConcentrado)
+        lineas.push_back(std::make_shared<IngredienteDieta>(IngredienteDieta{l.uidAlimento, 0, 0, 0}));
+    catalogos::AlimentosReceta leida;
+    try {
+        IsarService isar = puertosPantallas().isar();
+        leida.guardados = co_await isar.obtenerAllAlimentosDeDieta(std::move(lineas));
+        leida.leidos = true;
+    } catch (const std::exception& e) {
+        escribirEnConsola(std::string("Error al leer los ingredientes del concentrado: ") + e.what());
+    }
+    if (!viva) co_return;
+    // A line added from the sheet while the read ran.
+    catalogos::completarConDisponibles(leida, concentrado_, disponibles_);
+    receta_ = std::move(leida);
+    dibujarLineas();
 }
 
 CampoTexto* EditarConcentradoUser::campoKilos(const std::string& uid) const {
@@ -218,18 +241,34 @@ CampoTexto* EditarConcentradoUser::campoKilos(const std::string& uid) const {
     return it == camposKilos_.end() ? nullptr : it->second;
 }
 
-QString EditarConcentradoUser::nombreIngrediente(const ModeloAlimentoBase* alimento) const {
-    if (alimento) return QString::fromStdString(alimento->nombre);
-    return cargados_ ? QStringLiteral("Alimento eliminado") : QStringLiteral("Ingrediente no disponible");
+QString EditarConcentradoUser::nombreIngrediente(const IngredienteConcentrado& linea) const {
+    const ModeloAlimentoBase* guardado = catalogos::guardadoDe(receta_, linea.uidAlimento);
+    if (const auto motivo = catalogos::motivoLinea(receta_, linea.uidAlimento))
+        return QString::fromStdString(
+            textosFaltante(*motivo, LugarLinea::receta, nombreConocido(guardado).value_or("")).titulo);
+    if (guardado) return QString::fromStdString(guardado->nombre);
+    // Not read yet, or the read failed: nothing is known of it.
+    return QStringLiteral("Ingrediente no disponible");
+}
+
+QString EditarConcentradoUser::detalleIngrediente(const IngredienteConcentrado& linea) const {
+    const QString costo = QStringLiteral("Costo: $") + dosDecimales(linea.costoKg) + QStringLiteral("/kg");
+    const auto motivo = catalogos::motivoLinea(receta_, linea.uidAlimento);
+    if (!motivo) return costo;
+    return costo + QStringLiteral(" · ") +
+           QString::fromStdString(textosFaltante(*motivo, LugarLinea::receta).detalle);
 }
 
 QStringList EditarConcentradoUser::nombresIngredientes() const {
     QStringList nombres;
-    for (const IngredienteConcentrado& l : concentrado_.ingredientesConcentrado) {
-        const ModeloAlimentoBase* a = alimentoDisponible(l.uidAlimento);
-        nombres << nombreIngrediente(a);
-    }
+    for (const IngredienteConcentrado& l : concentrado_.ingredientesConcentrado) nombres << nombreIngrediente(l);
     return nombres;
+}
+
+QStringList EditarConcentradoUser::detallesIngredientes() const {
+    QStringList detalles;
+    for (const IngredienteConcentrado& l : concentrado_.ingredientesConcentrado) detalles << detalleIngrediente(l);
+    return detalles;
 }
 
 QStringList EditarConcentradoUser::teselas() const {
@@ -255,17 +294,20 @@ void EditarConcentradoUser::dibujarLineas() {
         auto* fila = new QHBoxLayout(tarjeta);
         fila->setContentsMargins(16, 10, 10, 10);
         auto* textos = new QVBoxLayout;
-        const ModeloAlimentoBase* a = alimentoDisponible(uid);
-        // Once the feeds are read, a line whose feed is gone is told as deleted: it keeps its
-        // amount and its share, and adds nothing to the estimate until the user removes it.
-        const bool eliminado = !a && cargados_;
-        const QString colorNombre = eliminado ? QStringLiteral("#D32F2F") : textoCatalogo(oscuro).name();
-        textos->addWidget(etiquetaPlana(nombreIngrediente(a),
-                                        QStringLiteral("color: %1; font-weight: 600;").arg(colorNombre)));
-        const QString costo = QStringLiteral("Costo: $") + dosDecimales(l.costoKg) + QStringLiteral("/kg");
-        textos->addWidget(etiquetaPlana(
-            eliminado ? costo + QStringLiteral(" · ya no está en tus alimentos y no cuenta en el aporte.") : costo,
-            QStringLiteral("color: %1; font-size: 12px;").arg(textoSecundarioCatalogo(oscuro).name())));
+        // A line whose feed was deleted keeps its amount on screen, out of the batch and the
+        // estimate, until it is taken out (a save leaves it out); one whose feed is only not
+        // here keeps the stored values standing.
+        const auto motivo = catalogos::motivoLinea(receta_, uid);
+        const QString colorNombre = !motivo                                ? textoCatalogo(oscuro).name()
+                                    : *motivo == MotivoFaltante::eliminado ? QStringLiteral("#D32F2F")
+                                                                           : QStringLiteral("#E65100");
+        auto* nombre = etiquetaPlana(nombreIngrediente(l), QStringLiteral("color: %1; font-weight: 600;").arg(colorNombre));
+        nombre->setObjectName(QStringLiteral("nombreIngrediente"));
+        textos->addWidget(nombre);
+        auto* detalle = etiquetaPlana(detalleIngrediente(l), QStringLiteral("color: %1; font-size: 12px;")
+                                                                  .arg(textoSecundarioCatalogo(oscuro).name()));
+        detalle->setWordWrap(true);
+        textos->addWidget(detalle);
         fila->addLayout(textos, 1);
         auto& controlador = controladoresKilos_[uid];
         auto it = kilos_.find(uid);
@@ -287,7 +329,9 @@ void EditarConcentradoUser::dibujarLineas() {
         auto* quitar = new QToolButton;
         quitar->setIcon(iconoDe(QStringLiteral("delete"), 22, QColor(0xD3, 0x2F, 0x2F)));
         quitar->setAutoRaise(true);
-        quitar->setToolTip(QStringLiteral("Quitar ingrediente"));
+        quitar->setToolTip(motivo == MotivoFaltante::eliminado
+                               ? QString::fromStdString(textosFaltante(*motivo, LugarLinea::receta).accion)
+                               : QStringLiteral("Quitar ingrediente"));
         quitar->setCursor(Qt::PointingHandCursor);
         connect(quitar, &QToolButton::clicked, this, [this, uid] { quitarIngrediente(uid); });
         fila->addWidget(quitar);
@@ -302,7 +346,7 @@ void EditarConcentradoUser::actualizarCifras() {
     totalIngredientes_->setText(dosDecimales(total) + QStringLiteral(" kg"));
     // The estimate follows the kilograms on screen; until it can be computed the stored
     // values stay.
-    const std::optional<ModeloAlimentoBase> estimado = catalogos::aporteEstimado(concentrado_, kilos_, disponibles_);
+    const std::optional<ModeloAlimentoBase> estimado = catalogos::aporteEstimado(concentrado_, kilos_, receta_);
     while (QLayoutItem* item = flujoTeselas_->takeAt(0)) {
         if (QWidget* w = item->widget()) w->deleteLater();
         delete item;
@@ -343,6 +387,7 @@ QCoro::Task<> EditarConcentradoUser::agregarIngrediente() {
     std::optional<std::string> elegido = co_await abrirDialogo<std::string>(this, std::move(hoja));
     if (!viva || !elegido) co_return;
     concentrado_.establecerIngredienteConcentrado(*elegido);
+    catalogos::completarConDisponibles(receta_, concentrado_, disponibles_);
     kilos_[*elegido] = 0;
     controladoresKilos_.erase(*elegido);
     dibujarLineas();
@@ -361,7 +406,8 @@ QCoro::Task<> EditarConcentradoUser::volver() {
 QCoro::Task<> EditarConcentradoUser::guardar() {
     if (guardando_) co_return;
     const QString nombre = controladorNombre_.texto().trimmed();
-    if (auto motivo = catalogos::motivoSinGuardar(nombre.toStdString(), concentrado_, kilos_)) {
+    if (auto motivo =
+            catalogos::motivoSinGuardar(nombre.toStdString(), catalogos::sinEliminados(concentrado_, receta_), kilos_)) {
         MostrarAlerta::barra(this, QString::fromStdString(*motivo));
         // The keyboard goes back to what to correct: an amount its rule refuses, else a
         // blank name.
@@ -372,15 +418,28 @@ QCoro::Task<> EditarConcentradoUser::guardar() {
     GuardiaPantalla viva(this);
     guardando_ = true;
     botonGuardar_->setEnabled(false);
+    // The ingredients as stored now: a deletion stored here but not heard yet is not saved back.
+    co_await leerReceta();
+    if (!viva) co_return;
     // The store may outlive the screen: it gets a copy that this call keeps alive.
-    auto enVuelo = std::make_shared<ModeloAlimentoBase>(concentrado_);
+    auto enVuelo = std::make_shared<ModeloAlimentoBase>(catalogos::sinEliminados(concentrado_, receta_));
+    const std::optional<std::string> rechazo = catalogos::motivoSinGuardar(nombre.toStdString(), *enVuelo, kilos_);
+    if (rechazo) {
+        guardando_ = false;
+        botonGuardar_->setEnabled(true);
+        if (seguimiento_) seguimiento_->terminarGuardado();
+        MostrarAlerta::barra(this, QString::fromStdString(*rechazo));
+        co_return;
+    }
     catalogos::aplicarPorcentajes(*enVuelo, kilos_);
     enVuelo->nombre = nombre.toStdString();
     enVuelo->descripcion = descripcion_->toPlainText().trimmed().toStdString();
     // The store stamps the user's own feed; the date it had names the version edited.
     enVuelo->creacionUsuario = true;
     enVuelo->eliminado = false;
-    catalogos::recalcularAporte(*enVuelo, disponibles_);
+    // Computed only from a recipe whose every feed is here; otherwise the stored values stand
+    // until the missing one arrives or is downloaded.
+    if (catalogos::recetaCompleta(*enVuelo, receta_)) catalogos::recalcularAporte(*enVuelo, receta_.guardados);
     bool hecho = false;
     bool eliminado = false;
     try {

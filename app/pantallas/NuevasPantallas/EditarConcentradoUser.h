@@ -8,8 +8,11 @@
 // only what the user changed over the stored concentrate as it is by then (another
 // machine's save: EdicionSobreVersion.h). While open the screen follows the stored
 // concentrate: the name, the description and the recipe the user has not touched take a
-// newer version at once; the concentrate deleted elsewhere closes the screen. Leaving with
-// unsaved changes asks first. UI thread only.
+// newer version at once; the concentrate deleted elsewhere closes the screen. It follows
+// its ingredients too: one deleted (here or elsewhere) shows deleted, named, out of the
+// estimate, and a save leaves it out of the recipe; one that arrives joins the estimate;
+// one not here (not downloaded, on its way) is said so and the stored values stand until
+// it comes. Leaving with unsaved changes asks first. UI thread only.
 
 #include <QWidget>
 #include <functional>
@@ -32,6 +35,7 @@ class QVBoxLayout;
 namespace ralvenix {
 
 class BotonSimple;
+class SeguidorRegistros;
 namespace catalogos {
 class SeguimientoAlimento;
 }
@@ -44,7 +48,8 @@ public:
     explicit EditarConcentradoUser(ModeloAlimentoBase concentrado, AlCerrar alCerrar = {}, QWidget* padre = nullptr);
     ~EditarConcentradoUser() override;
 
-    // The local feeds the recipe may use (started at opening; tests may await another).
+    // The local feeds the recipe may use and what is stored of its own (started at opening
+    // and on every change of the stored feeds; tests may await another).
     QCoro::Task<> cargarAlimentos();
     // The title bar's "Guardar"; tests await it.
     QCoro::Task<> guardar();
@@ -58,13 +63,16 @@ public:
     const ModeloAlimentoBase& concentrado() const { return concentrado_; }
     bool alimentosCargados() const { return cargados_; }
     bool guardando() const { return guardando_; }
-    double totalKg() const { return catalogos::totalKg(concentrado_, kilos_); }
+    // The batch: a deleted ingredient's kilograms are out of it.
+    double totalKg() const { return catalogos::totalKg(catalogos::sinEliminados(concentrado_, receta_), kilos_); }
     CampoTexto* campoNombre() const { return nombre_; }
     QPlainTextEdit* campoDescripcion() const { return descripcion_; }
     // The kilograms field of a recipe line.
     CampoTexto* campoKilos(const std::string& uid) const;
     // Each line's name as shown, in recipe order.
     QStringList nombresIngredientes() const;
+    // Each line's second line (its cost, and what a missing feed means), in recipe order.
+    QStringList detallesIngredientes() const;
     // The estimate's tiles: "abbreviation value".
     QStringList teselas() const;
     QString textoLote() const;
@@ -78,16 +86,21 @@ private:
     void tomarVersion(ModeloAlimentoBase actual);
     void dibujarLineas();
     void actualizarCifras();
-    const ModeloAlimentoBase* alimentoDisponible(const std::string& uid) const;
-    // The feed's name; "Alimento eliminado" once the feeds are read and it is not among them.
-    QString nombreIngrediente(const ModeloAlimentoBase* alimento) const;
+    // Reads what is stored of the recipe's feeds; a failed read keeps no line missing.
+    QCoro::Task<> leerReceta();
+    // The line's name, or the state of its missing feed with the name a mark holds.
+    QString nombreIngrediente(const IngredienteConcentrado& linea) const;
+    QString detalleIngrediente(const IngredienteConcentrado& linea) const;
 
     ModeloAlimentoBase concentrado_;
     ModeloAlimentoBase cargado_;  // the version the screen's changes start from
     // Follows the stored concentrate (none for one never stored).
     std::unique_ptr<catalogos::SeguimientoAlimento> seguimiento_;
     catalogos::KilosPorAlimento kilos_;
-    std::vector<ModeloAlimentoBase> disponibles_;
+    std::vector<ModeloAlimentoBase> disponibles_;  // live feeds, for the ingredient sheet
+    catalogos::AlimentosReceta receta_;
+    // Follows the stored feeds: deletions and arrivals of the recipe's ingredients.
+    std::unique_ptr<SeguidorRegistros> seguidorAlimentos_;
     std::map<std::string, std::unique_ptr<ControladorTexto>> controladoresKilos_;
     std::map<std::string, CampoTexto*> camposKilos_;
     AlCerrar alCerrar_;

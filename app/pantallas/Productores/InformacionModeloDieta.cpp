@@ -12,6 +12,7 @@
 #include "UI/Puertos/PuertosPantallas.h"
 #include "UI/Tema/TemaVisual.h"
 #include "base/FormasTexto.h"
+#include "calculoDieta/AlimentoFaltante.h"
 
 namespace ralvenix {
 namespace {
@@ -116,7 +117,13 @@ QCoro::Task<> informacionModeloDieta(QWidget* contexto, ModeloDieta dieta, QPoin
     try {
         IsarService isar = puertosPantallas().isar();
         std::vector<ModeloAlimentoBase> leidos = co_await isar.obtenerAllAlimentosDeDieta(dieta.ingredientes);
-        for (auto& a : leidos) alimentos.emplace(a.uid, a.nombre);
+        // A deleted feed (its mark held) is said so, named when the mark holds the name:
+        // never its old name as if it counted, nor an empty title.
+        for (auto& a : leidos)
+            alimentos.emplace(a.uid, a.eliminado ? textosFaltante(MotivoFaltante::eliminado, LugarLinea::dieta,
+                                                                  nombreConocido(&a).value_or(""))
+                                                       .titulo
+                                                 : a.nombre);
         ModeloRequerimiento leido = co_await isar.obtenerRequerimientoPorUid(dieta.uidRequerimiento);
         requerimiento = std::move(leido);
     } catch (const std::exception& e) {

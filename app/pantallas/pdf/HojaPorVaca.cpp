@@ -43,7 +43,7 @@ Bloque tablaCabezas(const std::vector<LineaReporte>& lineas, const std::vector<d
         FilaTabla f;
         f.celdas.push_back(celda({normal(l.nombre, kTamano)}));
         for (double h : cabezas)
-            f.celdas.push_back(celda({normal(l.eliminado ? kSinCifra : dec1(l.kgBH * h) + " kg", kTamano)}));
+            f.celdas.push_back(celda({normal(l.sinAlimento ? kSinCifra : dec1(l.kgBH * h) + " kg", kTamano)}));
         tabla.filas.push_back(std::move(f));
     }
     // The three total rows: per column, the sum over the lines of a product.
@@ -53,7 +53,7 @@ Bloque tablaCabezas(const std::vector<LineaReporte>& lineas, const std::vector<d
         for (double h : cabezas) {
             double suma = 0;
             for (const auto& l : lineas)
-                if (!l.eliminado) suma += producto(l.kgBH, h);
+                if (!l.sinAlimento) suma += producto(l.kgBH, h);
             f.celdas.push_back(celda({negrita(dec1(suma) + " kg", kTamano)}));
         }
         tabla.filas.push_back(std::move(f));

@@ -4,18 +4,18 @@
 
 namespace ralvenix::reporte {
 
-LineaReporte lineaEliminada(double kgBH) {
+LineaReporte lineaSinAlimento(MotivoFaltante motivo, std::string_view nombre, double kgBH) {
     LineaReporte l;
-    l.nombre = "Alimento eliminado (no cuenta en los cálculos)";
+    l.nombre = textosFaltante(motivo, LugarLinea::dieta, nombre).titulo + " (no cuenta en los cálculos)";
     l.kgBH = kgBH;
-    l.eliminado = true;
+    l.sinAlimento = true;
     return l;
 }
 
 TotalesLineas totalesDe(const std::vector<LineaReporte>& lineas) {
     TotalesLineas t;
     for (const auto& l : lineas) {
-        if (l.eliminado) continue;
+        if (l.sinAlimento) continue;
         t.kgBH += l.kgBH;
         t.kgBS += l.kgBH * l.materiaSeca / 100;
         t.costo += l.kgBH * l.precioKg;
@@ -27,7 +27,7 @@ std::string dec2(double valor) { return textoDecimalesFijos(valor, 2); }
 std::string numero(double valor) { return textoNumero(valor); }
 
 std::vector<std::string> textosLinea(const LineaReporte& l, const TotalesLineas& t) {
-    if (l.eliminado) return {l.nombre, kSinCifra, kSinCifra, dec2(l.kgBH) + " kg", kSinCifra, kSinCifra, kSinCifra};
+    if (l.sinAlimento) return {l.nombre, kSinCifra, kSinCifra, dec2(l.kgBH) + " kg", kSinCifra, kSinCifra, kSinCifra};
     return {l.nombre,
             dec2(l.precioKg) + "$",
             dec2(l.materiaSeca) + "%",

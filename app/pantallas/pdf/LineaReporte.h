@@ -1,12 +1,16 @@
 #pragma once
 // A feed line as every report prints it, whichever diet system it comes from: name, kg as
-// fed per animal and day, price per kg as fed and dry matter %. A line whose feed was deleted
-// is printed as the diet editor shows it, "Alimento eliminado" with its kg, and like there
-// counts in no sum. The sums over the lines and the texts of the feed tables, shared by the
-// diet reports and the sheets.
+// fed per animal and day, price per kg as fed and dry matter %. A line whose feed is not
+// counted (deleted, not downloaded, on its way) is printed as the diet editor shows it, its
+// state and the feed's name when known, with its kg, and like there counts in no sum. The
+// sums over the lines and the texts of the feed tables, shared by the diet reports and the
+// sheets.
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "calculoDieta/AlimentoFaltante.h"
 
 namespace ralvenix::reporte {
 
@@ -15,11 +19,12 @@ struct LineaReporte {
     double kgBH = 0;
     double precioKg = 0;
     double materiaSeca = 0;  // %
-    bool eliminado = false;  // its feed is gone: out of every sum
+    bool sinAlimento = false;  // its feed is not counted: out of every sum
 };
 
-// The line of a deleted feed, `kgBH` as the diet still holds it.
-LineaReporte lineaEliminada(double kgBH);
+// The line of a feed not counted for `motivo` (`nombre`: the feed's, empty when unknown),
+// `kgBH` as the diet still holds it.
+LineaReporte lineaSinAlimento(MotivoFaltante motivo, std::string_view nombre, double kgBH);
 
 // Sums in line order, from 0, over the lines that count: kg as fed, kg of dry matter, cost.
 struct TotalesLineas {
@@ -30,11 +35,11 @@ struct TotalesLineas {
 TotalesLineas totalesDe(const std::vector<LineaReporte>& lineas);
 
 // The seven cells of a line (name, price, dry matter, kg as fed, kg of dry matter,
-// inclusion, cost; a deleted one only its name and kg as fed) and of the total row.
+// inclusion, cost; one without its feed only its name and kg as fed) and of the total row.
 std::vector<std::string> textosLinea(const LineaReporte& linea, const TotalesLineas& totales);
 std::vector<std::string> textosTotal(const TotalesLineas& totales);
 
-// The text of a figure a deleted line has none of.
+// The text of a figure a line without its feed has none of.
 inline constexpr const char* kSinCifra = "-";
 
 // Two decimals / the plain number text of the reports.

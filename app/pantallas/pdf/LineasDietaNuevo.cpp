@@ -2,9 +2,18 @@
 
 namespace ralvenix::reporte {
 
+std::vector<LineaFaltanteReporte> lineasFaltantesDe(const ProviderDietaNuevo& estado) {
+    std::vector<LineaFaltanteReporte> r;
+    for (const auto* lista : {&estado.lineasFaltantes(), &estado.lineasEnEspera()})
+        for (const auto& linea : *lista)
+            r.push_back({linea->kgBH, estado.motivoLinea(linea).value_or(MotivoFaltante::porLlegar),
+                         estado.nombreLinea(linea)});
+    return r;
+}
+
 std::vector<LineaReporte> lineasDietaNuevo(const ProviderDietaNuevo& estado, bool refrescarConcentrados) {
     std::vector<LineaReporte> lineas;
-    for (const auto& faltante : estado.lineasFaltantes()) lineas.push_back(lineaEliminada(faltante->kgBH));
+    for (const auto& f : lineasFaltantesDe(estado)) lineas.push_back(lineaSinAlimento(f.motivo, f.nombre, f.kgBH));
     for (const auto& entrada : estado.alimentos()) {
         AlimentoCompuesto copia = *entrada;
         copia.ingrediente = std::make_shared<IngredienteDieta>(*entrada->ingrediente);

@@ -48,8 +48,8 @@ const Mapa& mapaCompartido(const Mapa& m, const char* clave) {
 std::string textoNumero(const Valor& v) { return v.esTexto() ? v.comoTexto() : v.aTexto(); }
 
 // The user feeds of the list under new uids: entries that are maps with a uid, each
-// recipe pointing at the new uids (a base feed keeps its own), marked the user's own and
-// not deleted; `renombrar` gets `nombre` when that is not blank.
+// recipe pointing at the new uids (a base feed keeps its own), marked the user's own, a
+// deletion mark kept a mark; `renombrar` gets `nombre` when that is not blank.
 std::vector<ModeloAlimentoBase> alimentosUsuario(const Lista& lista, const NuevoUid& nuevoUid,
                                                  std::map<std::string, std::string>& nuevos,
                                                  const std::string& renombrar, const std::string& nombre) {
@@ -67,8 +67,9 @@ std::vector<ModeloAlimentoBase> alimentosUsuario(const Lista& lista, const Nuevo
         const std::string compartido = m.buscar("uid")->comoTexto();
         m.poner("uid", Valor(nuevos[compartido]));
         m.poner("creacionUsuario", Valor(true));
-        // A copy never arrives deleted: the lines that name it would point at nothing.
-        m.poner("eliminado", Valor(false));
+        // A feed the publisher had deleted travels as its deletion mark and is stored as one:
+        // the lines that name it show it deleted (named when the mark holds a name) and can
+        // be taken out, rather than counting a feed nobody keeps as a live one.
         if (compartido == renombrar && !nombreNuevo.empty()) {
             m.poner("nombre", Valor(nombreNuevo));
             m.quitar("nombreMinusculas");
@@ -129,6 +130,14 @@ Mapa mapaDieta(const ModeloDieta& d) {
            {"ingredientes", std::move(lineas)}};
     agregarCifrasDieta(m, d);
     return m;
+}
+
+Mapa marcaSinAlimento(const std::string& uid) {
+    ModeloAlimentoBase marca;
+    marca.uid = uid;
+    marca.creacionUsuario = true;
+    marca.eliminado = true;
+    return marca.toMap();
 }
 
 Mapa documentoCompartido(const std::string& tipo, const std::string& creadoPor, std::int64_t ahoraMicros,
@@ -262,6 +271,30 @@ PlanImportacion planImportarAlimento(const Mapa& documento, const std::string& n
     plan.alimentos = alimentosUsuario(lista, nuevoUid, nuevos, compartido, nombre);
     plan.uidAlimentoImportado = nuevos[compartido];
     return plan;
+}
+
+std::vector<LineaSinAlimento> lineasSinAlimento(const std::vector<std::string>& uids,
+                                                const std::vector<ModeloAlimentoBase>& guardados) {
+    std::vector<LineaSinAlimento> r;
+    for (std::size_t i = 0; i < uids.size(); ++i) {
+        const auto it = std::find_if(guardados.begin(), guardados.end(),
+                                     [&](const ModeloAlimentoBase& a) { return a.uid == uids[i]; });
+        const ModeloAlimentoBase* guardado = it == guardados.end() ? nullptr : &*it;
+        const std::optional<MotivoFaltante> motivo = motivoFaltante({guardado, true});
+        if (motivo) r.push_back({i, *motivo, nombreConocido(guardado).value_or("")});
+    }
+    return r;
+}
+
+std::string avisoLineasSinAlimento(const std::vector<LineaSinAlimento>& lineas) {
+    if (lineas.empty()) return {};
+    std::string aviso = lineas.size() == 1 ? "Una línea llegó sin su alimento: "
+                                           : std::to_string(lineas.size()) + " líneas llegaron sin su alimento: ";
+    for (std::size_t i = 0; i < lineas.size(); ++i) {
+        if (i > 0) aviso += "; ";
+        aviso += textosFaltante(lineas[i].motivo, LugarLinea::dieta, lineas[i].nombre).titulo;
+    }
+    return aviso + ".";
 }
 
 }  // namespace ralvenix::compartido

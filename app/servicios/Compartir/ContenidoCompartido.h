@@ -16,6 +16,7 @@
 #include "ModelosFirebase/ModeloDieta.h"
 #include "base/FechaHora.h"
 #include "base/Valor.h"
+#include "calculoDieta/AlimentoFaltante.h"
 #include "documentosNube/CodigoCompartido.h"
 
 namespace ralvenix::compartido {
@@ -60,6 +61,10 @@ std::string textoCompartirAlimento(const std::string& nombre, const std::string&
 // The shared diet: its 21 descriptive and economic keys, no identity, dates or producer.
 Mapa mapaDieta(const ModeloDieta& dieta);
 
+// The user-feed entry of a feed a shared diet or recipe names and the publisher does not
+// hold: a deletion mark with that uid and no name.
+Mapa marcaSinAlimento(const std::string& uid);
+
 // The document to write under a code: `contenido` goes under "dieta" or "alimento".
 Mapa documentoCompartido(const std::string& tipo, const std::string& creadoPor, std::int64_t ahoraMicros,
                          Mapa contenido, Lista alimentosUsuario);
@@ -89,5 +94,20 @@ PlanImportacion planImportarDieta(const Mapa& documento, const std::string& nomb
                                   const NuevoUid& nuevoUid, FechaHora ahora);
 // Raises kNoEsAlimento and kAlimentoInvalido too. `nombre` blank: the shared name.
 PlanImportacion planImportarAlimento(const Mapa& documento, const std::string& nombre, const NuevoUid& nuevoUid);
+
+// A line of an imported diet or recipe whose feed is not counted here: its place in the
+// list, why (AlimentoFaltante.h) and the feed's name when a mark holds one.
+struct LineaSinAlimento {
+    std::size_t linea;
+    MotivoFaltante motivo;
+    std::string nombre;
+};
+// The lines (their feeds' uids, in order) whose feed `guardados` (what the store holds of
+// them, marks included) does not hold live. An import brings every own feed it names, so
+// a feed not held is a shared catalogue feed not downloaded here, never one on its way.
+std::vector<LineaSinAlimento> lineasSinAlimento(const std::vector<std::string>& uids,
+                                                const std::vector<ModeloAlimentoBase>& guardados);
+// What the import screen adds to its success message; empty when every line has its feed.
+std::string avisoLineasSinAlimento(const std::vector<LineaSinAlimento>& lineas);
 
 }  // namespace ralvenix::compartido

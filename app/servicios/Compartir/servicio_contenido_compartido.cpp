@@ -59,7 +59,14 @@ QCoro::Task<Lista> ServicioContenidoCompartido::alimentosUsuarioParaCompartir(st
         pendientes.pop_back();
         if (uid.empty() || !visitados.insert(uid).second) continue;
         std::optional<ModeloAlimentoBase> alimento = co_await isar.obtenerAlimentoPorUid(uid);
-        if (!alimento) continue;
+        if (!alimento) {
+            // Nothing of it here (an own feed that never reached this machine): the code
+            // names it as gone, so the copy's line can be taken out rather than wait for a
+            // feed of another account that will never come.
+            r.emplace_back(compartido::marcaSinAlimento(uid));
+            continue;
+        }
+        // A deleted one travels as its mark (the copy stores it as one).
         if (alimento->creacionUsuario) r.emplace_back(alimento->toMap());
         for (auto i = alimento->ingredientesConcentrado.rbegin(); i != alimento->ingredientesConcentrado.rend(); ++i)
             pendientes.push_back(i->uidAlimento);
@@ -158,6 +165,15 @@ QCoro::Task<ModeloAlimentoBase> ServicioContenidoCompartido::importarAlimento(st
     std::optional<ModeloAlimentoBase> leido = co_await isar.obtenerAlimentoPorUid(plan.uidAlimentoImportado);
     if (!leido) throw ErrorContenidoCompartido(compartido::kAlimentoNoGuardado);
     co_return std::move(*leido);
+}
+
+QCoro::Task<std::vector<compartido::LineaSinAlimento>> ServicioContenidoCompartido::lineasSinAlimento(
+    std::vector<std::string> uids) {
+    IsarService isar(*puertos_.apertura);
+    std::vector<std::shared_ptr<IngredienteDieta>> lineas;
+    for (const std::string& uid : uids) lineas.push_back(std::make_shared<IngredienteDieta>(IngredienteDieta{uid, 0, 0, 0}));
+    const std::vector<ModeloAlimentoBase> guardados = co_await isar.obtenerAllAlimentosDeDieta(std::move(lineas));
+    co_return compartido::lineasSinAlimento(uids, guardados);
 }
 
 }  // namespace ralvenix

@@ -57,6 +57,9 @@ public:
 
     QCoro::Task<ModeloDieta> importarDieta(std::string nombre, Mapa documento, std::string uidProductor);
     QCoro::Task<ModeloAlimentoBase> importarAlimento(std::string nombre, Mapa documento);
+    // After an import: the lines of the diet, or of the feed's recipe, that arrived without
+    // a live feed here (ContenidoCompartido.h).
+    QCoro::Task<std::vector<compartido::LineaSinAlimento>> lineasSinAlimento(std::vector<std::string> uids);
 
     // Draws a code (public for its tests).
     std::string codigo() const;

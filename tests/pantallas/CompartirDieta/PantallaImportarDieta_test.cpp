@@ -38,7 +38,8 @@ protected:
     }
 
     // Published by the signed-in account itself: importing one's own share makes a copy.
-    std::string publicar(bool dieta) {
+    // `lineas`: the feeds the diet's lines name.
+    std::string publicar(bool dieta, const std::vector<std::string>& lineas = {}) {
         ServicioContenidoCompartido::Puertos p;
         p.nube = e.cliente.baseDatos();
         p.autenticacion = e.cliente.autenticacion;
@@ -47,6 +48,8 @@ protected:
         if (dieta) {
             ModeloDieta d;
             d.nombre = "Engorda";
+            for (const std::string& uid : lineas)
+                d.ingredientes.push_back(std::make_shared<IngredienteDieta>(IngredienteDieta{uid, 2, 1, 0}));
             return esperarTarea(servicio.compartirDieta(d));
         }
         ModeloAlimentoBase a;
@@ -92,6 +95,32 @@ TEST_F(PantallaImportarDietaTest, UnaDietaEncontradaSeImportaEnElProductorElegid
     const auto copias = esperarTarea(puertosPantallas().isar().obtenerModeloDietaPorproductorFiltro("p1", std::nullopt));
     ASSERT_EQ(copias.size(), 1u);
     EXPECT_EQ(copias[0].nombre, "Engorda (importada)");
+}
+
+// The success says which lines arrived without their feed: one the publisher had deleted
+// (named by its mark) and one the publisher did not hold.
+TEST_F(PantallaImportarDietaTest, LaImportacionDiceQueLineasLleganSinSuAlimento) {
+    for (const char* uid : {"maiz", "silo"}) {
+        ModeloAlimentoBase a;
+        a.uid = uid;
+        a.nombre = uid == std::string("silo") ? "Silo" : "Maíz";
+        a.creacionUsuario = true;
+        ASSERT_TRUE(esperarTarea(IsarService(*e.apertura).guardarAlimentoBase(a)));
+        if (a.uid == "silo") {
+            ASSERT_TRUE(esperarTarea(IsarService(*e.apertura).eliminarAlimentoBase(a)));
+        }
+    }
+    const std::string codigo = publicar(true, {"maiz", "silo", "lejano"});
+    PantallaImportarDieta* p = abrir();
+    ASSERT_TRUE(esperarQue([&] { return p->productores()->count() == 1; }));
+    teclear(p, QString::fromStdString(codigo));
+    esperarTarea(p->buscar());
+    p->productores()->setCurrentIndex(0);
+    esperarTarea(p->importar());
+    EXPECT_TRUE(esperarQue([&] {
+        return barra() == QStringLiteral("Dieta importada correctamente. 2 líneas llegaron sin su alimento: "
+                                         "Alimento eliminado · Silo; Alimento eliminado.");
+    })) << barra().toStdString();
 }
 
 TEST_F(PantallaImportarDietaTest, SinProductorElegidoUnaDietaNoSeImportaYLoDice) {

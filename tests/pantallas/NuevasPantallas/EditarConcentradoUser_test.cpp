@@ -223,18 +223,55 @@ TEST_F(EditorConcentradoTest, LaHojaSoloOfreceAlimentosNuevosQueNoSonConcentrado
     EXPECT_EQ(p->campoKilos("sorgo")->edicion()->text(), QStringLiteral("0.00"));
 }
 
-TEST_F(EditorConcentradoTest, UnIngredienteBorradoConservaSuParteYElEstimadoSigueLosKilos) {
-    ModeloAlimentoBase soya = ingredienteDeReceta("soya", 90, 50);
-    ASSERT_TRUE(esperarTarea(puertosPantallas().isar().eliminarAlimentoBase(soya)));
-    EditarConcentradoUser* p = abrir();
-    EXPECT_EQ(p->nombresIngredientes(),
-              (QStringList{QStringLiteral("Alimento maiz"), QStringLiteral("Alimento eliminado")}));
-    EXPECT_TRUE(p->teselas().contains(QStringLiteral("PC 10.00")));
-    esperarTarea(p->guardar());
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    auto g = guardado();
-    ASSERT_TRUE(g);
-    EXPECT_DOUBLE_EQ(g->ingredientesConcentrado[1].porcentajeBH, 40);
+// Each line in the state of its feed: a deleted one is named, out of the batch and the
+// estimate, and a save leaves it out of the recipe (the rest keeps its kilograms); one not
+// here (never stored on this machine) is not called deleted, and a save keeps the stored
+// values rather than computing them without it.
+TEST_F(EditorConcentradoTest, CadaIngredienteEnElEstadoDeSuAlimento) {
+    const struct {
+        const char* caso;
+        bool eliminarSoya;
+        std::vector<IngredienteConcentrado> receta;
+        QStringList nombres;
+        QString detalleSegundo;  // the second line's text after its cost
+        QString lote;
+        QString teselaPc;
+        std::vector<std::string> guardadas;  // the saved recipe's feeds
+        double pcGuardado;
+    } casos[] = {
+        // Cases in this order: the first leaves soya as it is.
+        {"por llegar", false, {{"maiz", 60, 3}, {"lejano", 40, 5}},
+         {QStringLiteral("Alimento maiz"), QStringLiteral("Alimento por llegar")},
+         QStringLiteral("aún no llega a este equipo; el concentrado conserva sus valores guardados hasta que llegue."),
+         QStringLiteral("100.00 kg en el lote actual"), QStringLiteral("PC 33.00"), {"maiz", "lejano"}, 33},
+        {"eliminado", true, {{"maiz", 60, 3}, {"soya", 40, 5}},
+         {QStringLiteral("Alimento maiz"), QStringLiteral("Alimento eliminado · Alimento soya")},
+         QStringLiteral("se eliminó: el concentrado se calcula sin él y el resto conserva sus kg."),
+         QStringLiteral("60.00 kg en el lote actual"), QStringLiteral("PC 10.00"), {"maiz"}, 10},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        if (c.eliminarSoya) {
+            ASSERT_TRUE(esperarTarea(puertosPantallas().isar().eliminarAlimentoBase(ingredienteDeReceta("soya", 90, 50))));
+        }
+        concentrado.uid = std::string("conc ") + c.caso;
+        concentrado.ingredientesConcentrado = c.receta;
+        concentrado.componentesNutricionales = {{1, 90}, {202, 33}};  // the stored values
+        EditarConcentradoUser* p = abrir();
+        EXPECT_EQ(p->nombresIngredientes(), c.nombres);
+        EXPECT_EQ(p->detallesIngredientes().value(1), QStringLiteral("Costo: $5.00/kg · ") + c.detalleSegundo);
+        EXPECT_EQ(p->textoLote(), c.lote);
+        EXPECT_TRUE(p->teselas().contains(c.teselaPc)) << p->teselas().join(", ").toStdString();
+        esperarTarea(p->guardar());
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto g = esperarTarea(puertosPantallas().isar().obtenerAlimentoPorUid(concentrado.uid));
+        ASSERT_TRUE(g);
+        std::vector<std::string> guardadas;
+        for (const auto& l : g->ingredientesConcentrado) guardadas.push_back(l.uidAlimento);
+        EXPECT_EQ(guardadas, c.guardadas);
+        EXPECT_DOUBLE_EQ(g->ingredientesConcentrado[0].porcentajeBH, c.guardadas.size() == 1 ? 100 : 60);
+        EXPECT_NEAR(obtenerValorNutriente(*g, 202), c.pcGuardado, 1e-9);
+    }
 }
 
 TEST_F(EditorConcentradoTest, ElEstimadoSeMueveConLosKilos) {

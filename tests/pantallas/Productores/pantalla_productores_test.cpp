@@ -292,6 +292,21 @@ TEST_F(HubProductorTest, EtapaVaciaEnLaTarjetaYNoDisponibleEnElResumen) {
     linea->kgBH = 2.5;
     linea->materiaSecaAlimento = 2.125;
     d.ingredientes.push_back(linea);
+    // Two deleted feeds: one deleted here (its record kept, marked), one whose bare mark came
+    // from another machine.
+    ModeloAlimentoBase silo;
+    silo.uid = "silo";
+    silo.nombre = "Silo viejo";
+    silo.creacionUsuario = true;
+    ModeloAlimentoBase marca;
+    marca.uid = "marca";
+    marca.creacionUsuario = true;
+    marca.eliminado = true;
+    ASSERT_TRUE(esperarTarea(puertosPantallas().isar().guardarAlimentoBase(silo)));
+    ASSERT_TRUE(esperarTarea(puertosPantallas().isar().eliminarAlimentoBase(silo)));
+    ASSERT_TRUE(esperarTarea(puertosPantallas().isar().guardarAlimentoBase(marca)));
+    for (const char* uid : {"silo", "marca"})
+        d.ingredientes.push_back(std::make_shared<IngredienteDieta>(IngredienteDieta{uid, 1, 0, 0}));
     guardarDieta(d);
     pantalla_productores* hub = abrirHub(p);
     ASSERT_EQ(hub->moduloDietas()->filas()->modelo().filas().size(), 1u);
@@ -306,6 +321,10 @@ TEST_F(HubProductorTest, EtapaVaciaEnLaTarjetaYNoDisponibleEnElResumen) {
     const QStringList textos = textosDe(dialogo());
     EXPECT_TRUE(textos.contains(QStringLiteral("Etapa: No disponible")));
     EXPECT_TRUE(textos.contains(QStringLiteral("Ingrediente no disponible")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("Alimento eliminado · Silo viejo")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("Alimento eliminado")));
+    EXPECT_FALSE(textos.contains(QStringLiteral("Silo viejo")));
+    EXPECT_FALSE(textos.contains(QString()));
     EXPECT_TRUE(textos.contains(QStringLiteral("Peso vivo: 550.13 kg")));
     EXPECT_TRUE(textos.contains(QStringLiteral("Número de animales: 30")));
     EXPECT_TRUE(textos.contains(QStringLiteral("2.50 kg BH · 2.13 kg MS")));

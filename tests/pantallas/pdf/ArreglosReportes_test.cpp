@@ -9,6 +9,7 @@
 #include "pantallas/pdf/DietaDePrueba.h"
 #include "pantallas/pdf/ErrorReporte.h"
 #include "pantallas/pdf/LecturaPdf.h"
+#include "pantallas/pdf/LineaReporte.h"
 #include "pantallas/pdf/pdf.h"
 #include "servicios/baseDeDatos/IsarService.h"
 
@@ -61,7 +62,8 @@ TEST(ArreglosReportes, LaLineaDeUnAlimentoEliminadoSeImprimeFueraDeLosCalculos) 
     auto p = dietaConAlimentoEliminado(EnumTipoGanado::GanadoLechero, 3, 1);
     ASSERT_EQ(p->lineasFaltantes().size(), 1u);
     ASSERT_EQ(p->alimentos().size(), 2u);
-    const std::string linea = "Alimento eliminado (no cuenta en los cálculos) - - 12.50 kg - - -";
+    // The named line wraps in its cell: its name, then its kg alone.
+    const std::string linea = "Alimento eliminado · Alfalfa henificada (no cuenta en los";
     const std::string reporte = textoPdf(esperarTarea(makePdf(p, {"1 de enero de 2025", "Ana"})));
     const std::string hoja = textoPdf(esperarTarea(makePDF_DietaPorVaca(p, 10, 2)));
     for (const std::string& texto : {reporte, hoja}) {
@@ -72,6 +74,83 @@ TEST(ArreglosReportes, LaLineaDeUnAlimentoEliminadoSeImprimeFueraDeLosCalculos) 
     }
     EXPECT_NE(reporte.find("BH TOTAL: 25.00 kg"), std::string::npos) << reporte;
     EXPECT_NE(hoja.find("Kg BH: 25.00"), std::string::npos) << hoja;
+}
+
+// A store whose mirror has, or has not, brought every own feed of the account: a feed not
+// held is then a shared one not downloaded, or an own one on its way.
+class AlmacenConPropios : public AlmacenDietaConAlimentos {
+public:
+    AlmacenConPropios(std::vector<ModeloAlimentoBase> alimentos, bool alDia)
+        : AlmacenDietaConAlimentos(std::move(alimentos)), alDia_(alDia) {}
+    bool propiosAlDia() const override { return alDia_; }
+
+private:
+    bool alDia_;
+};
+
+// A diet with a line in each state the editor shows: counted, its feed deleted (held marked
+// deleted, named by its mark), its feed not here (on its way, or not downloaded once every
+// own feed has come). Both reports print every line, those without their feed first in the
+// editor's order and in its words, and add up only the counted ones, as the editor does.
+TEST(ArreglosReportes, CadaLineaSeImprimeEnElEstadoQueElEditorMuestra) {
+    EntornoPantallas entorno;
+    for (const auto& [alDia, noAqui] : {std::pair{false, "Alimento por llegar"}, std::pair{true, "Alimento sin descargar"}}) {
+        SCOPED_TRACE(noAqui);
+        const auto base = dietaDePrueba(EnumTipoGanado::GanadoLechero, 4);  // 10, 12.5, 15, 17.5 kg
+        std::vector<ModeloAlimentoBase> guardados;
+        for (std::size_t i = 0; i < base->alimentos().size(); ++i) {
+            if (i == 2) continue;  // not here
+            guardados.push_back(base->alimentos()[i]->alimento);
+            if (i == 1) guardados.back().eliminado = true;
+        }
+        auto p = std::make_shared<ProviderDietaNuevo>(std::make_shared<ModeloDieta>(base->dietaActual()),
+                                                      std::make_shared<ModeloRequerimiento>(base->requerimiento()),
+                                                      std::make_shared<AlmacenConPropios>(std::move(guardados), alDia));
+        esperarTarea(p->cargarValoresIniciales());
+        ASSERT_EQ(p->alimentos().size(), 2u);
+        const std::string reporte = textoPdf(esperarTarea(makePdf(p, {"1 de enero de 2025", "Ana"})));
+        const std::string hoja = textoPdf(esperarTarea(makePDF_DietaPorVaca(p, 10, 2)));
+        const std::string lineaNoAqui = std::string(noAqui) + " (no cuenta en los";
+        for (const std::string& texto : {reporte, hoja}) {
+            const auto eliminada = texto.find("Alimento eliminado · Alfalfa henificada (no cuenta en los");
+            const auto faltante = texto.find(lineaNoAqui);
+            ASSERT_NE(eliminada, std::string::npos) << texto;
+            ASSERT_NE(faltante, std::string::npos) << texto;
+            EXPECT_LT(eliminada, faltante) << texto;
+            EXPECT_LT(faltante, texto.find("Maíz rolado")) << texto;
+            EXPECT_NE(texto.find("Soya pasta"), std::string::npos) << texto;
+            EXPECT_NE(texto.find("Total: 27.50 kg"), std::string::npos) << texto;
+        }
+        EXPECT_NE(reporte.find(" - - 15.00 kg - - -"), std::string::npos) << reporte;
+        EXPECT_NE(reporte.find("BH TOTAL: 27.50 kg"), std::string::npos) << reporte;
+        EXPECT_NE(hoja.find("Kg BH: 27.50"), std::string::npos) << hoja;
+    }
+}
+
+// The line of a feed not counted says why in the editor's words and names the feed when
+// its name is known; it shows only its kg as fed and adds to no total.
+TEST(ArreglosReportes, LaLineaSinSuAlimentoDiceElMotivoYNombraAlAlimento) {
+    using reporte::lineaSinAlimento;
+    const struct {
+        MotivoFaltante motivo;
+        const char* nombre;
+        const char* celda;
+    } casos[] = {
+        {MotivoFaltante::eliminado, "", "Alimento eliminado (no cuenta en los cálculos)"},
+        {MotivoFaltante::eliminado, "Maíz rolado", "Alimento eliminado · Maíz rolado (no cuenta en los cálculos)"},
+        {MotivoFaltante::sinDescargar, "", "Alimento sin descargar (no cuenta en los cálculos)"},
+        {MotivoFaltante::porLlegar, "Silo", "Alimento por llegar · Silo (no cuenta en los cálculos)"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.celda);
+        const std::vector<reporte::LineaReporte> lineas{lineaSinAlimento(c.motivo, c.nombre, 4),
+                                                        reporte::LineaReporte{"Heno", 6, 2, 90, false}};
+        const reporte::TotalesLineas t = reporte::totalesDe(lineas);
+        EXPECT_DOUBLE_EQ(t.kgBH, 6);
+        EXPECT_DOUBLE_EQ(t.costo, 12);
+        EXPECT_EQ(reporte::textosLinea(lineas[0], t),
+                  (std::vector<std::string>{c.celda, "-", "-", "4.00 kg", "-", "-", "-"}));
+    }
 }
 
 TEST(ArreglosReportes, ElReporteNombraAlProductorDeLaDieta) {

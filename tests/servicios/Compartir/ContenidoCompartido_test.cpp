@@ -134,13 +134,14 @@ TEST(ContenidoCompartido, ElMapaDeLaDietaNoLlevaIdentidad) {
               Valor(Mapa{{"uidAlimento", "maiz"}, {"kgBH", 4.0}, {"costoKg", 2.5}, {"materiaSecaAlimento", 3.5}}));
 }
 
-// A user feed as its shared map; `receta`: the uids of its recipe.
-Valor alimentoUsuario(const std::string& uid, std::vector<std::string> receta = {}) {
+// A user feed as its shared map; `receta`: the uids of its recipe; `eliminado`: the
+// publisher's deletion mark of it.
+Valor alimentoUsuario(const std::string& uid, std::vector<std::string> receta = {}, bool eliminado = false) {
     ModeloAlimentoBase a;
     a.uid = uid;
     a.nombre = "Alimento " + uid;
     a.creacionUsuario = true;
-    a.eliminado = true;  // deleted by its owner after publishing
+    a.eliminado = eliminado;
     for (const auto& r : receta) a.ingredientesConcentrado.push_back({r, 50, 1});
     if (!receta.empty()) a.convertirEnConcentrado();
     return a.toMap();
@@ -152,7 +153,8 @@ NuevoUid contador() {
 }
 
 TEST(ContenidoCompartido, PlanDeUnaDietaConRecetasAnidadas) {
-    // c1 holds c2, which holds u3; b1 is a base feed, "ausente" was not published.
+    // c1 holds c2, which holds u3 (deleted by the publisher); b1 is a base feed, "ausente"
+    // was not published.
     const Mapa dieta{{"nombre", "Vacas"},
                      {"ingredientes", Lista{Mapa{{"uidAlimento", "c1"}, {"kgBH", "2.5"}},
                                             Mapa{{"uidAlimento", "b1"}, {"kgBH", 3}},
@@ -161,17 +163,19 @@ TEST(ContenidoCompartido, PlanDeUnaDietaConRecetasAnidadas) {
                      {"tipoGanado", "Caballos"}};
     const Mapa documento{{"version", 1}, {"tipo", "dieta"}, {"dieta", dieta},
                          {"alimentosUsuario", Lista{alimentoUsuario("c1", {"c2", "b1"}), alimentoUsuario("c2", {"u3"}),
-                                                    alimentoUsuario("u3")}}};
+                                                    alimentoUsuario("u3", {}, true)}}};
     const PlanImportacion plan = planImportarDieta(documento, "  ", "p1", contador(), FechaHora::utc(2024, 1, 2));
     ASSERT_EQ(plan.alimentos.size(), 3u);
     EXPECT_EQ(plan.alimentos[0].uid, "nuevo1");
     EXPECT_EQ(plan.alimentos[0].ingredientesConcentrado[0].uidAlimento, "nuevo2");
     EXPECT_EQ(plan.alimentos[0].ingredientesConcentrado[1].uidAlimento, "b1");  // a base feed keeps its uid
     EXPECT_EQ(plan.alimentos[1].ingredientesConcentrado[0].uidAlimento, "nuevo3");
-    for (const auto& a : plan.alimentos) {
-        EXPECT_TRUE(a.creacionUsuario);
-        EXPECT_FALSE(a.eliminado);
-    }
+    for (const auto& a : plan.alimentos) EXPECT_TRUE(a.creacionUsuario);
+    // The deleted one arrives as its mark, named: never a live feed.
+    EXPECT_FALSE(plan.alimentos[0].eliminado);
+    EXPECT_FALSE(plan.alimentos[1].eliminado);
+    EXPECT_TRUE(plan.alimentos[2].eliminado);
+    EXPECT_EQ(plan.alimentos[2].nombre, "Alimento u3");
     ASSERT_TRUE(plan.dieta);
     const ModeloDieta& d = *plan.dieta;
     EXPECT_EQ(d.uid, "nuevo4");

@@ -193,6 +193,45 @@ TEST_F(ServicioContenidoCompartidoTest, ImportarUnaDietaDosVeces) {
     EXPECT_EQ(subidas().size(), 10u);
 }
 
+// A diet with a feed the publisher deleted here (its record kept, marked) and one whose
+// deletion came from another machine (a bare mark, no name): each travels as its mark and
+// arrives as one, the line pointing at it; nothing arrives as a live feed without values.
+TEST_F(ServicioContenidoCompartidoTest, UnAlimentoEliminadoViajaComoSuMarca) {
+    const ModeloAlimentoBase silo = alimento("u5", true);
+    ASSERT_TRUE(esperarTarea(IsarService(*apertura).eliminarAlimentoBase(silo)));
+    ModeloAlimentoBase marca;
+    marca.uid = "u6";
+    marca.creacionUsuario = true;
+    marca.eliminado = true;
+    ASSERT_TRUE(esperarTarea(IsarService(*apertura).guardarAlimentoBase(marca)));
+    alimento("u7", true);
+    ModeloDieta d;
+    d.uid = "d2";
+    d.nombre = "Con eliminados";
+    for (const char* uid : {"u5", "u6", "u7"})
+        d.ingredientes.push_back(std::make_shared<IngredienteDieta>(IngredienteDieta{uid, 2, 1, 0}));
+    const std::string codigo = esperarTarea(servicio(c.ana).compartirDieta(d));
+    const Mapa doc = esperarTarea(servicio(c.beto).obtener(codigo));
+    const std::size_t vivosAntes = alimentosLocales();
+    const ModeloDieta copia = esperarTarea(servicio(c.beto).importarDieta("", doc, "p1"));
+    ASSERT_EQ(copia.ingredientes.size(), 3u);
+    EXPECT_EQ(alimentosLocales(), vivosAntes + 1);  // only u7's copy is live
+    const struct {
+        std::size_t linea;
+        bool eliminado;
+        const char* nombre;
+    } casos[] = {{0, true, "Alimento u5"}, {1, true, ""}, {2, false, "Alimento u7"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.linea);
+        const std::string uid = copia.ingredientes[caso.linea]->uidAlimento;
+        EXPECT_NE(uid, d.ingredientes[caso.linea]->uidAlimento);  // a copy of its own
+        const auto llegado = esperarTarea(IsarService(*apertura).obtenerAlimentoPorUid(uid));
+        ASSERT_TRUE(llegado);
+        EXPECT_EQ(llegado->eliminado, caso.eliminado);
+        EXPECT_EQ(llegado->nombre, caso.nombre);
+    }
+}
+
 TEST_F(ServicioContenidoCompartidoTest, UnFalloAMitadDeLaImportacionNoGuardaNada) {
     const std::string codigo = esperarTarea(servicio(c.ana).compartirDieta(dietaConRecetas()));
     const Mapa doc = esperarTarea(servicio(c.beto).obtener(codigo));
@@ -212,7 +251,14 @@ TEST_F(ServicioContenidoCompartidoTest, ImportarUnAlimentoConNombre) {
     const ModeloAlimentoBase copia = esperarTarea(servicio(c.beto).importarAlimento(" Mi mezcla ", doc));
     EXPECT_EQ(copia.nombre, "Mi mezcla");
     EXPECT_NE(copia.uid, "c2");
-    EXPECT_EQ(copia.ingredientesConcentrado[0].uidAlimento, "u3");  // u3 was not published: it keeps its uid
+    // u3 is not held by the publisher: it arrives as a nameless mark, so the copy's recipe
+    // line shows it deleted and can be taken out instead of waiting for it for ever.
+    const std::string uidU3 = copia.ingredientesConcentrado[0].uidAlimento;
+    EXPECT_NE(uidU3, "u3");
+    const auto u3 = esperarTarea(IsarService(*apertura).obtenerAlimentoPorUid(uidU3));
+    ASSERT_TRUE(u3);
+    EXPECT_TRUE(u3->eliminado);
+    EXPECT_EQ(u3->nombre, "");
     EXPECT_EQ(mensajeDe(sinValor(servicio(c.beto).importarAlimento("", Mapa{{"tipo", "dieta"}}))), kNoEsAlimento);
 }
 

@@ -25,6 +25,42 @@ bool cantidadesValidas(const ModeloAlimentoBase& concentrado, const KilosPorAlim
 
 }  // namespace
 
+const ModeloAlimentoBase* guardadoDe(const AlimentosReceta& receta, std::string_view uid) {
+    auto it = std::find_if(receta.guardados.begin(), receta.guardados.end(),
+                           [&](const ModeloAlimentoBase& a) { return a.uid == uid; });
+    return it == receta.guardados.end() ? nullptr : &*it;
+}
+
+void completarConDisponibles(AlimentosReceta& receta, const ModeloAlimentoBase& concentrado,
+                             const std::vector<ModeloAlimentoBase>& disponibles) {
+    if (!receta.leidos) return;
+    for (const IngredienteConcentrado& l : concentrado.ingredientesConcentrado) {
+        if (guardadoDe(receta, l.uidAlimento)) continue;
+        auto it = std::find_if(disponibles.begin(), disponibles.end(),
+                               [&](const ModeloAlimentoBase& a) { return a.uid == l.uidAlimento; });
+        if (it != disponibles.end()) receta.guardados.push_back(*it);
+    }
+}
+
+std::optional<MotivoFaltante> motivoLinea(const AlimentosReceta& receta, std::string_view uid) {
+    if (!receta.leidos) return std::nullopt;
+    return motivoFaltante({guardadoDe(receta, uid), receta.propiosAlDia});
+}
+
+ModeloAlimentoBase sinEliminados(const ModeloAlimentoBase& concentrado, const AlimentosReceta& receta) {
+    ModeloAlimentoBase r = concentrado;
+    std::erase_if(r.ingredientesConcentrado, [&](const IngredienteConcentrado& l) {
+        return motivoLinea(receta, l.uidAlimento) == MotivoFaltante::eliminado;
+    });
+    return r;
+}
+
+bool recetaCompleta(const ModeloAlimentoBase& concentrado, const AlimentosReceta& receta) {
+    if (!receta.leidos) return false;
+    return std::none_of(concentrado.ingredientesConcentrado.begin(), concentrado.ingredientesConcentrado.end(),
+                        [&](const IngredienteConcentrado& l) { return motivoLinea(receta, l.uidAlimento).has_value(); });
+}
+
 double leerKilos(std::string_view texto) {
     const NumeroTecleado n = leerNumeroTecleado(texto, reglas::kCantidad, true);
     if (n.vacio) return 0;
@@ -69,22 +105,19 @@ void recalcularAporte(ModeloAlimentoBase& concentrado, const std::vector<ModeloA
     for (const IngredienteConcentrado& l : concentrado.ingredientesConcentrado) {
         auto it = std::find_if(disponibles.begin(), disponibles.end(),
                                [&](const ModeloAlimentoBase& a) { return a.uid == l.uidAlimento; });
-        if (it != disponibles.end())
-            entrada.ingredientesConcentrado.push_back(*it);
-        else  // what the editor does not hold counts as gone, as it always did here
-            entrada.ingredientesAusentes.push_back({l.uidAlimento, MotivoFaltante::eliminado, ""});
+        if (it != disponibles.end()) entrada.ingredientesConcentrado.push_back(*it);
     }
     actualizarResumenConcentrado(entrada);
     concentrado.componentesNutricionales = std::move(entrada.alimento.componentesNutricionales);
 }
 
 std::optional<ModeloAlimentoBase> aporteEstimado(const ModeloAlimentoBase& concentrado, const KilosPorAlimento& kilos,
-                                                 const std::vector<ModeloAlimentoBase>& disponibles) {
-    if (disponibles.empty() || !cantidadesValidas(concentrado, kilos) || !(totalKg(concentrado, kilos) > 0))
+                                                 const AlimentosReceta& receta) {
+    ModeloAlimentoBase copia = sinEliminados(concentrado, receta);
+    if (!recetaCompleta(copia, receta) || !cantidadesValidas(copia, kilos) || !(totalKg(copia, kilos) > 0))
         return std::nullopt;
-    ModeloAlimentoBase copia = concentrado;
     aplicarPorcentajes(copia, kilos);
-    recalcularAporte(copia, disponibles);
+    recalcularAporte(copia, receta.guardados);
     return copia;
 }
 

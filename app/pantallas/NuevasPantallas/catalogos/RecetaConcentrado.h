@@ -13,6 +13,7 @@
 
 #include "ModelosFirebase/ModeloAlimentoBase.h"
 #include "ModelosFirebase/ReglasNumero.h"
+#include "calculoDieta/AlimentoFaltante.h"
 
 namespace ralvenix::catalogos {
 
@@ -21,6 +22,36 @@ using KilosPorAlimento = std::map<std::string, double, std::less<>>;
 inline constexpr const char* kRecetaIncompleta = "Indica un nombre y agrega al menos un ingrediente.";
 inline constexpr const char* kCantidadInvalida =
     "Las cantidades deben ser números de 0 a 100,000 kg: corrige las que tienen un mensaje bajo su campo.";
+
+// What the editor holds of its recipe's feeds, as stored (deletion marks included). Until
+// they are read, and after a failed read, no line is told missing and no value is
+// computed: the stored ones stand.
+struct AlimentosReceta {
+    bool leidos = false;
+    // A feed not here is then a shared one not downloaded, else one that may be on its way.
+    bool propiosAlDia = false;
+    std::vector<ModeloAlimentoBase> guardados;
+};
+
+// The stored record (or mark) of the feed `uid`; none when nothing of it is held.
+const ModeloAlimentoBase* guardadoDe(const AlimentosReceta& receta, std::string_view uid);
+
+// Adds the live feeds among `disponibles` of recipe lines the read did not hold (a line
+// added from the ingredient sheet after the read).
+void completarConDisponibles(AlimentosReceta& receta, const ModeloAlimentoBase& concentrado,
+                             const std::vector<ModeloAlimentoBase>& disponibles);
+
+// Why the line of the feed `uid` is not counted (AlimentoFaltante.h); none when it is, or
+// while the feeds are not read.
+std::optional<MotivoFaltante> motivoLinea(const AlimentosReceta& receta, std::string_view uid);
+
+// The recipe that counts and that a save stores: the lines of deleted feeds left out, the
+// others as they are (their kilograms make the batch without the deleted ones).
+ModeloAlimentoBase sinEliminados(const ModeloAlimentoBase& concentrado, const AlimentosReceta& receta);
+
+// True when the values can be computed from the recipe: its feeds read and every one here.
+// Otherwise (a feed not downloaded or on its way) the stored values stand.
+bool recetaCompleta(const ModeloAlimentoBase& concentrado, const AlimentosReceta& receta);
 
 // A typed amount: a comma counts as the decimal point; an empty text counts 0; a text that
 // is not an amount reglas::kCantidad keeps (not a number, negative, above its ceiling) is
@@ -42,13 +73,15 @@ std::optional<std::string> motivoSinGuardar(std::string_view nombre, const Model
 void aplicarPorcentajes(ModeloAlimentoBase& concentrado, const KilosPorAlimento& kilos);
 
 // Rewrites the concentrate's nutrient values from its stored shares and the feeds found
-// among `disponibles` (lines whose feed is missing add nothing and keep their share).
+// among `disponibles`; a line whose feed is not among them leaves the values as stored
+// (the editor computes only a complete recipe: recetaCompleta).
 void recalcularAporte(ModeloAlimentoBase& concentrado, const std::vector<ModeloAlimentoBase>& disponibles);
 
-// The nutrient values the kilograms on screen give, on a copy; nothing while the batch is
-// not above 0, an amount is invalid or no feed is loaded yet.
+// The nutrient values the kilograms on screen give, on a copy of the recipe that counts
+// (sinEliminados); nothing while the batch is not above 0, an amount is invalid or the
+// recipe is not complete (recetaCompleta).
 std::optional<ModeloAlimentoBase> aporteEstimado(const ModeloAlimentoBase& concentrado, const KilosPorAlimento& kilos,
-                                                 const std::vector<ModeloAlimentoBase>& disponibles);
+                                                 const AlimentosReceta& receta);
 
 // The tiles of the estimate: every catalogue row, in catalogue order, whose value is not 0,
 // and always dry matter (id 1).

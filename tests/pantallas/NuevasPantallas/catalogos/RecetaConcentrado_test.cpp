@@ -92,7 +92,7 @@ TEST(RecetaConcentrado, RechazaCadaRecetaInvalida) {
 }
 
 TEST(RecetaConcentrado, ElEstimadoSigueLosKilosSinTocarElConcentrado) {
-    const std::vector<ModeloAlimentoBase> disponibles{alimentoReceta("maiz", 90, 10), alimentoReceta("soya", 90, 50)};
+    const AlimentosReceta disponibles{true, false, {alimentoReceta("maiz", 90, 10), alimentoReceta("soya", 90, 50)}};
     ModeloAlimentoBase c = concentrado6040();
     KilosPorAlimento kilos = kilosIniciales(c);
     auto antes = aporteEstimado(c, kilos, disponibles);
@@ -103,19 +103,21 @@ TEST(RecetaConcentrado, ElEstimadoSigueLosKilosSinTocarElConcentrado) {
     ASSERT_TRUE(despues);
     EXPECT_NEAR(obtenerValorNutriente(*despues, 202), 10, 1e-9);
     EXPECT_DOUBLE_EQ(c.ingredientesConcentrado[0].porcentajeBH, 60);
-    EXPECT_FALSE(aporteEstimado(c, kilos, {}));  // nothing loaded yet
+    EXPECT_FALSE(aporteEstimado(c, kilos, AlimentosReceta{}));  // nothing read yet
     kilos["maiz"] = 0;
     EXPECT_FALSE(aporteEstimado(c, kilos, disponibles));  // an empty batch
 }
 
-TEST(RecetaConcentrado, UnIngredienteBorradoConservaSuParteYNoAporta) {
+// A feed not found leaves the stored values standing rather than values computed without it.
+TEST(RecetaConcentrado, UnIngredienteQueNoSeEncuentraDejaLosValoresGuardados) {
     const std::vector<ModeloAlimentoBase> disponibles{alimentoReceta("maiz", 90, 10)};
     ModeloAlimentoBase c = concentrado6040();
+    c.componentesNutricionales = {{1, 90}, {202, 26}};
     KilosPorAlimento kilos = kilosIniciales(c);
     aplicarPorcentajes(c, kilos);
     recalcularAporte(c, disponibles);
     EXPECT_DOUBLE_EQ(c.ingredientesConcentrado[1].porcentajeBH, 40);
-    EXPECT_NEAR(obtenerValorNutriente(c, 202), 10, 1e-9);  // only the feed that is found
+    EXPECT_NEAR(obtenerValorNutriente(c, 202), 26, 1e-9);
 }
 
 TEST(RecetaConcentrado, TeselasConValorYSiempreMateriaSeca) {
@@ -133,6 +135,45 @@ TEST(RecetaConcentrado, LaHojaNoOfreceConcentradosNiElMismoNiLoQueYaEsta) {
     std::vector<std::string> ofrecidos;
     for (const ModeloAlimentoBase* a : ingredientesOfrecidos(concentrado6040(), disponibles)) ofrecidos.push_back(a->uid);
     EXPECT_EQ(ofrecidos, (std::vector<std::string>{"sorgo"}));
+}
+
+// Each recipe line in the state of what is held of its feed: a deleted one is out of the
+// batch, the estimate and the recipe a save stores, the rest counted at its own kilograms;
+// one not here (nothing of it held) keeps the stored values standing; before a read, or
+// after a failed one, no line is missing and nothing is computed.
+TEST(RecetaConcentrado, CadaLineaSegunLoQueSeGuardaDeSuAlimento) {
+    ModeloAlimentoBase marca = alimentoReceta("soya", 0, 0);
+    marca.eliminado = true;
+    const struct {
+        const char* caso;
+        AlimentosReceta receta;
+        std::optional<MotivoFaltante> motivoSoya;
+        std::vector<std::string> quedan;  // the recipe a save stores
+        std::optional<double> pcEstimado;  // none: the stored values stand
+    } casos[] = {
+        {"ambos aquí", {true, false, {alimentoReceta("maiz", 90, 10), alimentoReceta("soya", 90, 50)}}, std::nullopt,
+         {"maiz", "soya"}, 26},
+        {"soya eliminada", {true, false, {alimentoReceta("maiz", 90, 10), marca}}, MotivoFaltante::eliminado, {"maiz"}, 10},
+        {"soya por llegar", {true, false, {alimentoReceta("maiz", 90, 10)}}, MotivoFaltante::porLlegar,
+         {"maiz", "soya"}, std::nullopt},
+        {"soya sin descargar", {true, true, {alimentoReceta("maiz", 90, 10)}}, MotivoFaltante::sinDescargar,
+         {"maiz", "soya"}, std::nullopt},
+        {"lectura fallida", {false, false, {}}, std::nullopt, {"maiz", "soya"}, std::nullopt},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const ModeloAlimentoBase conc = concentrado6040();
+        EXPECT_EQ(motivoLinea(c.receta, "soya"), c.motivoSoya);
+        std::vector<std::string> quedan;
+        for (const auto& l : sinEliminados(conc, c.receta).ingredientesConcentrado) quedan.push_back(l.uidAlimento);
+        EXPECT_EQ(quedan, c.quedan);
+        EXPECT_EQ(recetaCompleta(conc, c.receta), c.pcEstimado.has_value() && c.quedan.size() == 2);
+        const auto estimado = aporteEstimado(conc, kilosIniciales(conc), c.receta);
+        ASSERT_EQ(estimado.has_value(), c.pcEstimado.has_value());
+        if (estimado) {
+            EXPECT_NEAR(obtenerValorNutriente(*estimado, 202), *c.pcEstimado, 1e-9);
+        }
+    }
 }
 
 }  // namespace
