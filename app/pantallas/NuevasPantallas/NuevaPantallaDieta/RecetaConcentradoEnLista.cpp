@@ -25,6 +25,12 @@ RecetaConcentradoEnLista::RecetaConcentradoEnLista(std::shared_ptr<AlimentoCompu
 
     cabecera_ = new QToolButton(this);
     cabecera_->setAutoRaise(true);
+    // The style's own hover and focus panel is light in both themes, which hid the dark
+    // theme's light title; a thin outline marks them instead.
+    cabecera_->setStyleSheet(QStringLiteral("QToolButton { background: transparent; border: 1px solid transparent;"
+                                            " border-radius: 8px; }"
+                                            " QToolButton:hover, QToolButton:focus { border-color: %1; }")
+                                 .arg(colorTextoSuave(oscuro_).name()));
     cabecera_->setCursor(Qt::PointingHandCursor);
     auto* filaCabecera = new QHBoxLayout(cabecera_);
     filaCabecera->setContentsMargins(4, 4, 4, 4);
