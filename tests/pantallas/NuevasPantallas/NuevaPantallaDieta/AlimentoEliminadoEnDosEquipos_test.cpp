@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 
 #include "UI/Marco/ColaAlertas.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/AbrirNuevaPantallaDieta.h"
@@ -46,6 +45,27 @@ const QString kAvisoFaltante =
 class DietaEnDosEquipos : public PruebaDosEquipos {
 protected:
     void guardarAlimento(ModeloAlimentoBase a) { esperarTarea(entorno.isar().guardarAlimentoBase(a)); }
+    // The user's own feed `uid`.
+    void guardarPropio(const std::string& uid, const std::string& nombre,
+                       std::vector<ValorComponenteNutricional> componentes) {
+        ModeloAlimentoBase a;
+        a.uid = uid;
+        a.nombre = nombre;
+        a.creacionUsuario = true;
+        a.componentesNutricionales = std::move(componentes);
+        guardarAlimento(a);
+    }
+    // The user's concentrate "conc" (Mezcla) of `receta`, stored with `componentes`.
+    void guardarConcentrado(std::vector<IngredienteConcentrado> receta, std::vector<ValorComponenteNutricional> componentes) {
+        ModeloAlimentoBase conc;
+        conc.uid = "conc";
+        conc.nombre = "Mezcla";
+        conc.creacionUsuario = true;
+        conc.convertirEnConcentrado();
+        conc.ingredientesConcentrado = std::move(receta);
+        conc.componentesNutricionales = std::move(componentes);
+        guardarAlimento(conc);
+    }
     void guardarDieta(const std::vector<std::string>& uids) {
         std::vector<std::pair<std::string, double>> conKg;
         for (const std::string& uid : uids) conKg.emplace_back(uid, 10);
@@ -134,14 +154,7 @@ protected:
         maiz.nombre = "Maiz";
         maiz.componentesNutricionales = {{1, 90}, {202, 10}};
         guardarAlimento(maiz);
-        ModeloAlimentoBase conc;
-        conc.uid = "conc";
-        conc.nombre = "Mezcla";
-        conc.creacionUsuario = true;
-        conc.convertirEnConcentrado();
-        conc.ingredientesConcentrado = {{"maiz", 100, 3}};
-        conc.componentesNutricionales = {{1, 80}};
-        guardarAlimento(conc);
+        guardarConcentrado({{"maiz", 100, 3}}, {{1, 80}});
         guardarDieta({"maiz", "conc"});
         ASSERT_TRUE(esperarQue([&] { return otro.registro<ModeloDieta>("d1").has_value() &&
                                             otro.registro<ModeloAlimentoBase>("conc").has_value(); },
@@ -276,22 +289,9 @@ protected:
     // (Mezcla: half and half, stored with the 25 % they give), and diet "d1" with conc alone
     // (10 kg), all known to the other machine.
     void sembrar() {
-        for (auto [uid, nombre, pc] : {std::tuple{"maiz", "Maiz", 10.0}, std::tuple{"soya", "Soya", 40.0}}) {
-            ModeloAlimentoBase a;
-            a.uid = uid;
-            a.nombre = nombre;
-            a.creacionUsuario = true;
-            a.componentesNutricionales = {{1, 90}, {202, pc}};
-            guardarAlimento(a);
-        }
-        ModeloAlimentoBase conc;
-        conc.uid = "conc";
-        conc.nombre = "Mezcla";
-        conc.creacionUsuario = true;
-        conc.convertirEnConcentrado();
-        conc.ingredientesConcentrado = {{"maiz", 50, 3}, {"soya", 50, 5}};
-        conc.componentesNutricionales = {{1, 90}, {202, 25}};
-        guardarAlimento(conc);
+        guardarPropio("maiz", "Maiz", {{1, 90}, {202, 10}});
+        guardarPropio("soya", "Soya", {{1, 90}, {202, 40}});
+        guardarConcentrado({{"maiz", 50, 3}, {"soya", 50, 5}}, {{1, 90}, {202, 25}});
         guardarDieta({"conc"});
         ASSERT_TRUE(esperarQue([&] { return otro.registro<ModeloDieta>("d1").has_value() &&
                                             otro.registro<ModeloAlimentoBase>("conc").has_value() &&
@@ -394,26 +394,12 @@ TEST_P(IngredienteDeConcentrado, EliminadoEnElOtroEquipoConLaDietaAbierta) {
 // recipe is limestone alone and the diet's line 0.5 kg, here, in the cloud and there.
 TEST_P(IngredienteDeConcentrado, LoQueQuedaDelConcentradoCuentaConSusKgEnAmbosEquipos) {
     constexpr std::int64_t kCa = 230;
-    for (auto [uid, nombre, ms, ca] : {std::tuple{"forraje", "Forraje", 50.0, 0.4},
-                                       std::tuple{"propio", "Maíz de la casa", 90.0, 0.5},
-                                       std::tuple{"caliza", "Caliza", 100.0, 38.0}}) {
-        ModeloAlimentoBase a;
-        a.uid = uid;
-        a.nombre = nombre;
-        a.creacionUsuario = true;
-        a.componentesNutricionales = {{1, ms}, {kCa, ca}};
-        guardarAlimento(a);
-    }
-    ModeloAlimentoBase conc;
-    conc.uid = "conc";
-    conc.nombre = "Mezcla";
-    conc.creacionUsuario = true;
-    conc.convertirEnConcentrado();
-    conc.ingredientesConcentrado = {{"propio", 4 * 100 / 4.5, 3}, {"caliza", 0.5 * 100 / 4.5, 2}};
-    // Stored with both ingredients.
-    conc.componentesNutricionales = {{1, (4 * 90 + 0.5 * 100) / 4.5},
-                                     {kCa, (4 * 0.9 * 0.5 + 0.5 * 38) / (4 * 0.9 + 0.5)}};
-    guardarAlimento(conc);
+    guardarPropio("forraje", "Forraje", {{1, 50}, {kCa, 0.4}});
+    guardarPropio("propio", "Maíz de la casa", {{1, 90}, {kCa, 0.5}});
+    guardarPropio("caliza", "Caliza", {{1, 100}, {kCa, 38}});
+    // Stored with the values of both ingredients.
+    guardarConcentrado({{"propio", 4 * 100 / 4.5, 3}, {"caliza", 0.5 * 100 / 4.5, 2}},
+                       {{1, (4 * 90 + 0.5 * 100) / 4.5}, {kCa, (4 * 0.9 * 0.5 + 0.5 * 38) / (4 * 0.9 + 0.5)}});
     guardarDietaConKg({{"forraje", 10}, {"conc", 4.5}});
     ASSERT_TRUE(esperarQue([&] { return otro.registro<ModeloDieta>("d1").has_value() &&
                                         otro.registro<ModeloAlimentoBase>("conc").has_value() &&
