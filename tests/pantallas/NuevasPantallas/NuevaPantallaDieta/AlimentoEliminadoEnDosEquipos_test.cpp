@@ -7,7 +7,9 @@
 // A feed in a concentrate's recipe, deleted on either machine: the feed page names the
 // concentrate and its diets first; the concentrate keeps the recipe line as a deleted feed,
 // out of its values (so the diets count it without that feed, as "Optimizar" does) and says
-// so once in a bar; removing the line stores the recipe without it on both machines.
+// so once in a bar; removing the line stores the recipe without it on both machines. What
+// stays of the recipe counts at its own kg, and removing the line shrinks the diet's line
+// to those kg, on both machines.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -16,7 +18,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 
 #include "UI/Marco/ColaAlertas.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/AbrirNuevaPantallaDieta.h"
@@ -44,15 +45,42 @@ const QString kAvisoFaltante =
 class DietaEnDosEquipos : public PruebaDosEquipos {
 protected:
     void guardarAlimento(ModeloAlimentoBase a) { esperarTarea(entorno.isar().guardarAlimentoBase(a)); }
+    // The user's own feed `uid`.
+    void guardarPropio(const std::string& uid, const std::string& nombre,
+                       std::vector<ValorComponenteNutricional> componentes) {
+        ModeloAlimentoBase a;
+        a.uid = uid;
+        a.nombre = nombre;
+        a.creacionUsuario = true;
+        a.componentesNutricionales = std::move(componentes);
+        guardarAlimento(a);
+    }
+    // The user's concentrate "conc" (Mezcla) of `receta`, stored with `componentes`.
+    void guardarConcentrado(std::vector<IngredienteConcentrado> receta, std::vector<ValorComponenteNutricional> componentes) {
+        ModeloAlimentoBase conc;
+        conc.uid = "conc";
+        conc.nombre = "Mezcla";
+        conc.creacionUsuario = true;
+        conc.convertirEnConcentrado();
+        conc.ingredientesConcentrado = std::move(receta);
+        conc.componentesNutricionales = std::move(componentes);
+        guardarAlimento(conc);
+    }
     void guardarDieta(const std::vector<std::string>& uids) {
+        std::vector<std::pair<std::string, double>> conKg;
+        for (const std::string& uid : uids) conKg.emplace_back(uid, 10);
+        guardarDietaConKg(conKg);
+    }
+    // One line per (feed uid, kg as fed).
+    void guardarDietaConKg(const std::vector<std::pair<std::string, double>>& lineasConKg) {
         ModeloDieta d;
         d.uid = "d1";
         d.nombre = "Lote 1";
         d.uidProductor = productor.uid.value_or("");
-        for (const std::string& uid : uids) {
+        for (const auto& [uid, kg] : lineasConKg) {
             auto linea = std::make_shared<IngredienteDieta>();
             linea->uidAlimento = uid;
-            linea->kgBH = 10;
+            linea->kgBH = kg;
             d.ingredientes.push_back(linea);
         }
         ASSERT_FALSE(esperarTarea(entorno.isar().guardarModeloDieta(d)).has_value());
@@ -126,14 +154,7 @@ protected:
         maiz.nombre = "Maiz";
         maiz.componentesNutricionales = {{1, 90}, {202, 10}};
         guardarAlimento(maiz);
-        ModeloAlimentoBase conc;
-        conc.uid = "conc";
-        conc.nombre = "Mezcla";
-        conc.creacionUsuario = true;
-        conc.convertirEnConcentrado();
-        conc.ingredientesConcentrado = {{"maiz", 100, 3}};
-        conc.componentesNutricionales = {{1, 80}};
-        guardarAlimento(conc);
+        guardarConcentrado({{"maiz", 100, 3}}, {{1, 80}});
         guardarDieta({"maiz", "conc"});
         ASSERT_TRUE(esperarQue([&] { return otro.registro<ModeloDieta>("d1").has_value() &&
                                             otro.registro<ModeloAlimentoBase>("conc").has_value(); },
@@ -268,22 +289,9 @@ protected:
     // (Mezcla: half and half, stored with the 25 % they give), and diet "d1" with conc alone
     // (10 kg), all known to the other machine.
     void sembrar() {
-        for (auto [uid, nombre, pc] : {std::tuple{"maiz", "Maiz", 10.0}, std::tuple{"soya", "Soya", 40.0}}) {
-            ModeloAlimentoBase a;
-            a.uid = uid;
-            a.nombre = nombre;
-            a.creacionUsuario = true;
-            a.componentesNutricionales = {{1, 90}, {202, pc}};
-            guardarAlimento(a);
-        }
-        ModeloAlimentoBase conc;
-        conc.uid = "conc";
-        conc.nombre = "Mezcla";
-        conc.creacionUsuario = true;
-        conc.convertirEnConcentrado();
-        conc.ingredientesConcentrado = {{"maiz", 50, 3}, {"soya", 50, 5}};
-        conc.componentesNutricionales = {{1, 90}, {202, 25}};
-        guardarAlimento(conc);
+        guardarPropio("maiz", "Maiz", {{1, 90}, {202, 10}});
+        guardarPropio("soya", "Soya", {{1, 90}, {202, 40}});
+        guardarConcentrado({{"maiz", 50, 3}, {"soya", 50, 5}}, {{1, 90}, {202, 25}});
         guardarDieta({"conc"});
         ASSERT_TRUE(esperarQue([&] { return otro.registro<ModeloDieta>("d1").has_value() &&
                                             otro.registro<ModeloAlimentoBase>("conc").has_value() &&
@@ -377,6 +385,74 @@ TEST_P(IngredienteDeConcentrado, EliminadoEnElOtroEquipoConLaDietaAbierta) {
     muestraElIngredienteEliminado(p);
     EXPECT_EQ(entorno.e.marco()->alertas().textoVisible(), kAvisoIngrediente);
     EXPECT_EQ(entorno.e.marco()->alertas().enEspera(), 0u);
+}
+
+// The remaining ingredient counts with its own kg, never raised to the whole line: forage
+// 10 kg (50 % DM, 0.4 % Ca) and a 4.5 kg concentrate of 4 kg of an own feed and 0.5 kg of
+// limestone (100 % DM, 38 % Ca); the own feed deleted on the other machine. Here the ration's
+// Ca comes from 0.5 kg of limestone before and after the recipe line is taken out; then the
+// recipe is limestone alone and the diet's line 0.5 kg, here, in the cloud and there.
+TEST_P(IngredienteDeConcentrado, LoQueQuedaDelConcentradoCuentaConSusKgEnAmbosEquipos) {
+    constexpr std::int64_t kCa = 230;
+    guardarPropio("forraje", "Forraje", {{1, 50}, {kCa, 0.4}});
+    guardarPropio("propio", "Maíz de la casa", {{1, 90}, {kCa, 0.5}});
+    guardarPropio("caliza", "Caliza", {{1, 100}, {kCa, 38}});
+    // Stored with the values of both ingredients.
+    guardarConcentrado({{"propio", 4 * 100 / 4.5, 3}, {"caliza", 0.5 * 100 / 4.5, 2}},
+                       {{1, (4 * 90 + 0.5 * 100) / 4.5}, {kCa, (4 * 0.9 * 0.5 + 0.5 * 38) / (4 * 0.9 + 0.5)}});
+    guardarDietaConKg({{"forraje", 10}, {"conc", 4.5}});
+    ASSERT_TRUE(esperarQue([&] { return otro.registro<ModeloDieta>("d1").has_value() &&
+                                        otro.registro<ModeloAlimentoBase>("conc").has_value() &&
+                                        otro.registro<ModeloAlimentoBase>("propio").has_value(); },
+                           kEsperaRemota));
+    ASSERT_TRUE(eliminadoEnElOtroEquipo("propio"));
+
+    // 5 kg of forage dry matter at 0.4 % and 0.5 kg of limestone at 38 %: not 4.5 kg of it.
+    const double caEsperado = (5 * 0.4 + 0.5 * 38) / 5.5;
+    QPointer<NuevaPantallaDieta> p = abrirDieta();
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->filas().size(), 2u);
+    RecetaConcentradoEnLista* r = p->filas()[1]->receta();
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(r->renglones().size(), 2u);
+    EXPECT_TRUE(r->renglones()[0].nombre->text().startsWith(QStringLiteral("Alimento eliminado")));
+    EXPECT_NEAR(p->proveedor()->kgMSTotales, 5.5, 1e-9);
+    EXPECT_NEAR(p->proveedor()->balance.valor(kCa), caEsperado, 1e-9);
+
+    r->renglones()[0].sacar->click();
+    ASSERT_TRUE(esperarQue([&] { return p && p->filas()[1]->receta()->renglones().size() == 1u; }, kEsperaRemota));
+    EXPECT_NEAR(p->proveedor()->dietaActual().ingredientes.at(1)->kgBH, 0.5, 1e-9);
+    EXPECT_NEAR(p->proveedor()->kgMSTotales, 5.5, 1e-9);
+    EXPECT_NEAR(p->proveedor()->balance.valor(kCa), caEsperado, 1e-9);
+
+    const std::vector<std::string> soloCaliza{"caliza"};
+    const auto recetaSoloCaliza = [&](const std::optional<ModeloAlimentoBase>& c) {
+        return c && receta(*c) == soloCaliza && std::abs(c->ingredientesConcentrado[0].porcentajeBH - 100) < 1e-9;
+    };
+    const auto lineaDeMedioKilo = [](const std::optional<ModeloDieta>& d) {
+        return d && d->ingredientes.size() == 2u && d->ingredientes[1]->uidAlimento == "conc" &&
+               std::abs(d->ingredientes[1]->kgBH - 0.5) < 1e-9;
+    };
+    EXPECT_TRUE(esperarQue(
+        [&] {
+            return recetaSoloCaliza(esperarTarea(entorno.isar().obtenerAlimentoPorUid("conc"))) &&
+                   lineaDeMedioKilo(dietaLocal());
+        },
+        kEsperaRemota));
+    EXPECT_TRUE(esperarQue(
+        [&] {
+            const auto c = entorno.documentoNube("alimentos", "conc");
+            const auto d = entorno.documentoNube("dietas", "d1");
+            return c && d && recetaSoloCaliza(ModeloAlimentoBase::fromMap(*c)) &&
+                   lineaDeMedioKilo(espejo::dietaDesdeMapa(*d, "d1"));
+        },
+        kEsperaRemota));
+    EXPECT_TRUE(esperarQue(
+        [&] {
+            return recetaSoloCaliza(otro.registro<ModeloAlimentoBase>("conc")) &&
+                   lineaDeMedioKilo(otro.registro<ModeloDieta>("d1"));
+        },
+        kEsperaRemota));
 }
 
 INSTANTIATE_TEST_SUITE_P(Nube, IngredienteDeConcentrado, ::testing::ValuesIn(plugins::pruebas::fabricasNube()),
