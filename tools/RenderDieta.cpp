@@ -122,6 +122,31 @@ NuevaPantallaDieta* abrirDietaDeMuestra(EntornoPantallas& e) {
 
 using EscenaDieta = std::function<void(EntornoPantallas&, NuevaPantallaDieta&)>;
 
+// The recipe scenes' concentrate: soybean meal and rolled maize moved into "Concentrado 1".
+std::shared_ptr<AlimentoCompuesto> armarConcentradoDeMuestra(NuevaPantallaDieta& p) {
+    auto prov = p.proveedor();
+    auto c = esperarTarea(prov->crearConcentradoEnDieta("Concentrado 1"));
+    esperarTarea(prov->moverAlimentoAConcentrado(prov->alimentos().at(3), c));
+    esperarTarea(prov->moverAlimentoAConcentrado(prov->alimentos().at(0), c));
+    return c;
+}
+
+// Deletes stored feeds as the feed page does, so the open editor hears it.
+void eliminarAlimentos(EntornoPantallas& e, std::initializer_list<const char*> uids) {
+    IsarService isar(*e.apertura);
+    for (const char* uid : uids) {
+        ModeloAlimentoBase a = *esperarTarea(isar.obtenerAlimentoPorUid(uid));
+        a.eliminado = true;
+        esperarTarea(isar.eliminarAlimentoBase(a));
+    }
+}
+
+void mostrarRecetasAbiertas(NuevaPantallaDieta& p) {
+    p.redibujarAhora();
+    for (auto* f : p.filas())
+        if (f->receta()) f->receta()->fijarExpandida(true);
+}
+
 // The restriction dialogs in one kind: the first restriction of the set, the first line.
 template <class Dialogo>
 EscenaDieta dialogoRestriccion(EnumCondicionRestriccion condicion) {
@@ -238,53 +263,31 @@ GrupoEscenas ralvenix::pruebas::escenasDieta() {
          {1280}},
         {QStringLiteral("dieta_receta"),
          [](EntornoPantallas&, NuevaPantallaDieta& p) {
-             auto prov = p.proveedor();
-             auto c = esperarTarea(prov->crearConcentradoEnDieta("Concentrado 1"));
-             esperarTarea(prov->moverAlimentoAConcentrado(prov->alimentos().at(3), c));
-             esperarTarea(prov->moverAlimentoAConcentrado(prov->alimentos().at(0), c));
-             p.redibujarAhora();
-             for (auto* f : p.filas())
-                 if (f->receta()) f->receta()->fijarExpandida(true);
+             armarConcentradoDeMuestra(p);
+             mostrarRecetasAbiertas(p);
          },
          {1280}},
         // A feed of the concentrate's recipe deleted while the diet is open: the recipe keeps
         // its line, told as deleted, out of the values, with the button that removes it.
         {QStringLiteral("dieta_receta_ingrediente_eliminado"),
          [](EntornoPantallas& e, NuevaPantallaDieta& p) {
-             auto prov = p.proveedor();
-             auto c = esperarTarea(prov->crearConcentradoEnDieta("Concentrado 1"));
-             esperarTarea(prov->moverAlimentoAConcentrado(prov->alimentos().at(3), c));
-             esperarTarea(prov->moverAlimentoAConcentrado(prov->alimentos().at(0), c));
-             IsarService isar(*e.apertura);
-             ModeloAlimentoBase soya = *esperarTarea(isar.obtenerAlimentoPorUid("soya"));
-             soya.eliminado = true;
-             esperarTarea(isar.eliminarAlimentoBase(soya));
+             auto c = armarConcentradoDeMuestra(p);
+             eliminarAlimentos(e, {"soya"});
              if (!QTest::qWaitFor([c] { return c->ingredientesConcentrado.size() == 1u; }, 3000))
                  std::cerr << "receta: el ingrediente eliminado no se notó" << std::endl;
-             p.redibujarAhora();
-             for (auto* f : p.filas())
-                 if (f->receta()) f->receta()->fijarExpandida(true);
+             mostrarRecetasAbiertas(p);
          },
          {1280, 800}},
         // A plain line's feed deleted while the diet is open: the line is shown deleted,
         // named by its mark, with its removal; a recipe feed deleted the same way.
         {QStringLiteral("dieta_linea_eliminada"),
          [](EntornoPantallas& e, NuevaPantallaDieta& p) {
+             armarConcentradoDeMuestra(p);
+             eliminarAlimentos(e, {"heno", "soya"});
              auto prov = p.proveedor();
-             auto c = esperarTarea(prov->crearConcentradoEnDieta("Concentrado 1"));
-             esperarTarea(prov->moverAlimentoAConcentrado(prov->alimentos().at(3), c));
-             esperarTarea(prov->moverAlimentoAConcentrado(prov->alimentos().at(0), c));
-             IsarService isar(*e.apertura);
-             for (const char* uid : {"heno", "soya"}) {
-                 ModeloAlimentoBase a = *esperarTarea(isar.obtenerAlimentoPorUid(uid));
-                 a.eliminado = true;
-                 esperarTarea(isar.eliminarAlimentoBase(a));
-             }
              if (!QTest::qWaitFor([prov] { return !prov->lineasFaltantes().empty(); }, 3000))
                  std::cerr << "líneas: la línea eliminada no se notó" << std::endl;
-             p.redibujarAhora();
-             for (auto* f : p.filas())
-                 if (f->receta()) f->receta()->fijarExpandida(true);
+             mostrarRecetasAbiertas(p);
          },
          {1280, 600}},
         {QStringLiteral("dieta_mensaje"),
