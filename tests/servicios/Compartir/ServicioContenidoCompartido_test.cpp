@@ -346,8 +346,9 @@ TEST_F(ServicioContenidoCompartidoTest, ImportarUnAlimentoConNombre) {
     const ModeloAlimentoBase copia = esperarTarea(servicio(c.beto).importarAlimento(" Mi mezcla ", doc));
     EXPECT_EQ(copia.nombre, "Mi mezcla");
     EXPECT_NE(copia.uid, "c2");
-    // u3 is not held by the publisher: it arrives as a nameless mark, so the copy's recipe
-    // line shows it deleted and can be taken out instead of waiting for it for ever.
+    // u3 is held by nobody and is no shared feed: the code carries nothing of it and the
+    // importer, of another account, stores a nameless mark, so the copy's recipe line shows
+    // it deleted and can be taken out instead of waiting for it for ever.
     const std::string uidU3 = copia.ingredientesConcentrado[0].uidAlimento;
     EXPECT_NE(uidU3, "u3");
     const auto u3 = esperarTarea(IsarService(*apertura).obtenerAlimentoPorUid(uidU3));
