@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "ModelosFirebase/MapaDietaNube.h"
 #include "ModelosFirebase/TextoUnicode.h"
@@ -47,18 +48,44 @@ const Mapa& mapaCompartido(const Mapa& m, const char* clave) {
 
 std::string textoNumero(const Valor& v) { return v.esTexto() ? v.comoTexto() : v.aTexto(); }
 
-// The user feeds of the list under new uids: entries that are maps with a uid, each
-// recipe pointing at the new uids (a base feed keeps its own), marked the user's own, a
+// A deletion mark without a name says nothing of its feed: a publisher that held nothing of
+// the feed wrote one.
+bool marcaSinNombre(const Mapa& m) {
+    const Valor* eliminado = m.buscar("eliminado");
+    const Valor* nombre = m.buscar("nombre");
+    return eliminado && eliminado->esBooleano() && eliminado->comoBooleano() &&
+           (!nombre || nombre->esNulo() || (nombre->esTexto() && nombre->comoTexto().empty()));
+}
+
+// The entries of the list that carry a feed: maps with a uid, marks without a name left out.
+std::vector<Mapa> alimentosTraidos(const Lista& lista) {
+    std::vector<Mapa> r;
+    for (const Valor& v : lista) {
+        if (!v.esMapa() || marcaSinNombre(v.comoMapa())) continue;
+        if (textoCompartido(v.comoMapa(), "uid").empty()) continue;
+        r.push_back(v.comoMapa());
+    }
+    return r;
+}
+
+// The uids of the recipe lines of a feed map.
+void uidsDeReceta(const Mapa& alimento, std::vector<std::string>& uids) {
+    for (const Valor& linea : listaCompartida(alimento, "ingredientesConcentrado"))
+        if (linea.esMapa()) uids.push_back(textoCompartido(linea.comoMapa(), "uidAlimento"));
+}
+
+// The user feeds of the list under new uids: entries that are maps with a uid (marks
+// without a name left out), and a nameless mark for each of `sinAlimento`; each recipe
+// pointing at the new uids (a feed not carried keeps its own), marked the user's own, a
 // deletion mark kept a mark; `renombrar` gets `nombre` when that is not blank.
 std::vector<ModeloAlimentoBase> alimentosUsuario(const Lista& lista, const NuevoUid& nuevoUid,
                                                  std::map<std::string, std::string>& nuevos,
-                                                 const std::string& renombrar, const std::string& nombre) {
-    std::vector<Mapa> entradas;
-    for (const Valor& v : lista) {
-        if (!v.esMapa()) continue;
-        const std::string uid = textoCompartido(v.comoMapa(), "uid");
-        if (uid.empty()) continue;
-        entradas.push_back(v.comoMapa());
+                                                 const std::string& renombrar, const std::string& nombre,
+                                                 const std::set<std::string>& sinAlimento) {
+    std::vector<Mapa> entradas = alimentosTraidos(lista);
+    for (const std::string& uid : sinAlimento) entradas.push_back(marcaSinAlimento(uid));
+    for (const Mapa& m : entradas) {
+        const std::string uid = m.buscar("uid")->comoTexto();
         if (!nuevos.count(uid)) nuevos[uid] = nuevoUid();
     }
     const std::string nombreNuevo = recortarBlancosUnicode(nombre);
@@ -202,11 +229,12 @@ void comprobarDocumento(bool existe, const Mapa& datos, std::int64_t ahoraMicros
 }
 
 PlanImportacion planImportarDieta(const Mapa& documento, const std::string& nombre, const std::string& uidProductor,
-                                  const NuevoUid& nuevoUid, FechaHora ahora) {
+                                  const NuevoUid& nuevoUid, FechaHora ahora, const std::set<std::string>& sinAlimento) {
     const Mapa& dieta = mapaCompartido(documento, "dieta");
     PlanImportacion plan;
     std::map<std::string, std::string> nuevos;
-    plan.alimentos = alimentosUsuario(listaCompartida(documento, "alimentosUsuario"), nuevoUid, nuevos, {}, {});
+    plan.alimentos =
+        alimentosUsuario(listaCompartida(documento, "alimentosUsuario"), nuevoUid, nuevos, {}, {}, sinAlimento);
     for (auto& a : plan.alimentos) a.fechaActualizacion = ahora;
 
     ModeloDieta d;
@@ -252,7 +280,8 @@ PlanImportacion planImportarDieta(const Mapa& documento, const std::string& nomb
     return plan;
 }
 
-PlanImportacion planImportarAlimento(const Mapa& documento, const std::string& nombre, const NuevoUid& nuevoUid) {
+PlanImportacion planImportarAlimento(const Mapa& documento, const std::string& nombre, const NuevoUid& nuevoUid,
+                                     const std::set<std::string>& sinAlimento) {
     const Valor* tipo = documento.buscar("tipo");
     if (!tipo || !tipo->esTexto() || tipo->comoTexto() != "alimento") rechazar(kNoEsAlimento);
     const Mapa& alimento = mapaCompartido(documento, "alimento");
@@ -268,9 +297,33 @@ PlanImportacion planImportarAlimento(const Mapa& documento, const std::string& n
     if (!enLista) lista.emplace_back(alimento);
     PlanImportacion plan;
     std::map<std::string, std::string> nuevos;
-    plan.alimentos = alimentosUsuario(lista, nuevoUid, nuevos, compartido, nombre);
+    plan.alimentos = alimentosUsuario(lista, nuevoUid, nuevos, compartido, nombre, sinAlimento);
     plan.uidAlimentoImportado = nuevos[compartido];
     return plan;
+}
+
+std::vector<std::string> alimentosNoTraidos(const Mapa& documento) try {
+    std::vector<std::string> nombrados;
+    if (const Valor* dieta = documento.buscar("dieta"); dieta && dieta->esMapa()) {
+        for (const Valor& v : listaCompartida(dieta->comoMapa(), "ingredientes"))
+            if (v.esMapa()) nombrados.push_back(textoCompartido(v.comoMapa(), "uidAlimento"));
+    }
+    std::set<std::string> traidos;
+    if (const Valor* alimento = documento.buscar("alimento"); alimento && alimento->esMapa()) {
+        traidos.insert(textoCompartido(alimento->comoMapa(), "uid"));
+        uidsDeReceta(alimento->comoMapa(), nombrados);
+    }
+    for (const Mapa& m : alimentosTraidos(listaCompartida(documento, "alimentosUsuario"))) {
+        traidos.insert(m.buscar("uid")->comoTexto());
+        uidsDeReceta(m, nombrados);
+    }
+    std::vector<std::string> r;
+    for (const std::string& uid : nombrados)
+        if (!uid.empty() && !traidos.contains(uid) && std::find(r.begin(), r.end(), uid) == r.end()) r.push_back(uid);
+    return r;
+} catch (const ErrorContenidoCompartido&) {
+    // A document of another shape: its import refuses it with its own reason.
+    return {};
 }
 
 std::vector<LineaSinAlimento> lineasSinAlimento(const std::vector<std::string>& uids,

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -61,8 +62,8 @@ std::string textoCompartirAlimento(const std::string& nombre, const std::string&
 // The shared diet: its 21 descriptive and economic keys, no identity, dates or producer.
 Mapa mapaDieta(const ModeloDieta& dieta);
 
-// The user-feed entry of a feed a shared diet or recipe names and the publisher does not
-// hold: a deletion mark with that uid and no name.
+// A deletion mark with that uid and no name: what an import stores for a line's feed that
+// will never come (PlanImportacion).
 Mapa marcaSinAlimento(const std::string& uid);
 
 // The document to write under a code: `contenido` goes under "dieta" or "alimento".
@@ -79,8 +80,19 @@ std::int64_t entero(const Valor* v);
 // no "expiraEn" never expires), then an unknown version or kind.
 void comprobarDocumento(bool existe, const Mapa& datos, std::int64_t ahoraMicros);
 
+// The feeds that the lines of a shared document name (the diet's lines or the shared feed,
+// and the recipes of every feed it carries) and that it does not carry: base feeds, and
+// feeds the publisher held nothing of. An entry that is a mark without a name counts as
+// not carried: a publisher that held nothing of a feed wrote one, and it says nothing of
+// the feed. The importer decides what each is from what it holds.
+std::vector<std::string> alimentosNoTraidos(const Mapa& documento);
+
 // What an import stores: the user feeds under new uids (each recipe pointing at the new
-// uids), and the diet for a diet import. Raises kNoCompatible for a map of the wrong shape.
+// uids), and the diet for a diet import. A line whose feed is not carried keeps its uid, so
+// that the importer's own feed of that uid counts; `sinAlimento`, the feeds not carried that
+// will never come here (the importer holds nothing of them and they are nobody's it can
+// get), are stored as marks without a name under new uids and their lines point at them:
+// they read deleted and can be taken out. Raises kNoCompatible for a map of the wrong shape.
 struct PlanImportacion {
     std::vector<ModeloAlimentoBase> alimentos;
     std::optional<ModeloDieta> dieta;
@@ -91,9 +103,11 @@ using NuevoUid = std::function<std::string()>;
 
 // `nombre` (may be blank: the shared name followed by " (importada)").
 PlanImportacion planImportarDieta(const Mapa& documento, const std::string& nombre, const std::string& uidProductor,
-                                  const NuevoUid& nuevoUid, FechaHora ahora);
+                                  const NuevoUid& nuevoUid, FechaHora ahora,
+                                  const std::set<std::string>& sinAlimento = {});
 // Raises kNoEsAlimento and kAlimentoInvalido too. `nombre` blank: the shared name.
-PlanImportacion planImportarAlimento(const Mapa& documento, const std::string& nombre, const NuevoUid& nuevoUid);
+PlanImportacion planImportarAlimento(const Mapa& documento, const std::string& nombre, const NuevoUid& nuevoUid,
+                                     const std::set<std::string>& sinAlimento = {});
 
 // A line of an imported diet or recipe whose feed is not counted here: its place in the
 // list, why (AlimentoFaltante.h) and the feed's name when a mark holds one.

@@ -20,6 +20,9 @@ namespace {
 // collision in a row means something else is wrong.
 constexpr int kIntentosCodigo = 5;
 
+// The shared catalogue's feeds in the cloud, one document per feed uid.
+constexpr const char* kCatalogoAlimentos = "databaseAlimentos";
+
 }  // namespace
 
 ServicioContenidoCompartido::ServicioContenidoCompartido(Puertos puertos) : puertos_(std::move(puertos)) {
@@ -59,13 +62,10 @@ QCoro::Task<Lista> ServicioContenidoCompartido::alimentosUsuarioParaCompartir(st
         pendientes.pop_back();
         if (uid.empty() || !visitados.insert(uid).second) continue;
         std::optional<ModeloAlimentoBase> alimento = co_await isar.obtenerAlimentoPorUid(uid);
-        if (!alimento) {
-            // Nothing of it here (an own feed that never reached this machine): the code
-            // names it as gone, so the copy's line can be taken out rather than wait for a
-            // feed of another account that will never come.
-            r.emplace_back(compartido::marcaSinAlimento(uid));
-            continue;
-        }
+        // Nothing of it here (a shared feed not downloaded, an own feed still on its way):
+        // the code carries nothing of it, and the importer decides from what it holds. A
+        // mark would call it deleted there, also where the feed is held.
+        if (!alimento) continue;
         // A deleted one travels as its mark (the copy stores it as one).
         if (alimento->creacionUsuario) r.emplace_back(alimento->toMap());
         for (auto i = alimento->ingredientesConcentrado.rbegin(); i != alimento->ingredientesConcentrado.rend(); ++i)
@@ -133,11 +133,43 @@ QCoro::Task<Mapa> ServicioContenidoCompartido::obtener(std::string tecleado) {
     co_return d.datos;
 }
 
+QCoro::Task<std::set<std::string>> ServicioContenidoCompartido::alimentosQueNoVendran(const Mapa& documento) {
+    IsarService isar(*puertos_.apertura);
+    const Valor* creadoPor = documento.buscar("creadoPor");
+    // A code of this same account: its own feeds reach this machine through the mirror.
+    const bool mismaCuenta = creadoPor && creadoPor->esTexto() && creadoPor->comoTexto() == usuario();
+    std::set<std::string> r;
+    for (const std::string& uid : compartido::alimentosNoTraidos(documento)) {
+        // Held here, live or marked: the line names it and reads as this machine knows it.
+        if (co_await isar.obtenerAlimentoPorUid(uid)) continue;
+        if (mismaCuenta) continue;
+        if (!plugins::rutaNube::idValido(uid)) {
+            r.insert(uid);
+            continue;
+        }
+        try {
+            const plugins::InstantaneaDocumento d =
+                co_await puertos_.nube.documento(std::string(kCatalogoAlimentos) + "/" + uid).obtener();
+            const Valor* retirado = d.existe ? d.datos.buscar("eliminado") : nullptr;
+            // A shared feed not downloaded here: "Actualizar Alimentos" brings it.
+            if (d.existe && !(retirado && retirado->esBooleano() && retirado->comoBooleano())) continue;
+        } catch (const plugins::ErrorNube&) {
+            // Not known: the line keeps its feed's uid and reads as what this machine holds.
+            continue;
+        }
+        // Another account's own feed, or a withdrawn shared one: it will never come.
+        r.insert(uid);
+    }
+    co_return r;
+}
+
 QCoro::Task<ModeloDieta> ServicioContenidoCompartido::importarDieta(std::string nombre, Mapa documento,
                                                                    std::string uidProductor) {
     if (uidProductor.empty()) throw ErrorContenidoCompartido(compartido::kSinProductor);
-    compartido::PlanImportacion plan = compartido::planImportarDieta(
-        documento, nombre, uidProductor, puertos_.nuevoUid, FechaHora::desdeMicrosegundos(ahoraMicros(), true));
+    const std::set<std::string> sinAlimento = co_await alimentosQueNoVendran(documento);
+    compartido::PlanImportacion plan =
+        compartido::planImportarDieta(documento, nombre, uidProductor, puertos_.nuevoUid,
+                                      FechaHora::desdeMicrosegundos(ahoraMicros(), true), sinAlimento);
     IsarService isar(*puertos_.apertura);
     if (const std::string req = plan.dieta->uidRequerimiento; !req.empty()) {
         const ModeloRequerimiento guardado = co_await isar.obtenerRequerimientoPorUid(req);
@@ -154,7 +186,9 @@ QCoro::Task<ModeloDieta> ServicioContenidoCompartido::importarDieta(std::string 
 }
 
 QCoro::Task<ModeloAlimentoBase> ServicioContenidoCompartido::importarAlimento(std::string nombre, Mapa documento) {
-    compartido::PlanImportacion plan = compartido::planImportarAlimento(documento, nombre, puertos_.nuevoUid);
+    const std::set<std::string> sinAlimento = co_await alimentosQueNoVendran(documento);
+    compartido::PlanImportacion plan =
+        compartido::planImportarAlimento(documento, nombre, puertos_.nuevoUid, sinAlimento);
     IsarService isar(*puertos_.apertura);
     DietasYAlimentosLocales::Importacion importacion{std::move(plan.alimentos), std::nullopt};
     try {

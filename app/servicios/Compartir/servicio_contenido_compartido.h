@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include <qcoro/qcorotask.h>
@@ -69,6 +70,11 @@ private:
     std::int64_t ahoraMicros() const;
     // The user feeds reached from `uids`, depth first, each once, as their maps.
     QCoro::Task<Lista> alimentosUsuarioParaCompartir(std::vector<std::string> uids);
+    // The feeds the document's lines name without carrying them that will never come here:
+    // nothing of them held, not this account's own (the mirror brings those) and not in the
+    // shared catalogue (then "Actualizar Alimentos" brings them). A cloud that cannot say
+    // leaves the feed out: its line keeps the uid and reads as this machine knows it.
+    QCoro::Task<std::set<std::string>> alimentosQueNoVendran(const Mapa& documento);
     // Writes the document under a new code; a code already taken draws another.
     QCoro::Task<std::string> publicar(std::string tipo, std::string uid, Mapa contenido, Lista alimentos);
 

@@ -212,8 +212,11 @@ public:
     // lines are joined with the feeds as the store holds them now. An entry whose feed is gone
     // leaves the calculation, its line shown as deleted (lineasFaltantes()) or waiting
     // (lineasEnEspera()); a waiting or deleted line whose feed is here now joins it, as a new
-    // entry; the other entries stay as they are, but for a concentrate's recipe feed gone, which
-    // leaves its summary (the recipe line stays: ingredientesFaltantes). Recalculates and notifies when a line moved.
+    // entry; an entry whose feed has another version stored (another machine changed it: a
+    // concentrate's recipe and values) takes it, in place, keeping its restriction; the other
+    // entries stay as they are, but for a concentrate's recipe feed gone, which leaves its
+    // summary (the recipe line stays: ingredientesFaltantes). The diet's own lines change only
+    // with the diet's version (tomarVersionGuardada). Recalculates and notifies when a line moved.
     // While an edit guard is held it waits, and runs once the last guard has ended. Stores
     // nothing.
     QCoro::Task<> revisarAlimentos();

@@ -16,6 +16,18 @@
 
 namespace ralvenix {
 
+namespace {
+
+// Whether the store holds, live, another version of the loaded feed `cargado` than the one
+// loaded: every store of a feed stamps its date (here, or on the machine that changed it).
+bool versionDistinta(const ModeloAlimentoBase& cargado, const std::vector<ModeloAlimentoBase>& guardados) {
+    const auto guardado = std::find_if(guardados.begin(), guardados.end(),
+                                       [&](const auto& a) { return a.uid == cargado.uid && !a.eliminado; });
+    return guardado != guardados.end() && !guardado->fechaActualizacion.mismoInstante(cargado.fechaActualizacion);
+}
+
+}  // namespace
+
 QCoro::Task<> ProviderDietaNuevo::cargarValoresIniciales() {
     auto vida = weak_from_this().lock();
     auto guardia = guardiaEdicion();
@@ -100,16 +112,27 @@ QCoro::Task<> ProviderDietaNuevo::revisarAlimentos() {
             if (e->ingrediente == linea) return e;
         return nullptr;
     };
-    // The lines without an entry are loaded as at the opening; the others only looked up.
-    std::vector<std::shared_ptr<IngredienteDieta>> sinEntrada;
-    for (const auto& linea : lineas)
-        if (!entradaDe(linea)) sinEntrada.push_back(linea);
     // The lines' feeds and the feeds of their concentrates' recipes.
     std::vector<std::shared_ptr<IngredienteDieta>> buscadas = lineas;
     for (const auto& entrada : alimentos_)
         for (const auto& l : entrada->alimento.ingredientesConcentrado)
             buscadas.push_back(std::make_shared<IngredienteDieta>(IngredienteDieta{l.uidAlimento, 0, 0, 0}));
     const std::vector<ModeloAlimentoBase> encontrados = co_await almacen_->obtenerAllAlimentosDeDieta(buscadas);
+    if (eliminada_ || aplazarRevision()) co_return;
+    // The lines without an entry are loaded as at the opening, and so are those whose feed
+    // has another version stored (a concentrate whose recipe another machine changed counts
+    // with the new recipe and values); the others are only looked at.
+    std::vector<std::shared_ptr<IngredienteDieta>> sinEntrada;
+    std::set<std::shared_ptr<IngredienteDieta>> otraVersion;
+    for (const auto& linea : lineas) {
+        const auto e = entradaDe(linea);
+        if (!e) {
+            sinEntrada.push_back(linea);
+        } else if (versionDistinta(e->alimento, encontrados)) {
+            sinEntrada.push_back(linea);
+            otraVersion.insert(linea);
+        }
+    }
     EntradasCargadas nuevas = co_await cargarEntradas(sinEntrada);
     // An edit under way, or one (or another version) that came and went meanwhile, changed
     // what was read against: looked at again once it has ended.
@@ -128,8 +151,25 @@ QCoro::Task<> ProviderDietaNuevo::revisarAlimentos() {
     for (const auto& a : encontrados)
         if (auto nombre = a.eliminado ? nombreConocido(&a) : std::nullopt) revisadas.nombres[a.uid] = *nombre;
     bool cambio = !nuevas.entradas.empty();
+    const auto nuevaDe = [&](const std::shared_ptr<IngredienteDieta>& linea) -> std::shared_ptr<AlimentoCompuesto> {
+        for (const auto& e : nuevas.entradas)
+            if (e->ingrediente == linea) return e;
+        return nullptr;
+    };
     for (const auto& linea : lineas) {
-        if (auto e = entradaDe(linea)) {
+        auto e = entradaDe(linea);
+        if (e && otraVersion.contains(linea)) {
+            // Reloaded: the entry takes its feed's new version in place (the screens hold it),
+            // keeping what lives only here. Gone meanwhile: the load placed its line.
+            cambio = true;
+            if (auto nueva = nuevaDe(linea)) {
+                nueva->restriccionIngrediente = e->restriccionIngrediente;
+                *e = std::move(*nueva);
+                revisadas.entradas.push_back(std::move(e));
+            }
+            continue;
+        }
+        if (e) {
             if (presentes.contains(linea->uidAlimento)) {
                 // A recipe feed deleted stays in its recipe, out of the concentrate's summary;
                 // one that arrived joins it.
@@ -142,9 +182,7 @@ QCoro::Task<> ProviderDietaNuevo::revisarAlimentos() {
             (marcados.contains(linea->uidAlimento) ? revisadas.faltantes : revisadas.enEspera).push_back(linea);
             continue;
         }
-        const auto nueva = std::find_if(nuevas.entradas.begin(), nuevas.entradas.end(),
-                                        [&](const auto& e) { return e->ingrediente == linea; });
-        if (nueva != nuevas.entradas.end()) revisadas.entradas.push_back(*nueva);
+        if (auto nueva = nuevaDe(linea)) revisadas.entradas.push_back(std::move(nueva));
     }
     if (!cambio && revisadas.faltantes == faltantes_ && revisadas.enEspera == enEspera_) co_return;
     // In line order, as a load gives them.

@@ -192,6 +192,36 @@ TEST(ContenidoCompartido, PlanDeUnaDietaConRecetasAnidadas) {
     EXPECT_EQ(planImportarDieta(documento, " Mía ", "p1", contador(), FechaHora()).dieta->nombre, "Mía");
 }
 
+// The feeds named and not carried: base feeds and feeds the publisher held nothing of, a
+// nameless mark (an older publisher's word for the latter) counting as not carried. Those the
+// importer says will never come arrive as nameless marks under new uids; the others keep
+// their uids, and an older code's nameless mark is stored for none.
+TEST(ContenidoCompartido, LoQueElCodigoNoTraeLoDecideQuienImporta) {
+    const Mapa dieta{{"ingredientes", Lista{Mapa{{"uidAlimento", "c1"}}, Mapa{{"uidAlimento", "b1"}},
+                                            Mapa{{"uidAlimento", "lejano"}}, Mapa{{"uidAlimento", "viejo"}},
+                                            Mapa{{"uidAlimento", "u3"}}}}};
+    const Mapa documento{{"version", 1}, {"tipo", "dieta"}, {"dieta", dieta},
+                         {"alimentosUsuario", Lista{alimentoUsuario("c1", {"b1", "otroLejano"}),
+                                                    alimentoUsuario("u3", {}, true), Valor(marcaSinAlimento("viejo"))}}};
+    EXPECT_EQ(alimentosNoTraidos(documento), (std::vector<std::string>{"b1", "lejano", "viejo", "otroLejano"}));
+    const Mapa deAlimento{{"tipo", "alimento"}, {"alimento", alimentoUsuario("c9", {"b1", "c9"}).comoMapa()}};
+    EXPECT_EQ(alimentosNoTraidos(deAlimento), std::vector<std::string>{"b1"});
+    EXPECT_TRUE(alimentosNoTraidos({{"tipo", "dieta"}, {"dieta", "x"}}).empty());
+
+    const PlanImportacion plan =
+        planImportarDieta(documento, "", "p1", contador(), FechaHora(), {"lejano", "otroLejano"});
+    std::vector<std::string> uids;
+    for (const auto& l : plan.dieta->ingredientes) uids.push_back(l->uidAlimento);
+    // c1 and u3 are copies; the marks come after them.
+    EXPECT_EQ(uids, (std::vector<std::string>{"nuevo1", "b1", "nuevo3", "viejo", "nuevo2"}));
+    ASSERT_EQ(plan.alimentos.size(), 4u);  // c1, u3 (the publisher's deleted one), two marks
+    EXPECT_EQ(plan.alimentos[0].ingredientesConcentrado[1].uidAlimento, "nuevo4");
+    for (std::size_t i : {2u, 3u}) {
+        EXPECT_TRUE(plan.alimentos[i].eliminado);
+        EXPECT_EQ(plan.alimentos[i].nombre, "");
+    }
+}
+
 TEST(ContenidoCompartido, UnMapaMalformadoNoSeImporta) {
     Mapa malAlimento = alimentoUsuario("u1").comoMapa();
     malAlimento.poner("nombre", Valor(5));

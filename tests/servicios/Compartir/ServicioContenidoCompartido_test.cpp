@@ -216,19 +216,114 @@ TEST_F(ServicioContenidoCompartidoTest, UnAlimentoEliminadoViajaComoSuMarca) {
     const ModeloDieta copia = esperarTarea(servicio(c.beto).importarDieta("", doc, "p1"));
     ASSERT_EQ(copia.ingredientes.size(), 3u);
     EXPECT_EQ(alimentosLocales(), vivosAntes + 1);  // only u7's copy is live
+    // u6's mark says nothing but its deletion: the importer, holding that mark here (one
+    // store for both accounts), reads the line against it; the others are copies of their own.
     const struct {
         std::size_t linea;
         bool eliminado;
         const char* nombre;
-    } casos[] = {{0, true, "Alimento u5"}, {1, true, ""}, {2, false, "Alimento u7"}};
+        bool copia;
+    } casos[] = {{0, true, "Alimento u5", true}, {1, true, "", false}, {2, false, "Alimento u7", true}};
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.linea);
         const std::string uid = copia.ingredientes[caso.linea]->uidAlimento;
-        EXPECT_NE(uid, d.ingredientes[caso.linea]->uidAlimento);  // a copy of its own
+        EXPECT_EQ(uid != d.ingredientes[caso.linea]->uidAlimento, caso.copia);
         const auto llegado = esperarTarea(IsarService(*apertura).obtenerAlimentoPorUid(uid));
         ASSERT_TRUE(llegado);
         EXPECT_EQ(llegado->eliminado, caso.eliminado);
         EXPECT_EQ(llegado->nombre, caso.nombre);
+    }
+}
+
+// A diet line and a recipe line naming a feed the publisher holds nothing of: the code
+// carries nothing of it (no mark: that would call it deleted), and the importer decides by
+// what it holds. Its own live feed counts (also against an older code that carried a
+// nameless mark); a shared catalogue feed it lacks reads as not downloaded; a feed of the
+// publisher's account it can never get arrives as a nameless mark, deleted and removable;
+// importing a code of its own account waits for the feed like any line.
+TEST_F(ServicioContenidoCompartidoTest, UnAlimentoQueQuienCompartioNoTieneLoDecideQuienImporta) {
+    const struct {
+        const char* nombre;
+        bool loTieneQuienImporta;
+        bool enElCatalogo;
+        bool mismaCuenta;
+        bool marcaDeCodigoAnterior;
+        bool mismoUid;                         // the lines keep the feed's uid
+        std::optional<MotivoFaltante> motivo;  // what the import says of the diet's line
+    } casos[] = {
+        {"su propio alimento cuenta", true, false, false, false, true, std::nullopt},
+        {"y ninguna marca de un código anterior lo tapa", true, false, false, true, true, std::nullopt},
+        {"un alimento compartido sin descargar", false, true, false, false, true, MotivoFaltante::sinDescargar},
+        {"uno de otra cuenta que nunca llegará", false, false, false, false, false, MotivoFaltante::eliminado},
+        {"lo mismo desde un código anterior", false, false, false, true, false, MotivoFaltante::eliminado},
+        {"un código de la misma cuenta lo espera", false, false, true, false, true, MotivoFaltante::sinDescargar},
+    };
+    int n = 0;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        const std::string x = "x" + std::to_string(++n);
+        alimento("c" + x, true, {x});
+        ModeloDieta d;
+        d.uid = "d" + x;
+        d.nombre = "Sin alimento";
+        for (const std::string& uid : {x, "c" + x})
+            d.ingredientes.push_back(std::make_shared<IngredienteDieta>(IngredienteDieta{uid, 2, 1, 0}));
+        const std::string codigo = esperarTarea(servicio(c.ana).compartirDieta(d));
+        const auto& importa = caso.mismaCuenta ? c.ana : c.beto;
+        Mapa doc = esperarTarea(servicio(importa).obtener(codigo));
+        std::vector<std::string> llevados;
+        for (const Valor& a : doc.buscar("alimentosUsuario")->comoLista())
+            llevados.push_back(a.comoMapa().buscar("uid")->comoTexto());
+        EXPECT_EQ(llevados, std::vector<std::string>{"c" + x});
+        if (caso.marcaDeCodigoAnterior) {
+            Lista lista = doc.buscar("alimentosUsuario")->comoLista();
+            lista.emplace_back(marcaSinAlimento(x));
+            doc.poner("alimentosUsuario", Valor(std::move(lista)));
+        }
+        if (caso.loTieneQuienImporta) {
+            ModeloAlimentoBase base;
+            base.uid = x;
+            base.nombre = "Maíz rolado";
+            base.componentesNutricionales = {{1, 88}};
+            ASSERT_TRUE(esperarTarea(IsarService(*apertura).guardarAlimentoBase(base)));
+        }
+        if (caso.enElCatalogo)
+            esperarTarea(c.jefa.cliente.baseDatos().documento("databaseAlimentos/" + x).establecer(
+                {{"nombre", "Maíz rolado"}, {"eliminado", false}}));
+
+        const ModeloDieta copia = esperarTarea(servicio(importa).importarDieta("", doc, "p1"));
+        ASSERT_EQ(copia.ingredientes.size(), 2u);
+        const std::string uidLinea = copia.ingredientes[0]->uidAlimento;
+        const auto receta = esperarTarea(IsarService(*apertura).obtenerAlimentoPorUid(copia.ingredientes[1]->uidAlimento));
+        ASSERT_TRUE(receta);
+        ASSERT_EQ(receta->ingredientesConcentrado.size(), 1u);
+        EXPECT_EQ(receta->ingredientesConcentrado[0].uidAlimento, uidLinea);  // both lines name one feed
+        EXPECT_EQ(uidLinea == x, caso.mismoUid);
+        const auto guardado = esperarTarea(IsarService(*apertura).obtenerAlimentoPorUid(uidLinea));
+        if (caso.loTieneQuienImporta) {
+            ASSERT_TRUE(guardado);
+            EXPECT_FALSE(guardado->eliminado);
+            EXPECT_EQ(guardado->nombre, "Maíz rolado");
+        }
+        if (!caso.mismoUid) {
+            ASSERT_TRUE(guardado);
+            EXPECT_TRUE(guardado->eliminado);
+            EXPECT_EQ(guardado->nombre, "");
+        }
+        std::vector<std::string> uids;
+        for (const auto& l : copia.ingredientes) uids.push_back(l->uidAlimento);
+        const auto sinAlimento = esperarTarea(servicio(importa).lineasSinAlimento(uids));
+        if (!caso.motivo) {
+            EXPECT_TRUE(sinAlimento.empty());
+        } else {
+            ASSERT_EQ(sinAlimento.size(), 1u);
+            EXPECT_EQ(sinAlimento[0].linea, 0u);
+            // Of its own account the feed may be on its way: only never called deleted.
+            if (caso.mismaCuenta)
+                EXPECT_NE(sinAlimento[0].motivo, MotivoFaltante::eliminado);
+            else
+                EXPECT_EQ(sinAlimento[0].motivo, *caso.motivo);
+        }
     }
 }
 
@@ -251,8 +346,9 @@ TEST_F(ServicioContenidoCompartidoTest, ImportarUnAlimentoConNombre) {
     const ModeloAlimentoBase copia = esperarTarea(servicio(c.beto).importarAlimento(" Mi mezcla ", doc));
     EXPECT_EQ(copia.nombre, "Mi mezcla");
     EXPECT_NE(copia.uid, "c2");
-    // u3 is not held by the publisher: it arrives as a nameless mark, so the copy's recipe
-    // line shows it deleted and can be taken out instead of waiting for it for ever.
+    // u3 is held by nobody and is no shared feed: the code carries nothing of it and the
+    // importer, of another account, stores a nameless mark, so the copy's recipe line shows
+    // it deleted and can be taken out instead of waiting for it for ever.
     const std::string uidU3 = copia.ingredientesConcentrado[0].uidAlimento;
     EXPECT_NE(uidU3, "u3");
     const auto u3 = esperarTarea(IsarService(*apertura).obtenerAlimentoPorUid(uidU3));

@@ -1,7 +1,8 @@
 // A diet whose feeds are not all counted: a feed deleted inside a concentrate leaves the
 // rest at its own kg, never raised to the whole, before and after it is taken out; a feed
 // only not here is neither called deleted nor removable, and the stored values stand for
-// the balance and "Optimizar" alike; a feed withdrawn from the shared catalogue reads
+// the balance and "Optimizar" alike; a recipe repaired on another machine counts in the
+// open diet as soon as it arrives; a feed withdrawn from the shared catalogue reads
 // deleted, named, and can be taken out; the lines on their way rescale with the others.
 #include <gtest/gtest.h>
 
@@ -97,6 +98,69 @@ TEST_F(AlimentosQueFaltan, ElRestoDeUnConcentradoCuentaConSusKgAntesYDespuesDeQu
     EXPECT_EQ(almacen->alimentosGuardados.back().ingredientesConcentrado.size(), 1u);
     ASSERT_FALSE(almacen->dietasGuardadas.empty());
     EXPECT_NEAR(almacen->dietasGuardadas.back().ingredientes.at(1)->kgBH, 0.5, 1e-9);
+}
+
+// The own feed taken out of the recipe on another machine (its repair: limestone alone at
+// 100 %, the diet's line 0.5 kg): the concentrate's new version and the diet's reach this
+// machine apart, in either order, while the diet is open. Once both are here the ration's
+// Ca is 0.5 kg of limestone's, the recipe card holds limestone alone and "Optimizar" sends
+// what the balance shows; the line is the 0.5 kg the diet brought, not shrunk again here.
+TEST_F(AlimentosQueFaltan, UnaRecetaReparadaEnOtroEquipoCuentaEnLaDietaAbierta) {
+    for (const bool concentradoPrimero : {true, false}) {
+        SCOPED_TRACE(concentradoPrimero ? "el concentrado llega primero" : "la dieta llega primero");
+        dieta->ingredientes.clear();
+        almacen->alimentos.clear();
+        almacen->alimentosGuardados.clear();
+        prepararConcentrado();
+        auto& estado = cargado();
+        usarPeer();
+        const auto C = entradaDe("conc");
+        ASSERT_TRUE(C);
+
+        // What the other machine stored: a later version of each.
+        ModeloAlimentoBase reparado = C->alimento;
+        reparado.ingredientesConcentrado = {{"caliza", 100, 2}};
+        reparado.componentesNutricionales = {{1, 100}, {kCa, 38}};
+        reparado.fechaActualizacion =
+            FechaHora::desdeMicrosegundos(C->alimento.fechaActualizacion.microsegundosDesdeEpoca() + 1000, true);
+        ModeloDieta dietaReparada = dieta->copia();
+        dietaReparada.ingredientes.at(1)->kgBH = 0.5;
+        dietaReparada.fechaActualizacion =
+            FechaHora::desdeMicrosegundos(dieta->fechaActualizacion.microsegundosDesdeEpoca() + 1000, true);
+        const auto llegaConcentrado = [&] {
+            almacen->agregar(reparado);
+            esperar(estado.revisarAlimentos());
+        };
+        const auto llegaDieta = [&] { EXPECT_TRUE(esperar(estado.tomarVersionGuardada(dietaReparada, std::nullopt))); };
+        if (concentradoPrimero) {
+            llegaConcentrado();
+            // Counted at once: limestone alone, nothing deleted left in the recipe.
+            EXPECT_EQ(entradaDe("conc"), C);
+            EXPECT_EQ(C->alimento.ingredientesConcentrado.size(), 1u);
+            EXPECT_TRUE(C->ingredientesAusentes.empty());
+            EXPECT_NEAR(obtenerValorNutriente(C->alimento, kCa), 38, 1e-9);
+            llegaDieta();
+        } else {
+            llegaDieta();
+            llegaConcentrado();
+        }
+        const auto C2 = entradaDe("conc");
+        ASSERT_TRUE(C2);
+        EXPECT_EQ(C2->alimento.ingredientesConcentrado.size(), 1u);
+        EXPECT_TRUE(C2->ingredientesAusentes.empty());
+        EXPECT_TRUE(ingredientesFaltantes(*C2).empty());
+        EXPECT_NEAR(estado.dietaActual().ingredientes.at(1)->kgBH, 0.5, 1e-9);
+        EXPECT_NEAR(estado.kgMSTotales, 5.5, 1e-9);
+        EXPECT_NEAR(estado.balance.valor(kCa), (5 * 0.4 + 0.5 * 38) / 5.5, 1e-9);
+        // "Optimizar" weighs the same concentrate.
+        peer.encolar({200, R"({"status":"Optimal","alimentos":[{"uid":"forraje","kg":10},{"uid":"conc","kg":0.5}]})"});
+        esperar(estado.enviarDietaSolver(20));
+        EXPECT_FALSE(estado.mensajeError);
+        EXPECT_NEAR(estado.balance.valor(kCa), (5 * 0.4 + 0.5 * 38) / 5.5, 1e-9);
+        // Nothing was stored here by the versions' arrival.
+        EXPECT_TRUE(almacen->alimentosGuardados.empty());
+        p.reset();
+    }
 }
 
 // The shared limestone of the recipe is not downloaded here (the mirror is in step, so it

@@ -298,6 +298,25 @@ protected:
                                             otro.registro<ModeloAlimentoBase>("soya").has_value(); },
                                kEsperaRemota));
     }
+    static constexpr std::int64_t kCa = 230;
+    // 5 kg of forage dry matter at 0.4 % and 0.5 kg of limestone at 38 %: not 4.5 kg of it.
+    static constexpr double caEsperado = (5 * 0.4 + 0.5 * 38) / 5.5;
+    // Forage 10 kg (50 % DM, 0.4 % Ca) and a 4.5 kg concentrate of 4 kg of an own feed and
+    // 0.5 kg of limestone (100 % DM, 38 % Ca), stored with the values of both, known to the
+    // other machine; then the own feed deleted there.
+    void sembrarConcentradoConCaliza() {
+        guardarPropio("forraje", "Forraje", {{1, 50}, {kCa, 0.4}});
+        guardarPropio("propio", "Maíz de la casa", {{1, 90}, {kCa, 0.5}});
+        guardarPropio("caliza", "Caliza", {{1, 100}, {kCa, 38}});
+        guardarConcentrado({{"propio", 4 * 100 / 4.5, 3}, {"caliza", 0.5 * 100 / 4.5, 2}},
+                           {{1, (4 * 90 + 0.5 * 100) / 4.5}, {kCa, (4 * 0.9 * 0.5 + 0.5 * 38) / (4 * 0.9 + 0.5)}});
+        guardarDietaConKg({{"forraje", 10}, {"conc", 4.5}});
+        ASSERT_TRUE(esperarQue([&] { return otro.registro<ModeloDieta>("d1").has_value() &&
+                                            otro.registro<ModeloAlimentoBase>("conc").has_value() &&
+                                            otro.registro<ModeloAlimentoBase>("propio").has_value(); },
+                               kEsperaRemota));
+        ASSERT_TRUE(eliminadoEnElOtroEquipo("propio"));
+    }
     static std::vector<std::string> receta(const ModeloAlimentoBase& c) {
         std::vector<std::string> uids;
         for (const auto& l : c.ingredientesConcentrado) uids.push_back(l.uidAlimento);
@@ -393,22 +412,7 @@ TEST_P(IngredienteDeConcentrado, EliminadoEnElOtroEquipoConLaDietaAbierta) {
 // Ca comes from 0.5 kg of limestone before and after the recipe line is taken out; then the
 // recipe is limestone alone and the diet's line 0.5 kg, here, in the cloud and there.
 TEST_P(IngredienteDeConcentrado, LoQueQuedaDelConcentradoCuentaConSusKgEnAmbosEquipos) {
-    constexpr std::int64_t kCa = 230;
-    guardarPropio("forraje", "Forraje", {{1, 50}, {kCa, 0.4}});
-    guardarPropio("propio", "Maíz de la casa", {{1, 90}, {kCa, 0.5}});
-    guardarPropio("caliza", "Caliza", {{1, 100}, {kCa, 38}});
-    // Stored with the values of both ingredients.
-    guardarConcentrado({{"propio", 4 * 100 / 4.5, 3}, {"caliza", 0.5 * 100 / 4.5, 2}},
-                       {{1, (4 * 90 + 0.5 * 100) / 4.5}, {kCa, (4 * 0.9 * 0.5 + 0.5 * 38) / (4 * 0.9 + 0.5)}});
-    guardarDietaConKg({{"forraje", 10}, {"conc", 4.5}});
-    ASSERT_TRUE(esperarQue([&] { return otro.registro<ModeloDieta>("d1").has_value() &&
-                                        otro.registro<ModeloAlimentoBase>("conc").has_value() &&
-                                        otro.registro<ModeloAlimentoBase>("propio").has_value(); },
-                           kEsperaRemota));
-    ASSERT_TRUE(eliminadoEnElOtroEquipo("propio"));
-
-    // 5 kg of forage dry matter at 0.4 % and 0.5 kg of limestone at 38 %: not 4.5 kg of it.
-    const double caEsperado = (5 * 0.4 + 0.5 * 38) / 5.5;
+    sembrarConcentradoConCaliza();
     QPointer<NuevaPantallaDieta> p = abrirDieta();
     ASSERT_TRUE(p);
     ASSERT_EQ(p->filas().size(), 2u);
@@ -453,6 +457,41 @@ TEST_P(IngredienteDeConcentrado, LoQueQuedaDelConcentradoCuentaConSusKgEnAmbosEq
                    lineaDeMedioKilo(otro.registro<ModeloDieta>("d1"));
         },
         kEsperaRemota));
+}
+
+// The same diet open here while the other machine takes the deleted feed out of the recipe
+// (its repair: limestone alone, the diet's line 0.5 kg): the open diet counts the new recipe
+// as it arrives, and the line is the 0.5 kg the diet's version brings.
+TEST_P(IngredienteDeConcentrado, UnaRecetaReparadaEnElOtroEquipoCuentaEnLaDietaAbierta) {
+    sembrarConcentradoConCaliza();
+    QPointer<NuevaPantallaDieta> p = abrirDieta();
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->filas().size(), 2u);
+    ASSERT_EQ(p->filas()[1]->receta()->renglones().size(), 2u);
+
+    otro.editar<ModeloAlimentoBase>("conc", [](ModeloAlimentoBase& c) {
+        c.ingredientesConcentrado = {{"caliza", 100, 2}};
+        c.componentesNutricionales = {{1, 100}, {kCa, 38}};
+    });
+    // The recipe card follows the concentrate at once; the line waits for the diet's version.
+    ASSERT_TRUE(esperarQue(
+        [&] {
+            return p && p->filas().size() == 2u && p->filas()[1]->receta() &&
+                   p->filas()[1]->receta()->renglones().size() == 1u;
+        },
+        kEsperaRemota));
+    EXPECT_EQ(p->filas()[1]->receta()->renglones()[0].nombre->text(), QStringLiteral("Caliza"));
+    EXPECT_NEAR(p->proveedor()->dietaActual().ingredientes.at(1)->kgBH, 4.5, 1e-9);
+
+    otro.editar<ModeloDieta>("d1", [](ModeloDieta& d) { d.ingredientes.at(1)->kgBH = 0.5; });
+    ASSERT_TRUE(esperarQue(
+        [&] { return p && std::abs(p->proveedor()->dietaActual().ingredientes.at(1)->kgBH - 0.5) < 1e-9; },
+        kEsperaRemota));
+    VentanaPrueba::procesar();
+    ASSERT_EQ(p->filas().size(), 2u);
+    ASSERT_EQ(p->filas()[1]->receta()->renglones().size(), 1u);
+    EXPECT_NEAR(p->proveedor()->kgMSTotales, 5.5, 1e-9);
+    EXPECT_NEAR(p->proveedor()->balance.valor(kCa), caEsperado, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Nube, IngredienteDeConcentrado, ::testing::ValuesIn(plugins::pruebas::fabricasNube()),
