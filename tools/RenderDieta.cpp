@@ -279,6 +279,7 @@ GrupoEscenas ralvenix::pruebas::escenasDieta() {
                      });
                  }, 5000))
                  std::cerr << "sin descargar: el catálogo no respondió" << std::endl;
+             q->fijarPagina(editorDieta::kPaginaAlimentos);
              mostrarRecetasAbiertas(*q);
          },
          {1280, 600}},

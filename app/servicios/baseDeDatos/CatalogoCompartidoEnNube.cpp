@@ -15,8 +15,8 @@
 namespace ralvenix {
 namespace {
 
-// The most ids one "in" filter of the cloud takes.
-constexpr std::size_t kIdsPorConsulta = 30;
+// The most ids one "in" filter takes on every cloud backend the program speaks to.
+constexpr std::size_t kIdsPorConsulta = 10;
 
 }  // namespace
 

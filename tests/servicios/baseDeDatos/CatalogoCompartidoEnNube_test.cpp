@@ -76,12 +76,12 @@ TEST_F(CatalogoEnNubeTest, UnaConsultaFallidaSeOlvidaYSeVuelveAPreguntar) {
 // Past what one query of the cloud takes, the set is split.
 TEST_F(CatalogoEnNubeTest, MuchosAlimentosSeReparten) {
     std::vector<std::string> uids{"soya"};
-    for (int i = 0; i < 40; ++i) uids.push_back("propio" + std::to_string(i));
+    for (int i = 0; i < 10; ++i) uids.push_back("propio" + std::to_string(i));
     catalogo.preguntar(uids);
     esperarTarea(catalogo.esperarRespuestas());
     EXPECT_EQ(consultas, 2);
     EXPECT_EQ(catalogo.loTiene("soya"), true);
-    EXPECT_EQ(catalogo.loTiene("propio39"), false);
+    EXPECT_EQ(catalogo.loTiene("propio9"), false);
 }
 
 }  // namespace
