@@ -141,6 +141,34 @@ void eliminarAlimentos(EntornoPantallas& e, std::initializer_list<const char*> u
     }
 }
 
+// A copy of the open diet ("d2") with `lineas` put first, stored and opened over it.
+NuevaPantallaDieta* abrirCopiaConLineas(EntornoPantallas& e, NuevaPantallaDieta& p,
+                                        std::initializer_list<std::pair<const char*, double>> lineas) {
+    ModeloDieta d = p.proveedor()->dietaActual().copia();
+    d.id = kIdAutomatico;
+    d.uid = "d2";
+    for (const auto& [uid, kg] : lineas) {
+        auto linea = std::make_shared<IngredienteDieta>();
+        linea->uidAlimento = uid;
+        linea->kgBH = kg;
+        d.ingredientes.insert(d.ingredientes.begin(), linea);
+    }
+    esperarTarea(IsarService(*e.apertura).guardarModeloDieta(d));
+    NuevaPantallaDieta* q = esperarTarea(abrirNuevaPantallaDieta(e.marco(), d));
+    if (!QTest::qWaitFor([q] { return q->cargaTerminada(); }, 5000)) std::cerr << "dieta: la carga no terminó" << std::endl;
+    return q;
+}
+
+// A feed of the shared catalogue that this machine has not downloaded: an administrator
+// publishes it from another machine.
+void publicarEnCatalogo(EntornoPantallas& e, const std::string& uid, ModeloAlimentoBase a) {
+    plugins::ClienteNube admin = e.clienteDeOtroEquipo();
+    e.crearCuenta("admin@ejemplo.com", "Clave123", "Admin");
+    e.asignarTipoUsuario(esperarTarea(admin.autenticacion->iniciarSesion("admin@ejemplo.com", "Clave123")).uid, "admin");
+    esperarTarea(admin.autenticacion->iniciarSesion("admin@ejemplo.com", "Clave123"));
+    esperarTarea(admin.baseDatos().documento("databaseAlimentos/" + uid).establecer(a.toMap()));
+}
+
 void mostrarRecetasAbiertas(NuevaPantallaDieta& p) {
     p.redibujarAhora();
     for (auto* f : p.filas())
@@ -210,9 +238,6 @@ GrupoEscenas ralvenix::pruebas::escenasDieta() {
          [](EntornoPantallas& e, NuevaPantallaDieta& p) {
              // A copy of the diet naming a concentrate deleted since, and a feed of another
              // machine that has not arrived yet: one line shows as deleted, the other waits.
-             ModeloDieta d = p.proveedor()->dietaActual().copia();
-             d.id = kIdAutomatico;
-             d.uid = "d2";
              IsarService isar(*e.apertura);
              ModeloAlimentoBase eliminado;
              eliminado.uid = "concentrado_eliminado";
@@ -220,18 +245,44 @@ GrupoEscenas ralvenix::pruebas::escenasDieta() {
              eliminado.creacionUsuario = true;
              esperarTarea(isar.guardarAlimentoBase(eliminado));
              esperarTarea(isar.eliminarAlimentoBase(eliminado));
-             for (const auto& [uid, kg] : {std::pair{"alimento_en_camino", 1.5}, std::pair{"concentrado_eliminado", 2.5}}) {
-                 auto linea = std::make_shared<IngredienteDieta>();
-                 linea->uidAlimento = uid;
-                 linea->kgBH = kg;
-                 d.ingredientes.insert(d.ingredientes.begin(), linea);
-             }
-             esperarTarea(isar.guardarModeloDieta(d));
-             NuevaPantallaDieta* q = esperarTarea(abrirNuevaPantallaDieta(e.marco(), d));
-             if (!QTest::qWaitFor([q] { return q->cargaTerminada(); }, 5000))
-                 std::cerr << "dieta: la carga no terminó" << std::endl;
+             abrirCopiaConLineas(e, p, {{"alimento_en_camino", 1.5}, {"concentrado_eliminado", 2.5}});
          },
          {1280, 800, 600}},
+        // A shared feed this machine has not downloaded, on a line of the diet and in the
+        // recipe of an own concentrate: once the shared catalogue answers both read "Alimento
+        // sin descargar", offering "Actualizar Alimentos"; an own feed on its way still waits.
+        {QStringLiteral("dieta_alimento_sin_descargar"),
+         [](EntornoPantallas& e, NuevaPantallaDieta& p) {
+             ModeloAlimentoBase girasol;
+             girasol.nombre = "Pasta de girasol";
+             girasol.componentesNutricionales = {{1, 91}, {202, 34}};
+             girasol.fechaActualizacion = FechaHora::ahoraUtc();
+             publicarEnCatalogo(e, "girasol", girasol);
+             // The catalogue answers a signed-in user, as the program's always is.
+             e.crearCuenta("ana@ejemplo.com", "Clave123", "Ana");
+             esperarTarea(e.cliente.autenticacion->iniciarSesion("ana@ejemplo.com", "Clave123"));
+             ModeloAlimentoBase casa;
+             casa.uid = "concentrado_casa";
+             casa.nombre = "Concentrado de la casa";
+             casa.creacionUsuario = true;
+             casa.convertirEnConcentrado();
+             casa.componentesNutricionales = {{1, 89}, {202, 22}};
+             casa.ingredientesConcentrado = {{"maiz", 70, 6.2}, {"girasol", 30, 7.5}};
+             IsarService isar(*e.apertura);
+             esperarTarea(isar.guardarAlimentoBase(casa));
+             NuevaPantallaDieta* q = abrirCopiaConLineas(
+                 e, p, {{"alimento_en_camino", 1.5}, {"girasol", 0.8}, {"concentrado_casa", 2.0}});
+             auto prov = q->proveedor();
+             if (!QTest::qWaitFor([prov] {
+                     return std::any_of(prov->lineasEnEspera().begin(), prov->lineasEnEspera().end(), [&](const auto& l) {
+                         return prov->motivoLinea(l) == MotivoFaltante::sinDescargar;
+                     });
+                 }, 5000))
+                 std::cerr << "sin descargar: el catálogo no respondió" << std::endl;
+             q->fijarPagina(editorDieta::kPaginaAlimentos);
+             mostrarRecetasAbiertas(*q);
+         },
+         {1280, 600}},
         {QStringLiteral("dieta_alimentos"),
          [](EntornoPantallas&, NuevaPantallaDieta& p) { p.fijarPagina(editorDieta::kPaginaAlimentos); },
          {600}},

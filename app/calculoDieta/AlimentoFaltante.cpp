@@ -7,7 +7,7 @@ std::optional<MotivoFaltante> motivoFaltante(const ConocimientoAlimento& conocid
         if (conocido.guardado->eliminado) return MotivoFaltante::eliminado;
         return std::nullopt;
     }
-    return conocido.propiosAlDia ? MotivoFaltante::sinDescargar : MotivoFaltante::porLlegar;
+    return conocido.enCatalogoCompartido ? MotivoFaltante::sinDescargar : MotivoFaltante::porLlegar;
 }
 
 TextosFaltante textosFaltante(MotivoFaltante motivo, LugarLinea lugar, std::string_view nombre) {

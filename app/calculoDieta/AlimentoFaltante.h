@@ -18,11 +18,12 @@ enum class MotivoFaltante {
     // or a feed a share code named without bringing it. It will not come: the line can be
     // taken out.
     eliminado,
-    // Nothing of it is here while every own feed the mirror knows of is: a shared catalogue
-    // feed this machine has not downloaded ("Actualizar Alimentos" brings it).
+    // Nothing of it is here and the shared catalogue holds it: a shared feed this machine
+    // has not downloaded ("Actualizar Alimentos" brings it).
     sinDescargar,
-    // Nothing of it is here and the mirror may still bring it: an own feed of the account
-    // on its way from another machine. It joins when it arrives.
+    // Nothing of it is here and the shared catalogue is not known to hold it: an own feed of
+    // the account on its way from another machine (diets and feeds arrive apart). It joins
+    // when it arrives.
     porLlegar,
 };
 
@@ -30,9 +31,11 @@ enum class MotivoFaltante {
 struct ConocimientoAlimento {
     // Its stored record, a deletion mark included; none when nothing of it is here.
     const ModeloAlimentoBase* guardado = nullptr;
-    // The mirror has brought every own feed of the account the cloud held when it last
-    // heard from it, so a feed not here is no own feed on its way.
-    bool propiosAlDia = false;
+    // For a feed not held: the shared catalogue answered that it holds it. An own feed's id
+    // is never in the catalogue, so this tells a shared feed not downloaded from an own one
+    // on its way whichever listener of the mirror brings what first. False while the
+    // catalogue has not answered.
+    bool enCatalogoCompartido = false;
 };
 
 // None while the feed is here and counted.

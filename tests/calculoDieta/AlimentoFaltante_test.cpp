@@ -29,12 +29,13 @@ TEST(AlimentoFaltante, ElMotivoSaleDeLoQueEsteEquipoTiene) {
     };
     const Caso casos[] = {
         {"here and live", {&vivo, false}, std::nullopt},
-        {"here and live, mirror in step", {&vivo, true}, std::nullopt},
+        {"here and live, also named by the catalogue", {&vivo, true}, std::nullopt},
         {"own feed deleted", {&borradoPropio, false}, MotivoFaltante::eliminado},
-        {"shared feed withdrawn", {&retiradoCompartido, true}, MotivoFaltante::eliminado},
+        {"shared feed withdrawn, its mark here", {&retiradoCompartido, true}, MotivoFaltante::eliminado},
         {"a mark heard for a feed never here", {&marcaSinNombre, false}, MotivoFaltante::eliminado},
-        {"nothing here, mirror in step: shared, not downloaded", {nullptr, true}, MotivoFaltante::sinDescargar},
-        {"nothing here, mirror may bring it: on its way", {nullptr, false}, MotivoFaltante::porLlegar},
+        {"nothing here, the catalogue holds it: shared, not downloaded", {nullptr, true}, MotivoFaltante::sinDescargar},
+        {"nothing here, the catalogue does not hold it (or has not answered): on its way", {nullptr, false},
+         MotivoFaltante::porLlegar},
     };
     for (const Caso& c : casos) EXPECT_EQ(motivoFaltante(c.conocido), c.motivo) << c.que;
 }

@@ -2,12 +2,14 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "Extras/PantallaCargando.h"
 #include "SystemaAlerta/MostrarAlerta.h"
 #include "UI/Botones/BotonSimple.h"
 #include "UI/Decoraciones/BarraSuperior.h"
@@ -26,6 +28,7 @@
 #include "base/Consola.h"
 #include "base/FormasTexto.h"
 #include "pantallas/NuevasPantallas/catalogos/CambiosSinGuardar.h"
+#include "pantallas/NuevasPantallas/catalogos/DescargaCambiosCatalogo.h"
 #include "pantallas/NuevasPantallas/catalogos/EstiloCatalogo.h"
 #include "pantallas/NuevasPantallas/catalogos/PiezasFormulario.h"
 #include "pantallas/NuevasPantallas/catalogos/SeguimientoAlimento.h"
@@ -164,6 +167,9 @@ EditarConcentradoUser::EditarConcentradoUser(ModeloAlimentoBase concentrado, AlC
     // covers a field, however the column is scrolled.
     exterior->addSpacing(agregar_->sizeHint().height() + 2 * kMargenBoton);
 
+    cargando_ = new PantallaCargando(this);
+    cargando_->fijarVisible(false);
+
     dibujarLineas();
     iniciarSinEsperar(cargarAlimentos());
     // An ingredient deleted while the editor is open (on another machine, most likely)
@@ -222,8 +228,8 @@ QCoro::Task<> EditarConcentradoUser::leerReceta() {
     for (const IngredienteConcentrado& l : concentrado_.ingredientesConcentrado)
         lineas.push_back(std::make_shared<IngredienteDieta>(IngredienteDieta{l.uidAlimento, 0, 0, 0}));
     catalogos::AlimentosReceta leida;
+    IsarService isar = puertosPantallas().isar();
     try {
-        IsarService isar = puertosPantallas().isar();
         leida.guardados = co_await isar.obtenerAllAlimentosDeDieta(std::move(lineas));
         leida.leidos = true;
     } catch (const std::exception& e) {
@@ -232,6 +238,17 @@ QCoro::Task<> EditarConcentradoUser::leerReceta() {
     if (!viva) co_return;
     // A line added from the sheet while the read ran.
     catalogos::completarConDisponibles(leida, concentrado_, disponibles_);
+    // A feed not held is a shared one not downloaded when the shared catalogue holds it; the
+    // catalogue is asked about the others, and its answer is heard as a change of the feeds.
+    std::vector<std::string> sinRespuesta;
+    for (const IngredienteConcentrado& l : concentrado_.ingredientesConcentrado) {
+        if (!leida.leidos || catalogos::guardadoDe(leida, l.uidAlimento)) continue;
+        if (isar.enCatalogoCompartido(l.uidAlimento))
+            leida.enCatalogoCompartido.insert(l.uidAlimento);
+        else
+            sinRespuesta.push_back(l.uidAlimento);
+    }
+    if (!sinRespuesta.empty()) isar.preguntarCatalogoCompartido(sinRespuesta);
     receta_ = std::move(leida);
     dibujarLineas();
 }
@@ -239,6 +256,11 @@ QCoro::Task<> EditarConcentradoUser::leerReceta() {
 CampoTexto* EditarConcentradoUser::campoKilos(const std::string& uid) const {
     auto it = camposKilos_.find(uid);
     return it == camposKilos_.end() ? nullptr : it->second;
+}
+
+BotonSimple* EditarConcentradoUser::botonDescargar(const std::string& uid) const {
+    auto it = botonesDescargar_.find(uid);
+    return it == botonesDescargar_.end() ? nullptr : it->second;
 }
 
 QString EditarConcentradoUser::nombreIngrediente(const IngredienteConcentrado& linea) const {
@@ -285,6 +307,7 @@ void EditarConcentradoUser::dibujarLineas() {
         delete item;
     }
     camposKilos_.clear();
+    botonesDescargar_.clear();
     const bool oscuro = temaOscuroActual();
     for (const IngredienteConcentrado& l : concentrado_.ingredientesConcentrado) {
         const std::string uid = l.uidAlimento;
@@ -309,6 +332,20 @@ void EditarConcentradoUser::dibujarLineas() {
         detalle->setWordWrap(true);
         textos->addWidget(detalle);
         fila->addLayout(textos, 1);
+        if (motivo == MotivoFaltante::sinDescargar) {
+            // A shared feed not downloaded here: the download the feeds page offers.
+            OpcionesBotonSimple opciones;
+            opciones.altura = 36;
+            opciones.colorFondo = kVerdeMarca;
+            opciones.colorText = 0xFFFFFFFF;
+            opciones.fontSize = 13;
+            opciones.paddingLeft = opciones.paddingRight = 12;
+            auto* descargar = new BotonSimple([this] { iniciarSinEsperar(actualizarAlimentos()); },
+                                              QString::fromStdString(textosFaltante(*motivo, LugarLinea::receta).accion),
+                                              opciones);
+            fila->addWidget(descargar, 0, Qt::AlignVCenter);
+            botonesDescargar_[uid] = descargar;
+        }
         auto& controlador = controladoresKilos_[uid];
         auto it = kilos_.find(uid);
         const double kg = it == kilos_.end() ? 0.0 : it->second;
@@ -368,6 +405,16 @@ void EditarConcentradoUser::resizeEvent(QResizeEvent* evento) {
     const QSize s = agregar_->sizeHint();
     agregar_->setGeometry(width() - s.width() - 28, height() - s.height() - kMargenBoton, s.width(), s.height());
     agregar_->raise();
+}
+
+QCoro::Task<> EditarConcentradoUser::actualizarAlimentos() {
+    GuardiaPantalla viva(this);
+    QPointer<EditarConcentradoUser> editor(this);
+    const bool hecho = co_await catalogos::actualizarAlimentosCompartidos(this, [editor](bool si) {
+        if (editor) editor->cargando_->fijarVisible(si);
+    });
+    // The downloaded feeds join the recipe and the estimate.
+    if (viva && hecho) co_await cargarAlimentos();
 }
 
 void EditarConcentradoUser::quitarIngrediente(const std::string& uid) {

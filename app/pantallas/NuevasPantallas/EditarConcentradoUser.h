@@ -12,7 +12,8 @@
 // its ingredients too: one deleted (here or elsewhere) shows deleted, named, out of the
 // estimate, and a save leaves it out of the recipe; one that arrives joins the estimate;
 // one not here (not downloaded, on its way) is said so and the stored values stand until
-// it comes. Leaving with unsaved changes asks first. UI thread only.
+// it comes, a shared one not downloaded offering "Actualizar Alimentos". Leaving with
+// unsaved changes asks first. UI thread only.
 
 #include <QWidget>
 #include <functional>
@@ -35,6 +36,7 @@ class QVBoxLayout;
 namespace ralvenix {
 
 class BotonSimple;
+class PantallaCargando;
 class SeguidorRegistros;
 namespace catalogos {
 class SeguimientoAlimento;
@@ -53,6 +55,11 @@ public:
     QCoro::Task<> cargarAlimentos();
     // The title bar's "Guardar"; tests await it.
     QCoro::Task<> guardar();
+    // "Actualizar Alimentos" of a line whose shared feed is not downloaded: the feeds page's
+    // download under the busy layer, then the recipe's feeds read again.
+    QCoro::Task<> actualizarAlimentos();
+    // The download button of the line of `uid`; none unless its shared feed is not downloaded.
+    BotonSimple* botonDescargar(const std::string& uid) const;
     // "Ingrediente": the sheet of feeds that may join; completes when it closes.
     QCoro::Task<> agregarIngrediente();
     // The back arrow (and Escape): with unsaved changes it asks before dropping them.
@@ -103,6 +110,7 @@ private:
     std::unique_ptr<SeguidorRegistros> seguidorAlimentos_;
     std::map<std::string, std::unique_ptr<ControladorTexto>> controladoresKilos_;
     std::map<std::string, CampoTexto*> camposKilos_;
+    std::map<std::string, BotonSimple*> botonesDescargar_;
     AlCerrar alCerrar_;
     std::optional<ModeloAlimentoBase> guardado_;
     bool cargados_ = false;
@@ -113,6 +121,7 @@ private:
     QPlainTextEdit* descripcion_;
     QAbstractButton* botonGuardar_;
     BotonSimple* agregar_;
+    PantallaCargando* cargando_;  // while "Actualizar Alimentos" downloads
     QLabel* lote_;
     QLabel* totalIngredientes_;
     QWidget* teselasWidget_;

@@ -160,16 +160,12 @@ void PantallaVistaAlimentos::mostrarCargados(std::vector<ModeloAlimentoBase> ali
 QCoro::Task<> PantallaVistaAlimentos::actualizar() {
     if (ocupado_) co_return;
     GuardiaPantalla viva(this);
-    fijarOcupado(true);
-    ModeloRespuestaProceso r = co_await catalogos::descargarCambiosCatalogo(catalogos::CatalogoCompartido::alimentos);
-    if (!viva) co_return;
-    catalogos::avisarResultadoDescarga(this, r);
+    QPointer<PantallaVistaAlimentos> pagina(this);
+    const bool hecho = co_await catalogos::actualizarAlimentosCompartidos(this, [pagina](bool si) {
+        if (pagina) pagina->fijarOcupado(si);
+    });
     // The new shared feeds and the count show at once.
-    if (r.estado == enumEstadoRespuesta::aceptada) {
-        co_await cargar();
-        if (!viva) co_return;
-    }
-    fijarOcupado(false);
+    if (viva && hecho) co_await cargar();
 }
 
 void PantallaVistaAlimentos::nuevoAlimento() {

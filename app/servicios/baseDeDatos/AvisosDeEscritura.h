@@ -55,10 +55,6 @@ public:
     // The account was deleted, its local records with it: whatever still waits to be sent
     // for it goes too. Nothing by default.
     virtual void cuentaEliminada(std::string /*cuenta*/) {}
-    // Whether the mirror knows it has brought every own feed of the account, so that a feed
-    // named and not held is a shared one not downloaded. False by default, and the mirror
-    // does not claim it yet: listening is not enough (a diet can arrive before its feed).
-    virtual bool propiosAlDia() const { return false; }
 
     // Replaces the registered port (nullptr: none).
     static void registrar(std::shared_ptr<AvisosDeEscritura> avisos);

@@ -1,6 +1,6 @@
 #include "servicios/baseDeDatos/IsarService.h"
 
-#include "servicios/baseDeDatos/AvisosDeEscritura.h"
+#include "servicios/baseDeDatos/CatalogoCompartidoEnNube.h"
 
 namespace ralvenix {
 
@@ -43,7 +43,12 @@ QCoro::Task<bool> IsarService::guardarAlimentoBase(ModeloAlimentoBase& alimento)
     return dietasYAlimentos_.guardarAlimentoBase(alimento);
 }
 
-bool IsarService::propiosAlDia() const { return AvisosDeEscritura::delProceso()->propiosAlDia(); }
+bool IsarService::enCatalogoCompartido(const std::string& uid) const {
+    return CatalogoCompartidoEnNube::delProceso().loTiene(uid).value_or(false);
+}
+void IsarService::preguntarCatalogoCompartido(const std::vector<std::string>& uids) {
+    CatalogoCompartidoEnNube::delProceso().preguntar(uids);
+}
 QCoro::Task<ModeloAlimentoBase> IsarService::guardarEdicionAlimento(EdicionDe<ModeloAlimentoBase> edicion) {
     return dietasYAlimentos_.guardarEdicionAlimento(std::move(edicion));
 }

@@ -55,8 +55,9 @@ public:
     QCoro::Task<std::vector<ModeloAlimentoBase>> obtenerAllAlimentosDeDieta(
         std::vector<std::shared_ptr<IngredienteDieta>> lineas) override;
     QCoro::Task<bool> guardarAlimentoBase(ModeloAlimentoBase& alimento) override;
-    // As the mirror registered with the store says (AvisosDeEscritura::propiosAlDia).
-    bool propiosAlDia() const override;
+    // As the shared catalogue answered (CatalogoCompartidoEnNube::delProceso()).
+    bool enCatalogoCompartido(const std::string& uid) const override;
+    void preguntarCatalogoCompartido(const std::vector<std::string>& uids) override;
     QCoro::Task<bool> eliminarAlimentoBase(ModeloAlimentoBase alimento);
     // A feed editor's save, merged into the stored feed against the version it loaded
     // (EdicionSobreVersion.h); raises ErrorRegistroEliminado for a feed gone since.

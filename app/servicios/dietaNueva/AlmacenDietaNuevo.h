@@ -42,10 +42,14 @@ public:
     // raised. The feed must outlive the call.
     virtual QCoro::Task<bool> guardarAlimentoBase(ModeloAlimentoBase& alimento) = 0;
 
-    // Whether the cloud mirror has brought every own feed of the account it knows of, so
-    // that a feed not held here is a shared one not downloaded rather than an own one on
-    // its way (ConocimientoAlimento::propiosAlDia). Not known: false.
-    virtual bool propiosAlDia() const { return false; }
+    // Whether the shared catalogue holds the feed `uid`, which the store does not hold: a
+    // shared feed not downloaded here rather than an own one on its way
+    // (ConocimientoAlimento::enCatalogoCompartido). False until the catalogue has answered.
+    virtual bool enCatalogoCompartido(const std::string& /*uid*/) const { return false; }
+    // Asks the shared catalogue, without waiting, about feeds the store does not hold; an
+    // answer that it holds one is heard as a change of the feeds (the state then looks at
+    // its lines again: revisarAlimentos). Nothing by default.
+    virtual void preguntarCatalogoCompartido(const std::vector<std::string>& /*uids*/) {}
 };
 
 }  // namespace ralvenix

@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -70,13 +71,16 @@ public:
     // it marked deleted), in line order, as of the last look at the feeds: they stay in the
     // diet and in what is stored, out of the calculation, until the user removes them.
     const std::vector<std::shared_ptr<IngredienteDieta>>& lineasFaltantes() const { return faltantes_; }
-    // The diet's lines whose feed is not here and was not deleted: it is on its way from
-    // another machine (diets and feeds arrive apart). Out of the calculation until it
-    // arrives (revisarAlimentos()); they cannot be removed as deleted ones.
+    // The diet's lines whose feed is not here and was not deleted: a shared feed not
+    // downloaded, or an own one on its way from another machine (diets and feeds arrive
+    // apart). Out of the calculation until it arrives or is downloaded (revisarAlimentos());
+    // they cannot be removed as deleted ones.
     const std::vector<std::shared_ptr<IngredienteDieta>>& lineasEnEspera() const { return enEspera_; }
     // Why a line of the diet is not counted (calculoDieta/AlimentoFaltante.h): deleted for
-    // lineasFaltantes(); for lineasEnEspera(), not downloaded or on its way as the store
-    // knows now; none for a counted line or one not in the diet.
+    // lineasFaltantes(); for lineasEnEspera(), not downloaded when the shared catalogue
+    // answered that it holds the feed, else on its way, as of the last look at the feeds
+    // (the state asks the catalogue about them, and an answer is heard as a change of the
+    // feeds: revisarAlimentos()); none for a counted line or one not in the diet.
     std::optional<MotivoFaltante> motivoLinea(const std::shared_ptr<IngredienteDieta>& linea) const;
     // The feed's name as the store held it (a deletion mark keeps it); empty when unknown.
     std::string nombreLinea(const std::shared_ptr<IngredienteDieta>& linea) const;
@@ -338,6 +342,11 @@ private:
     // Makes `cargadas` the shown entries, normalised, and its lines without a feed
     // lineasFaltantes() and lineasEnEspera().
     void mostrarEntradas(EntradasCargadas cargadas);
+    // The uids of `enEspera` whose feed the shared catalogue holds, as the store knows now.
+    std::set<std::string> enCatalogoDe(const std::vector<std::shared_ptr<IngredienteDieta>>& enEspera) const;
+    // Asks the shared catalogue about the feeds of the lines and recipe lines not here (not
+    // deleted); what it already answered is not asked again.
+    void preguntarPorLosQueNoEstan();
     // Counts an edit that a version loaded meanwhile must not overwrite (a store asked for).
     void contarEdicion();
     // True while an edit guard is held: revisarAlimentos() then runs once the last one ends.
@@ -377,6 +386,7 @@ private:
     ListaAlimentosCompuestos alimentos_;
     std::vector<std::shared_ptr<IngredienteDieta>> faltantes_;
     std::vector<std::shared_ptr<IngredienteDieta>> enEspera_;
+    std::set<std::string> enCatalogo_;  // of enEspera_'s feeds, those the shared catalogue holds
     std::unordered_map<std::string, std::string> nombresFaltantes_;
     GeneradorUidConcentrado generadorUid_;
     ServicioSolver servicioSolver_;

@@ -87,9 +87,11 @@ void ProviderDietaNuevo::mostrarEntradas(EntradasCargadas cargadas) {
     nombresFaltantes_ = std::move(cargadas.nombres);
     faltantes_ = std::move(cargadas.faltantes);
     enEspera_ = std::move(cargadas.enEspera);
+    enCatalogo_ = enCatalogoDe(enEspera_);
     alimentos_ = std::move(cargadas.entradas);
     normalizarAlimentosCompuestos(alimentos_);
     calcularDieta();
+    preguntarPorLosQueNoEstan();
 }
 
 bool ProviderDietaNuevo::aplazarRevision() {
@@ -184,7 +186,12 @@ QCoro::Task<> ProviderDietaNuevo::revisarAlimentos() {
         }
         if (auto nueva = nuevaDe(linea)) revisadas.entradas.push_back(std::move(nueva));
     }
-    if (!cambio && revisadas.faltantes == faltantes_ && revisadas.enEspera == enEspera_) co_return;
+    if (!cambio && revisadas.faltantes == faltantes_ && revisadas.enEspera == enEspera_ &&
+        enCatalogoDe(revisadas.enEspera) == enCatalogo_) {
+        // A query of the shared catalogue that failed is asked again.
+        preguntarPorLosQueNoEstan();
+        co_return;
+    }
     // In line order, as a load gives them.
     const auto enOrden = [&](std::vector<std::shared_ptr<IngredienteDieta>>& v) {
         std::vector<std::shared_ptr<IngredienteDieta>> ordenadas;
@@ -216,12 +223,11 @@ QCoro::Task<ProviderDietaNuevo::RecetaCargada> ProviderDietaNuevo::_cargarIngred
     std::vector<QCoro::Task<std::optional<ModeloAlimentoBase>>> busquedas;
     for (const auto& linea : alimento.ingredientesConcentrado)
         busquedas.push_back(almacen_->obtenerAlimentoPorUid(linea.uidAlimento));
-    const bool propiosAlDia = almacen_->propiosAlDia();
     for (std::size_t i = 0; i < busquedas.size(); ++i) {
         auto encontrado = co_await std::move(busquedas[i]);
         const std::string& uid = alimento.ingredientesConcentrado[i].uidAlimento;
         const ModeloAlimentoBase* guardado = encontrado ? &*encontrado : nullptr;
-        if (auto motivo = motivoFaltante({guardado, propiosAlDia}))
+        if (auto motivo = motivoFaltante({guardado, !guardado && almacen_->enCatalogoCompartido(uid)}))
             receta.ausentes.push_back({uid, *motivo, nombreConocido(guardado).value_or("")});
         else
             receta.encontrados.push_back(std::move(*encontrado));
@@ -232,12 +238,11 @@ QCoro::Task<ProviderDietaNuevo::RecetaCargada> ProviderDietaNuevo::_cargarIngred
 bool ProviderDietaNuevo::revisarReceta(AlimentoCompuesto& concentrado, const std::vector<ModeloAlimentoBase>& guardados) const {
     std::vector<ModeloAlimentoBase> cargados;
     std::vector<IngredienteAusente> ausentes;
-    const bool propiosAlDia = almacen_->propiosAlDia();
     for (const auto& linea : concentrado.alimento.ingredientesConcentrado) {
         const auto guardado = std::find_if(guardados.begin(), guardados.end(),
                                            [&](const auto& a) { return a.uid == linea.uidAlimento; });
         const ModeloAlimentoBase* registro = guardado != guardados.end() ? &*guardado : nullptr;
-        if (auto motivo = motivoFaltante({registro, propiosAlDia})) {
+        if (auto motivo = motivoFaltante({registro, !registro && almacen_->enCatalogoCompartido(linea.uidAlimento)})) {
             ausentes.push_back({linea.uidAlimento, *motivo, nombreConocido(registro).value_or("")});
             continue;
         }
@@ -261,8 +266,24 @@ bool ProviderDietaNuevo::revisarReceta(AlimentoCompuesto& concentrado, const std
 std::optional<MotivoFaltante> ProviderDietaNuevo::motivoLinea(const std::shared_ptr<IngredienteDieta>& linea) const {
     if (std::find(faltantes_.begin(), faltantes_.end(), linea) != faltantes_.end()) return MotivoFaltante::eliminado;
     if (std::find(enEspera_.begin(), enEspera_.end(), linea) != enEspera_.end())
-        return motivoFaltante({nullptr, almacen_->propiosAlDia()});
+        return motivoFaltante({nullptr, enCatalogo_.contains(linea->uidAlimento)});
     return std::nullopt;
+}
+
+std::set<std::string> ProviderDietaNuevo::enCatalogoDe(const std::vector<std::shared_ptr<IngredienteDieta>>& enEspera) const {
+    std::set<std::string> enCatalogo;
+    for (const auto& linea : enEspera)
+        if (almacen_->enCatalogoCompartido(linea->uidAlimento)) enCatalogo.insert(linea->uidAlimento);
+    return enCatalogo;
+}
+
+void ProviderDietaNuevo::preguntarPorLosQueNoEstan() {
+    std::vector<std::string> uids;
+    for (const auto& linea : enEspera_) uids.push_back(linea->uidAlimento);
+    for (const auto& e : alimentos_)
+        for (const auto& a : e->ingredientesAusentes)
+            if (a.motivo != MotivoFaltante::eliminado) uids.push_back(a.uidAlimento);
+    if (!uids.empty()) almacen_->preguntarCatalogoCompartido(uids);
 }
 
 std::string ProviderDietaNuevo::nombreLinea(const std::shared_ptr<IngredienteDieta>& linea) const {

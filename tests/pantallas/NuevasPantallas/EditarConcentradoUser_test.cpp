@@ -22,6 +22,7 @@
 #include "calculoDieta/AlimentoCompuesto.h"
 #include "pantallas/NuevasPantallas/EditarConcentradoUser.h"
 #include "pantallas/NuevasPantallas/catalogos/RecetaConcentrado.h"
+#include "pantallas/NuevasPantallas/apoyo/CatalogoCompartidoDePrueba.h"
 #include "pantallas/apoyo/EntornoPantallas.h"
 #include "pantallas/apoyo/VolverYResponder.h"
 
@@ -272,6 +273,31 @@ TEST_F(EditorConcentradoTest, CadaIngredienteEnElEstadoDeSuAlimento) {
         EXPECT_DOUBLE_EQ(g->ingredientesConcentrado[0].porcentajeBH, c.guardadas.size() == 1 ? 100 : 60);
         EXPECT_NEAR(obtenerValorNutriente(*g, 202), c.pcGuardado, 1e-9);
     }
+}
+
+// A line whose shared feed this machine has not downloaded reads so once the shared
+// catalogue answers, the stored values standing, and offers "Actualizar Alimentos": it
+// downloads the catalogue's changes, and the feed joins the recipe and its estimate.
+TEST_F(EditorConcentradoTest, UnIngredienteSinDescargarSeDescargaDesdeSuLinea) {
+    CatalogoCompartidoDePrueba catalogo(e);
+    ModeloAlimentoBase girasol = ingredienteDeReceta("", 91, 34);
+    girasol.nombre = "Pasta de girasol";
+    girasol.fechaActualizacion = FechaHora::ahoraUtc();
+    catalogo.publicarAlimento("girasol", girasol);
+    catalogo.entrarComoUsuario();
+    concentrado.ingredientesConcentrado = {{"maiz", 60, 3}, {"girasol", 40, 5}};
+    concentrado.componentesNutricionales = {{1, 90}, {202, 33}};  // the stored values
+    EditarConcentradoUser* p = abrir();
+    ASSERT_TRUE(esperarQue([p] { return p->botonDescargar("girasol") != nullptr; }));
+    EXPECT_EQ(p->nombresIngredientes().value(1), QStringLiteral("Alimento sin descargar"));
+    EXPECT_EQ(p->botonDescargar("girasol")->text(), QStringLiteral("Actualizar Alimentos"));
+    EXPECT_EQ(p->botonDescargar("maiz"), nullptr);
+    EXPECT_TRUE(p->teselas().contains(QStringLiteral("PC 33.00"))) << p->teselas().join(", ").toStdString();
+    QTest::mouseClick(p->botonDescargar("girasol"), Qt::LeftButton);
+    ASSERT_TRUE(esperarQue([p] { return p->nombresIngredientes().value(1) == QStringLiteral("Pasta de girasol"); }));
+    EXPECT_EQ(p->botonDescargar("girasol"), nullptr);
+    EXPECT_FALSE(p->teselas().contains(QStringLiteral("PC 33.00"))) << p->teselas().join(", ").toStdString();
+    EXPECT_EQ(e.marco()->alertas().textoVisible(), QStringLiteral("Datos actualizados correctamente"));
 }
 
 TEST_F(EditorConcentradoTest, ElEstimadoSeMueveConLosKilos) {

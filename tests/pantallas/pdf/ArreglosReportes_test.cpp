@@ -76,25 +76,26 @@ TEST(ArreglosReportes, LaLineaDeUnAlimentoEliminadoSeImprimeFueraDeLosCalculos) 
     EXPECT_NE(hoja.find("Kg BH: 25.00"), std::string::npos) << hoja;
 }
 
-// A store whose mirror has, or has not, brought every own feed of the account: a feed not
-// held is then a shared one not downloaded, or an own one on its way.
-class AlmacenConPropios : public AlmacenDietaConAlimentos {
+// A store beside a shared catalogue that holds, or does not hold, every feed the store
+// lacks: a feed not held is then a shared one not downloaded, or an own one on its way.
+class AlmacenConCatalogo : public AlmacenDietaConAlimentos {
 public:
-    AlmacenConPropios(std::vector<ModeloAlimentoBase> alimentos, bool alDia)
-        : AlmacenDietaConAlimentos(std::move(alimentos)), alDia_(alDia) {}
-    bool propiosAlDia() const override { return alDia_; }
+    AlmacenConCatalogo(std::vector<ModeloAlimentoBase> alimentos, bool enCatalogo)
+        : AlmacenDietaConAlimentos(std::move(alimentos)), enCatalogo_(enCatalogo) {}
+    bool enCatalogoCompartido(const std::string&) const override { return enCatalogo_; }
 
 private:
-    bool alDia_;
+    bool enCatalogo_;
 };
 
 // A diet with a line in each state the editor shows: counted, its feed deleted (held marked
-// deleted, named by its mark), its feed not here (on its way, or not downloaded once every
-// own feed has come). Both reports print every line, those without their feed first in the
+// deleted, named by its mark), its feed not here (on its way, or not downloaded when the
+// shared catalogue holds it). Both reports print every line, those without their feed first in the
 // editor's order and in its words, and add up only the counted ones, as the editor does.
 TEST(ArreglosReportes, CadaLineaSeImprimeEnElEstadoQueElEditorMuestra) {
     EntornoPantallas entorno;
-    for (const auto& [alDia, noAqui] : {std::pair{false, "Alimento por llegar"}, std::pair{true, "Alimento sin descargar"}}) {
+    for (const auto& [enCatalogo, noAqui] :
+         {std::pair{false, "Alimento por llegar"}, std::pair{true, "Alimento sin descargar"}}) {
         SCOPED_TRACE(noAqui);
         const auto base = dietaDePrueba(EnumTipoGanado::GanadoLechero, 4);  // 10, 12.5, 15, 17.5 kg
         std::vector<ModeloAlimentoBase> guardados;
@@ -105,7 +106,7 @@ TEST(ArreglosReportes, CadaLineaSeImprimeEnElEstadoQueElEditorMuestra) {
         }
         auto p = std::make_shared<ProviderDietaNuevo>(std::make_shared<ModeloDieta>(base->dietaActual()),
                                                       std::make_shared<ModeloRequerimiento>(base->requerimiento()),
-                                                      std::make_shared<AlmacenConPropios>(std::move(guardados), alDia));
+                                                      std::make_shared<AlmacenConCatalogo>(std::move(guardados), enCatalogo));
         esperarTarea(p->cargarValoresIniciales());
         ASSERT_EQ(p->alimentos().size(), 2u);
         const std::string reporte = textoPdf(esperarTarea(makePdf(p, {"1 de enero de 2025", "Ana"})));

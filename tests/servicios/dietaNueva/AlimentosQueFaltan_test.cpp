@@ -163,14 +163,14 @@ TEST_F(AlimentosQueFaltan, UnaRecetaReparadaEnOtroEquipoCuentaEnLaDietaAbierta) 
     }
 }
 
-// The shared limestone of the recipe is not downloaded here (the mirror is in step, so it
-// is no own feed on its way): not deleted, not removable; the concentrate keeps its stored
-// values in the balance and in what "Optimizar" sends.
+// The shared limestone of the recipe is not downloaded here (the shared catalogue holds
+// it, so it is no own feed on its way): not deleted, not removable; the concentrate keeps
+// its stored values in the balance and in what "Optimizar" sends.
 TEST_F(AlimentosQueFaltan, UnIngredienteSinDescargarNoSeLlamaEliminadoYElBalanceEsLoQueSeOptimiza) {
     prepararConcentrado();
     almacen->alimentos.erase("caliza");
     almacen->alimentos["propio"].eliminado = false;
-    almacen->alDia = true;
+    almacen->catalogo.insert("caliza");
     auto& estado = cargado();
     usarPeer();
     const auto C = entradaDe("conc");
@@ -235,7 +235,8 @@ TEST_F(AlimentosQueFaltan, UnaLineaPorLlegarSeReescalaConLasDemasYOptimizarLaEsp
     auto& estado = cargado();
     usarPeer();
     EXPECT_EQ(estado.motivoLinea(lX), MotivoFaltante::porLlegar);
-    almacen->alDia = true;
+    almacen->catalogo.insert("X");
+    esperar(estado.revisarAlimentos());
     EXPECT_EQ(estado.motivoLinea(lX), MotivoFaltante::sinDescargar);
     EXPECT_EQ(estado.motivoLinea(lA), std::nullopt);
 
@@ -256,6 +257,56 @@ TEST_F(AlimentosQueFaltan, UnaLineaPorLlegarSeReescalaConLasDemasYOptimizarLaEsp
     almacen->agregar(alimento("X", {{1, 90}}));
     esperar(estado.revisarAlimentos());
     EXPECT_NEAR(estado.kgBHTotales, 15, 1e-9);
+}
+
+// A diet line and a recipe line of a shared feed that this machine has not downloaded,
+// beside a line of an own feed on its way: the state asks the shared catalogue about the
+// feeds it lacks; until it answers every one reads on its way; once it answers that it
+// holds the shared ones (heard as a change of the feeds) they read not downloaded, with
+// the download offered, while the own feed still reads on its way; once downloaded they
+// count.
+TEST_F(AlimentosQueFaltan, UnAlimentoCompartidoSinDescargarSeDiceAsiYCuentaAlDescargarlo) {
+    lineaConAlimento(alimento("forraje", {{1, 50}, {kCa, 0.4}}), 10);
+    auto lineaS = std::make_shared<IngredienteDieta>(IngredienteDieta{"soya", 2, 0, 1.8});
+    auto lineaP = std::make_shared<IngredienteDieta>(IngredienteDieta{"propioEnCamino", 1, 0, 0.9});
+    dieta->ingredientes.push_back(lineaS);
+    dieta->ingredientes.push_back(lineaP);
+    almacen->agregar(propio());
+    lineaConAlimento(concentrado("conc", {{"propio", 80, 3}, {"caliza", 20, 2}}), 5);
+    auto& estado = cargado();
+    const auto C = entradaDe("conc");
+    ASSERT_TRUE(C);
+    EXPECT_EQ(estado.motivoLinea(lineaS), MotivoFaltante::porLlegar);
+    EXPECT_EQ(motivoIngrediente(*C, "caliza"), MotivoFaltante::porLlegar);
+    // Asked about what is not here, the deleted aside.
+    EXPECT_EQ(almacen->preguntadosAlCatalogo, (std::vector<std::string>{"soya", "propioEnCamino", "caliza"}));
+
+    // The catalogue answers: it holds the soybean meal and the limestone, not the own feed.
+    almacen->catalogo = {"soya", "caliza"};
+    esperar(estado.revisarAlimentos());
+    EXPECT_FALSE(tomarDiario().empty());  // the editor redraws
+    EXPECT_EQ(estado.motivoLinea(lineaS), MotivoFaltante::sinDescargar);
+    EXPECT_EQ(motivoIngrediente(*C, "caliza"), MotivoFaltante::sinDescargar);
+    EXPECT_EQ(estado.motivoLinea(lineaP), MotivoFaltante::porLlegar);
+    EXPECT_EQ(textosFaltante(*estado.motivoLinea(lineaS), LugarLinea::dieta).accion, "Actualizar Alimentos");
+    EXPECT_EQ(textosFaltante(*motivoIngrediente(*C, "caliza"), LugarLinea::receta).accion, "Actualizar Alimentos");
+    EXPECT_TRUE(textosFaltante(*estado.motivoLinea(lineaP), LugarLinea::dieta).accion.empty());
+    // Out of the calculation, not removable as deleted.
+    EXPECT_NEAR(estado.kgBHTotales, 15, 1e-9);
+    EXPECT_NE(errorDe(estado.quitarLineaFaltante(lineaS)), "");
+
+    // Downloaded: both join the calculation; the own feed still waits.
+    almacen->agregar(alimento("soya", {{1, 90}, {kCa, 0.3}}));
+    almacen->agregar(caliza());
+    esperar(estado.revisarAlimentos());
+    EXPECT_EQ(estado.motivoLinea(lineaS), std::nullopt);
+    EXPECT_EQ(motivoIngrediente(*C, "caliza"), std::nullopt);
+    EXPECT_EQ(estado.lineasEnEspera(), std::vector{lineaP});
+    EXPECT_NEAR(estado.kgBHTotales, 17, 1e-9);
+    // 5 kg of forage dry matter at 0.4 %, 1.8 kg of soybean meal's at 0.3 %, and the
+    // concentrate's 5 kg: 4 kg of the own feed (90 %, 0.5 %) and 1 kg of limestone (100 %, 38 %).
+    const double ca = (5 * 0.4 + 1.8 * 0.3 + 3.6 * 0.5 + 1 * 38) / (5 + 1.8 + 3.6 + 1);
+    EXPECT_NEAR(estado.balance.valor(kCa), ca, 1e-9);
 }
 
 }  // namespace

@@ -45,7 +45,9 @@ QCoro::Task<std::optional<ModeloAlimentoBase>> AlmacenDietaFalso::obtenerAliment
     co_await turno("obtenerAlimentoPorUid " + uid);
     auto it = alimentos.find(uid);
     if (it == alimentos.end()) co_return std::nullopt;
-    co_return it->second;
+    // A copy: co_return of a member would move the stored feed away.
+    std::optional<ModeloAlimentoBase> copia = it->second;
+    co_return copia;
 }
 
 QCoro::Task<std::optional<std::string>> AlmacenDietaFalso::guardarModeloDieta(ModeloDieta& dieta) {

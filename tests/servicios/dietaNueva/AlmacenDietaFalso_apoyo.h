@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,9 +30,14 @@ public:
     // Each call waits for one turn of the event loop before it completes; the journal
     // then also gets "fin <call>" when it does.
     bool esperar = false;
-    // What propiosAlDia() answers: a feed not held is then a shared one not downloaded.
-    bool alDia = false;
-    bool propiosAlDia() const override { return alDia; }
+    // The feeds the shared catalogue holds, by uid: one of them not held is a shared one not
+    // downloaded. The catalogue answers at once; the uids asked about, in order, are kept.
+    std::set<std::string> catalogo;
+    std::vector<std::string> preguntadosAlCatalogo;
+    bool enCatalogoCompartido(const std::string& uid) const override { return catalogo.contains(uid); }
+    void preguntarCatalogoCompartido(const std::vector<std::string>& uids) override {
+        preguntadosAlCatalogo.insert(preguntadosAlCatalogo.end(), uids.begin(), uids.end());
+    }
 
     // The next call whose journal entry begins with `llamada` waits, after writing its
     // entry, until soltar(): a test does something meanwhile, deterministically.

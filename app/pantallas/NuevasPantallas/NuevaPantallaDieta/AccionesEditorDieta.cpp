@@ -115,9 +115,11 @@ QCoro::Task<> NuevaPantallaDieta::quitarLineaFaltante(std::shared_ptr<Ingredient
 QCoro::Task<> NuevaPantallaDieta::descargarAlimentosCompartidos() {
     GuardiaPantalla viva(this);
     auto p = proveedor_;
-    ModeloRespuestaProceso r = co_await catalogos::descargarCambiosCatalogo(catalogos::CatalogoCompartido::alimentos);
+    QPointer<NuevaPantallaDieta> pantalla(this);
+    co_await catalogos::actualizarAlimentosCompartidos(this, [pantalla](bool si) {
+        if (pantalla) pantalla->fijarCargando(si);
+    });
     if (!viva) co_return;
-    catalogos::avisarResultadoDescarga(this, r);
     co_await p->revisarAlimentos();
 }
 

@@ -106,6 +106,8 @@ void NuevaPantallaDieta::construir() {
     // again. Panels the new arrangement has no place for are dropped at the end.
     const bool conservar = estructura_ && estructura_->oscuro == nueva.oscuro && estructura_->tipo == nueva.tipo &&
                            estructura_->lineas == nueva.lineas && estructura_->faltantes == nueva.faltantes &&
+                           estructura_->enEspera == nueva.enEspera &&
+                           estructura_->motivosEnEspera == nueva.motivosEnEspera &&
                            estructura_->restricciones == nueva.restricciones;
     // Between the middle and the wide arrangement only a few controls of the summary, the
     // shares of the two columns and the feed title line differ: both are built to serve either.

@@ -31,6 +31,8 @@ FilaLineaFaltante::FilaLineaFaltante(MotivoFaltante motivo, const std::string& n
     auto* columna = new QVBoxLayout;
     columna->setSpacing(2);
     titulo_ = etiquetaPlana(QString::fromStdString(textos.titulo), 14, 700);
+    // A long feed name wraps instead of widening the row past its column.
+    titulo_->setWordWrap(true);
     colorearTexto(titulo_, color);
     detalle_ = etiquetaPlana(QStringLiteral("%1 kg · %2").arg(kg(kgBH), QString::fromStdString(textos.detalle)), 12, 400);
     detalle_->setWordWrap(true);

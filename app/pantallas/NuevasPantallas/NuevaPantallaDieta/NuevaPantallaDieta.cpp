@@ -126,7 +126,10 @@ NuevaPantallaDieta::Estructura NuevaPantallaDieta::estructuraActual() const {
     e.tipo = proveedor_->dietaActual().tipoGanado;
     for (const auto& a : proveedor_->alimentos()) e.lineas.push_back(a.get());
     for (const auto& l : proveedor_->lineasFaltantes()) e.faltantes.push_back(l.get());
-    for (const auto& l : proveedor_->lineasEnEspera()) e.enEspera.push_back(l.get());
+    for (const auto& l : proveedor_->lineasEnEspera()) {
+        e.enEspera.push_back(l.get());
+        e.motivosEnEspera.push_back(proveedor_->motivoLinea(l));
+    }
     e.restricciones = proveedor_->requerimiento().restricciones.size();
     return e;
 }

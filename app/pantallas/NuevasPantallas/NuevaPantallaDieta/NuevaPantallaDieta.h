@@ -153,6 +153,9 @@ private:
         std::vector<const AlimentoCompuesto*> lineas;
         std::vector<const IngredienteDieta*> faltantes;
         std::vector<const IngredienteDieta*> enEspera;
+        // Each waiting line's state: the shared catalogue's answer turns one from on its
+        // way to not downloaded, with its download button.
+        std::vector<std::optional<MotivoFaltante>> motivosEnEspera;
         std::size_t restricciones = 0;
         bool operator==(const Estructura&) const = default;
     };

@@ -144,8 +144,10 @@ void RecetaConcentradoEnLista::refrescar() {
         if (eliminado) {
             icono = QStringLiteral("delete");
         } else if (motivo) {
+            // The download of a shared feed is an action, in the action's green; a feed on
+            // its way offers nothing and its icon stays quiet.
             icono = QStringLiteral("cloud_download");
-            color = colorTextoSuave(oscuro_);
+            color = motivo == MotivoFaltante::sinDescargar ? colorVerde() : colorTextoSuave(oscuro_);
         }
         renglones_[i].sacar->setIcon(iconoDe(icono, 20, color));
         renglones_[i].sacar->setToolTip(!motivo ? QStringLiteral("Sacar del concentrado")

@@ -1,5 +1,6 @@
 #include "pantallas/NuevasPantallas/catalogos/DescargaCambiosCatalogo.h"
 
+#include <QPointer>
 #include <QString>
 #include <chrono>
 #include <exception>
@@ -65,6 +66,15 @@ void avisarResultadoDescarga(QWidget* contexto, const ModeloRespuestaProceso& re
     else
         MostrarAlerta::error(contexto, QStringLiteral("Error al actualizar datos: ") +
                                            QString::fromStdString(resultado.mensaje));
+}
+
+QCoro::Task<bool> actualizarAlimentosCompartidos(QWidget* contexto, std::function<void(bool)> ocupado) {
+    QPointer<QWidget> vivo(contexto);
+    if (ocupado) ocupado(true);
+    ModeloRespuestaProceso r = co_await descargarCambiosCatalogo(CatalogoCompartido::alimentos);
+    if (ocupado) ocupado(false);
+    if (vivo) avisarResultadoDescarga(vivo, r);
+    co_return r.estado == enumEstadoRespuesta::aceptada;
 }
 
 }  // namespace ralvenix::catalogos

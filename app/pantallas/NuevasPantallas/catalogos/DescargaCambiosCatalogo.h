@@ -8,6 +8,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <vector>
 
 #include "ModelosFirebase/ModeloAlimentoBase.h"
@@ -30,5 +31,13 @@ QCoro::Task<ModeloRespuestaProceso> aplicarCambiosCatalogo(std::vector<ModeloAli
 // The bar for the result, in the window of `contexto`: green "Datos actualizados
 // correctamente", or red "Error al actualizar datos: " and the result's message.
 void avisarResultadoDescarga(QWidget* contexto, const ModeloRespuestaProceso& resultado);
+
+// "Actualizar Alimentos" wherever a screen offers it (the feeds page, a diet or recipe line
+// whose shared feed is not downloaded): the shared feeds' changes downloaded and applied
+// (descargarCambiosCatalogo) while `ocupado` shows the screen busy (called with true, then
+// false; it must check that its screen still lives), then the result's bar while
+// `contexto` lives. Whether they were applied. The open screens hear the new feeds as a
+// change of the feeds, as any write of the store.
+QCoro::Task<bool> actualizarAlimentosCompartidos(QWidget* contexto, std::function<void(bool)> ocupado);
 
 }  // namespace ralvenix::catalogos

@@ -44,7 +44,8 @@ void completarConDisponibles(AlimentosReceta& receta, const ModeloAlimentoBase& 
 
 std::optional<MotivoFaltante> motivoLinea(const AlimentosReceta& receta, std::string_view uid) {
     if (!receta.leidos) return std::nullopt;
-    return motivoFaltante({guardadoDe(receta, uid), receta.propiosAlDia});
+    const ModeloAlimentoBase* guardado = guardadoDe(receta, uid);
+    return motivoFaltante({guardado, !guardado && receta.enCatalogoCompartido.contains(uid)});
 }
 
 ModeloAlimentoBase sinEliminados(const ModeloAlimentoBase& concentrado, const AlimentosReceta& receta) {

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,8 +29,9 @@ inline constexpr const char* kCantidadInvalida =
 // computed: the stored ones stand.
 struct AlimentosReceta {
     bool leidos = false;
-    // A feed not here is then a shared one not downloaded, else one that may be on its way.
-    bool propiosAlDia = false;
+    // Of the feeds not held, those the shared catalogue answered it holds: each a shared
+    // feed not downloaded; any other not held may be an own one on its way.
+    std::set<std::string, std::less<>> enCatalogoCompartido;
     std::vector<ModeloAlimentoBase> guardados;
 };
 

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QScrollArea>
+#include <QTest>
 
 #include "apoyo/EsperarTarea.h"
 #include "base/Consola.h"
@@ -141,6 +142,40 @@ TEST_F(PantallaDietaPrueba, UnaLineaSinAlimentoSeMuestraEliminadaYSeQuitaOEspera
     EXPECT_TRUE(pantalla->filasEnEspera().empty());
     EXPECT_DOUBLE_EQ(pantalla->proveedor()->kgBHTotales, 12);
     EXPECT_DOUBLE_EQ(pantalla->proveedor()->kgMSTotales, 9.8);
+}
+
+// A line whose shared feed this machine has not downloaded: once the shared catalogue
+// answers that it holds the feed the line says so, and its "Actualizar Alimentos" downloads
+// the catalogue's changes, after which the line joins the calculation.
+TEST_F(PantallaDietaPrueba, UnaLineaDeUnAlimentoSinDescargarLoDescargaConSuBoton) {
+    sembrarAlimento("maiz", 88);
+    // An administrator, on another machine, publishes the soybean meal after this machine's
+    // last download.
+    plugins::ClienteNube admin = e.clienteDeOtroEquipo();
+    e.crearCuenta("admin@ejemplo.com", "Clave123", "Admin");
+    e.asignarTipoUsuario(esperarTarea(admin.autenticacion->iniciarSesion("admin@ejemplo.com", "Clave123")).uid, "admin");
+    esperarTarea(admin.autenticacion->iniciarSesion("admin@ejemplo.com", "Clave123"));
+    ModeloAlimentoBase soya = alimento("soya", {{1, 90}});
+    soya.nombre = "Pasta de soya";
+    soya.fechaActualizacion = FechaHora::ahoraUtc();
+    esperarTarea(admin.baseDatos().documento("databaseAlimentos/soya").establecer(soya.toMap()));
+
+    abrir(dieta({{"maiz", 10}, {"soya", 2}}));
+    ASSERT_TRUE(esperarQue([&] {
+        return pantalla->filasEnEspera().size() == 1u &&
+               pantalla->filasEnEspera()[0]->motivo() == MotivoFaltante::sinDescargar;
+    }));
+    EXPECT_EQ(pantalla->filasEnEspera()[0]->titulo(), QStringLiteral("Alimento sin descargar"));
+    EXPECT_DOUBLE_EQ(pantalla->proveedor()->kgBHTotales, 10);
+    BotonSimple* boton = pantalla->filasEnEspera()[0]->botonAccion();
+    ASSERT_NE(boton, nullptr);
+    EXPECT_EQ(boton->text(), QStringLiteral("Actualizar Alimentos"));
+    QTest::mouseClick(boton, Qt::LeftButton);
+    ASSERT_TRUE(esperarQue([&] { return pantalla->filas().size() == 2u; }));
+    EXPECT_TRUE(pantalla->filasEnEspera().empty());
+    EXPECT_DOUBLE_EQ(pantalla->proveedor()->kgBHTotales, 12);
+    EXPECT_EQ(ultimaBarra(), QStringLiteral("Datos actualizados correctamente"));
+    EXPECT_TRUE(esperarTarea(IsarService(*e.apertura).obtenerAlimentoPorUid("soya")).has_value());
 }
 
 TEST_F(PantallaDietaPrueba, TeclaPImprimeLosAportes) {

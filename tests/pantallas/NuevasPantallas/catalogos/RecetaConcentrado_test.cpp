@@ -92,7 +92,7 @@ TEST(RecetaConcentrado, RechazaCadaRecetaInvalida) {
 }
 
 TEST(RecetaConcentrado, ElEstimadoSigueLosKilosSinTocarElConcentrado) {
-    const AlimentosReceta disponibles{true, false, {alimentoReceta("maiz", 90, 10), alimentoReceta("soya", 90, 50)}};
+    const AlimentosReceta disponibles{true, {}, {alimentoReceta("maiz", 90, 10), alimentoReceta("soya", 90, 50)}};
     ModeloAlimentoBase c = concentrado6040();
     KilosPorAlimento kilos = kilosIniciales(c);
     auto antes = aporteEstimado(c, kilos, disponibles);
@@ -151,14 +151,16 @@ TEST(RecetaConcentrado, CadaLineaSegunLoQueSeGuardaDeSuAlimento) {
         std::vector<std::string> quedan;  // the recipe a save stores
         std::optional<double> pcEstimado;  // none: the stored values stand
     } casos[] = {
-        {"ambos aquí", {true, false, {alimentoReceta("maiz", 90, 10), alimentoReceta("soya", 90, 50)}}, std::nullopt,
+        {"ambos aquí", {true, {}, {alimentoReceta("maiz", 90, 10), alimentoReceta("soya", 90, 50)}}, std::nullopt,
          {"maiz", "soya"}, 26},
-        {"soya eliminada", {true, false, {alimentoReceta("maiz", 90, 10), marca}}, MotivoFaltante::eliminado, {"maiz"}, 10},
-        {"soya por llegar", {true, false, {alimentoReceta("maiz", 90, 10)}}, MotivoFaltante::porLlegar,
+        {"soya eliminada", {true, {}, {alimentoReceta("maiz", 90, 10), marca}}, MotivoFaltante::eliminado, {"maiz"}, 10},
+        {"soya por llegar", {true, {}, {alimentoReceta("maiz", 90, 10)}}, MotivoFaltante::porLlegar,
          {"maiz", "soya"}, std::nullopt},
-        {"soya sin descargar", {true, true, {alimentoReceta("maiz", 90, 10)}}, MotivoFaltante::sinDescargar,
+        {"soya eliminada aunque el catálogo la tenga", {true, {"soya"}, {alimentoReceta("maiz", 90, 10), marca}},
+         MotivoFaltante::eliminado, {"maiz"}, 10},
+        {"soya sin descargar", {true, {"soya"}, {alimentoReceta("maiz", 90, 10)}}, MotivoFaltante::sinDescargar,
          {"maiz", "soya"}, std::nullopt},
-        {"lectura fallida", {false, false, {}}, std::nullopt, {"maiz", "soya"}, std::nullopt},
+        {"lectura fallida", {false, {}, {}}, std::nullopt, {"maiz", "soya"}, std::nullopt},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
