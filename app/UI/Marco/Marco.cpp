@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "UI/Marco/AvisoCambiosRechazados.h"
 #include "UI/Marco/ColaAlertas.h"
 #include "UI/Marco/MarcaSinNube.h"
 #include "UI/Teclado/AnilloFoco.h"
@@ -51,6 +52,7 @@ Marco::Marco(QWidget* vista)
     instalarEnterEnBotones();
     instalarRuedaConFoco();
     sinNube_ = new MarcaSinNube(this);
+    rechazados_ = std::make_unique<AvisoCambiosRechazados>(this);
     marcos().emplace_back(this);
 }
 
@@ -183,10 +185,11 @@ void Marco::mostrarCima() {
 }
 
 void Marco::ordenarCapas() {
-    // The cloud's mark sits above the screens; dialogs keep the order they were opened in,
-    // above it; the bars stay on top. raise() moves a widget to the end of the very list
-    // being walked: walk a copy.
+    // The cloud's mark and the lasting bar sit above the screens; dialogs keep the order they
+    // were opened in, above them; the passing bars stay on top. raise() moves a widget to
+    // the end of the very list being walked: walk a copy.
     sinNube_->raise();
+    if (QWidget* fija = alertas_->barraFija()) fija->raise();
     const QObjectList hijos = children();
     for (QObject* hijo : hijos)
         if (auto* w = qobject_cast<QWidget*>(hijo); w && w->property(kPropiedadCapa).toBool()) w->raise();
@@ -236,7 +239,8 @@ void Marco::keyPressEvent(QKeyEvent* evento) {
 void Marco::resizeEvent(QResizeEvent* evento) {
     QWidget::resizeEvent(evento);
     for (QObject* hijo : children())
-        if (auto* w = qobject_cast<QWidget*>(hijo); w && w != alertas_->barra() && w != sinNube_)
+        if (auto* w = qobject_cast<QWidget*>(hijo);
+            w && w != alertas_->barra() && w != alertas_->barraFija() && w != sinNube_)
             w->setGeometry(rect());
     sinNube_->recolocar();
     alertas_->recolocar();

@@ -15,6 +15,7 @@
 
 namespace ralvenix {
 
+class AvisoCambiosRechazados;
 class ColaAlertas;
 class MarcaSinNube;
 
@@ -77,6 +78,7 @@ private:
     std::vector<Capa> capas_;
     std::unique_ptr<ColaAlertas> alertas_;
     MarcaSinNube* sinNube_ = nullptr;  // a child
+    std::unique_ptr<AvisoCambiosRechazados> rechazados_;  // shows its bar through alertas_
     SeguidorTema tema_;
 };
 
