@@ -1,6 +1,7 @@
 #include "UI/Marco/ColaAlertas.h"
 
 #include <QAbstractButton>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -35,34 +36,44 @@ protected:
     }
 };
 
-// The icon and the text of a bar, in a row.
-QHBoxLayout* filaDeBarra(QWidget* barra, EtiquetaIcono*& icono, QLabel*& texto) {
-    auto* fila = new QHBoxLayout(barra);
-    fila->setContentsMargins(16, 14, 16, 14);
-    fila->setSpacing(12);
+// Below this width the lasting bar's buttons go under its text, which keeps its width.
+constexpr int kAnchoAccionesAlLado = 900;
+
+// The icon and the text of a bar: the passing bar's in a row, the lasting bar's in a grid
+// whose buttons go beside the text or under it (colocarAcciones).
+void piezasDeBarra(QWidget* barra, EtiquetaIcono*& icono, QLabel*& texto) {
     icono = new EtiquetaIcono(QStringLiteral("info"), 24, Qt::white, barra);
     texto = new QLabel(barra);
     texto->setTextFormat(Qt::PlainText);
     texto->setWordWrap(true);
     texto->setStyleSheet(QStringLiteral("color: white; font-size: 14px;"));
-    fila->addWidget(icono, 0, Qt::AlignTop);
-    fila->addWidget(texto, 1);
     barra->hide();
-    return fila;
 }
 
 }  // namespace
 
 ColaAlertas::ColaAlertas(QWidget* ventana) : ventana_(ventana) {
     barra_ = new BarraAlerta(ventana);
-    filaDeBarra(barra_, icono_, texto_);
+    piezasDeBarra(barra_, icono_, texto_);
+    auto* fila = new QHBoxLayout(barra_);
+    fila->setContentsMargins(16, 14, 16, 14);
+    fila->setSpacing(12);
+    fila->addWidget(icono_, 0, Qt::AlignTop);
+    fila->addWidget(texto_, 1);
     fija_ = new BarraAlerta(ventana, true);
-    QHBoxLayout* fila = filaDeBarra(fija_, iconoFijo_, textoFijo_);
+    piezasDeBarra(fija_, iconoFijo_, textoFijo_);
+    auto* rejilla = new QGridLayout(fija_);
+    rejilla->setContentsMargins(16, 12, 16, 12);
+    rejilla->setHorizontalSpacing(12);
+    rejilla->setVerticalSpacing(8);
+    rejilla->setColumnStretch(1, 1);
+    rejilla->addWidget(iconoFijo_, 0, 0, Qt::AlignTop);
+    rejilla->addWidget(textoFijo_, 0, 1, Qt::AlignVCenter);
     accionesFijas_ = new QWidget(fija_);
     auto* acciones = new QHBoxLayout(accionesFijas_);
     acciones->setContentsMargins(0, 0, 0, 0);
     acciones->setSpacing(8);
-    fila->addWidget(accionesFijas_, 0, Qt::AlignVCenter);
+    colocarAcciones(true);
     reloj_.setSingleShot(true);
     QObject::connect(&reloj_, &QTimer::timeout, [this] { mostrarSiguiente(); });
 }
@@ -167,8 +178,20 @@ void ColaAlertas::recolocar() {
     // Floating: clear of the bottom edge and of the sides; the passing bar above the lasting one.
     constexpr int kMargen = 16;
     int abajo = ventana_->height() - kMargen;
-    if (fija_ && !fija_->isHidden()) abajo = colocar(fija_, abajo) - kMargen / 2;
+    if (fija_ && !fija_->isHidden()) {
+        colocarAcciones(ventana_->width() >= kAnchoAccionesAlLado);
+        abajo = colocar(fija_, abajo) - kMargen / 2;
+    }
     colocar(barra_, abajo);
+}
+
+void ColaAlertas::colocarAcciones(bool alLado) {
+    auto* rejilla = static_cast<QGridLayout*>(fija_->layout());
+    rejilla->removeWidget(accionesFijas_);
+    if (alLado)
+        rejilla->addWidget(accionesFijas_, 0, 2, Qt::AlignVCenter);
+    else
+        rejilla->addWidget(accionesFijas_, 1, 1, 1, 2, Qt::AlignRight);
 }
 
 int ColaAlertas::colocar(QWidget* barra, int desde) {

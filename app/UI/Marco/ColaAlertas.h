@@ -83,6 +83,8 @@ private:
     // Places `barra` as low as it may with its bottom at `abajo` at most, clear of the
     // screen's buttons; returns its top.
     int colocar(QWidget* barra, int abajo);
+    // The lasting bar's buttons beside its text, or under it.
+    void colocarAcciones(bool alLado);
 
     QWidget* ventana_;
     QPointer<QWidget> barra_;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QResizeEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <stdexcept>
@@ -182,6 +183,8 @@ void Marco::mostrarCima() {
             enfocado->setFocus();  // back where the keyboard left it before the screen above opened
     }
     ordenarCapas();
+    // The bars keep clear of the new screen's bottom buttons, once it is laid out.
+    QTimer::singleShot(0, this, [this] { alertas_->recolocar(); });
 }
 
 void Marco::ordenarCapas() {
