@@ -4,8 +4,8 @@
 // it, the local record staying as saved.
 #include <gtest/gtest.h>
 
+#include "SystemaAlerta/AvisoCambiosRechazados.h"
 #include "UI/Dialogos/DialogoEnVentana.h"
-#include "UI/Marco/AvisoCambiosRechazados.h"
 #include "UI/Marco/ColaAlertas.h"
 #include "UI/Marco/Marco.h"
 #include "pantallas/Productores/apoyo/EntornoProductores.h"
@@ -28,6 +28,7 @@ protected:
     }
 
     EntornoProductores entorno;
+    AvisoCambiosRechazados aviso{entorno.e.marco()};  // as the signed-in shell holds it
 };
 
 TEST_F(AvisoCambiosRechazadosTest, NombraElRegistroYReintentarLoEnvia) {

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "UI/Marco/AvisoCambiosRechazados.h"
 #include "UI/Marco/ColaAlertas.h"
 #include "UI/Marco/MarcaSinNube.h"
 #include "UI/Teclado/AnilloFoco.h"
@@ -53,7 +52,6 @@ Marco::Marco(QWidget* vista)
     instalarEnterEnBotones();
     instalarRuedaConFoco();
     sinNube_ = new MarcaSinNube(this);
-    rechazados_ = std::make_unique<AvisoCambiosRechazados>(this);
     marcos().emplace_back(this);
 }
 

@@ -15,7 +15,6 @@
 
 namespace ralvenix {
 
-class AvisoCambiosRechazados;
 class ColaAlertas;
 class MarcaSinNube;
 
@@ -78,7 +77,6 @@ private:
     std::vector<Capa> capas_;
     std::unique_ptr<ColaAlertas> alertas_;
     MarcaSinNube* sinNube_ = nullptr;  // a child
-    std::unique_ptr<AvisoCambiosRechazados> rechazados_;  // shows its bar through alertas_
     SeguidorTema tema_;
 };
 

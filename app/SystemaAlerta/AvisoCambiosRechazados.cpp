@@ -1,4 +1,4 @@
-#include "UI/Marco/AvisoCambiosRechazados.h"
+#include "SystemaAlerta/AvisoCambiosRechazados.h"
 
 #include "SystemaAlerta/MostrarAlerta.h"
 #include "UI/Dialogos/Preguntar.h"
@@ -10,22 +10,29 @@
 
 namespace ralvenix {
 
-AvisoCambiosRechazados::AvisoCambiosRechazados(Marco* marco) : marco_(marco) {
+AvisoCambiosRechazados::AvisoCambiosRechazados(QWidget* contexto) : contexto_(contexto) {
     oyente_ = CambiosDeRegistros::delProceso().alCambiarRechazadas(
         [this](const std::vector<CambiosDeRegistros::EscrituraRechazada>& r) { seguir(r); });
     seguir(CambiosDeRegistros::delProceso().rechazadas());
 }
 
+AvisoCambiosRechazados::~AvisoCambiosRechazados() {
+    if (Marco* m = marco()) m->alertas().quitarFija();
+}
+
+Marco* AvisoCambiosRechazados::marco() const { return contexto_ ? Marco::de(contexto_) : nullptr; }
+
 void AvisoCambiosRechazados::seguir(const std::vector<CambiosDeRegistros::EscrituraRechazada>& rechazadas) {
-    if (!marco_) return;
+    Marco* m = marco();
+    if (!m) return;
     if (rechazadas.empty()) {
-        marco_->alertas().quitarFija();
+        m->alertas().quitarFija();
         return;
     }
-    marco_->alertas().fijar(QColor::fromRgba(MostrarAlerta::kRojo), QStringLiteral("error"),
-                            QString::fromStdString(espejo::textoDeRechazadas(rechazadas)),
-                            {{kReintentar, [] { reintentar(); }},
-                             {kDescartar, [marco = marco_] { iniciarSinEsperar(descartar(marco)); }}});
+    m->alertas().fijar(QColor::fromRgba(MostrarAlerta::kRojo), QStringLiteral("error"),
+                       QString::fromStdString(espejo::textoDeRechazadas(rechazadas)),
+                       {{kReintentar, [] { reintentar(); }},
+                        {kDescartar, [marco = QPointer<Marco>(m)] { iniciarSinEsperar(descartar(marco)); }}});
 }
 
 // Each goes back to the cloud; what it refuses again comes back to the bar.
@@ -38,6 +45,7 @@ QCoro::Task<> AvisoCambiosRechazados::descartar(QPointer<Marco> marco) {
     // Those the user saw when choosing: one refused meanwhile is asked about on its own.
     const std::vector<CambiosDeRegistros::EscrituraRechazada> vistas = CambiosDeRegistros::delProceso().rechazadas();
     if (vistas.empty() || !marco) co_return;
+    // Over whichever screen shows now.
     const bool si = co_await preguntar(marco, QStringLiteral("Descartar cambios"),
                                        QString::fromStdString(espejo::preguntaDeDescarte(vistas.size())),
                                        EfectoPrincipal::destructivo);
