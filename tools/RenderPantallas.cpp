@@ -297,6 +297,25 @@ GrupoEscenas ralvenix::pruebas::escenasPantallas() {
              CambiosDeRegistros::delProceso().anunciarConexion(true);
              e.marco()->abrirEncima(std::make_unique<menuScreen>());
          }},
+        // A change the cloud refused for good: the lasting red bar over the menu, naming the
+        // record and why, with its two buttons.
+        {QStringLiteral("cambio_rechazado"),
+         [](EntornoPantallas& e) {
+             CambiosDeRegistros::delProceso().anunciarRechazadas(
+                 {{"ruta/d1", "la dieta «Lactancia temprana»", false, "permission-denied"}});
+             e.marco()->abrirEncima(std::make_unique<menuScreen>());
+         }},
+        // Several, with a passing bar shown above the lasting one.
+        {QStringLiteral("cambios_rechazados"),
+         [](EntornoPantallas& e) {
+             CambiosDeRegistros::delProceso().anunciarRechazadas(
+                 {{"ruta/d1", "la dieta «Lactancia temprana»", false, "permission-denied"},
+                  {"ruta/p1", "el productor «Rancho Norte»", true, "permission-denied"},
+                  {"ruta/r1", "la rumia del 1 de marzo de 2024", false, "invalid-argument"},
+                  {"ruta/r2", "la rumia del 2 de marzo de 2024", false, "invalid-argument"}});
+             e.marco()->abrirEncima(std::make_unique<menuScreen>());
+             MostrarAlerta::exito(e.marco()->pantallaActual(), QStringLiteral("Dieta guardada"));
+         }},
         {QStringLiteral("fallo_arranque"),
          [](EntornoPantallas& e) {
              const std::string motivo = AperturaCompartida::textoBaseDatosSinAbrir(
@@ -506,8 +525,12 @@ GrupoEscenas ralvenix::pruebas::escenasPantallas() {
          },
          {1280, 600}},
     };
-    // Only the scenes that say so show the cloud out of reach.
+    // Only the scenes that say so show the cloud out of reach, or changes it refused.
     return {QStringLiteral("pantallas"), std::move(escenas),
-            {.antes = [](EntornoPantallas&) { CambiosDeRegistros::delProceso().anunciarConexion(false); },
+            {.antes =
+                 [](EntornoPantallas&) {
+                     CambiosDeRegistros::delProceso().anunciarConexion(false);
+                     CambiosDeRegistros::delProceso().anunciarRechazadas({});
+                 },
              .esperaMs = 150}};
 }

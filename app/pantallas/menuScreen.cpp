@@ -4,6 +4,7 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include "SystemaAlerta/AvisoCambiosRechazados.h"
 #include "SystemaAlerta/MostrarAlerta.h"
 #include "UI/Marco/ColaAlertas.h"
 #include "UI/Marco/GuardiaPantalla.h"
@@ -63,6 +64,7 @@ menuScreen::menuScreen(QWidget* padre) : QWidget(padre) {
     fallosEspejo_ = CambiosDeRegistros::delProceso().alFallarEspejo([this](const CambiosDeRegistros::FalloDelEspejo& f) {
         MostrarAlerta::error(this, QString::fromStdString(f.aviso()));
     });
+    rechazados_ = std::make_unique<AvisoCambiosRechazados>(this);
     elegirPagina(indice_);
     redibujar();
 }

@@ -18,6 +18,7 @@
 
 namespace ralvenix {
 
+class AvisoCambiosRechazados;
 class BarraInferior;
 class MenuLateral;
 
@@ -63,6 +64,7 @@ private:
     int redibujos_ = 0;
     OyenteCambios reemplazos_;  // edits that gave way to another machine's later save
     OyenteCambios fallosEspejo_;  // the cloud refused the mirror for good
+    std::unique_ptr<AvisoCambiosRechazados> rechazados_;  // changes the cloud refused, until the user acts
 };
 
 }  // namespace ralvenix

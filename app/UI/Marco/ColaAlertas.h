@@ -1,8 +1,9 @@
 #pragma once
 // The window's floating message bars: one bar at a time above the bottom edge and above
 // the screen's bottom buttons, each shown for its time and then replaced by the next one
-// waiting. The frame owns the queue, so a
-// bar asked for by a screen that is closing still shows over the next screen. UI thread.
+// waiting. Besides them, one lasting bar with buttons, for what waits for the user to act:
+// it stays until taken away, the passing bars showing above it. The frame owns the queue,
+// so a bar asked for by a screen that is closing still shows over the next screen. UI thread.
 
 #include <QColor>
 #include <QRect>
@@ -11,6 +12,7 @@
 #include <QTimer>
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <vector>
 
 class QWidget;
@@ -19,6 +21,12 @@ class QLabel;
 namespace ralvenix {
 
 class EtiquetaIcono;
+
+// A button of the lasting bar.
+struct AccionAlerta {
+    QString texto;
+    std::function<void()> alPulsar;
+};
 
 class ColaAlertas {
 public:
@@ -41,6 +49,14 @@ public:
     // Dismisses the bar that shows now and those waiting: a long bar need not be waited out.
     void despejar();
 
+    // The lasting bar: shown until quitarFija(), below the dialogs, taking clicks, its
+    // buttons after the text in the order given. None of them is pressed by Enter unless
+    // the user moved the focus to it. Set again, its text and buttons are replaced.
+    void fijar(QColor color, QString icono, QString texto, std::vector<AccionAlerta> acciones);
+    void quitarFija();
+    // What the lasting bar says (empty when it does not show).
+    QString textoFijo() const;
+
     std::chrono::milliseconds duracion() const { return duracion_; }
     void fijarDuracion(std::chrono::milliseconds d) { duracion_ = d; }
 
@@ -48,8 +64,10 @@ public:
     // clear of it as it does of the kit's buttons.
     static void tratarComoBotones(QWidget* w);
 
-    // For the frame: the bar widget, kept above everything and placed when the window resizes.
+    // For the frame: the bar widget, kept above everything and placed when the window resizes,
+    // and the lasting bar, kept above the screens and below the dialogs.
     QWidget* barra() const;
+    QWidget* barraFija() const;
     void elevar();
     void recolocar();
 
@@ -62,11 +80,20 @@ private:
     };
     void mostrarSiguiente();
     std::vector<QRect> botonesVisibles() const;
+    // Places `barra` as low as it may with its bottom at `abajo` at most, clear of the
+    // screen's buttons; returns its top.
+    int colocar(QWidget* barra, int abajo);
+    // The lasting bar's buttons beside its text, or under it.
+    void colocarAcciones(bool alLado);
 
     QWidget* ventana_;
     QPointer<QWidget> barra_;
     QLabel* texto_ = nullptr;
     EtiquetaIcono* icono_ = nullptr;
+    QPointer<QWidget> fija_;
+    QLabel* textoFijo_ = nullptr;
+    EtiquetaIcono* iconoFijo_ = nullptr;
+    QWidget* accionesFijas_ = nullptr;
     QColor colorVisible_;
     std::deque<Alerta> espera_;
     QTimer reloj_;

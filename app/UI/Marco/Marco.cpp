@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QResizeEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <stdexcept>
@@ -180,13 +181,16 @@ void Marco::mostrarCima() {
             enfocado->setFocus();  // back where the keyboard left it before the screen above opened
     }
     ordenarCapas();
+    // The bars keep clear of the new screen's bottom buttons, once it is laid out.
+    QTimer::singleShot(0, this, [this] { alertas_->recolocar(); });
 }
 
 void Marco::ordenarCapas() {
-    // The cloud's mark sits above the screens; dialogs keep the order they were opened in,
-    // above it; the bars stay on top. raise() moves a widget to the end of the very list
-    // being walked: walk a copy.
+    // The cloud's mark and the lasting bar sit above the screens; dialogs keep the order they
+    // were opened in, above them; the passing bars stay on top. raise() moves a widget to
+    // the end of the very list being walked: walk a copy.
     sinNube_->raise();
+    if (QWidget* fija = alertas_->barraFija()) fija->raise();
     const QObjectList hijos = children();
     for (QObject* hijo : hijos)
         if (auto* w = qobject_cast<QWidget*>(hijo); w && w->property(kPropiedadCapa).toBool()) w->raise();
@@ -236,7 +240,8 @@ void Marco::keyPressEvent(QKeyEvent* evento) {
 void Marco::resizeEvent(QResizeEvent* evento) {
     QWidget::resizeEvent(evento);
     for (QObject* hijo : children())
-        if (auto* w = qobject_cast<QWidget*>(hijo); w && w != alertas_->barra() && w != sinNube_)
+        if (auto* w = qobject_cast<QWidget*>(hijo);
+            w && w != alertas_->barra() && w != alertas_->barraFija() && w != sinNube_)
             w->setGeometry(rect());
     sinNube_->recolocar();
     alertas_->recolocar();

@@ -49,6 +49,12 @@ CambiosDeRegistros::IdOyente CambiosDeRegistros::alCambiarConexion(std::function
     return siguiente_++;
 }
 
+CambiosDeRegistros::IdOyente CambiosDeRegistros::alCambiarRechazadas(
+    std::function<void(const std::vector<EscrituraRechazada>&)> oyente) {
+    rechazos_.emplace(siguiente_, std::move(oyente));
+    return siguiente_++;
+}
+
 std::string CambiosDeRegistros::FalloDelEspejo::aviso() const {
     const std::string motivo = codigo == "unauthenticated" ? "la sesión ya no es válida" : "la cuenta no tiene acceso";
     return "No se pudo sincronizar con la nube (" + motivo +
@@ -60,6 +66,7 @@ void CambiosDeRegistros::quitar(IdOyente id) {
     reemplazos_.erase(id);
     fallos_.erase(id);
     conexion_.erase(id);
+    rechazos_.erase(id);
 }
 
 void CambiosDeRegistros::anunciar(const Cambio& cambio) { llamar(cambios_, cambio); }
@@ -70,6 +77,14 @@ void CambiosDeRegistros::anunciarConexion(bool sinConexion) {
     if (sinConexion == sinConexion_) return;
     sinConexion_ = sinConexion;
     llamar(conexion_, sinConexion);
+}
+
+void CambiosDeRegistros::anunciarRechazadas(std::vector<EscrituraRechazada> rechazadas) {
+    if (rechazadas == rechazadas_) return;
+    rechazadas_ = std::move(rechazadas);
+    // A copy: a listener may act on the list (and change it) while it is told.
+    const std::vector<EscrituraRechazada> aviso = rechazadas_;
+    llamar(rechazos_, aviso);
 }
 
 CambiosDeRegistros& CambiosDeRegistros::delProceso() {

@@ -5,8 +5,9 @@
 // its kind alone: AnuncioDeEscrituras.h). Lists redraw when their collection changes, and a
 // screen open on a record reloads it, keeps a value the user is typing, or closes when the
 // record is gone, when a change names that record. Also
-// how an edit that gave way to another machine's later save is told to the user, and a
-// mirror that the cloud stopped for good (no retry mends it).
+// how an edit that gave way to another machine's later save is told to the user, a
+// mirror that the cloud stopped for good (no retry mends it), and the changes the cloud
+// refused for good that wait for the user to send them again or discard them.
 //
 // Threads: the UI thread only; listeners are called in the order they were added.
 
@@ -57,6 +58,15 @@ public:
         std::string codigo;  // the cloud's error code
         std::string aviso() const;
     };
+    // A change of a record the cloud refused for good (the account's rights, a value it does
+    // not take), kept on this machine until the user sends it again or discards it.
+    struct EscrituraRechazada {
+        std::string ruta;      // its document: what to send again or discard; never shown
+        std::string registro;  // the record as the user knows it ("la dieta «Lactancia»")
+        bool eliminacion = false;  // the record's deletion; otherwise a save
+        std::string codigo;    // the cloud's error code
+        bool operator==(const EscrituraRechazada&) const = default;
+    };
     using IdOyente = std::uint64_t;
     static inline const std::string kTodos = "*";
 
@@ -66,6 +76,9 @@ public:
     // Whether the mirror runs without reaching the cloud (it keeps trying): the window shows
     // it for as long as it lasts. Listeners hear each change of it.
     IdOyente alCambiarConexion(std::function<void(bool sinConexion)> oyente);
+    // The signed-in account's changes the cloud refused for good, oldest first: the window
+    // shows them until the user acts. Listeners hear each change of the list.
+    IdOyente alCambiarRechazadas(std::function<void(const std::vector<EscrituraRechazada>&)> oyente);
     void quitar(IdOyente id);
 
     void anunciar(const Cambio& cambio);
@@ -74,6 +87,9 @@ public:
     // Told only when it changes.
     void anunciarConexion(bool sinConexion);
     bool sinConexion() const { return sinConexion_; }
+    // Told only when it changes.
+    void anunciarRechazadas(std::vector<EscrituraRechazada> rechazadas);
+    const std::vector<EscrituraRechazada>& rechazadas() const { return rechazadas_; }
 
     static CambiosDeRegistros& delProceso();
 
@@ -83,7 +99,9 @@ private:
     std::map<IdOyente, std::function<void(const Reemplazo&)>> reemplazos_;
     std::map<IdOyente, std::function<void(const FalloDelEspejo&)>> fallos_;
     std::map<IdOyente, std::function<void(bool)>> conexion_;
+    std::map<IdOyente, std::function<void(const std::vector<EscrituraRechazada>&)>> rechazos_;
     bool sinConexion_ = false;
+    std::vector<EscrituraRechazada> rechazadas_;
     IdOyente siguiente_ = 1;
 };
 

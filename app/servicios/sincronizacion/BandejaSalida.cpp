@@ -382,7 +382,11 @@ void BandejaSalida::descartar(std::string_view prefijo) {
 // unreadable keeps its path as text), leave the set-aside file too.
 void BandejaSalida::purgarApartadas(std::string_view prefijo) {
     const std::string destino = archivoApartadas();
-    if (destino.empty() || prefijo.empty()) return;
+    if (prefijo.empty()) return;
+    if (destino.empty()) {
+        std::erase_if(apartadasEnMemoria_, [&](const std::string& l) { return l.find(prefijo) != std::string::npos; });
+        return;
+    }
     QFile f(QString::fromStdString(destino));
     if (!f.exists()) return;
     if (!f.open(QIODevice::ReadOnly)) {
@@ -456,13 +460,123 @@ bool BandejaSalida::reescribir() {
 }
 
 void BandejaSalida::apartar(const Valor& entrada, const std::string& motivo) {
+    guardarApartada(Mapa{{"motivo", motivo}, {"entrada", entrada}}, motivo);
+}
+
+void BandejaSalida::guardarApartada(const Valor& linea, const std::string& motivo) {
     ++apartadas_;
     const std::string destino = archivoApartadas();
-    const bool guardada =
-        !destino.empty() && anadirLinea(destino, escribirJson(Mapa{{"motivo", motivo}, {"entrada", entrada}}));
+    if (destino.empty()) {
+        apartadasEnMemoria_.push_back(escribirJson(linea));
+        escribirEnConsola("Escritura pendiente apartada (" + motivo + ") sin archivo", NivelConsola::aviso);
+        return;
+    }
+    const bool guardada = anadirLinea(destino, escribirJson(linea));
     escribirEnConsola("Escritura pendiente apartada (" + motivo + ") " + (guardada ? "en " + destino : "sin archivo"),
                       NivelConsola::aviso);
 }
+
+void BandejaSalida::apartarRechazada(const EscrituraPendiente& escritura, const std::string& codigo,
+                                     const std::string& motivo) {
+    sacarApartada(escritura.ruta);  // refused again: it replaces the one set aside before
+    guardarApartada(Mapa{{"motivo", motivo}, {"codigo", codigo}, {"entrada", entradaJson(escritura)}}, motivo);
+}
+
+namespace {
+
+// A refused write as a line of the set-aside file holds it; nothing for a line set aside
+// as unreadable, or without the cloud's code.
+std::optional<EscrituraApartada> leerApartada(std::string_view linea) {
+    try {
+        const Valor v = leerJson(linea);
+        if (!v.esMapa()) return std::nullopt;
+        const Mapa& m = v.comoMapa();
+        const Valor* codigo = m.buscar("codigo");
+        const Valor* motivo = m.buscar("motivo");
+        const Valor* entrada = m.buscar("entrada");
+        if (!codigo || !codigo->esTexto() || !entrada) return std::nullopt;
+        return EscrituraApartada{leerEntrada(*entrada), codigo->comoTexto(),
+                                 motivo && motivo->esTexto() ? motivo->comoTexto() : std::string()};
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> BandejaSalida::lineasApartadas() const {
+    const std::string origen = archivoApartadas();
+    if (origen.empty()) return apartadasEnMemoria_;
+    std::vector<std::string> lineas;
+    QFile f(QString::fromStdString(origen));
+    if (!f.open(QIODevice::ReadOnly)) return lineas;
+    const QByteArray bytes = f.readAll();
+    const std::string_view texto(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    for (std::size_t desde = 0; desde < texto.size();) {
+        auto fin = texto.find('\n', desde);
+        if (fin == std::string_view::npos) fin = texto.size();
+        const std::string_view linea = texto.substr(desde, fin - desde);
+        desde = fin + 1;
+        if (!linea.empty()) lineas.emplace_back(linea);
+    }
+    return lineas;
+}
+
+bool BandejaSalida::reescribirApartadas(const std::vector<std::string>& lineas) {
+    const std::string destino = archivoApartadas();
+    if (destino.empty()) {
+        apartadasEnMemoria_ = lineas;
+        return true;
+    }
+    if (lineas.empty()) {
+        const QString ruta = QString::fromStdString(destino);
+        return QFile::remove(ruta) || !QFile::exists(ruta);
+    }
+    std::string texto;
+    for (const std::string& l : lineas) texto.append(l).append("\n");
+    QSaveFile nuevo(QString::fromStdString(destino));
+    if (!nuevo.open(QIODevice::WriteOnly) || nuevo.write(texto.data(), static_cast<qint64>(texto.size())) < 0 ||
+        !nuevo.commit()) {
+        escribirEnConsola("No se pudieron reescribir las escrituras apartadas de " + destino, NivelConsola::aviso);
+        return false;
+    }
+    return true;
+}
+
+std::vector<EscrituraApartada> BandejaSalida::apartadas(std::string_view prefijo) const {
+    std::vector<EscrituraApartada> r;
+    for (const std::string& linea : lineasApartadas()) {
+        std::optional<EscrituraApartada> a = leerApartada(linea);
+        if (!a || !a->escritura.ruta.starts_with(prefijo)) continue;
+        // The latest of a document replaces an earlier one, in the place of the latest.
+        std::erase_if(r, [&](const EscrituraApartada& antes) { return antes.escritura.ruta == a->escritura.ruta; });
+        r.push_back(std::move(*a));
+    }
+    return r;
+}
+
+std::optional<EscrituraApartada> BandejaSalida::sacarApartada(const std::string& ruta) {
+    std::optional<EscrituraApartada> ultima;
+    std::vector<std::string> quedan;
+    for (std::string& linea : lineasApartadas()) {
+        std::optional<EscrituraApartada> a = leerApartada(linea);
+        if (a && a->escritura.ruta == ruta)
+            ultima = std::move(a);
+        else
+            quedan.push_back(std::move(linea));
+    }
+    if (!ultima || !reescribirApartadas(quedan)) return std::nullopt;
+    return ultima;
+}
+
+bool BandejaSalida::devolverApartada(const std::string& ruta) {
+    std::optional<EscrituraApartada> apartada = sacarApartada(ruta);
+    if (!apartada) return false;
+    if (!espera(ruta)) poner(std::move(apartada->escritura));
+    return true;
+}
+
+bool BandejaSalida::descartarApartada(const std::string& ruta) { return sacarApartada(ruta).has_value(); }
 
 void BandejaSalida::apartar(const EscrituraPendiente& escritura, const std::string& motivo) {
     apartar(entradaJson(escritura), motivo);

@@ -60,6 +60,13 @@ struct CambioPrevisto {
     bool operator==(const CambioPrevisto&) const = default;
 };
 
+// A write the cloud refused for good, as it was set aside: the write and why.
+struct EscrituraApartada {
+    EscrituraPendiente escritura;
+    std::string codigo;  // the cloud's error code
+    std::string motivo;  // the error's text
+};
+
 class BandejaSalida {
 public:
     // `archivo` empty: kept in memory only. A file that cannot be read at all is logged
@@ -86,6 +93,21 @@ public:
     // the console; nothing in the tray changes.
     void apartar(const Valor& entrada, const std::string& motivo);
     void apartar(const EscrituraPendiente& escritura, const std::string& motivo);
+    // Keeps the write the cloud refused for good, with its error's code and text, in the
+    // set-aside file, until the user sends it again (devolverApartada) or drops it
+    // (descartarApartada).
+    void apartarRechazada(const EscrituraPendiente& escritura, const std::string& codigo, const std::string& motivo);
+    // The refused writes set aside whose path starts with `prefijo` (an account's area),
+    // one per document (its latest), oldest first; entries set aside as unreadable, or
+    // without a code, are not among them.
+    std::vector<EscrituraApartada> apartadas(std::string_view prefijo) const;
+    // Takes the document's refused writes off the set-aside file (rewritten at once) and
+    // puts the latest back in the tray, to go as any waiting write; when a write of the
+    // document waits already, that newer one holds the change and stays alone. False when
+    // none was set aside.
+    bool devolverApartada(const std::string& ruta);
+    // Takes the document's refused writes off the set-aside file; false when none was.
+    bool descartarApartada(const std::string& ruta);
 
     // Notes, synced to disk before it returns, a change the local store is about to make;
     // a later one of the same document replaces it, a write put for it settles it.
@@ -113,6 +135,13 @@ private:
     void anotar(const Valor& linea);
     bool reescribir();
     void purgarApartadas(std::string_view prefijo);
+    // The set-aside file's lines (in memory when there is no file), and the file rewritten
+    // with `lineas` alone (removed when none is left).
+    std::vector<std::string> lineasApartadas() const;
+    bool reescribirApartadas(const std::vector<std::string>& lineas);
+    void guardarApartada(const Valor& linea, const std::string& motivo);
+    // Takes the refused writes of the document off the set-aside file: the latest of them.
+    std::optional<EscrituraApartada> sacarApartada(const std::string& ruta);
     void cortarCola(std::size_t finUltimaLinea);
     void apartarDanado(const std::string& motivo);
     bool quitarPrevisto(const std::string& ruta);
@@ -124,6 +153,7 @@ private:
     std::vector<CambioPrevisto> previstos_;  // oldest first, one per document
     std::size_t lineas_ = 0;  // lines in the journal, obsolete ones included
     std::size_t apartadas_ = 0;  // entries set aside since the tray was made
+    std::vector<std::string> apartadasEnMemoria_;  // the set-aside lines, without a file
 };
 
 }  // namespace ralvenix

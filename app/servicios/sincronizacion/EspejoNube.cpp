@@ -40,6 +40,7 @@ void EspejoNube::detener() {
     escritosPropios_.clear();
     if (sinConexion_) cambios().anunciarConexion(false);
     sinConexion_ = false;
+    anunciarApartadas();
 }
 
 QCoro::Task<> EspejoNube::iniciar(std::optional<std::string> uid) {
@@ -49,6 +50,8 @@ QCoro::Task<> EspejoNube::iniciar(std::optional<std::string> uid) {
     if (!plugins::rutaNube::idValido(*uid)) throw std::invalid_argument("id de usuario no válido");
     const Pasada pasada{*uid, generacion_};
     cuenta_ = pasada.cuenta;
+    // What the cloud refused before (in an earlier run too) is told from the start.
+    anunciarApartadas();
     // What the last run of the store changed and never came to push goes first, as the
     // pushes it missed (the store alone says what they were).
     co_await resolverPrevistos(pasada);

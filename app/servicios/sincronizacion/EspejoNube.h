@@ -107,6 +107,18 @@ public:
     // The account was deleted: its writes that still wait go, from the tray and its file.
     void descartarPendientesDe(const std::string& cuenta);
 
+    // The running account's writes the cloud refused for good, set aside until the user
+    // sends them again or discards them, oldest first (an earlier run's too): one per
+    // document. Each change of them is announced (CambiosDeRegistros::anunciarRechazadas),
+    // from the start on; a stop announces none. A later write of the document that the
+    // cloud takes holds the change too: the refused one goes then.
+    std::vector<EscrituraApartada> apartadas() const;
+    // Sends the document's refused write again, through the tray as any waiting write: once
+    // the cloud takes it, it is gone; refused again, it is set aside again, and told.
+    QCoro::Task<> reintentarApartada(std::string ruta);
+    // Drops the document's refused write: the local record stays as it is.
+    void descartarApartada(const std::string& ruta);
+
     static std::string coleccion(const std::string& uidUsuario, std::string_view tipo);
 
 private:
@@ -118,6 +130,8 @@ private:
 
     QCoro::Task<std::optional<std::string>> uidUsuario();
     QCoro::Task<std::optional<std::string>> cuentaQueEnvia();
+    // Tells the running account's refused writes as they are now (none without a start).
+    void anunciarApartadas();
     static std::string prefijoDeCuenta(const std::string& uidUsuario);
     // The account whose area holds the document at `ruta`; nothing outside every account's.
     static std::optional<std::string> cuentaDeRuta(std::string_view ruta);
@@ -178,7 +192,8 @@ private:
                                 std::optional<FechaHora> versionInicial);
     // A reconciliation's upload: into the area of the account being reconciled, only while
     // the local record is still stored as the reconciliation read it (a save made here
-    // since pushes itself).
+    // since pushes itself). One the cloud refuses for good is set aside and told; the
+    // reconciliation goes on.
     QCoro::Task<> subirA(std::string cuenta, RegistroEspejado registro);
     template <class R>
     QCoro::Task<> subirSiSigue(std::string cuenta, R registro);
@@ -269,6 +284,7 @@ private:
     bool sinConexion_ = false;
     bool inalcanzable_ = false;  // the last failed start found no cloud at all
     bool enviando_ = false;
+    std::set<std::string> rutasApartadas_;  // the documents of the refused writes last announced
     std::uint64_t generacion_ = 0;  // changes at every stop: work of an earlier start writes nothing
     std::vector<std::unique_ptr<Escucha>> suscripciones_;
     // Per document path: the last versions this machine held in step with the cloud

@@ -157,12 +157,15 @@ QCoro::Task<EspejoNube::Resultado> EspejoNube::enviarLoQueEspera(std::string rut
         // Refused for good (rights, a bad value): waiting would block the others, so it is
         // kept aside with the error instead.
         avisar("escritura rechazada " + e.ruta, *fallo);
-        bandeja_.apartar(e, fallo->what());
+        bandeja_.apartarRechazada(e, fallo->codigo(), fallo->what());
         bandeja_.quitar(e);
+        anunciarApartadas();
         if (!bandeja_.espera(ruta)) reintentarAplazados(espejo::tipoDeRuta(ruta));
         throw *fallo;
     }
     bandeja_.quitar(e);
+    // A write of the document taken by the cloud holds what an earlier refused one changed.
+    if (rutasApartadas_.contains(ruta) && bandeja_.descartarApartada(ruta)) anunciarApartadas();
     if (!escrita) {
         if (!bandeja_.espera(ruta)) reintentarAplazados(espejo::tipoDeRuta(ruta));
         co_return Resultado::eliminadoEnNube;
@@ -421,7 +424,12 @@ QCoro::Task<> EspejoNube::subirSiSigue(std::string cuenta, R registro) {
         return g.id == registro.id && g.fechaActualizacion.mismoInstante(registro.fechaActualizacion);
     });
     if (!sigueIgual) co_return;
-    co_await subirRegistro(std::move(registro), OrigenSubida::edicion, std::move(cuenta), std::nullopt);
+    try {
+        co_await subirRegistro(std::move(registro), OrigenSubida::edicion, std::move(cuenta), std::nullopt);
+    } catch (const plugins::ErrorNube&) {
+        // This record's write was refused for good: it is set aside and told, and the
+        // reconciliation goes on with the others rather than ending the start.
+    }
 }
 
 QCoro::Task<> EspejoNube::subirA(std::string cuenta, RegistroEspejado registro) {
@@ -429,7 +437,9 @@ QCoro::Task<> EspejoNube::subirA(std::string cuenta, RegistroEspejado registro) 
 }
 
 void EspejoNube::descartarPendientesDe(const std::string& cuenta) {
-    if (!cuenta.empty()) bandeja_.descartar(prefijoDeCuenta(cuenta));
+    if (cuenta.empty()) return;
+    bandeja_.descartar(prefijoDeCuenta(cuenta));
+    anunciarApartadas();
 }
 
 QCoro::Task<> EspejoNube::subirEliminacion(std::string cuenta, std::string tipo, std::string uid) {

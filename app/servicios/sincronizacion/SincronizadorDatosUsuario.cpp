@@ -90,4 +90,13 @@ QCoro::Task<> SincronizadorDatosUsuario::subirEliminacion(std::string cuenta, st
     if (espejo) co_await espejo->subirEliminacion(std::move(cuenta), std::move(tipo), std::move(uid));
 }
 
+QCoro::Task<> SincronizadorDatosUsuario::reintentarRechazada(std::string ruta) {
+    auto espejo = instalado();
+    if (espejo) co_await espejo->reintentarApartada(std::move(ruta));
+}
+
+void SincronizadorDatosUsuario::descartarRechazada(const std::string& ruta) {
+    if (auto espejo = instalado()) espejo->descartarApartada(ruta);
+}
+
 }  // namespace ralvenix

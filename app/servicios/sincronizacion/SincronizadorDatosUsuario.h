@@ -56,6 +56,11 @@ public:
     // ("dietas", …).
     static QCoro::Task<> subirEliminacion(std::string cuenta, std::string tipo, std::string uid);
 
+    // A change the cloud refused for good (CambiosDeRegistros::EscrituraRechazada::ruta),
+    // sent again or dropped (the local record stays as it is), as the user says.
+    static QCoro::Task<> reintentarRechazada(std::string ruta);
+    static void descartarRechazada(const std::string& ruta);
+
     // The latest pushes called, in order (a hook for the local store's tests).
     static std::vector<Subida>& registroDeSubidas();
 };

@@ -244,6 +244,49 @@ TEST_F(BandejaSalidaTest, DescartarUnaCuentaPurgaTambienSusEscriturasApartadas) 
     EXPECT_FALSE(QFile::exists(QString::fromStdString(archivo)));
 }
 
+// The refused writes set aside, in a file and in memory alike: listed one per document (the
+// latest refusal), an unreadable entry or another account's left out; one sent again goes
+// back in the tray, unless a newer write of its document waits there (the newer one stays,
+// alone); one dropped leaves the set-aside file, the others stay.
+TEST_F(BandejaSalidaTest, LasRechazadasSeListanSeDevuelvenYSeDescartan) {
+    for (const bool enArchivo : {true, false}) {
+        SCOPED_TRACE(enArchivo ? "en archivo" : "en memoria");
+        BandejaSalida bandeja(enArchivo ? archivo : "");
+        const EscrituraPendiente otra{"user/v/datosSincronizados/dietas/registros/d1", false, false, {{"nombre", "v"}}};
+        bandeja.apartarRechazada(escritura("d1", {{"nombre", "antes"}}), "permission-denied", "sin permiso");
+        bandeja.apartarRechazada(escritura("d2"), "invalid-argument", "valor");
+        bandeja.apartarRechazada(escritura("d1", {{"nombre", "después"}}), "permission-denied", "sin permiso");
+        bandeja.apartarRechazada(escritura("d3"), "permission-denied", "sin permiso");
+        bandeja.apartarRechazada(otra, "permission-denied", "sin permiso");
+        bandeja.apartar(escritura("d4"), "ilegible");
+
+        auto rutas = [&] {
+            std::vector<std::string> r;
+            for (const EscrituraApartada& a : bandeja.apartadas("user/u/")) r.push_back(a.escritura.ruta);
+            return r;
+        };
+        EXPECT_EQ(rutas(), (std::vector{escritura("d2").ruta, escritura("d1").ruta, escritura("d3").ruta}));
+        EXPECT_EQ(bandeja.apartadas("user/u/")[1].escritura.datos, (Mapa{{"nombre", "después"}}));
+        EXPECT_EQ(bandeja.apartadas("user/u/")[0].codigo, "invalid-argument");
+
+        ASSERT_TRUE(bandeja.devolverApartada(escritura("d1").ruta));
+        EXPECT_EQ(bandeja.pendientes(), std::vector{escritura("d1", {{"nombre", "después"}})});
+        bandeja.poner(escritura("d2", {{"nombre", "nueva"}}));
+        ASSERT_TRUE(bandeja.devolverApartada(escritura("d2").ruta));
+        EXPECT_EQ(bandeja.de(escritura("d2").ruta)->datos, (Mapa{{"nombre", "nueva"}})) << "the newer stays";
+        EXPECT_TRUE(bandeja.descartarApartada(escritura("d3").ruta));
+        EXPECT_FALSE(bandeja.descartarApartada(escritura("d3").ruta));
+        EXPECT_FALSE(bandeja.devolverApartada(escritura("d3").ruta));
+        EXPECT_TRUE(rutas().empty());
+        EXPECT_EQ(bandeja.apartadas("user/v/").size(), 1u) << "another account's stays";
+        if (enArchivo) {
+            EXPECT_EQ(BandejaSalida(archivo).apartadas("").size(), 1u) << "as on disk";
+            EXPECT_EQ(lineas(leerArchivo(bandeja.archivoApartadas())).size(), 2u) << "the unreadable one stays";
+        }
+        bandeja.descartar("user/");
+    }
+}
+
 // The child of the kill trials: appends writes to the tray and reports each one on
 // `avisos` once the tray has it on disk, until it is killed. Only this thread lives on in
 // a forked child: it touches nothing but the tray's files and the pipe.

@@ -19,11 +19,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <thread>
 
 #include "apoyo/FilasDeLaCuenta.h"
 #include "apoyo/TerminarPendientes.h"
 #include "plugins/nube/ContratoNube_apoyo.h"
+#include "servicios/baseDeDatos/CambiosDeRegistros.h"
 #include "servicios/baseDeDatos/CopiaDeSeguridad.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaModeloDieta.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaProductor.h"
@@ -322,6 +324,7 @@ TEST_P(DiarioDelEspejo, UnDiarioIlegibleSeApartaEnteroYLaEliminacionQueGuardabaS
     QFile apartadas(QString::fromStdString(archivo + ".apartadas"));
     if (apartadas.open(QIODevice::ReadOnly)) apartadasAntes = apartadas.readAll().toStdString();
     apartadas.close();
+    ASSERT_NE(apartadasAntes.find(ruta), std::string::npos) << "the refused deletion was set aside";
     const std::string linea(4095, '#');
     std::string basura;
     while (basura.size() < 8u * 1024 * 1024) basura += linea + "\n";
@@ -336,11 +339,81 @@ TEST_P(DiarioDelEspejo, UnDiarioIlegibleSeApartaEnteroYLaEliminacionQueGuardabaS
     EXPECT_EQ(danado.size(), static_cast<qint64>(basura.size())) << "set aside whole";
     std::string apartadasDespues;
     if (apartadas.open(QIODevice::ReadOnly)) apartadasDespues = apartadas.readAll().toStdString();
-    EXPECT_EQ(apartadasDespues, apartadasAntes) << "nothing set aside line by line";
+    EXPECT_EQ(apartadasDespues.find('#'), std::string::npos) << "nothing set aside line by line";
     EXPECT_TRUE(esperarQue(
         [&] { return eliminadoEnLaNube("dietas", "dietaSinConexion") && !dietaAlla("dietaSinConexion"); }, 30s));
     EXPECT_TRUE(esperarQue([&] { return aqui->espejo->suscripciones() > 0 && aqui->espejo->bandeja().vacia(); }, 30s));
     EXPECT_FALSE(aqui->dieta("dietaSinConexion").has_value());
+    EXPECT_TRUE(aqui->espejo->apartadas().empty()) << "the deletion refused before reached the cloud since";
+}
+
+// Two diets saved while the cloud refuses them for good (the account's rights): both are
+// listed, named as the user knows them and with the cloud's code, and announced to the
+// window; sent again while still refused, one comes back to the list. They stay listed
+// after the program starts again. Once the refusal is lifted, sending one again puts it in
+// the cloud; discarding the other takes it off the disk, and the local diet stays as saved.
+TEST_P(DiarioDelEspejo, UnaEscrituraRechazadaSeMuestraSigueTrasArrancarYSeReenviaODescarta) {
+    const std::vector<std::string> uids{"rechazadaUna", "rechazadaOtra"};
+    std::vector<std::string> rutas;
+    for (const std::string& uid : uids) rutas.push_back(EspejoNube::coleccion(cuenta.uid, "dietas") + "/" + uid);
+    // In the order refused, which is not the order saved: both pushes go at once.
+    auto listadas = [](const EspejoNube& espejo) {
+        std::multiset<std::string> r;
+        for (const EscrituraApartada& a : espejo.apartadas()) r.insert(a.escritura.ruta);
+        return r;
+    };
+    auto anunciadas = [] {
+        std::multiset<std::string> r;
+        for (const auto& a : CambiosDeRegistros::delProceso().rechazadas()) r.insert(a.registro + " " + a.codigo);
+        return r;
+    };
+    const std::multiset<std::string> todas(rutas.begin(), rutas.end());
+    const std::multiset<std::string> avisadas{"la dieta «Dieta rechazadaUna» permission-denied",
+                                              "la dieta «Dieta rechazadaOtra» permission-denied"};
+    std::string apartadas;
+    {
+        auto aqui = arrancarAqui();
+        apartadas = aqui->espejo->bandeja().archivoApartadas();
+        aqui->red->escriturasRechazadas = {rutas.begin(), rutas.end()};
+        for (const std::string& uid : uids) {
+            ModeloDieta d = pruebas::Muestra<ModeloDieta>::nuevo(1, Productor{});
+            d.uid = uid;
+            d.nombre = "Dieta " + uid;
+            ASSERT_EQ(esperarTarea(aqui->isar().guardarModeloDieta(d)), std::nullopt);
+        }
+        ASSERT_TRUE(esperarQue([&] { return listadas(*aqui->espejo) == todas; }, 30s));
+        EXPECT_EQ(aqui->espejo->apartadas().front().codigo, plugins::codigoNube::kPermisoDenegado);
+        EXPECT_EQ(anunciadas(), avisadas);
+        esperarTarea(aqui->espejo->reintentarApartada(rutas[0]));
+        EXPECT_TRUE(esperarQue([&] { return listadas(*aqui->espejo).size() == 2; }, 30s)) << "refused again: back";
+        EXPECT_FALSE(enLaNube("dietas", uids[0]).has_value());
+        EXPECT_TRUE(aqui->espejo->bandeja().vacia());
+    }
+    EXPECT_TRUE(CambiosDeRegistros::delProceso().rechazadas().empty()) << "none told once the mirror stopped";
+
+    // Started again with the cloud still refusing them (its reconciliation finds the diets
+    // newer than the cloud's and tries them again).
+    plugins::ClienteNube cliente = fabrica->cliente();
+    esperarTarea(cliente.autenticacion->iniciarSesion(cuenta.correo, cuenta.contrasena));
+    auto rechazo = std::make_shared<pruebas::NubeIntermitente>(cliente.documentos);
+    rechazo->escriturasRechazadas = {rutas.begin(), rutas.end()};
+    auto aqui = std::make_unique<Ejecucion>(documentos.ruta().string(), cuenta.uid, rechazo);
+    EXPECT_EQ(listadas(*aqui->espejo), todas) << "kept across the start, once each";
+    EXPECT_EQ(anunciadas(), avisadas);
+    rechazo->escriturasRechazadas.clear();
+    esperarTarea(aqui->espejo->reintentarApartada(rutas[0]));
+    EXPECT_TRUE(esperarQue([&] { return enLaNube("dietas", uids[0]).has_value(); }, 30s));
+    EXPECT_TRUE(esperarQue([&] { return listadas(*aqui->espejo) == std::multiset{rutas[1]}; }, 30s));
+    aqui->espejo->descartarApartada(rutas[1]);
+    EXPECT_TRUE(aqui->espejo->apartadas().empty());
+    EXPECT_TRUE(CambiosDeRegistros::delProceso().rechazadas().empty());
+    QFile archivo(QString::fromStdString(apartadas));
+    if (archivo.open(QIODevice::ReadOnly)) {
+        EXPECT_FALSE(archivo.readAll().contains(QByteArray::fromStdString(rutas[1]))) << "gone from the disk";
+    }
+    EXPECT_FALSE(enLaNube("dietas", uids[1]).has_value());
+    ASSERT_TRUE(aqui->dieta(uids[1]).has_value());
+    EXPECT_EQ(aqui->dieta(uids[1])->nombre, "Dieta " + uids[1]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Nube, DiarioDelEspejo, ::testing::ValuesIn(plugins::pruebas::fabricasNube()),
