@@ -9,7 +9,11 @@
 // Threads: made, called and destroyed on the UI thread; its coroutines resume there and the
 // cloud client delivers listener events there. It shares the local store port with its
 // maker and owns its tray and its subscriptions; work still running when the last outside
-// owner lets go keeps it alive (shared_from_this) until that work ends.
+// owner lets go keeps it alive (shared_from_this) until that work ends. The one exception:
+// the tray's file is read on a worker thread, started when the mirror is made, which gets
+// the file's name only and hands back what it read (LecturaBandeja), taken into the tray on
+// the UI thread by the first step that needs it (a start, a send); the tray's state itself
+// never leaves the UI thread.
 
 #include <algorithm>
 #include <chrono>
@@ -22,6 +26,8 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include <QFuture>
 
 #include <qcoro/qcorotask.h>
 
@@ -53,6 +59,9 @@ public:
         // answer, or its file not open): a cloud that comes back is found within it, the
         // user working or not. A cloud that answers but does not serve waits longer.
         std::chrono::milliseconds retrasoSinConexion{1000};
+        // How the tray's file is read, on a worker thread (empty: BandejaSalida::leer); tests
+        // hold the read to see the UI thread go on meanwhile.
+        std::function<LecturaBandeja(const std::string& archivo, std::size_t hasta)> leerPendientes{};
     };
 
     EspejoNube(std::shared_ptr<PuertoAlmacenEspejo> almacen, plugins::BaseDatosNube nube, Opciones opciones);
@@ -110,6 +119,10 @@ public:
     static std::string coleccion(const std::string& uidUsuario, std::string_view tipo);
 
 private:
+    // Once the worker has read the tray's file: what it read is in the tray (the first call
+    // after the read takes it in). A start waits for it before it reconciles, and every send
+    // before it sends: writes put meanwhile are kept, in order, after what the file held.
+    QCoro::Task<> bandejaCargada();
     // pendiente: the cloud is out of reach (or the account not signed in), nothing else can
     // go either; aplazado: this document's write failed on its own and waits.
     enum class Resultado { escrito, eliminadoEnNube, pendiente, aplazado };
@@ -264,6 +277,7 @@ private:
     plugins::BaseDatosNube nube_;
     Opciones opciones_;
     BandejaSalida bandeja_;
+    QFuture<LecturaBandeja> lecturaBandeja_;  // the worker's read of the tray's file, until taken in
     std::optional<std::string> cuenta_;  // the account of the running start
     bool reintentando_ = false;
     bool sinConexion_ = false;

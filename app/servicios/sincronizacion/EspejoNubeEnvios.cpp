@@ -92,6 +92,7 @@ void EspejoNube::anotarPropio(const std::string& ruta, const Mapa& datos, bool r
 
 QCoro::Task<EspejoNube::Resultado> EspejoNube::enviarEnOrden(std::string ruta) {
     auto yo = shared_from_this();
+    co_await bandejaCargada();
     auto& enCurso = subidasEnCurso_[ruta];
     if (!enCurso) enCurso = std::make_shared<ColaEscrituras>();
     auto cola = enCurso;
@@ -208,6 +209,7 @@ QCoro::Task<> EspejoNube::enviarPendientes() {
     enviando_ = true;
     std::string prefijo;
     try {
+        co_await bandejaCargada();
         const auto cuenta = co_await cuentaQueEnvia();
         if (cuenta) {
             prefijo = prefijoDeCuenta(*cuenta);

@@ -12,12 +12,15 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -298,10 +301,45 @@ TEST_P(DiarioDelEspejo, UnaEntradaFueraDeLosRegistrosEspejadosNoSeEnvia) {
     EXPECT_FALSE(copia.existe);
 }
 
+// A reader of the journal that, on its worker, waits until the UI thread lets it go.
+class LecturaRetenida {
+public:
+    std::function<LecturaBandeja(const std::string&, std::size_t)> lector() {
+        return [this](const std::string& archivo, std::size_t hasta) {
+            std::unique_lock<std::mutex> cierre(m_);
+            entro_ = true;
+            cambio_.notify_all();
+            // Never let go when it runs on the UI thread itself (the journal read there, as it
+            // was): it goes on after a while so that the case fails instead of hanging.
+            cambio_.wait_for(cierre, std::chrono::seconds(60), [&] { return suelta_; });
+            cierre.unlock();
+            LecturaBandeja leida = BandejaSalida::leer(archivo, hasta);
+            cierre.lock();
+            termino_ = true;
+            return leida;
+        };
+    }
+    // On the UI thread, once the read began: whether it still waits; then it is let go.
+    bool soltar() {
+        std::unique_lock<std::mutex> cierre(m_);
+        cambio_.wait(cierre, [&] { return entro_; });
+        const bool esperaba = !termino_;
+        suelta_ = true;
+        cambio_.notify_all();
+        return esperaba;
+    }
+
+private:
+    std::mutex m_;
+    std::condition_variable cambio_;
+    bool entro_ = false, suelta_ = false, termino_ = false;
+};
+
 // A diet deleted while its mark could not be sent; the journal that held the mark is then
-// damaged (8 MiB of lines that are no JSON). The next start sets the file aside whole, in one
-// step (nothing set aside line by line), and its reconciliation sends the deletion: this
-// machine held the diet in step with the cloud, and the cloud has not changed it since.
+// damaged (8 MiB of lines that are no JSON). The next start reads it off the UI thread (the
+// start's event loop turns while the read is held), sets the file aside whole, in one step
+// (nothing set aside line by line), and its reconciliation sends the deletion: this machine
+// held the diet in step with the cloud, and the cloud has not changed it since.
 TEST_P(DiarioDelEspejo, UnDiarioIlegibleSeApartaEnteroYLaEliminacionQueGuardabaSeRecupera) {
     dietaEnAmbos("dietaSinConexion");
     const std::string ruta = EspejoNube::coleccion(cuenta.uid, "dietas") + "/dietaSinConexion";
@@ -331,7 +369,14 @@ TEST_P(DiarioDelEspejo, UnDiarioIlegibleSeApartaEnteroYLaEliminacionQueGuardabaS
         diario.write(basura.data(), static_cast<qint64>(basura.size()));
     }
 
-    auto aqui = arrancarAqui();
+    LecturaRetenida lectura;
+    std::optional<bool> ventanaLibre;  // whether the UI thread turned while the read waited
+    auto aqui = arrancarAqui([&](EspejoNube::Opciones& o) {
+        o.leerPendientes = lectura.lector();
+        // The first turn of the event loop after the mirror is made.
+        QTimer::singleShot(0, [&] { ventanaLibre = lectura.soltar(); });
+    });
+    EXPECT_EQ(ventanaLibre, std::optional(true)) << "the journal was read on the UI thread";
     QFile danado(QString::fromStdString(archivo + ".danado"));
     EXPECT_EQ(danado.size(), static_cast<qint64>(basura.size())) << "set aside whole";
     std::string apartadasDespues;
