@@ -175,9 +175,12 @@ private:
     // The wait after `retraso` for what failed again: twice as long, up to the maximum, or
     // while the cloud cannot be reached at all (`inalcanzable`), up to retrasoSinConexion.
     std::chrono::milliseconds siguienteRetraso(std::chrono::milliseconds retraso, bool inalcanzable = false) const {
-        const auto tope =
-            inalcanzable ? std::min(opciones_.retrasoSinConexion, opciones_.retrasoMaximo) : opciones_.retrasoMaximo;
-        return std::min(retraso * 2, tope);
+        return std::min(retraso * 2, topeDeRetraso(inalcanzable));
+    }
+    // The longest wait before trying again: short while the cloud cannot be reached at all,
+    // so that it is found soon after it is back.
+    std::chrono::milliseconds topeDeRetraso(bool inalcanzable) const {
+        return inalcanzable ? std::min(opciones_.retrasoSinConexion, opciones_.retrasoMaximo) : opciones_.retrasoMaximo;
     }
     // Whether the error says the cloud could not be reached at all (rather than that it
     // answered without serving).
@@ -282,6 +285,7 @@ private:
     bool reintentando_ = false;
     bool sinConexion_ = false;
     bool inalcanzable_ = false;  // the last failed start found no cloud at all
+    bool envioInalcanzable_ = false;  // the last write that waited found no cloud at all
     bool enviando_ = false;
     std::uint64_t generacion_ = 0;  // changes at every stop: work of an earlier start writes nothing
     std::vector<std::unique_ptr<Escucha>> suscripciones_;

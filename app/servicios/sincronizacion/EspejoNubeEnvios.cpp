@@ -146,6 +146,7 @@ QCoro::Task<EspejoNube::Resultado> EspejoNube::enviarLoQueEspera(std::string rut
         const bool deSuCuenta = cuenta && e.ruta.starts_with(prefijoDeCuenta(*cuenta));
         if (fallo->codigo() == plugins::codigoNube::kNoDisponible ||
             fallo->codigo() == plugins::codigoNube::kNoAutenticado || !deSuCuenta) {
+            envioInalcanzable_ = inalcanzable(*fallo);
             programarReintento();
             co_return Resultado::pendiente;
         }
@@ -163,6 +164,7 @@ QCoro::Task<EspejoNube::Resultado> EspejoNube::enviarLoQueEspera(std::string rut
         if (!bandeja_.espera(ruta)) reintentarAplazados(espejo::tipoDeRuta(ruta));
         throw *fallo;
     }
+    envioInalcanzable_ = false;
     bandeja_.quitar(e);
     if (!escrita) {
         if (!bandeja_.espera(ruta)) reintentarAplazados(espejo::tipoDeRuta(ruta));
@@ -251,6 +253,9 @@ void EspejoNube::programarReintento() {
     iniciarSinEsperar(reintentarConEspera());
 }
 
+// A write that keeps failing on its own waits longer each time, up to the maximum; while
+// the cloud cannot be reached at all, up to the short wait, so that what waited goes soon
+// after the cloud is back.
 QCoro::Task<> EspejoNube::reintentarConEspera() {
     auto yo = shared_from_this();
     auto retraso = opciones_.retrasoInicial;
@@ -260,7 +265,7 @@ QCoro::Task<> EspejoNube::reintentarConEspera() {
         co_await esperar(retraso);
         const std::size_t antes = bandeja_.cuantas();
         co_await enviarPendientes();
-        if (bandeja_.cuantas() >= antes) retraso = siguienteRetraso(retraso);
+        if (bandeja_.cuantas() >= antes) retraso = siguienteRetraso(retraso, envioInalcanzable_);
     }
     reintentando_ = false;
 }
