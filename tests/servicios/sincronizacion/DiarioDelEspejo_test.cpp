@@ -56,6 +56,8 @@ constexpr const char* kCasoHijo = "DiarioDelEspejo.DISABLED_CambiaYQuedaDetenido
 
 constexpr const char* kNombreAqui = "Lactancia aquí";
 constexpr const char* kDescripcionAlla = "de la otra máquina";
+constexpr const char* kTelefonoAqui = "555-1234";
+constexpr const char* kCorreoAlla = "otro@ejemplo.com";
 
 // One run of the program, with what the cases read of its store.
 struct Ejecucion : pruebas::EjecucionDelPrograma {
@@ -65,6 +67,11 @@ struct Ejecucion : pruebas::EjecucionDelPrograma {
         return coleccionModeloDieta().obtenerPorUid(*bd, uid);
     }
     bool hayProductores() { return !esquemas::coleccionProductor().buscar(*bd).empty(); }
+    std::optional<Productor> productorGuardado(const std::string& uid) {
+        for (Productor& p : esquemas::coleccionProductor().buscar(*bd))
+            if (p.uid == uid) return std::move(p);
+        return std::nullopt;
+    }
 };
 
 template <class T>
@@ -73,7 +80,7 @@ QCoro::Task<> sinResultado(QCoro::Task<T> tarea) {
 }
 
 // The changes the child makes; the value travels as its number.
-enum class Cambio { eliminarDieta, guardarDieta, restaurarVaciando, eliminarCuenta };
+enum class Cambio { eliminarDieta, guardarDieta, restaurarVaciando, eliminarCuenta, editarProductor };
 
 // The child: the program started again on the machine's store, signed in; it starts the
 // change and, without running its event loop again, waits until the store holds it, says
@@ -129,6 +136,17 @@ TEST(DiarioDelEspejo, DISABLED_CambiaYQuedaDetenido) {
                 copiaSeguridad::documento({}, FechaHora::ahoraUtc()))));
             hecho = [&] { return !aqui.hayProductores(); };
             break;
+        case Cambio::editarProductor: {
+            // A producer dialog's save, merged against the version the dialog loaded.
+            static Productor cargado;
+            cargado = *aqui.productor(uid);
+            Productor editado = cargado;
+            editado.noTelefono = kTelefonoAqui;
+            retenerEscritor();
+            iniciarSinEsperar(sinResultado(servicio->guardarEdicionProductor({editado, cargado})));
+            hecho = [&] { return aqui.productorGuardado(uid)->noTelefono == kTelefonoAqui; };
+            break;
+        }
         case Cambio::eliminarCuenta:
             // A save that waits for the cloud, then the deletion.
             aqui.red->caida = true;
@@ -238,6 +256,37 @@ TEST_P(DiarioDelEspejo, UnGuardadoSeFusionaConElCampoQueOtroEquipoGuardoDespues)
         30s))
         << "aquí " << describir(aqui->dieta("dietaEditada")) << "; allá " << describir(dietaAlla("dietaEditada"))
         << "; nube " << describir(enLaNubeLeida());
+}
+
+// The same with a producer dialog's save (an edit merged against the version it loaded),
+// which names that version before its write.
+TEST_P(DiarioDelEspejo, UnaEdicionConFusionSeFusionaConElCampoQueOtroEquipoGuardoDespues) {
+    {
+        auto aqui = arrancarAqui();
+        esperarTarea(aqui->isar().createProductor(pruebas::productor("prodEditado", "Rancho")));
+        ASSERT_TRUE(esperarQue([&] { return !otro.local->de<Productor>().empty(); }, 30s));
+    }
+    ASSERT_TRUE(cambiarYMorirEnOtroProceso(Cambio::editarProductor, "prodEditado"));
+    Productor alla = otro.local->de<Productor>().front();
+    alla.correo = kCorreoAlla;
+    const FechaHora versionInicial = sellarGuardado(alla.fechaActualizacion);
+    alla = otro.local->guardar(alla);
+    esperarTarea(otro.espejo->subir(cuenta.uid, alla, OrigenSubida::edicion, versionInicial));
+
+    auto aqui = arrancarAqui();
+    auto ambos = [](const std::optional<Productor>& p) {
+        return p && p->noTelefono == kTelefonoAqui && p->correo == kCorreoAlla;
+    };
+    auto enLaNubeLeido = [&] {
+        const auto d = enLaNube("productores", "prodEditado");
+        return d ? std::optional(espejo::productorDesdeMapa(*d, "prodEditado")) : std::nullopt;
+    };
+    EXPECT_TRUE(esperarQue(
+        [&] {
+            return ambos(aqui->productorGuardado("prodEditado")) && ambos(otro.local->de<Productor>().front()) &&
+                   ambos(enLaNubeLeido());
+        },
+        30s));
 }
 
 TEST_P(DiarioDelEspejo, UnaCuentaEliminadaNoDejaEscriturasEnElDiario) {
