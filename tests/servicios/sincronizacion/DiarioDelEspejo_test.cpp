@@ -236,9 +236,7 @@ TEST_P(DiarioDelEspejo, UnGuardadoSeFusionaConElCampoQueOtroEquipoGuardoDespues)
     ModeloDieta alla = *dietaAlla("dietaEditada");
     ASSERT_NE(alla.nombre, kNombreAqui);
     alla.descripcion = kDescripcionAlla;
-    const FechaHora versionInicial = sellarGuardado(alla.fechaActualizacion);
-    alla = otro.local->guardar(alla);
-    esperarTarea(otro.espejo->subir(cuenta.uid, alla, OrigenSubida::edicion, versionInicial));
+    guardarAlla(alla);
 
     auto aqui = arrancarAqui();
     auto ambos = [](const std::optional<ModeloDieta>& d) {
@@ -269,9 +267,7 @@ TEST_P(DiarioDelEspejo, UnaEdicionConFusionSeFusionaConElCampoQueOtroEquipoGuard
     ASSERT_TRUE(cambiarYMorirEnOtroProceso(Cambio::editarProductor, "prodEditado"));
     Productor alla = otro.local->de<Productor>().front();
     alla.correo = kCorreoAlla;
-    const FechaHora versionInicial = sellarGuardado(alla.fechaActualizacion);
-    alla = otro.local->guardar(alla);
-    esperarTarea(otro.espejo->subir(cuenta.uid, alla, OrigenSubida::edicion, versionInicial));
+    guardarAlla(alla);
 
     auto aqui = arrancarAqui();
     auto ambos = [](const std::optional<Productor>& p) {

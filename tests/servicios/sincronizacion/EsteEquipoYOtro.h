@@ -88,6 +88,14 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // The other machine saves its copy `r` as the local store does and pushes it.
+    template <class R>
+    void guardarAlla(R r) {
+        const FechaHora versionInicial = sellarGuardado(r.fechaActualizacion);
+        r = otro.local->guardar(r);
+        esperarTarea(otro.espejo->subir(cuenta.uid, r, OrigenSubida::edicion, versionInicial));
+    }
+
     CarpetaTemporal documentos;  // this machine's
     plugins::pruebas::Cuenta cuenta;
     EquipoEnMemoria otro;
