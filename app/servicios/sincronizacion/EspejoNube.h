@@ -113,7 +113,8 @@ public:
     // error. Other accounts' writes keep waiting.
     QCoro::Task<> enviarPendientes();
     const BandejaSalida& bandeja() const { return bandeja_; }
-    // The account was deleted: its writes that still wait go, from the tray and its file.
+    // The account was deleted: its writes that still wait go, from the tray and its file (a
+    // read of the file still under way is waited for first).
     void descartarPendientesDe(const std::string& cuenta);
 
     static std::string coleccion(const std::string& uidUsuario, std::string_view tipo);

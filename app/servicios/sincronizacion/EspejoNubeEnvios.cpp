@@ -436,7 +436,16 @@ QCoro::Task<> EspejoNube::subirA(std::string cuenta, RegistroEspejado registro) 
 }
 
 void EspejoNube::descartarPendientesDe(const std::string& cuenta) {
-    if (!cuenta.empty()) bandeja_.descartar(prefijoDeCuenta(cuenta));
+    if (cuenta.empty()) return;
+    // The account's entries leave the file in the same step as its records: the file is
+    // rewritten without them, so a read still under way is waited for here (it has run
+    // since the mirror was made; an account's deletion comes long after).
+    if (!bandeja_.cargada() && lecturaBandeja_.isValid()) {
+        lecturaBandeja_.waitForFinished();
+        bandeja_.cargar(lecturaBandeja_.result());
+        lecturaBandeja_ = {};
+    }
+    bandeja_.descartar(prefijoDeCuenta(cuenta));
 }
 
 QCoro::Task<> EspejoNube::subirEliminacion(std::string cuenta, std::string tipo, std::string uid) {
