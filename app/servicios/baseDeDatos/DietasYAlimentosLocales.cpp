@@ -116,7 +116,8 @@ QCoro::Task<ModeloAlimentoBase> DietasYAlimentosLocales::guardarEdicionAlimento(
     };
     BaseDatos bd = co_await apertura_->baseDatos();
     const std::string cuenta = bd->cuenta();
-    if (edicion.editado.creacionUsuario) anunciarPorGuardar(cuenta, "alimentos", edicion.editado.uid, std::nullopt);
+    if (edicion.editado.creacionUsuario)
+        anunciarPorGuardar(cuenta, "alimentos", edicion.editado.uid, versionCargada(edicion));
     auto guardar = [edicion = std::move(edicion)](plugins::IEscritura& e) mutable {
         const auto& coleccion = coleccionModeloAlimentoBase();
         const std::optional<ModeloAlimentoBase> actual = coleccion.obtenerPorUid(e, edicion.editado.uid);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "base/ErrorRegistroEliminado.h"
+#include "base/FechaHora.h"
 #include "servicios/baseDeDatos/FusionTresVias.h"
 #include "servicios/baseDeDatos/esquemas/ColeccionLocal.h"
 
@@ -29,6 +30,15 @@ struct EdicionDe {
     T editado;
     std::optional<T> cargado;
 };
+
+// The version the edit started from, as its save names it before the write (the stamp of
+// the record the screen loaded), so that a save cut short after its commit is merged
+// against it at the next start; nothing for a record the screen did not load.
+template <class T>
+std::optional<FechaHora> versionCargada(const EdicionDe<T>& edicion) {
+    if (!edicion.cargado) return std::nullopt;
+    return edicion.cargado->fechaActualizacion;
+}
 
 // The record to store for `editado`, loaded as `cargado`, over `actual` (the stored record
 // now, with its local id): `editado` itself when nothing moved since it was loaded,

@@ -92,7 +92,7 @@ QCoro::Task<Productor> ProductoresLocales::guardarEdicionProductor(EdicionDe<Pro
     };
     auto bd = co_await apertura_->baseDatos();
     const std::string cuenta = bd->cuenta();
-    if (edicion.editado.uid) anunciarPorGuardar(cuenta, "productores", *edicion.editado.uid, std::nullopt);
+    if (edicion.editado.uid) anunciarPorGuardar(cuenta, "productores", *edicion.editado.uid, versionCargada(edicion));
     auto guardar = [edicion = std::move(edicion)](plugins::IEscritura& e) {
         const auto& coleccion = coleccionProductor();
         Guardado g{registroParaGuardar(coleccion, edicion, coleccion.obtener(e, edicion.editado.id)), {}};

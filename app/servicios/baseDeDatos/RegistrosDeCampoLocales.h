@@ -122,7 +122,7 @@ QCoro::Task<R> guardarEdicionDeCampo(const AperturaCompartida& apertura, Edicion
     };
     auto bd = co_await apertura.baseDatos();
     const std::string cuenta = bd->cuenta();
-    anunciarPorGuardar(cuenta, RegistroDeCampoLocal<R>::tipoNube, edicion.editado.uid, std::nullopt);
+    anunciarPorGuardar(cuenta, RegistroDeCampoLocal<R>::tipoNube, edicion.editado.uid, versionCargada(edicion));
     auto guardar = [edicion = std::move(edicion)](plugins::IEscritura& e) {
         const auto& coleccion = RegistroDeCampoLocal<R>::coleccion();
         std::optional<Productor> productor;

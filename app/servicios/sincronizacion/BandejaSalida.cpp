@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
 #include <stdexcept>
@@ -20,6 +21,16 @@ constexpr const char* kMarca = "$marcaTiempo";
 
 // Obsolete lines the journal may hold beyond as many as the live writes.
 constexpr std::size_t kLineasDeHolgura = 100;
+
+// The line a tray appends before its first own line while its file is still being read:
+// the file's last line, if a crash left it unfinished, ends before it (a line break comes
+// first) and is known for an interrupted append, not for damage, when the file is read again.
+constexpr std::string_view kContinuacion = R"({"continuar":true})";
+
+bool sigueContinuacion(std::string_view resto) {
+    return resto.starts_with(kContinuacion) &&
+           (resto.size() == kContinuacion.size() || resto[kContinuacion.size()] == '\n');
+}
 
 Valor aJson(const Valor& v) {
     if (v.esMarcaTiempo()) {
@@ -143,19 +154,36 @@ bool anadirLinea(const std::string& archivo, const std::string& linea) {
 
 }  // namespace
 
-BandejaSalida::BandejaSalida(std::string archivo) : archivo_(std::move(archivo)) {
-    if (!archivo_.empty()) leer();
+BandejaSalida::BandejaSalida(std::string archivo) : BandejaSalida(std::move(archivo), SinLeer{}) {
+    if (!cargada_) cargar(leer(archivo_, porLeer_));
 }
 
-void BandejaSalida::leer() {
-    QFile f(QString::fromStdString(archivo_));
-    if (!f.exists()) return;
+BandejaSalida::BandejaSalida(std::string archivo, SinLeer) : archivo_(std::move(archivo)) {
+    if (archivo_.empty()) return;
+    cargada_ = false;
+    const QFileInfo info(QString::fromStdString(archivo_));
+    porLeer_ = info.exists() ? static_cast<std::size_t>(std::max<qint64>(info.size(), 0)) : 0;
+}
+
+LecturaBandeja BandejaSalida::leer(const std::string& archivo, std::size_t hasta) {
+    LecturaBandeja lectura;
+    BandejaSalida leida{std::string()};  // in memory: the file is read, never written here
+    leida.leerEn(archivo, hasta, lectura);
+    lectura.escrituras = leida.pendientes();
+    lectura.previstos = std::move(leida.previstos_);
+    lectura.lineas = leida.lineas_;
+    return lectura;
+}
+
+void BandejaSalida::leerEn(const std::string& archivo, std::size_t hasta, LecturaBandeja& lectura) {
+    QFile f(QString::fromStdString(archivo));
+    if (hasta == 0 || !f.exists()) return;
     QByteArray bytes;
-    if (f.open(QIODevice::ReadOnly)) bytes = f.readAll();
+    if (f.open(QIODevice::ReadOnly)) bytes = f.read(static_cast<qint64>(hasta));
     if (f.error() != QFileDevice::NoError) {
-        escribirEnConsola("Escrituras pendientes ilegibles en " + archivo_ + ": " + f.errorString().toStdString(),
+        escribirEnConsola("Escrituras pendientes ilegibles en " + archivo + ": " + f.errorString().toStdString(),
                           NivelConsola::aviso);
-        QFile::rename(QString::fromStdString(archivo_), QString::fromStdString(archivo_ + ".danado"));
+        QFile::rename(QString::fromStdString(archivo), QString::fromStdString(archivo + ".danado"));
         return;
     }
     f.close();
@@ -169,8 +197,8 @@ void BandejaSalida::leer() {
             lista = leerJson(texto);
             if (!lista.esLista()) throw std::runtime_error("no es una lista");
         } catch (const std::exception& e) {
-            escribirEnConsola("Escrituras pendientes ilegibles en " + archivo_ + ": " + e.what(), NivelConsola::aviso);
-            QFile::rename(QString::fromStdString(archivo_), QString::fromStdString(archivo_ + ".danado"));
+            escribirEnConsola("Escrituras pendientes ilegibles en " + archivo + ": " + e.what(), NivelConsola::aviso);
+            QFile::rename(QString::fromStdString(archivo), QString::fromStdString(archivo + ".danado"));
             return;
         }
         for (const Valor& entrada : lista.comoLista()) {
@@ -179,10 +207,10 @@ void BandejaSalida::leer() {
             } catch (const FueraDelEspejo& e) {
                 escribirEnConsola(std::string("Escritura pendiente descartada: ") + e.what(), NivelConsola::aviso);
             } catch (const std::exception& e) {
-                apartar(entrada, e.what());
+                lectura.porApartar.emplace_back(entrada, e.what());
             }
         }
-        reescribir();
+        lectura.reescribir = true;
         return;
     }
     std::size_t desde = inicio;
@@ -201,40 +229,65 @@ void BandejaSalida::leer() {
             leida = leerJson(linea);
         } catch (const std::exception& e) {
             // A last line cut short is an append that a crash interrupted: that change
-            // was never reported made.
-            if (!completa) {
-                escribirEnConsola("Escrituras pendientes: se descarta la última línea, incompleta, de " + archivo_,
+            // was never reported made. So is one that a tray went on after.
+            if (!completa || sigueContinuacion(texto.substr(std::min(desde, texto.size())))) {
+                lectura.reescribir = true;
+                escribirEnConsola("Escrituras pendientes: se descarta la última línea, incompleta, de " + archivo,
                                   NivelConsola::aviso);
                 continue;
             }
             // Not a line this tray wrote: the file is damaged, and no line of it is trusted.
-            apartarDanado(e.what());
+            orden_.clear();
+            porRuta_.clear();
+            previstos_.clear();
+            lineas_ = 0;
+            lectura = {};
+            apartarDanado(archivo, e.what());
             return;
         }
-        tomar(leida);
+        tomar(leida, lectura);
     }
     // A line without its end must not stay last: the next append would be glued onto it
     // and the joined line, unreadable, would take that acknowledged write with it. It
     // goes before any append, as what was set aside leaves the journal (so that the next
     // start does not set it aside again).
-    if (colaSinTerminar || apartadas_ > 0 || lineas_ > 2 * vivas() + kLineasDeHolgura) {
-        if (!reescribir() && colaSinTerminar) cortarCola(texto.rfind('\n'));
+    if (colaSinTerminar || !lectura.porApartar.empty() || lineas_ > 2 * vivas() + kLineasDeHolgura)
+        lectura.reescribir = true;
+    if (colaSinTerminar) lectura.corte = texto.rfind('\n');
+}
+
+void BandejaSalida::cargar(LecturaBandeja lectura) {
+    if (cargada_) return;
+    std::vector<std::function<void()>> porRepetir = std::move(porRepetir_);
+    porRepetir_.clear();
+    orden_.clear();
+    porRuta_.clear();
+    for (EscrituraPendiente& e : lectura.escrituras) colocar(std::move(e));
+    previstos_ = std::move(lectura.previstos);
+    lineas_ = lectura.lineas;
+    cargada_ = true;
+    for (const auto& [entrada, motivo] : lectura.porApartar) apartar(entrada, motivo);
+    repitiendo_ = true;
+    for (const auto& cambio : porRepetir) cambio();
+    repitiendo_ = false;
+    // The lines put since the tray was made follow what was read; the file now says once,
+    // in its order, what they and it add up to.
+    if (!porRepetir.empty() || lectura.reescribir || separado_) {
+        if (!reescribir() && porRepetir.empty() && !separado_ && lectura.corte) cortarCola(*lectura.corte);
     }
 }
 
-// The whole file goes aside (one rename, however large it is) and the tray starts empty.
-void BandejaSalida::apartarDanado(const std::string& motivo) {
-    escribirEnConsola("Escrituras pendientes dañadas en " + archivo_ + " (" + motivo + "): se apartan enteras en " +
-                          archivo_ + ".danado",
+void BandejaSalida::repetirAlCargar(std::function<void()> cambio) { porRepetir_.push_back(std::move(cambio)); }
+
+// The whole file goes aside (one rename, however large it is); nothing of it is read.
+void BandejaSalida::apartarDanado(const std::string& archivo, const std::string& motivo) {
+    escribirEnConsola("Escrituras pendientes dañadas en " + archivo + " (" + motivo + "): se apartan enteras en " +
+                          archivo + ".danado",
                       NivelConsola::aviso);
-    orden_.clear();
-    porRuta_.clear();
-    previstos_.clear();
-    lineas_ = 0;
-    const QString danado = QString::fromStdString(archivo_ + ".danado");
+    const QString danado = QString::fromStdString(archivo + ".danado");
     QFile::remove(danado);
-    if (!QFile::rename(QString::fromStdString(archivo_), danado))
-        escribirEnConsola("No se pudo apartar " + archivo_, NivelConsola::aviso);
+    if (!QFile::rename(QString::fromStdString(archivo), danado))
+        escribirEnConsola("No se pudo apartar " + archivo, NivelConsola::aviso);
 }
 
 // The journal up to its last complete line (`finUltimaLinea`, npos: none), when it could
@@ -246,17 +299,24 @@ void BandejaSalida::cortarCola(std::size_t finUltimaLinea) {
         escribirEnConsola("No se pudo cortar la última línea incompleta de " + archivo_, NivelConsola::aviso);
 }
 
-void BandejaSalida::tomar(const Valor& linea) {
+void BandejaSalida::tomar(const Valor& linea, LecturaBandeja& lectura) {
     if (linea.esMapa()) {
         const Mapa& m = linea.comoMapa();
         if (const Valor* puesta = m.buscar("poner"); puesta && m.size() == 1) {
             try {
-                colocar(leerEntrada(*puesta));
+                EscrituraPendiente e = leerEntrada(*puesta);
+                // Put while the file was still being read, the write could not join the one
+                // waiting in the part not read yet; it joins it here as poner() would have.
+                if (const EscrituraPendiente* antes = de(e.ruta); antes && !e.base) {
+                    e.base = antes->base;
+                    if (!antes->fusionar && !e.fusionar) e.revivir = e.revivir || antes->revivir;
+                }
+                colocar(std::move(e));
             } catch (const FueraDelEspejo& e) {
                 escribirEnConsola(std::string("Escritura pendiente descartada: ") + e.what(), NivelConsola::aviso);
-                ++apartadas_;  // it leaves the journal at the rewrite
+                lectura.reescribir = true;  // it leaves the journal at the rewrite
             } catch (const std::exception& e) {
-                apartar(*puesta, e.what());
+                lectura.porApartar.emplace_back(*puesta, e.what());
             }
             return;
         }
@@ -271,7 +331,7 @@ void BandejaSalida::tomar(const Valor& linea) {
                 previstos_.push_back(std::move(c));
             } catch (const std::exception& e) {
                 escribirEnConsola(std::string("Cambio previsto descartado: ") + e.what(), NivelConsola::aviso);
-                ++apartadas_;
+                lectura.reescribir = true;
             }
             return;
         }
@@ -279,8 +339,15 @@ void BandejaSalida::tomar(const Valor& linea) {
             quitarPrevisto(olvidado->comoTexto());
             return;
         }
+        if (const Valor* sigue = m.buscar("continuar"); sigue && m.size() == 1) return;
+        // An account deleted while its tray was being read: what it put before goes.
+        if (const Valor* descartado = m.buscar("descartar");
+            descartado && descartado->esTexto() && !descartado->comoTexto().empty() && m.size() == 1) {
+            descartarEnMemoria(descartado->comoTexto());
+            return;
+        }
     }
-    apartar(linea, "línea desconocida");
+    lectura.porApartar.emplace_back(linea, "línea desconocida");
 }
 
 void BandejaSalida::colocar(EscrituraPendiente escritura) {
@@ -304,6 +371,7 @@ bool BandejaSalida::quitarPrevisto(const std::string& ruta) {
 }
 
 void BandejaSalida::prever(CambioPrevisto cambio) {
+    if (!cargada_) repetirAlCargar([this, cambio] { prever(cambio); });
     quitarPrevisto(cambio.ruta);
     const Valor linea = Mapa{{"prever", previstoJson(cambio)}};
     previstos_.push_back(std::move(cambio));
@@ -318,6 +386,7 @@ std::vector<CambioPrevisto> BandejaSalida::previstos(std::string_view prefijo) c
 }
 
 void BandejaSalida::olvidarPrevisto(const std::string& ruta) {
+    if (!cargada_) repetirAlCargar([this, ruta] { olvidarPrevisto(ruta); });
     if (quitarPrevisto(ruta)) anotar(Mapa{{"olvidar", ruta}});
 }
 
@@ -339,6 +408,7 @@ std::size_t BandejaSalida::cuantas(std::string_view prefijo) const {
 }
 
 void BandejaSalida::poner(EscrituraPendiente escritura) {
+    if (!cargada_) repetirAlCargar([this, escritura] { poner(escritura); });
     if (auto it = porRuta_.find(escritura.ruta); it != porRuta_.end()) {
         const EscrituraPendiente& antes = *it->second;
         if (antes.base) escritura.base = antes.base;
@@ -353,6 +423,7 @@ void BandejaSalida::poner(EscrituraPendiente escritura) {
 }
 
 void BandejaSalida::cambiarBase(const std::string& ruta, Mapa base) {
+    if (!cargada_) repetirAlCargar([this, ruta, base] { cambiarBase(ruta, base); });
     auto it = porRuta_.find(ruta);
     if (it == porRuta_.end()) return;
     it->second->base = std::move(base);
@@ -361,6 +432,7 @@ void BandejaSalida::cambiarBase(const std::string& ruta, Mapa base) {
 }
 
 void BandejaSalida::quitar(const EscrituraPendiente& escritura) {
+    if (!cargada_) repetirAlCargar([this, escritura] { quitar(escritura); });
     auto it = porRuta_.find(escritura.ruta);
     if (it == porRuta_.end() || !(*it->second == escritura)) return;
     const std::string ruta = escritura.ruta;  // `escritura` may be the entry itself
@@ -369,13 +441,24 @@ void BandejaSalida::quitar(const EscrituraPendiente& escritura) {
 }
 
 void BandejaSalida::descartar(std::string_view prefijo) {
+    descartarEnMemoria(prefijo);
+    if (!cargada_) {
+        // The file holds more of the account than the tray knows yet: a line says so, and
+        // the rewrite at cargar() drops them.
+        repetirAlCargar([this, p = std::string(prefijo)] { descartar(p); });
+        if (!prefijo.empty()) anotar(Mapa{{"descartar", std::string(prefijo)}});
+    } else {
+        reescribir();
+    }
+    purgarApartadas(prefijo);
+}
+
+void BandejaSalida::descartarEnMemoria(std::string_view prefijo) {
     std::vector<std::string> rutas;
     for (const auto& p : orden_)
         if (p.ruta.starts_with(prefijo)) rutas.push_back(p.ruta);
     for (const std::string& ruta : rutas) retirar(ruta);
     std::erase_if(previstos_, [&](const CambioPrevisto& c) { return c.ruta.starts_with(prefijo); });
-    reescribir();
-    purgarApartadas(prefijo);
 }
 
 // The set-aside entries that name the area, readable or not (a line set aside as
@@ -425,7 +508,18 @@ void BandejaSalida::purgarApartadas(std::string_view prefijo) {
 // Appends the change; once most of the journal's lines are obsolete (and when nothing
 // waits any more) the file is rewritten instead, which keeps a change's average cost flat.
 void BandejaSalida::anotar(const Valor& linea) {
-    if (archivo_.empty()) return;
+    if (archivo_.empty() || repitiendo_) return;
+    if (!cargada_) {
+        // Only after the part being read, never over it; the first line starts apart from
+        // a last line the file may hold unfinished.
+        const std::string texto =
+            (porLeer_ > 0 && !separado_ ? "\n" + std::string(kContinuacion) + "\n" : "") + escribirJson(linea);
+        if (anadirLinea(archivo_, texto))
+            separado_ = true;
+        else
+            escribirEnConsola("No se pudieron guardar las escrituras pendientes en " + archivo_, NivelConsola::aviso);
+        return;
+    }
     if (vivas() == 0 || lineas_ + 1 > 2 * vivas() + kLineasDeHolgura) {
         reescribir();
         return;
@@ -438,7 +532,8 @@ void BandejaSalida::anotar(const Valor& linea) {
 
 // The live writes only, replacing the file at once; no file when none waits.
 bool BandejaSalida::reescribir() {
-    if (archivo_.empty()) return true;
+    if (archivo_.empty() || repitiendo_) return true;
+    if (!cargada_) return false;  // the file holds more than the tray knows yet
     if (vivas() == 0) {
         const QString ruta = QString::fromStdString(archivo_);
         if (!QFile::remove(ruta) && QFile::exists(ruta)) return false;

@@ -18,14 +18,26 @@
 // Besides the writes it holds the changes the local store announced before making them
 // (prever): a change whose push never followed (the program ended between the store's
 // commit and the push) is what the next start checks against the store. A write put for
-// the document settles it. Used on the UI thread only.
+// the document settles it.
+//
+// Threads: the tray's state is used on the UI thread only. Reading the file may take long
+// (a damaged journal of many megabytes), so its owner can make the tray without reading it
+// (SinLeer), read the file on a worker (leer(), which touches nothing of the tray and sets a
+// damaged file aside there) and hand what it read back on the UI thread (cargar()).
+// Meanwhile the tray works on what was put since: those changes are appended to the file
+// after the part the worker reads (porLeer() bytes, fixed when the tray was made) and, at
+// cargar(), are done again over what was read, in their order, and the file is rewritten
+// whole with the result. A program that ends before cargar() leaves them in the file,
+// after the older lines, where the next start reads them.
 
 #include <cstddef>
+#include <functional>
 #include <list>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "base/FechaHora.h"
@@ -67,11 +79,42 @@ struct EscrituraApartada {
     std::string motivo;  // the error's text
 };
 
+// What reading a tray's file found: made by BandejaSalida::leer() on any thread, taken in
+// by BandejaSalida::cargar() on the UI thread.
+struct LecturaBandeja {
+    std::vector<EscrituraPendiente> escrituras;  // the waiting writes, oldest first
+    std::vector<CambioPrevisto> previstos;       // oldest first
+    std::size_t lineas = 0;                      // the journal's lines, obsolete ones included
+    // Entries that could not be read, with the reason: set aside by cargar().
+    std::vector<std::pair<Valor, std::string>> porApartar;
+    // Lines must leave the file (obsolete, dropped, or an unfinished last one): it is
+    // rewritten with the live writes.
+    bool reescribir = false;
+    // The end of the last complete line, when the last one is unfinished (npos: none is
+    // complete): where the file is cut if it cannot be rewritten.
+    std::optional<std::size_t> corte{};
+};
+
 class BandejaSalida {
 public:
-    // `archivo` empty: kept in memory only. A file that cannot be read at all is logged
-    // and set aside (renamed with ".danado"), never overwritten blindly.
+    // `archivo` empty: kept in memory only. The file is read here, on the calling thread.
+    // A file that cannot be read at all is logged and set aside (renamed with ".danado"),
+    // never overwritten blindly.
     explicit BandejaSalida(std::string archivo);
+    // The tray of `archivo`, not read yet: cargar() takes in what leer() read of it.
+    struct SinLeer {};
+    BandejaSalida(std::string archivo, SinLeer);
+    BandejaSalida(const BandejaSalida&) = delete;
+    BandejaSalida& operator=(const BandejaSalida&) = delete;
+
+    // Reads the first `hasta` bytes of `archivo` (what a tray made SinLeer reads: porLeer()).
+    // Any thread; nothing of a tray is touched. A damaged file is set aside here, whole.
+    static LecturaBandeja leer(const std::string& archivo, std::size_t hasta);
+    std::size_t porLeer() const { return porLeer_; }
+    // Takes in what leer() found, then does again over it what the tray was asked since it
+    // was made, in order, and rewrites the file with the result. Once only.
+    void cargar(LecturaBandeja lectura);
+    bool cargada() const { return cargada_; }
 
     // A write waiting already for the same document is replaced; the new one keeps its
     // base, the point from which the machine's unsent edits all started (and a whole set
@@ -128,8 +171,11 @@ public:
     std::string archivoApartadas() const { return archivo_.empty() ? "" : archivo_ + ".apartadas"; }
 
 private:
-    void leer();
-    void tomar(const Valor& linea);
+    void leerEn(const std::string& archivo, std::size_t hasta, LecturaBandeja& lectura);
+    void tomar(const Valor& linea, LecturaBandeja& lectura);
+    // Until cargar(): the change is kept to be done again over what the file held.
+    void repetirAlCargar(std::function<void()> cambio);
+    void descartarEnMemoria(std::string_view prefijo);
     void colocar(EscrituraPendiente escritura);
     bool retirar(const std::string& ruta);
     void anotar(const Valor& linea);
@@ -143,7 +189,7 @@ private:
     // Takes the refused writes of the document off the set-aside file: the latest of them.
     std::optional<EscrituraApartada> sacarApartada(const std::string& ruta);
     void cortarCola(std::size_t finUltimaLinea);
-    void apartarDanado(const std::string& motivo);
+    static void apartarDanado(const std::string& archivo, const std::string& motivo);
     bool quitarPrevisto(const std::string& ruta);
     std::size_t vivas() const { return orden_.size() + previstos_.size(); }
 
@@ -154,6 +200,11 @@ private:
     std::size_t lineas_ = 0;  // lines in the journal, obsolete ones included
     std::size_t apartadas_ = 0;  // entries set aside since the tray was made
     std::vector<std::string> apartadasEnMemoria_;  // the set-aside lines, without a file
+    bool cargada_ = true;
+    std::size_t porLeer_ = 0;  // the file's bytes when the tray was made, before its own lines
+    bool separado_ = false;    // a line break follows them (an unfinished last line stays apart)
+    std::vector<std::function<void()>> porRepetir_;  // what was asked before cargar(), in order
+    bool repitiendo_ = false;  // doing them again: the file is rewritten once, after them
 };
 
 }  // namespace ralvenix

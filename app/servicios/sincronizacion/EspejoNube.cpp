@@ -9,7 +9,35 @@
 namespace ralvenix {
 
 EspejoNube::EspejoNube(std::shared_ptr<PuertoAlmacenEspejo> almacen, plugins::BaseDatosNube nube, Opciones opciones)
-    : almacen_(std::move(almacen)), nube_(std::move(nube)), opciones_(opciones), bandeja_(opciones_.archivoPendientes) {}
+    : almacen_(std::move(almacen)),
+      nube_(std::move(nube)),
+      opciones_(opciones),
+      bandeja_(opciones_.archivoPendientes, BandejaSalida::SinLeer{}) {
+    if (bandeja_.cargada()) return;
+    // A journal of many megabytes (damaged, say) must not hold the start: it is read on a
+    // worker, which gets nothing of this mirror but the file's name and its reader.
+    std::function<LecturaBandeja(const std::string&, std::size_t)> leer = opciones_.leerPendientes;
+    if (!leer) leer = &BandejaSalida::leer;
+    lecturaBandeja_ = QtConcurrent::run([leer, archivo = opciones_.archivoPendientes, hasta = bandeja_.porLeer()] {
+        try {
+            return leer(archivo, hasta);
+        } catch (const std::exception& e) {
+            escribirEnConsola(std::string("Escrituras pendientes ilegibles: ") + e.what(), NivelConsola::aviso);
+        }
+        return LecturaBandeja{};
+    });
+}
+
+QCoro::Task<> EspejoNube::bandejaCargada() {
+    if (bandeja_.cargada()) co_return;
+    auto yo = shared_from_this();
+    QFuture<LecturaBandeja> lectura = lecturaBandeja_;
+    co_await lectura;
+    if (!bandeja_.cargada()) {
+        bandeja_.cargar(lectura.result());
+        lecturaBandeja_ = {};
+    }
+}
 
 std::string EspejoNube::coleccion(const std::string& uidUsuario, std::string_view tipo) {
     return "user/" + uidUsuario + "/datosSincronizados/" + std::string(tipo) + "/registros";
@@ -50,6 +78,8 @@ QCoro::Task<> EspejoNube::iniciar(std::optional<std::string> uid) {
     if (!plugins::rutaNube::idValido(*uid)) throw std::invalid_argument("id de usuario no válido");
     const Pasada pasada{*uid, generacion_};
     cuenta_ = pasada.cuenta;
+    co_await bandejaCargada();
+    if (!sigue(pasada)) co_return;
     // What the cloud refused before (in an earlier run too) is told from the start.
     anunciarApartadas();
     // What the last run of the store changed and never came to push goes first, as the

@@ -9,7 +9,11 @@
 // Threads: made, called and destroyed on the UI thread; its coroutines resume there and the
 // cloud client delivers listener events there. It shares the local store port with its
 // maker and owns its tray and its subscriptions; work still running when the last outside
-// owner lets go keeps it alive (shared_from_this) until that work ends.
+// owner lets go keeps it alive (shared_from_this) until that work ends. The one exception:
+// the tray's file is read on a worker thread, started when the mirror is made, which gets
+// the file's name only and hands back what it read (LecturaBandeja), taken into the tray on
+// the UI thread by the first step that needs it (a start, a send); the tray's state itself
+// never leaves the UI thread.
 
 #include <algorithm>
 #include <chrono>
@@ -22,6 +26,8 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include <QFuture>
 
 #include <qcoro/qcorotask.h>
 
@@ -53,6 +59,9 @@ public:
         // answer, or its file not open): a cloud that comes back is found within it, the
         // user working or not. A cloud that answers but does not serve waits longer.
         std::chrono::milliseconds retrasoSinConexion{1000};
+        // How the tray's file is read, on a worker thread (empty: BandejaSalida::leer); tests
+        // hold the read to see the UI thread go on meanwhile.
+        std::function<LecturaBandeja(const std::string& archivo, std::size_t hasta)> leerPendientes{};
     };
 
     EspejoNube(std::shared_ptr<PuertoAlmacenEspejo> almacen, plugins::BaseDatosNube nube, Opciones opciones);
@@ -104,7 +113,8 @@ public:
     // error. Other accounts' writes keep waiting.
     QCoro::Task<> enviarPendientes();
     const BandejaSalida& bandeja() const { return bandeja_; }
-    // The account was deleted: its writes that still wait go, from the tray and its file.
+    // The account was deleted: its writes that still wait go, from the tray and its file (a
+    // read of the file still under way is waited for first).
     void descartarPendientesDe(const std::string& cuenta);
 
     // The running account's writes the cloud refused for good, set aside until the user
@@ -122,6 +132,10 @@ public:
     static std::string coleccion(const std::string& uidUsuario, std::string_view tipo);
 
 private:
+    // Once the worker has read the tray's file: what it read is in the tray (the first call
+    // after the read takes it in). A start waits for it before it reconciles, and every send
+    // before it sends: writes put meanwhile are kept, in order, after what the file held.
+    QCoro::Task<> bandejaCargada();
     // pendiente: the cloud is out of reach (or the account not signed in), nothing else can
     // go either; aplazado: this document's write failed on its own and waits.
     enum class Resultado { escrito, eliminadoEnNube, pendiente, aplazado };
@@ -176,9 +190,12 @@ private:
     // The wait after `retraso` for what failed again: twice as long, up to the maximum, or
     // while the cloud cannot be reached at all (`inalcanzable`), up to retrasoSinConexion.
     std::chrono::milliseconds siguienteRetraso(std::chrono::milliseconds retraso, bool inalcanzable = false) const {
-        const auto tope =
-            inalcanzable ? std::min(opciones_.retrasoSinConexion, opciones_.retrasoMaximo) : opciones_.retrasoMaximo;
-        return std::min(retraso * 2, tope);
+        return std::min(retraso * 2, topeDeRetraso(inalcanzable));
+    }
+    // The longest wait before trying again: short while the cloud cannot be reached at all,
+    // so that it is found soon after it is back.
+    std::chrono::milliseconds topeDeRetraso(bool inalcanzable) const {
+        return inalcanzable ? std::min(opciones_.retrasoSinConexion, opciones_.retrasoMaximo) : opciones_.retrasoMaximo;
     }
     // Whether the error says the cloud could not be reached at all (rather than that it
     // answered without serving).
@@ -279,10 +296,12 @@ private:
     plugins::BaseDatosNube nube_;
     Opciones opciones_;
     BandejaSalida bandeja_;
+    QFuture<LecturaBandeja> lecturaBandeja_;  // the worker's read of the tray's file, until taken in
     std::optional<std::string> cuenta_;  // the account of the running start
     bool reintentando_ = false;
     bool sinConexion_ = false;
     bool inalcanzable_ = false;  // the last failed start found no cloud at all
+    bool envioInalcanzable_ = false;  // the last write that waited found no cloud at all
     bool enviando_ = false;
     std::set<std::string> rutasApartadas_;  // the documents of the refused writes last announced
     std::uint64_t generacion_ = 0;  // changes at every stop: work of an earlier start writes nothing

@@ -92,6 +92,7 @@ void EspejoNube::anotarPropio(const std::string& ruta, const Mapa& datos, bool r
 
 QCoro::Task<EspejoNube::Resultado> EspejoNube::enviarEnOrden(std::string ruta) {
     auto yo = shared_from_this();
+    co_await bandejaCargada();
     auto& enCurso = subidasEnCurso_[ruta];
     if (!enCurso) enCurso = std::make_shared<ColaEscrituras>();
     auto cola = enCurso;
@@ -145,6 +146,7 @@ QCoro::Task<EspejoNube::Resultado> EspejoNube::enviarLoQueEspera(std::string rut
         const bool deSuCuenta = cuenta && e.ruta.starts_with(prefijoDeCuenta(*cuenta));
         if (fallo->codigo() == plugins::codigoNube::kNoDisponible ||
             fallo->codigo() == plugins::codigoNube::kNoAutenticado || !deSuCuenta) {
+            envioInalcanzable_ = inalcanzable(*fallo);
             programarReintento();
             co_return Resultado::pendiente;
         }
@@ -163,6 +165,7 @@ QCoro::Task<EspejoNube::Resultado> EspejoNube::enviarLoQueEspera(std::string rut
         if (!bandeja_.espera(ruta)) reintentarAplazados(espejo::tipoDeRuta(ruta));
         throw *fallo;
     }
+    envioInalcanzable_ = false;
     bandeja_.quitar(e);
     // A write of the document taken by the cloud holds what an earlier refused one changed.
     if (rutasApartadas_.contains(ruta) && bandeja_.descartarApartada(ruta)) anunciarApartadas();
@@ -211,6 +214,7 @@ QCoro::Task<> EspejoNube::enviarPendientes() {
     enviando_ = true;
     std::string prefijo;
     try {
+        co_await bandejaCargada();
         const auto cuenta = co_await cuentaQueEnvia();
         if (cuenta) {
             prefijo = prefijoDeCuenta(*cuenta);
@@ -252,6 +256,9 @@ void EspejoNube::programarReintento() {
     iniciarSinEsperar(reintentarConEspera());
 }
 
+// A write that keeps failing on its own waits longer each time, up to the maximum; while
+// the cloud cannot be reached at all, up to the short wait, so that what waited goes soon
+// after the cloud is back.
 QCoro::Task<> EspejoNube::reintentarConEspera() {
     auto yo = shared_from_this();
     auto retraso = opciones_.retrasoInicial;
@@ -261,7 +268,7 @@ QCoro::Task<> EspejoNube::reintentarConEspera() {
         co_await esperar(retraso);
         const std::size_t antes = bandeja_.cuantas();
         co_await enviarPendientes();
-        if (bandeja_.cuantas() >= antes) retraso = siguienteRetraso(retraso);
+        if (bandeja_.cuantas() >= antes) retraso = siguienteRetraso(retraso, envioInalcanzable_);
     }
     reintentando_ = false;
 }
@@ -438,6 +445,14 @@ QCoro::Task<> EspejoNube::subirA(std::string cuenta, RegistroEspejado registro) 
 
 void EspejoNube::descartarPendientesDe(const std::string& cuenta) {
     if (cuenta.empty()) return;
+    // The account's entries leave the file in the same step as its records: the file is
+    // rewritten without them, so a read still under way is waited for here (it has run
+    // since the mirror was made; an account's deletion comes long after).
+    if (!bandeja_.cargada() && lecturaBandeja_.isValid()) {
+        lecturaBandeja_.waitForFinished();
+        bandeja_.cargar(lecturaBandeja_.result());
+        lecturaBandeja_ = {};
+    }
     bandeja_.descartar(prefijoDeCuenta(cuenta));
     anunciarApartadas();
 }

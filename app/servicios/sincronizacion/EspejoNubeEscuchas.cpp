@@ -58,14 +58,14 @@ void EspejoNube::escuchar(std::string usuario, std::size_t indice) {
 }
 
 // A listener that keeps failing waits longer each time, up to the maximum (while the cloud
-// cannot be reached, up to the short one); one that has delivered again starts from the
-// first delay at its next failure.
+// cannot be reached, up to the short one, however long the wait had grown before); one that
+// has delivered again starts from the first delay at its next failure.
 template <class R>
 QCoro::Task<> EspejoNube::reescuchar(std::string usuario, std::size_t indice, std::uint64_t generacion,
                                      bool inalcanzable) {
     auto yo = shared_from_this();
     if (generacion != generacion_ || indice >= suscripciones_.size() || !suscripciones_[indice]) co_return;
-    const auto retraso = suscripciones_[indice]->retraso;
+    const auto retraso = std::min(suscripciones_[indice]->retraso, topeDeRetraso(inalcanzable));
     suscripciones_[indice]->retraso = siguienteRetraso(retraso, inalcanzable);
     co_await esperar(retraso);
     if (generacion != generacion_) co_return;  // stopped (or started again) meanwhile

@@ -78,6 +78,53 @@ TEST_F(BandejaSalidaTest, ElDiarioGuardaLasEscriturasEnOrdenYSobreviveAlReinicio
     EXPECT_TRUE(BandejaSalida(archivo).vacia());
 }
 
+// The tray made before its file is read (the file is read on a worker meanwhile): what is
+// put then is appended after the part being read, kept through a program that ends before
+// the read is taken in, and at cargar() done again over what was read, in order, joining the
+// writes that waited (their base stays) and dropping a deleted account's.
+TEST_F(BandejaSalidaTest, LoPuestoMientrasSeLeeElArchivoSigueALoLeidoSinPerderse) {
+    EscrituraPendiente d1 = escritura("d1");
+    d1.base = Mapa{{"nombre", "base"}};
+    EscrituraPendiente ajena{"user/v/datosSincronizados/dietas/registros/d9", false, false, {{"nombre", "y"}}};
+    auto previsto = [](const std::string& id) {
+        return CambioPrevisto{escritura(id).ruta, false, false, std::nullopt};
+    };
+    {
+        BandejaSalida antes(archivo);
+        antes.poner(d1);
+        antes.poner(escritura("d2"));
+        antes.poner(ajena);
+        antes.prever(previsto("d3"));
+    }
+    std::ofstream(archivo, std::ios::app) << R"({"poner": {"ruta": "user/u/da)";  // an append cut short
+
+    BandejaSalida bandeja(archivo, BandejaSalida::SinLeer{});
+    bandeja.poner(escritura("d1", {{"nombre", "nueva"}}));
+    bandeja.prever(previsto("d4"));
+    bandeja.descartar("user/v/");
+    EscrituraPendiente d1Nueva = escritura("d1", {{"nombre", "nueva"}});
+    d1Nueva.base = d1.base;
+    const std::vector<EscrituraPendiente> esperadas{escritura("d2"), d1Nueva};
+    const std::vector<CambioPrevisto> previstos{previsto("d3"), previsto("d4")};
+
+    // The program ends before the read is taken in: the next start reads it all.
+    const std::string copia = carpeta.archivo("copia.json");
+    std::filesystem::copy_file(archivo, copia);
+    {
+        BandejaSalida trasElCierre(copia);
+        EXPECT_EQ(trasElCierre.pendientes(), esperadas);
+        EXPECT_EQ(trasElCierre.previstos(), previstos);
+    }
+
+    bandeja.cargar(BandejaSalida::leer(archivo, bandeja.porLeer()));
+    EXPECT_EQ(bandeja.pendientes(), esperadas);
+    EXPECT_EQ(bandeja.previstos(), previstos);
+    BandejaSalida releida(archivo);
+    EXPECT_EQ(releida.pendientes(), esperadas);
+    EXPECT_EQ(releida.previstos(), previstos);
+    EXPECT_EQ(lineas(leerArchivo(archivo)).size(), 4u) << "rewritten with the result";
+}
+
 TEST_F(BandejaSalidaTest, ElDiarioSeReescribeCuandoCasiTodoEstaObsoletoYNoCrece) {
     BandejaSalida bandeja(archivo);
     bandeja.poner(escritura("fija"));

@@ -12,12 +12,15 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <thread>
@@ -55,6 +58,8 @@ constexpr const char* kCasoHijo = "DiarioDelEspejo.DISABLED_CambiaYQuedaDetenido
 
 constexpr const char* kNombreAqui = "Lactancia aquí";
 constexpr const char* kDescripcionAlla = "de la otra máquina";
+constexpr const char* kTelefonoAqui = "555-1234";
+constexpr const char* kCorreoAlla = "otro@ejemplo.com";
 
 // One run of the program, with what the cases read of its store.
 struct Ejecucion : pruebas::EjecucionDelPrograma {
@@ -64,6 +69,11 @@ struct Ejecucion : pruebas::EjecucionDelPrograma {
         return coleccionModeloDieta().obtenerPorUid(*bd, uid);
     }
     bool hayProductores() { return !esquemas::coleccionProductor().buscar(*bd).empty(); }
+    std::optional<Productor> productorGuardado(const std::string& uid) {
+        for (Productor& p : esquemas::coleccionProductor().buscar(*bd))
+            if (p.uid == uid) return std::move(p);
+        return std::nullopt;
+    }
 };
 
 template <class T>
@@ -72,7 +82,7 @@ QCoro::Task<> sinResultado(QCoro::Task<T> tarea) {
 }
 
 // The changes the child makes; the value travels as its number.
-enum class Cambio { eliminarDieta, guardarDieta, restaurarVaciando, eliminarCuenta };
+enum class Cambio { eliminarDieta, guardarDieta, restaurarVaciando, eliminarCuenta, editarProductor };
 
 // The child: the program started again on the machine's store, signed in; it starts the
 // change and, without running its event loop again, waits until the store holds it, says
@@ -128,6 +138,17 @@ TEST(DiarioDelEspejo, DISABLED_CambiaYQuedaDetenido) {
                 copiaSeguridad::documento({}, FechaHora::ahoraUtc()))));
             hecho = [&] { return !aqui.hayProductores(); };
             break;
+        case Cambio::editarProductor: {
+            // A producer dialog's save, merged against the version the dialog loaded.
+            static Productor cargado;
+            cargado = *aqui.productor(uid);
+            Productor editado = cargado;
+            editado.noTelefono = kTelefonoAqui;
+            retenerEscritor();
+            iniciarSinEsperar(sinResultado(servicio->guardarEdicionProductor({editado, cargado})));
+            hecho = [&] { return aqui.productorGuardado(uid)->noTelefono == kTelefonoAqui; };
+            break;
+        }
         case Cambio::eliminarCuenta:
             // A save that waits for the cloud, then the deletion.
             aqui.red->caida = true;
@@ -217,9 +238,7 @@ TEST_P(DiarioDelEspejo, UnGuardadoSeFusionaConElCampoQueOtroEquipoGuardoDespues)
     ModeloDieta alla = *dietaAlla("dietaEditada");
     ASSERT_NE(alla.nombre, kNombreAqui);
     alla.descripcion = kDescripcionAlla;
-    const FechaHora versionInicial = sellarGuardado(alla.fechaActualizacion);
-    alla = otro.local->guardar(alla);
-    esperarTarea(otro.espejo->subir(cuenta.uid, alla, OrigenSubida::edicion, versionInicial));
+    guardarAlla(alla);
 
     auto aqui = arrancarAqui();
     auto ambos = [](const std::optional<ModeloDieta>& d) {
@@ -237,6 +256,35 @@ TEST_P(DiarioDelEspejo, UnGuardadoSeFusionaConElCampoQueOtroEquipoGuardoDespues)
         30s))
         << "aquí " << describir(aqui->dieta("dietaEditada")) << "; allá " << describir(dietaAlla("dietaEditada"))
         << "; nube " << describir(enLaNubeLeida());
+}
+
+// The same with a producer dialog's save (an edit merged against the version it loaded),
+// which names that version before its write.
+TEST_P(DiarioDelEspejo, UnaEdicionConFusionSeFusionaConElCampoQueOtroEquipoGuardoDespues) {
+    {
+        auto aqui = arrancarAqui();
+        esperarTarea(aqui->isar().createProductor(pruebas::productor("prodEditado", "Rancho")));
+        ASSERT_TRUE(esperarQue([&] { return !otro.local->de<Productor>().empty(); }, 30s));
+    }
+    ASSERT_TRUE(cambiarYMorirEnOtroProceso(Cambio::editarProductor, "prodEditado"));
+    Productor alla = otro.local->de<Productor>().front();
+    alla.correo = kCorreoAlla;
+    guardarAlla(alla);
+
+    auto aqui = arrancarAqui();
+    auto ambos = [](const std::optional<Productor>& p) {
+        return p && p->noTelefono == kTelefonoAqui && p->correo == kCorreoAlla;
+    };
+    auto enLaNubeLeido = [&] {
+        const auto d = enLaNube("productores", "prodEditado");
+        return d ? std::optional(espejo::productorDesdeMapa(*d, "prodEditado")) : std::nullopt;
+    };
+    EXPECT_TRUE(esperarQue(
+        [&] {
+            return ambos(aqui->productorGuardado("prodEditado")) && ambos(otro.local->de<Productor>().front()) &&
+                   ambos(enLaNubeLeido());
+        },
+        30s));
 }
 
 TEST_P(DiarioDelEspejo, UnaCuentaEliminadaNoDejaEscriturasEnElDiario) {
@@ -300,10 +348,45 @@ TEST_P(DiarioDelEspejo, UnaEntradaFueraDeLosRegistrosEspejadosNoSeEnvia) {
     EXPECT_FALSE(copia.existe);
 }
 
+// A reader of the journal that, on its worker, waits until the UI thread lets it go.
+class LecturaRetenida {
+public:
+    std::function<LecturaBandeja(const std::string&, std::size_t)> lector() {
+        return [this](const std::string& archivo, std::size_t hasta) {
+            std::unique_lock<std::mutex> cierre(m_);
+            entro_ = true;
+            cambio_.notify_all();
+            // Never let go when it runs on the UI thread itself (the journal read there, as it
+            // was): it goes on after a while so that the case fails instead of hanging.
+            cambio_.wait_for(cierre, std::chrono::seconds(60), [&] { return suelta_; });
+            cierre.unlock();
+            LecturaBandeja leida = BandejaSalida::leer(archivo, hasta);
+            cierre.lock();
+            termino_ = true;
+            return leida;
+        };
+    }
+    // On the UI thread, once the read began: whether it still waits; then it is let go.
+    bool soltar() {
+        std::unique_lock<std::mutex> cierre(m_);
+        cambio_.wait(cierre, [&] { return entro_; });
+        const bool esperaba = !termino_;
+        suelta_ = true;
+        cambio_.notify_all();
+        return esperaba;
+    }
+
+private:
+    std::mutex m_;
+    std::condition_variable cambio_;
+    bool entro_ = false, suelta_ = false, termino_ = false;
+};
+
 // A diet deleted while its mark could not be sent; the journal that held the mark is then
-// damaged (8 MiB of lines that are no JSON). The next start sets the file aside whole, in one
-// step (nothing set aside line by line), and its reconciliation sends the deletion: this
-// machine held the diet in step with the cloud, and the cloud has not changed it since.
+// damaged (8 MiB of lines that are no JSON). The next start reads it off the UI thread (the
+// start's event loop turns while the read is held), sets the file aside whole, in one step
+// (nothing set aside line by line), and its reconciliation sends the deletion: this machine
+// held the diet in step with the cloud, and the cloud has not changed it since.
 TEST_P(DiarioDelEspejo, UnDiarioIlegibleSeApartaEnteroYLaEliminacionQueGuardabaSeRecupera) {
     dietaEnAmbos("dietaSinConexion");
     const std::string ruta = EspejoNube::coleccion(cuenta.uid, "dietas") + "/dietaSinConexion";
@@ -334,7 +417,14 @@ TEST_P(DiarioDelEspejo, UnDiarioIlegibleSeApartaEnteroYLaEliminacionQueGuardabaS
         diario.write(basura.data(), static_cast<qint64>(basura.size()));
     }
 
-    auto aqui = arrancarAqui();
+    LecturaRetenida lectura;
+    std::optional<bool> ventanaLibre;  // whether the UI thread turned while the read waited
+    auto aqui = arrancarAqui([&](EspejoNube::Opciones& o) {
+        o.leerPendientes = lectura.lector();
+        // The first turn of the event loop after the mirror is made.
+        QTimer::singleShot(0, [&] { ventanaLibre = lectura.soltar(); });
+    });
+    EXPECT_EQ(ventanaLibre, std::optional(true)) << "the journal was read on the UI thread";
     QFile danado(QString::fromStdString(archivo + ".danado"));
     EXPECT_EQ(danado.size(), static_cast<qint64>(basura.size())) << "set aside whole";
     std::string apartadasDespues;

@@ -2,8 +2,10 @@
 // One run of the program on a machine: its store in the documents folder (another run
 // opens the same one), its cloud link (which a case may cut or hold), and its mirror with
 // the writes for the cloud beside the store, heard by the store service as the program's.
+// A case may change the mirror's options (`ajustar`) just before the mirror is made.
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,12 +18,14 @@ namespace ralvenix::pruebas {
 
 struct EjecucionDelPrograma {
     EjecucionDelPrograma(const std::string& carpeta, const std::string& uid,
-                         std::shared_ptr<plugins::IDocumentosNube> nube)
+                         std::shared_ptr<plugins::IDocumentosNube> nube,
+                         const std::function<void(EspejoNube::Opciones&)>& ajustar = {})
         : base(apertura, carpeta), red(std::make_shared<NubeIntermitente>(std::move(nube))) {
         using namespace std::chrono_literals;
         base.iniciarSesion(uid);
         bd = esperarTarea(apertura.baseDatos());
         EspejoNube::Opciones opciones{base.archivoPendientes(), 5ms, 20ms};
+        if (ajustar) ajustar(opciones);
         espejo = std::make_shared<EspejoNube>(base.local, plugins::BaseDatosNube(red), opciones);
         AvisosDeEscritura::registrar(std::make_shared<AvisosALaMaquina>(espejo));
         esperarTarea(espejo->iniciar(uid));

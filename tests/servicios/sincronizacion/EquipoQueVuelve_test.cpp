@@ -16,6 +16,7 @@
 #include "servicios/sincronizacion/MapasEspejo.h"
 #include "servicios/sincronizacion/MuestrasEspejo.h"
 #include "servicios/sincronizacion/NubeIntermitente.h"
+#include "servicios/sincronizacion/TiposEspejo.h"
 #include "servicios/herraminetas/Asincronia.h"
 
 namespace ralvenix {
@@ -251,6 +252,46 @@ TEST_P(EquipoQueVuelve, QuietoTrasArrancarSinRedTraeLosCambiosEnCuantoVuelveLaNu
     EXPECT_LE(hastaElCambio, std::chrono::seconds(2));
     EXPECT_FALSE(espejo->sinConexion());
     EXPECT_FALSE(CambiosDeRegistros::delProceso().sinConexion());
+}
+
+// A started session loses the cloud for long (writes fail, listens drop and cannot start
+// again), and the user saves meanwhile: while the cloud is out of reach every retry, the
+// tray's and the listeners', comes within 2 s (the program's own delays, noted and not
+// waited), so once it is back the waiting write goes and the other machine's change is
+// heard within that bound, the user working or idle.
+TEST_P(EquipoQueVuelve, TrasPerderLaNubeEnUnaSesionSeReintentaCadaPocoYTodoLlegaAlVolver) {
+    productorEnAmbos();
+    cerrar();
+    retrasosDelPrograma = true;
+    arrancar();
+    esperarTarea(espejo->iniciar(cuenta.uid));
+    ASSERT_FALSE(espejo->sinConexion());
+
+    const std::size_t desde = esperasPedidas->size();
+    const int lecturas = red->documentosPedidos, escuchas = red->escuchas;
+    red->caida = true;
+    std::vector<std::string> colecciones;
+    TiposEspejados::paraCada([&](auto clase) {
+        using R = typename decltype(clase)::Tipo;
+        colecciones.push_back(EspejoNube::coleccion(cuenta.uid, espejo::TipoEspejo<R>::tipo));
+    });
+    red->escuchasQueFallan.insert(colecciones.begin(), colecciones.end());
+    for (const std::string& c : colecciones) red->interrumpir(c);
+    cambiarTelefonoAqui();
+    // Minutes of tries, had they grown: the write tried again 8 times (each try reads the
+    // document first), each listen 8 times.
+    ASSERT_TRUE(esperarLaNube([&] {
+        return red->documentosPedidos - lecturas >= 8 &&
+               red->escuchas - escuchas >= 8 * static_cast<int>(colecciones.size());
+    })) << red->documentosPedidos - lecturas << " tries of the write, " << red->escuchas - escuchas << " listens";
+    guardarAlla<Productor>(*productorAlla("prod1"), [](Productor& p) { p.correo = "otro@ejemplo.com"; });
+
+    red->escuchasQueFallan.clear();
+    red->caida = false;
+    EXPECT_TRUE(productoresConvergen(&EquipoQueVuelve::ambosCampos));
+    std::chrono::milliseconds mayor{0};
+    for (std::size_t i = desde; i < esperasPedidas->size(); ++i) mayor = std::max(mayor, (*esperasPedidas)[i]);
+    EXPECT_LE(mayor, std::chrono::seconds(2)) << "the longest wait asked for while the cloud was out of reach";
 }
 
 TEST_P(EquipoQueVuelve, UnArranqueQueLaNubeRechazaSeAvisa) {

@@ -458,7 +458,7 @@ TEST_F(EspejoNubeTest, UnaEscrituraSinRedSobreviveAlReinicioYSeEnviaAlIniciar) {
     a.red->caida = false;
 
     a.nuevoEspejo();
-    ASSERT_EQ(a.espejo->bandeja().pendientes().size(), 1u);
+    ASSERT_EQ(BandejaSalida(a.archivoPendientes).pendientes().size(), 1u);  // the mirror reads it at its start
     esperarTarea(a.espejo->iniciar(uid));
 
     EXPECT_TRUE(documento("dietas", "d1").buscar("eliminado")->comoBooleano());

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -50,11 +51,12 @@ protected:
         terminarPendientes();
     }
 
-    // This machine's program started on its store, signed in.
-    std::unique_ptr<Ejecucion> arrancarAqui() {
+    // This machine's program started on its store, signed in (its mirror's options changed by
+    // `ajustar`, when given).
+    std::unique_ptr<Ejecucion> arrancarAqui(const std::function<void(EspejoNube::Opciones&)>& ajustar = {}) {
         plugins::ClienteNube c = fabrica->cliente();
         esperarTarea(c.autenticacion->iniciarSesion(cuenta.correo, cuenta.contrasena));
-        return std::make_unique<Ejecucion>(documentos.ruta().string(), cuenta.uid, c.documentos);
+        return std::make_unique<Ejecucion>(documentos.ruta().string(), cuenta.uid, c.documentos, ajustar);
     }
     // This test program run again as a child process on this machine's documents, running the
     // case `caso` only, with `variables` besides; once it makes its mark it is killed (SIGKILL)
@@ -84,6 +86,14 @@ protected:
         hijo.waitForFinished(120000);
         if (!llego) return ::testing::AssertionFailure() << "el proceso hijo no llegó:\n" << hijo.readAll().toStdString();
         return ::testing::AssertionSuccess();
+    }
+
+    // The other machine saves its copy `r` as the local store does and pushes it.
+    template <class R>
+    void guardarAlla(R r) {
+        const FechaHora versionInicial = sellarGuardado(r.fechaActualizacion);
+        r = otro.local->guardar(r);
+        esperarTarea(otro.espejo->subir(cuenta.uid, r, OrigenSubida::edicion, versionInicial));
     }
 
     CarpetaTemporal documentos;  // this machine's

@@ -39,6 +39,7 @@ public:
     int escrituras = 0;                       // the writes sent (whole batches)
     int escuchas = 0;                         // the listens started on a collection
     int lecturasPedidas = 0;                  // the collection reads asked for (held ones too)
+    int documentosPedidos = 0;                // the document reads asked for (failed ones too)
     std::map<std::string, std::vector<plugins::InstantaneaDocumento>> anadidos;  // by collection path
     std::set<std::string> escriturasRechazadas;                                 // document paths
     std::map<std::string, std::string> escriturasQueFallan;                     // document path: the error's code
@@ -58,6 +59,7 @@ public:
 
     std::string idAutomatico() override { return real_->idAutomatico(); }
     QCoro::Task<plugins::InstantaneaDocumento> leer(std::string ruta) override {
+        ++documentosPedidos;
         comprobar();
         return real_->leer(std::move(ruta));
     }

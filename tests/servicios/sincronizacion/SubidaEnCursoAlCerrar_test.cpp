@@ -106,9 +106,7 @@ TEST_P(SubidaEnCursoAlCerrar, ElGuardadoLlegaTrasElArranqueConElCampoQueOtroEqui
         Productor alla = *productorAlla(uid);
         ASSERT_NE(alla.noTelefono, kTelefonoAqui) << "the push held in the child reached the cloud";
         alla.correo = kCorreoAlla;
-        const FechaHora versionInicial = sellarGuardado(alla.fechaActualizacion);
-        alla = otro.local->guardar(alla);
-        esperarTarea(otro.espejo->subir(cuenta.uid, alla, OrigenSubida::edicion, versionInicial));
+        guardarAlla(alla);
 
         auto aqui = arrancarAqui();
         auto ambos = [](const std::optional<Productor>& p) {
