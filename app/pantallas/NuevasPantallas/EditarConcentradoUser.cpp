@@ -410,9 +410,10 @@ void EditarConcentradoUser::resizeEvent(QResizeEvent* evento) {
 QCoro::Task<> EditarConcentradoUser::actualizarAlimentos() {
     GuardiaPantalla viva(this);
     QPointer<EditarConcentradoUser> editor(this);
-    const bool hecho = co_await catalogos::actualizarAlimentosCompartidos(this, [editor](bool si) {
+    std::function<void(bool)> ocupado = [editor](bool si) {
         if (editor) editor->cargando_->fijarVisible(si);
-    });
+    };
+    const bool hecho = co_await catalogos::actualizarAlimentosCompartidos(this, std::move(ocupado));
     // The downloaded feeds join the recipe and the estimate.
     if (viva && hecho) co_await cargarAlimentos();
 }

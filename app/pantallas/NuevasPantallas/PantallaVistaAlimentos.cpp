@@ -161,9 +161,10 @@ QCoro::Task<> PantallaVistaAlimentos::actualizar() {
     if (ocupado_) co_return;
     GuardiaPantalla viva(this);
     QPointer<PantallaVistaAlimentos> pagina(this);
-    const bool hecho = co_await catalogos::actualizarAlimentosCompartidos(this, [pagina](bool si) {
+    std::function<void(bool)> ocupado = [pagina](bool si) {
         if (pagina) pagina->fijarOcupado(si);
-    });
+    };
+    const bool hecho = co_await catalogos::actualizarAlimentosCompartidos(this, std::move(ocupado));
     // The new shared feeds and the count show at once.
     if (viva && hecho) co_await cargar();
 }

@@ -116,9 +116,10 @@ QCoro::Task<> NuevaPantallaDieta::descargarAlimentosCompartidos() {
     GuardiaPantalla viva(this);
     auto p = proveedor_;
     QPointer<NuevaPantallaDieta> pantalla(this);
-    co_await catalogos::actualizarAlimentosCompartidos(this, [pantalla](bool si) {
+    std::function<void(bool)> ocupado = [pantalla](bool si) {
         if (pantalla) pantalla->fijarCargando(si);
-    });
+    };
+    co_await catalogos::actualizarAlimentosCompartidos(this, std::move(ocupado));
     if (!viva) co_return;
     co_await p->revisarAlimentos();
 }
