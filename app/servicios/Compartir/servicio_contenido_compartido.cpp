@@ -7,6 +7,7 @@
 
 #include "comunNube/ErrorNube.h"
 #include "documentosNube/RutaNube.h"
+#include "servicios/api/ApiFirestore.h"
 #include "servicios/baseDeDatos/IdDocumentoNube.h"
 #include "servicios/baseDeDatos/IsarService.h"
 
@@ -19,9 +20,6 @@ namespace {
 // A code that is already taken is drawn again, a few times: with 32^10 codes a second
 // collision in a row means something else is wrong.
 constexpr int kIntentosCodigo = 5;
-
-// The shared catalogue's feeds in the cloud, one document per feed uid.
-constexpr const char* kCatalogoAlimentos = "databaseAlimentos";
 
 }  // namespace
 
@@ -149,7 +147,7 @@ QCoro::Task<std::set<std::string>> ServicioContenidoCompartido::alimentosQueNoVe
         }
         try {
             const plugins::InstantaneaDocumento d =
-                co_await puertos_.nube.documento(std::string(kCatalogoAlimentos) + "/" + uid).obtener();
+                co_await puertos_.nube.documento(std::string(ApiFirestore::kColeccionAlimentos) + "/" + uid).obtener();
             const Valor* retirado = d.existe ? d.datos.buscar("eliminado") : nullptr;
             // A shared feed not downloaded here: "Actualizar Alimentos" brings it.
             if (d.existe && !(retirado && retirado->esBooleano() && retirado->comoBooleano())) continue;

@@ -53,7 +53,7 @@ QCoro::Task<std::vector<ModeloAlimentoBase>> ApiFirestore::cargarAlimentosBase(F
     try {
         QElapsedTimer cronometro;
         cronometro.start();
-        auto documentos = co_await documentosDe(cambiadosDesde(db, "databaseAlimentos", desde));
+        auto documentos = co_await documentosDe(cambiadosDesde(db, kColeccionAlimentos, desde));
         escribirEnConsola("ConsultaLimit: " + std::to_string(cronometro.elapsed()));
         auto alimentos = registrosDe<ModeloAlimentoBase>(documentos);
         co_return alimentos;
@@ -78,7 +78,7 @@ QCoro::Task<std::vector<ModeloRequerimiento>> ApiFirestore::cargarRequerimientos
 QCoro::Task<std::vector<ModeloAlimentoBase>> ApiFirestore::cambiosAlimentos(FechaHora desde,
                                                                             std::chrono::milliseconds limite) const {
     auto db = db_;
-    auto documentos = co_await conLimiteDeTiempo(documentosDe(cambiadosDesde(db, "databaseAlimentos", desde)), limite);
+    auto documentos = co_await conLimiteDeTiempo(documentosDe(cambiadosDesde(db, kColeccionAlimentos, desde)), limite);
     auto alimentos = registrosDe<ModeloAlimentoBase>(documentos, true);
     co_return alimentos;
 }
@@ -95,7 +95,7 @@ QCoro::Task<std::vector<ModeloRequerimiento>> ApiFirestore::cambiosRequerimiento
 QCoro::Task<CatalogoDescargado> ApiFirestore::descargarCatalogo(std::chrono::milliseconds limite) const {
     auto db = db_;
     // Both gets start before either is waited for.
-    auto alimentos = conLimiteDeTiempo(documentosDe(db.coleccion("databaseAlimentos")), limite);
+    auto alimentos = conLimiteDeTiempo(documentosDe(db.coleccion(kColeccionAlimentos)), limite);
     auto requerimientos = conLimiteDeTiempo(documentosDe(db.coleccion("databaseRequerimientos")), limite);
     // Both are waited for even when the first fails, so neither is left running.
     std::vector<plugins::InstantaneaDocumento> docsAlimentos, docsRequerimientos;

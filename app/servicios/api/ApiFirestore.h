@@ -37,6 +37,8 @@ public:
     QCoro::Task<CatalogoDescargado> descargarCatalogo(std::chrono::milliseconds limite) const;
 
     static constexpr std::chrono::milliseconds kLimiteDescarga{15000};
+    // The shared catalogue's feeds in the cloud, one document per feed uid.
+    static constexpr const char* kColeccionAlimentos = "databaseAlimentos";
 
 private:
     plugins::BaseDatosNube db_;

@@ -54,7 +54,7 @@ QCoro::Task<> CatalogoCompartidoEnNube::consultar(std::vector<std::string> uids)
     try {
         Lista ids(uids.begin(), uids.end());
         const plugins::ConsultaNube consulta =
-            nube_().coleccion("databaseAlimentos").donde(plugins::kCampoIdDocumento, plugins::Operador::en, std::move(ids));
+            nube_().coleccion(ApiFirestore::kColeccionAlimentos).donde(plugins::kCampoIdDocumento, plugins::Operador::en, std::move(ids));
         const plugins::InstantaneaConsulta r =
             co_await conLimiteDeTiempo(consulta.obtener(), ApiFirestore::kLimiteDescarga);
         for (const auto& d : r.documentos) tenidos.insert(d.id);
