@@ -1,5 +1,7 @@
 # A layer is a static library made of every .cpp below its folders, so that adding a
-# file to the obvious folder is all a new piece of code needs.
+# file to the obvious folder is all a new piece of code needs. A layer whose state must
+# exist once per process although the host and the app library both use it is COMPARTIDA:
+# one shared library in `data/` beside the app library, which both load.
 function(_ralvenix_fuentes salida patron)
   set(fuentes "")
   foreach(carpeta IN LISTS ARGN)
@@ -10,7 +12,7 @@ function(_ralvenix_fuentes salida patron)
 endfunction()
 
 function(ralvenix_capa nombre)
-  cmake_parse_arguments(C "" "" "CARPETAS;ENLAZA" ${ARGN})
+  cmake_parse_arguments(C "COMPARTIDA" "" "CARPETAS;ENLAZA" ${ARGN})
   _ralvenix_fuentes(fuentes "*.cpp" ${C_CARPETAS})
   if(NOT fuentes)
     # A layer whose folders hold no code yet still links.
@@ -19,7 +21,12 @@ function(ralvenix_capa nombre)
     file(CONFIGURE OUTPUT ${vacio} CONTENT "// no sources yet\n")
     set(fuentes ${vacio})
   endif()
-  add_library(${nombre} STATIC ${fuentes})
+  if(C_COMPARTIDA)
+    add_library(${nombre} SHARED ${fuentes})
+    set_target_properties(${nombre} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${RALVENIX_DATA_DIR})
+  else()
+    add_library(${nombre} STATIC ${fuentes})
+  endif()
   ralvenix_registrar_precompilado(${nombre})
   ralvenix_unidad(${nombre})
   target_include_directories(${nombre} PUBLIC ${CMAKE_SOURCE_DIR}/app)

@@ -1,5 +1,7 @@
 """The folder-cycle check (tools/ciclos.py) and the layer check (tools/capas.py) on small trees:
-each break they exist for fails them, and a tree that follows the rules passes both.
+each break they exist for fails them, and a tree that follows the rules passes both. The
+check of state kept twice in one process (tools/estado_duplicado.py) on two small shared
+objects.
 
 Run by CTest (tests/CMakeLists.txt) with the tools folder as its first argument.
 """
@@ -74,6 +76,37 @@ class ComprobadoresCapas(unittest.TestCase):
                 codigo, salida = ejecutar({**ARBOL, **cambios}, herramienta)
                 self.assertEqual(codigo, 1, salida)
                 self.assertIn(informe, salida)
+
+
+# Two shared objects of one process, as the host and the app library are: each (name, source).
+ESTADO_PROPIO = "namespace ralvenix { int& contador() { static int c = 0; return ++c, c; } }\n"
+USA_EL_AJENO = "namespace ralvenix { int& contador(); int leer() { return contador(); } }\n"
+
+
+def estado_duplicado(fuentes):
+    with tempfile.TemporaryDirectory() as raiz:
+        binarios = []
+        for nombre, fuente in fuentes:
+            with open(os.path.join(raiz, nombre + ".cpp"), "w") as f:
+                f.write(fuente)
+            binario = os.path.join(raiz, "lib" + nombre + ".so")
+            subprocess.run(["c++", "-shared", "-fPIC", "-O1", "-o", binario, os.path.join(raiz, nombre + ".cpp")],
+                           check=True)
+            binarios.append(binario)
+        r = subprocess.run([sys.executable, "-B", os.path.join(HERRAMIENTAS, "estado_duplicado.py"), *binarios],
+                           capture_output=True, text=True)
+        return r.returncode, r.stdout + r.stderr
+
+
+class EstadoDuplicado(unittest.TestCase):
+    def test_un_static_definido_en_ambos_falla(self):
+        codigo, salida = estado_duplicado([("anfitrion", ESTADO_PROPIO), ("app", ESTADO_PROPIO)])
+        self.assertEqual(codigo, 1, salida)
+        self.assertIn("ralvenix::contador()::c", salida)
+
+    def test_un_static_que_solo_uno_define_pasa(self):
+        codigo, salida = estado_duplicado([("anfitrion", ESTADO_PROPIO), ("app", USA_EL_AJENO)])
+        self.assertEqual(codigo, 0, salida)
 
 
 if __name__ == "__main__":
