@@ -1,6 +1,7 @@
 #include "baseDatosLocal/BaseDatosSqlite.h"
 
 #include "base/Consola.h"
+#include "baseDatosLocal/FilasEnBlanco.h"
 
 namespace ralvenix::plugins {
 
@@ -31,6 +32,10 @@ BaseDatosSqlite::BaseDatosSqlite(std::string ruta, const std::vector<EsquemaCole
     ajustarConexion(conexionEscritura_);
     ajustarConexion(conexionLectura_);
     catalogo_.crearTablas(conexionEscritura_);
+    const std::int64_t reparadas =
+        conexionEscritura_.transaccion([&] { return repararFilasEnBlanco(conexionEscritura_, catalogo_); });
+    if (reparadas > 0)
+        escribirEnConsola("Local database: " + std::to_string(reparadas) + " rows stored with empty columns mended");
     conexionLectura_.ejecutar("PRAGMA query_only = 1");
     escritor_ = std::thread([this] { bucleEscritor(); });
 }

@@ -72,6 +72,11 @@ bool vaEnColumna(TipoPropiedad tipo) {
 
 std::string columna(const EsquemaPropiedad& propiedad) { return "\"p_" + propiedad.nombre + "\""; }
 
+const Valor& valorEnColumna(const Mapa& documento, const EsquemaPropiedad& propiedad) {
+    const Valor* v = documento.buscar(propiedad.nombre);
+    return v ? *v : propiedad.valorAusente;
+}
+
 void enlazarValor(ConexionSqlite::Sentencia& sentencia, int indice, const Valor& valor) {
     if (valor.esTexto()) sentencia.enlazar(indice, valor.comoTexto());
     else if (valor.esBooleano()) sentencia.enlazar(indice, std::int64_t{valor.comoBooleano() ? 1 : 0});

@@ -26,6 +26,9 @@ bool vaEnColumna(TipoPropiedad tipo);
 // A property's column name as it goes into SQL.
 std::string columna(const EsquemaPropiedad& propiedad);
 
+// The value a document stores in the column of `propiedad`: its own, or the absent one.
+const Valor& valorEnColumna(const Mapa& documento, const EsquemaPropiedad& propiedad);
+
 // A column's value as a parameter: a text, a boolean (as 1 or 0, as SQLite reads JSON
 // booleans), an integer or null; ErrorBaseDatos for any other kind.
 void enlazarValor(ConexionSqlite::Sentencia& sentencia, int indice, const Valor& valor);

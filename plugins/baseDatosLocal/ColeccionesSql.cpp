@@ -109,12 +109,6 @@ std::string sqlPoner(const TablaColeccion& t, bool conId) {
     return sql;
 }
 
-// The value a document stores in the column of `p`.
-const Valor& valorEnColumna(const Mapa& documento, const EsquemaPropiedad& p) {
-    const Valor* v = documento.buscar(p.nombre);
-    return v ? *v : p.valorAusente;
-}
-
 // Whether `p` is a key of the collection's unique index (the uid; the account is the other).
 bool esClaveDelIndice(const TablaColeccion& t, const EsquemaPropiedad& p) {
     return t.esquema.indiceUnicoUid && p.nombre == "uid";

@@ -61,6 +61,9 @@ struct EsquemaColeccion : EsquemaObjeto {
     // With porCuenta: a boolean property whose false marks a document that is no account's
     // but shared by all (a collection holding a shared catalogue beside the user's own).
     std::string propiedadPropia;
+    // A collection that holds one record under this id (the session record); 0 for none.
+    // Rows an earlier version stored blank beside it were its later saves (FilasEnBlanco.h).
+    std::int64_t idRegistroUnico = 0;
 
     bool operator==(const EsquemaColeccion&) const = default;
 };

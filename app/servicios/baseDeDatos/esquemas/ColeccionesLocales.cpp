@@ -20,7 +20,9 @@ plugins::EsquemaColeccion deCadaCuenta(plugins::EsquemaColeccion e, std::string 
 }  // namespace
 
 std::vector<plugins::EsquemaColeccion> coleccionesLocales() {
-    std::vector<plugins::EsquemaColeccion> colecciones{coleccionUserConfig().esquema()};
+    plugins::EsquemaColeccion sesion = coleccionUserConfig().esquema();
+    sesion.idRegistroUnico = UserConfig::kIdSesion;
+    std::vector<plugins::EsquemaColeccion> colecciones{sesion};
     for (auto& e : esquemas::coleccionesClasicasYProductores())  // collections 2 to 13
         colecciones.push_back(deCadaCuenta(std::move(e)));
     // Added later: an older store file gains the table, empty, when it opens.

@@ -22,7 +22,7 @@ protected:
     }
 };
 
-ModeloAlimentoBase concentrado() {
+ModeloAlimentoBase concentradoCompleto() {
     ModeloAlimentoBase a;
     a.uid = "c-1";
     a.nombre = "Concentrado lechero";
@@ -39,7 +39,7 @@ ModeloAlimentoBase concentrado() {
 }
 
 TEST_F(EsquemaModeloAlimentoBaseTest, UnConcentradoSeLeeConSuRecetaYSusValoresDerivadosGuardados) {
-    ModeloAlimentoBase a = concentrado();
+    ModeloAlimentoBase a = concentradoCompleto();
     bd()->escribir([&](plugins::IEscritura& e) { coleccion.poner(e, a); });
 
     const Mapa guardado = *bd()->obtener("ModeloAlimentoBase", a.id);
@@ -80,7 +80,7 @@ TEST_F(EsquemaModeloAlimentoBaseTest, UnAlimentoAntiguoLeeLosValoresDeAusencia) 
 }
 
 TEST_F(EsquemaModeloAlimentoBaseTest, ElIndiceUidDistingueMayusculasYDejaVaciosLosNoGuardados) {
-    ModeloAlimentoBase a = concentrado();
+    ModeloAlimentoBase a = concentradoCompleto();
     bd()->escribir([&](plugins::IEscritura& e) { coleccion.poner(e, a); });
     EXPECT_EQ(coleccion.obtenerPorUid(*bd(), "C-1"), std::nullopt);
     const auto porUids = coleccion.obtenerPorUids(*bd(), {"x", "c-1"});
@@ -88,7 +88,7 @@ TEST_F(EsquemaModeloAlimentoBaseTest, ElIndiceUidDistingueMayusculasYDejaVaciosL
     EXPECT_FALSE(porUids[0]);
     EXPECT_EQ(porUids[1]->id, a.id);
 
-    ModeloAlimentoBase otro = concentrado();  // same uid, no id
+    ModeloAlimentoBase otro = concentradoCompleto();  // same uid, no id
     EXPECT_THROW(bd()->escribir([&](plugins::IEscritura& e) { coleccion.poner(e, otro); }), plugins::ErrorBaseDatos);
 }
 
