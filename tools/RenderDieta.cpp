@@ -289,6 +289,7 @@ GrupoEscenas ralvenix::pruebas::escenasDieta() {
         {QStringLiteral("dieta_quitar_linea_por_llegar"),
          [](EntornoPantallas& e, NuevaPantallaDieta& p) {
              NuevaPantallaDieta* q = abrirCopiaConLineas(e, p, {{"alimento_en_camino", 1.5}});
+             q->fijarPagina(editorDieta::kPaginaAlimentos);
              if (!q->filasEnEspera().empty() && q->filasEnEspera()[0]->botonQuitar())
                  q->filasEnEspera()[0]->botonQuitar()->click();
          },

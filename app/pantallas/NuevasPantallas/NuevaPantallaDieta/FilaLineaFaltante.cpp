@@ -53,9 +53,10 @@ FilaLineaFaltante::FilaLineaFaltante(MotivoFaltante motivo, const std::string& n
     };
     if (motivo == MotivoFaltante::sinDescargar && descargar)
         descargar_ = boton(std::move(descargar), textos.accion, colorVerde());
-    // Red where the feed will not come; quieter where it may still come.
+    // Red where the feed will not come; a quieter grey, white text legible in both themes,
+    // where it may still come.
     if (quitar && !textos.quitar.empty())
-        quitar_ = boton(std::move(quitar), textos.quitar, eliminado ? colorRojo() : colorTextoSuave(oscuro));
+        quitar_ = boton(std::move(quitar), textos.quitar, eliminado ? colorRojo() : QColor(0xFF5F6368));
 }
 
 QString FilaLineaFaltante::titulo() const { return titulo_->text(); }
