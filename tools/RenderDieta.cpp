@@ -25,6 +25,7 @@
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EditarReqDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EnviarAsolver.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/FilaAlimentoDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/FilaLineaFaltante.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/NuevaPantallaDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/PanelBalance.h"
 #include "pantallas/apoyo/EntornoPantallas.h"
@@ -281,6 +282,23 @@ GrupoEscenas ralvenix::pruebas::escenasDieta() {
                  std::cerr << "sin descargar: el catálogo no respondió" << std::endl;
              q->fijarPagina(editorDieta::kPaginaAlimentos);
              mostrarRecetasAbiertas(*q);
+         },
+         {1280, 600}},
+        // "Quitar de la dieta" on a line whose feed is on its way: the question says the feed
+        // may still come before the line goes.
+        {QStringLiteral("dieta_quitar_linea_por_llegar"),
+         [](EntornoPantallas& e, NuevaPantallaDieta& p) {
+             NuevaPantallaDieta* q = abrirCopiaConLineas(e, p, {{"alimento_en_camino", 1.5}});
+             q->fijarPagina(editorDieta::kPaginaAlimentos);
+             if (!q->filasEnEspera().empty() && q->filasEnEspera()[0]->botonQuitar())
+                 q->filasEnEspera()[0]->botonQuitar()->click();
+         },
+         {1280, 600}},
+        // "Optimizar" while a line waits for its feed: what holds it back, before the target.
+        {QStringLiteral("dieta_optimizar_lineas_en_espera"),
+         [](EntornoPantallas& e, NuevaPantallaDieta& p) {
+             NuevaPantallaDieta* q = abrirCopiaConLineas(e, p, {{"alimento_en_camino", 1.5}});
+             iniciarSinEsperar(q->optimizar());
          },
          {1280, 600}},
         {QStringLiteral("dieta_alimentos"),

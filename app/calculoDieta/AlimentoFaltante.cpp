@@ -7,6 +7,7 @@ std::optional<MotivoFaltante> motivoFaltante(const ConocimientoAlimento& conocid
         if (conocido.guardado->eliminado) return MotivoFaltante::eliminado;
         return std::nullopt;
     }
+    if (conocido.retiradoDelCatalogo) return MotivoFaltante::eliminado;
     return conocido.enCatalogoCompartido ? MotivoFaltante::sinDescargar : MotivoFaltante::porLlegar;
 }
 
@@ -36,6 +37,18 @@ TextosFaltante textosFaltante(MotivoFaltante motivo, LugarLinea lugar, std::stri
             break;
     }
     t.titulo = nombre.empty() ? t.estado : t.estado + " · " + std::string(nombre);
+    if (!dieta) {
+        if (motivo == MotivoFaltante::eliminado) t.quitar = t.accion;
+        return t;
+    }
+    t.quitar = "Quitar de la dieta";
+    const std::string cual = nombre.empty() ? std::string("Este alimento") : "«" + std::string(nombre) + "»";
+    if (motivo == MotivoFaltante::sinDescargar)
+        t.pregunta = cual + " es un alimento compartido que aún puedes descargar con «Actualizar Alimentos». Si lo "
+                            "quitas, la dieta ya no lo incluirá aunque lo descargues después.";
+    else if (motivo == MotivoFaltante::porLlegar)
+        t.pregunta = cual + " aún no llega a este equipo y puede llegar más tarde. Si lo quitas, la dieta ya no lo "
+                            "esperará ni lo incluirá cuando llegue.";
     return t;
 }
 

@@ -15,8 +15,9 @@ namespace ralvenix {
 enum class MotivoFaltante {
     // Held marked deleted: deleted here or on another machine (the mirror keeps the mark),
     // or withdrawn from the shared catalogue (its changes keep the withdrawal as a mark),
-    // or a feed a share code named without bringing it. It will not come: the line can be
-    // taken out.
+    // or a feed a share code named without bringing it; or not held and the shared
+    // catalogue answered that it withdrew it (an earlier version removed it without a
+    // mark). It will not come: the line can be taken out.
     eliminado,
     // Nothing of it is here and the shared catalogue holds it: a shared feed this machine
     // has not downloaded ("Actualizar Alimentos" brings it).
@@ -36,6 +37,9 @@ struct ConocimientoAlimento {
     // on its way whichever listener of the mirror brings what first. False while the
     // catalogue has not answered.
     bool enCatalogoCompartido = false;
+    // For a feed not held: the shared catalogue answered that it holds the feed withdrawn.
+    // It reads deleted, as its mark would.
+    bool retiradoDelCatalogo = false;
 };
 
 // None while the feed is here and counted.
@@ -52,6 +56,13 @@ struct TextosFaltante {
     std::string estado;   // "Alimento eliminado", "Alimento sin descargar", "Alimento por llegar"
     std::string detalle;  // what it means for the calculation, one sentence
     std::string accion;   // the button's text, empty when the line offers none
+    // Taking the line out: every diet line whose feed is not counted can be, a recipe line
+    // only when its feed was deleted (empty otherwise). The same as `accion` for a deleted
+    // feed.
+    std::string quitar;
+    // The question asked before taking out a line whose feed may still come (on its way, or
+    // not downloaded); empty when the line goes without one (a deleted feed will not come).
+    std::string pregunta;
 };
 TextosFaltante textosFaltante(MotivoFaltante motivo, LugarLinea lugar, std::string_view nombre = {});
 

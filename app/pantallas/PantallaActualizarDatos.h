@@ -28,6 +28,8 @@ public:
     QCoro::Task<> imprimirCambios();
 
     QAbstractButton* botonActualizar() const { return boton_; }
+    // The counts it was built with.
+    std::pair<int, int> pendientes() const { return {alimentos_, requerimientos_}; }
     bool ocupado() const;
     // The width each card takes now (350 above a 900 wide window, the full width otherwise).
     int anchoTarjetas() const;

@@ -123,6 +123,15 @@ void menuScreen::redibujar() {
     const ProviderSystem* s = puertosPantallas().sistema;
     if (s) menu_->fijarNombre(QString::fromStdString(s->userConfig.name.value_or("")));
     const bool pendientes = s && (!s->alimentosPendientes.empty() || !s->requerimientosPendientes.empty());
+    // A download made meanwhile drops the pending feeds: the panel is built again with what
+    // is left (unless it is applying them).
+    if (pendientes && panel_ && !panel_->ocupado() &&
+        panel_->pendientes() != std::pair(static_cast<int>(s->alimentosPendientes.size()),
+                                          static_cast<int>(s->requerimientosPendientes.size()))) {
+        panel_->hide();
+        panel_->deleteLater();
+        panel_ = nullptr;
+    }
     if (pendientes && !panel_) {
         panel_ = new PantallaActualizarDatos(static_cast<int>(s->alimentosPendientes.size()),
                                              static_cast<int>(s->requerimientosPendientes.size()), this);

@@ -34,6 +34,10 @@ TEST(AlimentoFaltante, ElMotivoSaleDeLoQueEsteEquipoTiene) {
         {"shared feed withdrawn, its mark here", {&retiradoCompartido, true}, MotivoFaltante::eliminado},
         {"a mark heard for a feed never here", {&marcaSinNombre, false}, MotivoFaltante::eliminado},
         {"nothing here, the catalogue holds it: shared, not downloaded", {nullptr, true}, MotivoFaltante::sinDescargar},
+        {"nothing here, the catalogue withdrew it (no mark was kept): deleted", {nullptr, false, true},
+         MotivoFaltante::eliminado},
+        {"here and live, the catalogue withdrew it meanwhile: counted until its mark comes", {&vivo, false, true},
+         std::nullopt},
         {"nothing here, the catalogue does not hold it (or has not answered): on its way", {nullptr, false},
          MotivoFaltante::porLlegar},
     };
@@ -48,25 +52,34 @@ TEST(AlimentoFaltante, LosTextosDicenElEstadoYNombranElAlimento) {
         const char* titulo;
         const char* accion;
         const char* enDetalle;
+        const char* quitar;
+        const char* enPregunta;  // empty: taken out without a question
     };
     const Caso casos[] = {
         {MotivoFaltante::eliminado, LugarLinea::dieta, "Caliza", "Alimento eliminado · Caliza", "Quitar de la dieta",
-         "no cuenta en los cálculos"},
+         "no cuenta en los cálculos", "Quitar de la dieta", ""},
         {MotivoFaltante::eliminado, LugarLinea::receta, "", "Alimento eliminado", "Quitar del concentrado",
-         "el resto conserva sus kg"},
+         "el resto conserva sus kg", "Quitar del concentrado", ""},
         {MotivoFaltante::sinDescargar, LugarLinea::dieta, "", "Alimento sin descargar", "Actualizar Alimentos",
-         "no ha descargado"},
+         "no ha descargado", "Quitar de la dieta", "Este alimento es un alimento compartido que aún puedes descargar"},
         {MotivoFaltante::sinDescargar, LugarLinea::receta, "Soya", "Alimento sin descargar · Soya",
-         "Actualizar Alimentos", "conserva sus valores guardados"},
-        {MotivoFaltante::porLlegar, LugarLinea::dieta, "", "Alimento por llegar", "", "en cuanto llegue"},
+         "Actualizar Alimentos", "conserva sus valores guardados", "", ""},
+        {MotivoFaltante::porLlegar, LugarLinea::dieta, "Rastrojo", "Alimento por llegar · Rastrojo", "",
+         "en cuanto llegue", "Quitar de la dieta", "«Rastrojo» aún no llega a este equipo y puede llegar más tarde"},
         {MotivoFaltante::porLlegar, LugarLinea::receta, "Rastrojo", "Alimento por llegar · Rastrojo", "",
-         "conserva sus valores guardados"},
+         "conserva sus valores guardados", "", ""},
     };
     for (const Caso& c : casos) {
         const TextosFaltante t = textosFaltante(c.motivo, c.lugar, c.nombre);
         EXPECT_EQ(t.titulo, c.titulo);
         EXPECT_EQ(t.accion, c.accion) << c.titulo;
         EXPECT_NE(t.detalle.find(c.enDetalle), std::string::npos) << t.detalle;
+        EXPECT_EQ(t.quitar, c.quitar) << c.titulo;
+        // A feed that may still come is taken out only after a question that says so.
+        if (*c.enPregunta)
+            EXPECT_EQ(t.pregunta.rfind(c.enPregunta, 0), 0u) << t.pregunta;
+        else
+            EXPECT_EQ(t.pregunta, "") << c.titulo;
         // Whatever brings a feed that is not here, no text blames another machine it may not have.
         EXPECT_EQ(t.detalle.find("otro equipo"), std::string::npos) << t.detalle;
     }

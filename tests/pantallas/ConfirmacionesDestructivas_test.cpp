@@ -135,6 +135,17 @@ const std::vector<Confirmacion>& confirmaciones() {
              iniciarSinEsperar(p->eliminarAlimento(p->proveedor()->alimentos().front()));
          },
          dietasConMaiz},
+        {"¿Quitar este alimento de la dieta? (alimento por llegar)", QStringLiteral("Cancelar"),
+         [](EntornoDietaClasica& e) {
+             ModeloDieta d = dietaConUnaLinea(e);
+             d.ingredientes[0]->uidAlimento = "enCamino";
+             esperarTarea(e.isar().guardarModeloDieta(d));
+             NuevaPantallaDieta* p = esperarTarea(abrirNuevaPantallaDieta(e.e.marco(), d));
+             ASSERT_TRUE(esperarQue([p] { return p->cargaTerminada(); }));
+             ASSERT_FALSE(p->proveedor()->lineasEnEspera().empty());
+             iniciarSinEsperar(p->quitarLineaFaltante(p->proveedor()->lineasEnEspera().front()));
+         },
+         [](EntornoDietaClasica& e) { return esperarTarea(e.isar().dietasConAlimento("enCamino")).size(); }},
         {"línea de la dieta clásica", QStringLiteral("No"),
          [](EntornoDietaClasica& e) {
              e.abrir(e.guardarDieta("Clásica", "GL", {EntornoDietaClasica::linea("Maíz", 4, 88, 6)}));

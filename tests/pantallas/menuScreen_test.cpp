@@ -1,7 +1,7 @@
 // The menu shell: the bar's label at 664/665, the panel's cards at 900/901, a new page per
 // selection and the same page kept when the chosen item is tapped again, the update
 // panel's success and failure, logout, the web entries, and the fields another machine
-// replaced told in a bar.
+// replaced told in a bar, and the panel following a download made meanwhile.
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -12,6 +12,7 @@
 #include "UI/apoyo/Inspeccion.h"
 #include "apoyo/EsperarTarea.h"
 #include "base/Consola.h"
+#include "pantallas/NuevasPantallas/catalogos/DescargaCambiosCatalogo.h"
 #include "pantallas/PantallaActualizarDatos.h"
 #include "pantallas/apoyo/EntornoPantallas.h"
 #include "pantallas/menu/AbrirPaginaWeb.h"
@@ -132,6 +133,51 @@ TEST(MenuScreen, ActualizarConExitoQuitaElPanelYConFalloLoDeja) {
     EXPECT_EQ(e.marco()->alertas().textoVisible(), QStringLiteral("Datos actualizados correctamente"));
     const auto guardado = esperarTarea(puertosPantallas().isar().obtenerAlimentoPorUid("a1"));
     EXPECT_TRUE(guardado.has_value());
+}
+
+// A download made meanwhile (from an editor, the feeds page) brought newer versions of the
+// feeds the start left pending: the panel drops them and shows what is left, and applying
+// it writes no older entry over a newer one.
+TEST(MenuScreen, UnaDescargaQuitaDelPanelLosAlimentosYAplicarloNoPisaLoNuevo) {
+    EntornoPantallas e;
+    plugins::ClienteNube admin = e.clienteDeOtroEquipo();
+    e.crearCuenta("admin@ejemplo.com", "Clave123", "Admin");
+    e.asignarTipoUsuario(esperarTarea(admin.autenticacion->iniciarSesion("admin@ejemplo.com", "Clave123")).uid, "admin");
+    esperarTarea(admin.autenticacion->iniciarSesion("admin@ejemplo.com", "Clave123"));
+    e.crearCuenta("ana@ejemplo.com", "Clave123", "Ana");
+    e.entrarComo("ana@ejemplo.com", "Clave123");
+
+    ModeloAlimentoBase pendiente;
+    pendiente.uid = "a1";
+    pendiente.nombre = "Maíz (pendiente)";
+    pendiente.fechaActualizacion = FechaHora::utc(2024, 3, 1);
+    ModeloAlimentoBase nuevo = pendiente;
+    nuevo.nombre = "Maíz (nuevo)";
+    nuevo.fechaActualizacion = FechaHora::utc(2024, 3, 9);
+    esperarTarea(admin.baseDatos().documento("databaseAlimentos/a1").establecer(nuevo.toMap()));
+    ModeloRequerimiento req;
+    req.uid = "r1";
+    req.nombre = "Engorda";
+    req.fechaActualizacion = FechaHora::utc(2024, 3, 1);
+    e.sistema().alimentosPendientes = {pendiente};
+    e.sistema().requerimientosPendientes = {req};
+    menuScreen* menu = abrirMenu(e);
+    ASSERT_NE(menu->panelActualizacion(), nullptr);
+    EXPECT_EQ(menu->panelActualizacion()->pendientes(), std::make_pair(1, 1));
+
+    EXPECT_TRUE(esperarTarea(catalogos::actualizarAlimentosCompartidos(menu, {})));
+    VentanaPrueba::procesar();
+    EXPECT_TRUE(e.sistema().alimentosPendientes.empty());
+    ASSERT_NE(menu->panelActualizacion(), nullptr);
+    EXPECT_EQ(menu->panelActualizacion()->pendientes(), std::make_pair(0, 1));
+
+    // Applying what is left keeps the download's version, also were the old one applied.
+    e.sistema().alimentosPendientes = {pendiente};
+    esperarTarea(menu->panelActualizacion()->actualizar());
+    VentanaPrueba::procesar();
+    EXPECT_EQ(menu->panelActualizacion(), nullptr);
+    EXPECT_EQ(esperarTarea(puertosPantallas().isar().obtenerAlimentoPorUid("a1"))->nombre, "Maíz (nuevo)");
+    EXPECT_EQ(esperarTarea(puertosPantallas().isar().obtenerRequerimientoPorUid("r1")).nombre, "Engorda");
 }
 
 TEST(MenuScreen, CerrarSesionApartaLosDatosDeLaCuentaYVuelveAlInicioSinRegreso) {

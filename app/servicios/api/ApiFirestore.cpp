@@ -1,6 +1,7 @@
 #include "servicios/api/ApiFirestore.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 
@@ -90,6 +91,30 @@ QCoro::Task<std::vector<ModeloRequerimiento>> ApiFirestore::cambiosRequerimiento
         co_await conLimiteDeTiempo(documentosDe(cambiadosDesde(db, "databaseRequerimientos", desde)), limite);
     auto requerimientos = registrosDe<ModeloRequerimiento>(documentos, true);
     co_return requerimientos;
+}
+
+QCoro::Task<std::vector<ModeloAlimentoBase>> ApiFirestore::alimentosRetirados(std::chrono::milliseconds limite) const {
+    auto db = db_;
+    auto documentos = co_await conLimiteDeTiempo(
+        documentosDe(db.coleccion(kColeccionAlimentos).donde("eliminado", plugins::Operador::igual, Valor(true))),
+        limite);
+    auto alimentos = registrosDe<ModeloAlimentoBase>(documentos);
+    co_return alimentos;
+}
+
+QCoro::Task<std::vector<ModeloAlimentoBase>> ApiFirestore::alimentosPorId(std::vector<std::string> uids,
+                                                                          std::chrono::milliseconds limite) const {
+    auto db = db_;
+    std::vector<ModeloAlimentoBase> alimentos;
+    for (std::size_t i = 0; i < uids.size(); i += kIdsPorConsulta) {
+        const auto fin = uids.begin() + static_cast<std::ptrdiff_t>(std::min(uids.size(), i + kIdsPorConsulta));
+        Lista ids(uids.begin() + static_cast<std::ptrdiff_t>(i), fin);
+        plugins::ConsultaNube consulta =
+            db.coleccion(kColeccionAlimentos).donde(plugins::kCampoIdDocumento, plugins::Operador::en, std::move(ids));
+        auto documentos = co_await conLimiteDeTiempo(documentosDe(std::move(consulta)), limite);
+        for (auto& a : registrosDe<ModeloAlimentoBase>(documentos)) alimentos.push_back(std::move(a));
+    }
+    co_return alimentos;
 }
 
 QCoro::Task<CatalogoDescargado> ApiFirestore::descargarCatalogo(std::chrono::milliseconds limite) const {

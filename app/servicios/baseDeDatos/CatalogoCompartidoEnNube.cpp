@@ -9,19 +9,18 @@
 #include "servicios/api/ApiFirestore.h"
 #include "servicios/api/LimiteTiempo.h"
 #include "servicios/api/NubePredeterminada.h"
-#include "servicios/baseDeDatos/CambiosDeRegistros.h"
 #include "servicios/herraminetas/Asincronia.h"
 
 namespace ralvenix {
-namespace {
-
-// The most ids one "in" filter takes on every cloud backend the program speaks to.
-constexpr std::size_t kIdsPorConsulta = 10;
-
-}  // namespace
-
 CatalogoCompartidoEnNube::CatalogoCompartidoEnNube(Nube nube) : nube_(std::move(nube)) {
     if (!nube_) nube_ = [] { return baseDatosNube(); };
+    // The mirror finds the cloud back within its short wait: what could not be asked is
+    // asked then, so a line waiting on a failed question learns what it is without any other
+    // change.
+    oyenteConexion_ = CambiosDeRegistros::delProceso().alCambiarConexion([this](bool sinConexion) {
+        if (sinConexion || fallidos_.empty()) return;
+        preguntar(std::vector<std::string>(fallidos_.begin(), fallidos_.end()));
+    });
 }
 
 CatalogoCompartidoEnNube& CatalogoCompartidoEnNube::delProceso() {
@@ -32,7 +31,20 @@ CatalogoCompartidoEnNube& CatalogoCompartidoEnNube::delProceso() {
 std::optional<bool> CatalogoCompartidoEnNube::loTiene(const std::string& uid) const {
     const auto it = respuestas_.find(uid);
     if (it == respuestas_.end()) return std::nullopt;
-    return it->second;
+    return it->second.tenido;
+}
+
+std::optional<std::string> CatalogoCompartidoEnNube::retirado(const std::string& uid) const {
+    const auto it = respuestas_.find(uid);
+    if (it == respuestas_.end() || !it->second.retirado) return std::nullopt;
+    return it->second.nombre;
+}
+
+std::vector<std::string> CatalogoCompartidoEnNube::tenidos() const {
+    std::vector<std::string> uids;
+    for (const auto& [uid, r] : respuestas_)
+        if (r.tenido) uids.push_back(uid);
+    return uids;
 }
 
 void CatalogoCompartidoEnNube::preguntar(const std::vector<std::string>& uids) {
@@ -41,15 +53,15 @@ void CatalogoCompartidoEnNube::preguntar(const std::vector<std::string>& uids) {
         if (uid.empty() || respuestas_.contains(uid) || !preguntados_.insert(uid).second) continue;
         nuevos.push_back(uid);
     }
-    for (std::size_t i = 0; i < nuevos.size(); i += kIdsPorConsulta) {
-        const auto fin = nuevos.begin() + static_cast<std::ptrdiff_t>(std::min(nuevos.size(), i + kIdsPorConsulta));
+    for (std::size_t i = 0; i < nuevos.size(); i += ApiFirestore::kIdsPorConsulta) {
+        const auto fin = nuevos.begin() + static_cast<std::ptrdiff_t>(std::min(nuevos.size(), i + ApiFirestore::kIdsPorConsulta));
         iniciarSinEsperar(consultar(std::vector<std::string>(nuevos.begin() + static_cast<std::ptrdiff_t>(i), fin)));
     }
 }
 
 QCoro::Task<> CatalogoCompartidoEnNube::consultar(std::vector<std::string> uids) {
     ++enCurso_;
-    std::set<std::string> tenidos;
+    std::map<std::string, Respuesta> halladas;
     bool respondida = false;
     try {
         Lista ids(uids.begin(), uids.end());
@@ -57,7 +69,16 @@ QCoro::Task<> CatalogoCompartidoEnNube::consultar(std::vector<std::string> uids)
             nube_().coleccion(ApiFirestore::kColeccionAlimentos).donde(plugins::kCampoIdDocumento, plugins::Operador::en, std::move(ids));
         const plugins::InstantaneaConsulta r =
             co_await conLimiteDeTiempo(consulta.obtener(), ApiFirestore::kLimiteDescarga);
-        for (const auto& d : r.documentos) tenidos.insert(d.id);
+        // A withdrawn document stays in the collection: it is not a feed the download can
+        // bring, only its withdrawal.
+        for (const auto& d : r.documentos) {
+            Respuesta& h = halladas[d.id];
+            const Valor* eliminado = d.datos.buscar("eliminado");
+            h.retirado = eliminado && eliminado->esBooleano() && eliminado->comoBooleano();
+            h.tenido = !h.retirado;
+            const Valor* nombre = d.datos.buscar("nombre");
+            if (h.retirado && nombre && nombre->esTexto()) h.nombre = nombre->comoTexto();
+        }
         respondida = true;
     } catch (const plugins::ErrorNube& e) {
         // No cloud bound (a program or test without one): nothing to ask, nothing to say.
@@ -68,12 +89,18 @@ QCoro::Task<> CatalogoCompartidoEnNube::consultar(std::vector<std::string> uids)
     }
     for (const std::string& uid : uids) {
         preguntados_.erase(uid);
-        if (respondida) respuestas_[uid] = tenidos.contains(uid);
+        if (!respondida) {
+            fallidos_.insert(uid);
+            continue;
+        }
+        fallidos_.erase(uid);
+        const auto h = halladas.find(uid);
+        respuestas_[uid] = h != halladas.end() ? h->second : Respuesta{};
     }
     --enCurso_;
-    // Only a feed the catalogue holds changes what its lines say (not downloaded instead of
-    // on its way).
-    if (!tenidos.empty()) CambiosDeRegistros::delProceso().anunciar(CambiosDeRegistros::Cambio{"alimentos", {}, {}});
+    // Only a feed the catalogue holds changes what its lines say (not downloaded, or
+    // deleted, instead of on its way).
+    if (!halladas.empty()) CambiosDeRegistros::delProceso().anunciar(CambiosDeRegistros::Cambio{"alimentos", {}, {}});
 }
 
 QCoro::Task<> CatalogoCompartidoEnNube::esperarRespuestas() {

@@ -89,4 +89,14 @@ QCoro::Task<ModeloRespuestaProceso> CatalogoCompartidoLocal::actualizarAlimentos
     co_return ModeloRespuestaProceso{0, "Error al actualizar datos", enumEstadoRespuesta::error, fallo, {}};
 }
 
+QCoro::Task<std::vector<std::string>> CatalogoCompartidoLocal::repararAlimentosCompartidos(
+    std::vector<ModeloAlimentoBase> enCatalogo) {
+    auto bd = co_await apertura_->baseDatos();
+    auto reparar = [enCatalogo = std::move(enCatalogo)](plugins::IEscritura& e) {
+        return repararCatalogo(e, coleccionModeloAlimentoBase(), enCatalogo);
+    };
+    auto reparados = co_await escribirAsincrono(*bd, std::move(reparar));
+    co_return reparados;
+}
+
 }  // namespace ralvenix

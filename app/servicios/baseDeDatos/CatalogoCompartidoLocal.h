@@ -39,6 +39,10 @@ public:
     QCoro::Task<ModeloRespuestaProceso> actualizarAlimentosYReq(std::vector<ModeloAlimentoBase> alimentos,
                                                                std::vector<ModeloRequerimiento> requerimientos);
 
+    // Stores, in one transaction, the catalogue's entries `enCatalogo` that the local
+    // catalogue lacks (repararCatalogo, CatalogoLocal.h): the uids stored. Raises on failure.
+    QCoro::Task<std::vector<std::string>> repararAlimentosCompartidos(std::vector<ModeloAlimentoBase> enCatalogo);
+
 private:
     const AperturaCompartida* apertura_;
 };

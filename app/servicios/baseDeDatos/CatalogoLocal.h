@@ -45,21 +45,22 @@ void reemplazarPorUid(plugins::IEscritura& e, const ColeccionLocal<Registro>& co
     coleccion.poner(e, registro);
 }
 
-template <class Registro>
-void eliminarPorUid(plugins::IEscritura& e, const ColeccionLocal<Registro>& coleccion, const std::string& uid) {
-    if (std::optional<Registro> existente = coleccion.obtenerPorUid(e, uid)) coleccion.eliminar(e, existente->id);
-}
-
 // A withdrawn feed stays as its mark, as a user's deleted feed does: a diet or recipe line
 // that names it then reads deleted (and can be taken out) instead of waiting for a feed
-// that will not come. A withdrawn requirement set is removed.
+// that will not come. A withdrawn requirement set is removed. An entry older than the one
+// stored (changes fetched at start and applied after a later download) is not written over
+// it.
 template <class Registro>
 void aplicarLista(plugins::IEscritura& e, const ColeccionLocal<Registro>& coleccion, const std::vector<Registro>& lista) {
-    for (const Registro& r : lista) {
-        if (r.eliminado && !std::is_same_v<Registro, ModeloAlimentoBase>)
-            eliminarPorUid(e, coleccion, r.uid);
-        else
-            reemplazarPorUid(e, coleccion, r);
+    for (Registro r : lista) {
+        std::optional<Registro> existente = coleccion.obtenerPorUid(e, r.uid);
+        if (existente && existente->fechaActualizacion > r.fechaActualizacion) continue;
+        if (r.eliminado && !std::is_same_v<Registro, ModeloAlimentoBase>) {
+            if (existente) coleccion.eliminar(e, existente->id);
+            continue;
+        }
+        r.id = existente ? existente->id : kIdAutomatico;
+        coleccion.poner(e, r);
     }
 }
 
@@ -111,6 +112,25 @@ void aplicarCambiosCatalogo(plugins::IEscritura& e, const ColeccionesCatalogo<Se
     }
     detalle::aplicarLista(e, c.alimentos, alimentos);
     detalle::aplicarLista(e, c.requerimientos, requerimientos);
+}
+
+// Mends a local catalogue against entries the catalogue holds that its changes since the
+// download date do not bring (changed before it): a feed withdrawn while an earlier version
+// removed withdrawn feeds without a mark, or a shared feed this machine lost. Each is stored
+// where the store holds nothing of it, and a withdrawal also over a live record older than
+// it; nothing else is touched and the dates stay. The uids stored.
+inline std::vector<std::string> repararCatalogo(plugins::IEscritura& e, const ColeccionLocal<ModeloAlimentoBase>& alimentos,
+                                                const std::vector<ModeloAlimentoBase>& enCatalogo) {
+    std::vector<std::string> reparados;
+    for (ModeloAlimentoBase a : enCatalogo) {
+        std::optional<ModeloAlimentoBase> existente = alimentos.obtenerPorUid(e, a.uid);
+        if (existente && (existente->eliminado || !a.eliminado || existente->fechaActualizacion > a.fechaActualizacion))
+            continue;
+        a.id = existente ? existente->id : kIdAutomatico;
+        alimentos.poner(e, a);
+        reparados.push_back(a.uid);
+    }
+    return reparados;
 }
 
 }  // namespace ralvenix

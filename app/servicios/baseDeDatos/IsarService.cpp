@@ -46,6 +46,9 @@ QCoro::Task<bool> IsarService::guardarAlimentoBase(ModeloAlimentoBase& alimento)
 bool IsarService::enCatalogoCompartido(const std::string& uid) const {
     return CatalogoCompartidoEnNube::delProceso().loTiene(uid).value_or(false);
 }
+std::optional<std::string> IsarService::retiradoDelCatalogoCompartido(const std::string& uid) const {
+    return CatalogoCompartidoEnNube::delProceso().retirado(uid);
+}
 void IsarService::preguntarCatalogoCompartido(const std::vector<std::string>& uids) {
     CatalogoCompartidoEnNube::delProceso().preguntar(uids);
 }
@@ -102,6 +105,9 @@ QCoro::Task<Mapa> IsarService::TraerAlimentosYReq(std::chrono::milliseconds limi
 QCoro::Task<ModeloRespuestaProceso> IsarService::actualizarAlimentosYReq(std::vector<ModeloAlimentoBase> alimentos,
                                                                         std::vector<ModeloRequerimiento> requerimientos) {
     return catalogo_.actualizarAlimentosYReq(std::move(alimentos), std::move(requerimientos));
+}
+QCoro::Task<std::vector<std::string>> IsarService::repararAlimentosCompartidos(std::vector<ModeloAlimentoBase> enCatalogo) {
+    return catalogo_.repararAlimentosCompartidos(std::move(enCatalogo));
 }
 
 // Classic diets.

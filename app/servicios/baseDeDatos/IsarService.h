@@ -57,6 +57,7 @@ public:
     QCoro::Task<bool> guardarAlimentoBase(ModeloAlimentoBase& alimento) override;
     // As the shared catalogue answered (CatalogoCompartidoEnNube::delProceso()).
     bool enCatalogoCompartido(const std::string& uid) const override;
+    std::optional<std::string> retiradoDelCatalogoCompartido(const std::string& uid) const override;
     void preguntarCatalogoCompartido(const std::vector<std::string>& uids) override;
     QCoro::Task<bool> eliminarAlimentoBase(ModeloAlimentoBase alimento);
     // A feed editor's save, merged into the stored feed against the version it loaded
@@ -82,6 +83,7 @@ public:
     QCoro::Task<Mapa> TraerAlimentosYReq(std::chrono::milliseconds limite = std::chrono::milliseconds(15000));
     QCoro::Task<ModeloRespuestaProceso> actualizarAlimentosYReq(std::vector<ModeloAlimentoBase> alimentos,
                                                                std::vector<ModeloRequerimiento> requerimientos);
+    QCoro::Task<std::vector<std::string>> repararAlimentosCompartidos(std::vector<ModeloAlimentoBase> enCatalogo);
 
     // ---- classic diets (DietasClasicasLocales.h) ----
 

@@ -46,6 +46,12 @@ public:
     // shared feed not downloaded here rather than an own one on its way
     // (ConocimientoAlimento::enCatalogoCompartido). False until the catalogue has answered.
     virtual bool enCatalogoCompartido(const std::string& /*uid*/) const { return false; }
+    // For a feed the store does not hold: the name the shared catalogue's document holds
+    // (empty when none) when the catalogue answered that it withdrew it
+    // (ConocimientoAlimento::retiradoDelCatalogo); none otherwise, and until it has answered.
+    virtual std::optional<std::string> retiradoDelCatalogoCompartido(const std::string& /*uid*/) const {
+        return std::nullopt;
+    }
     // Asks the shared catalogue, without waiting, about feeds the store does not hold; an
     // answer that it holds one is heard as a change of the feeds (the state then looks at
     // its lines again: revisarAlimentos). Nothing by default.

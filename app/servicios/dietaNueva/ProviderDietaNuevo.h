@@ -68,13 +68,14 @@ public:
     // the diet but no entry here.
     const ListaAlimentosCompuestos& alimentos() const { return alimentos_; }
     // The diet's lines whose feed was deleted (here or on another machine: the store holds
-    // it marked deleted), in line order, as of the last look at the feeds: they stay in the
-    // diet and in what is stored, out of the calculation, until the user removes them.
+    // it marked deleted; or the shared catalogue answered that it withdrew it), in line
+    // order, as of the last look at the feeds: they stay in the diet and in what is stored,
+    // out of the calculation, until the user removes them.
     const std::vector<std::shared_ptr<IngredienteDieta>>& lineasFaltantes() const { return faltantes_; }
     // The diet's lines whose feed is not here and was not deleted: a shared feed not
     // downloaded, or an own one on its way from another machine (diets and feeds arrive
-    // apart). Out of the calculation until it arrives or is downloaded (revisarAlimentos());
-    // they cannot be removed as deleted ones.
+    // apart). Out of the calculation until it arrives or is downloaded (revisarAlimentos()),
+    // or until the user removes them (the editor asks first: the feed may still come).
     const std::vector<std::shared_ptr<IngredienteDieta>>& lineasEnEspera() const { return enEspera_; }
     // Why a line of the diet is not counted (calculoDieta/AlimentoFaltante.h): deleted for
     // lineasFaltantes(); for lineasEnEspera(), not downloaded when the shared catalogue
@@ -237,8 +238,9 @@ public:
     // Removes that entry and its line (not another line of the same feed), stores,
     // recalculates. Raises ErrorEstadoDieta, changing nothing, for an entry not in the diet.
     QCoro::Task<> eliminarAlimento(std::shared_ptr<AlimentoCompuesto> entrada);
-    // Removes one of lineasFaltantes() from the diet, stores, recalculates. Raises
-    // ErrorEstadoDieta, changing nothing, for a line that is not one of them.
+    // Removes one of lineasFaltantes() or lineasEnEspera() from the diet, stores,
+    // recalculates. Raises ErrorEstadoDieta, changing nothing, for a line that is not one of
+    // them.
     QCoro::Task<> quitarLineaFaltante(std::shared_ptr<IngredienteDieta> linea);
     // Rescales every line to a total in kg as fed, recalculates, then starts one store per
     // line. Does nothing without a positive total to scale from; raises ErrorEstadoDieta,
@@ -342,6 +344,8 @@ private:
     // Makes `cargadas` the shown entries, normalised, and its lines without a feed
     // lineasFaltantes() and lineasEnEspera().
     void mostrarEntradas(EntradasCargadas cargadas);
+    // What this machine knows of the feed `uid`, stored as `guardado` (none: not here).
+    ConocimientoAlimento conocimientoDe(const std::string& uid, const ModeloAlimentoBase* guardado) const;
     // The uids of `enEspera` whose feed the shared catalogue holds, as the store knows now.
     std::set<std::string> enCatalogoDe(const std::vector<std::shared_ptr<IngredienteDieta>>& enEspera) const;
     // Asks the shared catalogue about the feeds of the lines and recipe lines not here (not

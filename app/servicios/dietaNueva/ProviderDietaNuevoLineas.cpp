@@ -58,12 +58,17 @@ QCoro::Task<ProviderDietaNuevo::EntradasCargadas> ProviderDietaNuevo::cargarEntr
     std::vector<std::pair<std::shared_ptr<IngredienteDieta>, const ModeloAlimentoBase*>> pares;
     for (const auto& linea : lineas) {
         auto it = porUid.find(linea->uidAlimento);
-        if (it != porUid.end())
+        if (it != porUid.end()) {
             pares.emplace_back(linea, it->second);
-        else if (eliminados.contains(linea->uidAlimento))
+        } else if (eliminados.contains(linea->uidAlimento)) {
             cargadas.faltantes.push_back(linea);
-        else
+        } else if (auto retirado = almacen_->retiradoDelCatalogoCompartido(linea->uidAlimento)) {
+            // Withdrawn from the shared catalogue with no mark here: it will not come either.
+            cargadas.faltantes.push_back(linea);
+            if (!retirado->empty()) cargadas.nombres.try_emplace(linea->uidAlimento, *retirado);
+        } else {
             cargadas.enEspera.push_back(linea);
+        }
     }
     for (const auto& [linea, alimento] : pares) {
         auto receta = co_await _cargarIngredientesConcentrado(*alimento);
@@ -227,7 +232,7 @@ QCoro::Task<ProviderDietaNuevo::RecetaCargada> ProviderDietaNuevo::_cargarIngred
         auto encontrado = co_await std::move(busquedas[i]);
         const std::string& uid = alimento.ingredientesConcentrado[i].uidAlimento;
         const ModeloAlimentoBase* guardado = encontrado ? &*encontrado : nullptr;
-        if (auto motivo = motivoFaltante({guardado, !guardado && almacen_->enCatalogoCompartido(uid)}))
+        if (auto motivo = motivoFaltante(conocimientoDe(uid, guardado)))
             receta.ausentes.push_back({uid, *motivo, nombreConocido(guardado).value_or("")});
         else
             receta.encontrados.push_back(std::move(*encontrado));
@@ -242,7 +247,7 @@ bool ProviderDietaNuevo::revisarReceta(AlimentoCompuesto& concentrado, const std
         const auto guardado = std::find_if(guardados.begin(), guardados.end(),
                                            [&](const auto& a) { return a.uid == linea.uidAlimento; });
         const ModeloAlimentoBase* registro = guardado != guardados.end() ? &*guardado : nullptr;
-        if (auto motivo = motivoFaltante({registro, !registro && almacen_->enCatalogoCompartido(linea.uidAlimento)})) {
+        if (auto motivo = motivoFaltante(conocimientoDe(linea.uidAlimento, registro))) {
             ausentes.push_back({linea.uidAlimento, *motivo, nombreConocido(registro).value_or("")});
             continue;
         }
@@ -261,6 +266,11 @@ bool ProviderDietaNuevo::revisarReceta(AlimentoCompuesto& concentrado, const std
     // A feed still not here leaves the values as they are (the summary rewrites nothing).
     actualizarResumenConcentrado(concentrado);
     return true;
+}
+
+ConocimientoAlimento ProviderDietaNuevo::conocimientoDe(const std::string& uid, const ModeloAlimentoBase* guardado) const {
+    if (guardado) return {guardado};
+    return {nullptr, almacen_->enCatalogoCompartido(uid), almacen_->retiradoDelCatalogoCompartido(uid).has_value()};
 }
 
 std::optional<MotivoFaltante> ProviderDietaNuevo::motivoLinea(const std::shared_ptr<IngredienteDieta>& linea) const {
@@ -325,8 +335,13 @@ QCoro::Task<> ProviderDietaNuevo::quitarLineaFaltante(std::shared_ptr<Ingredient
     auto vida = weak_from_this().lock();
     auto guardia = guardiaEdicion();
     const auto faltante = std::find(faltantes_.begin(), faltantes_.end(), linea);
-    if (!linea || faltante == faltantes_.end()) throw ErrorEstadoDieta("Esa línea ya no está en la dieta.");
-    faltantes_.erase(faltante);
+    const auto enEspera = std::find(enEspera_.begin(), enEspera_.end(), linea);
+    if (!linea || (faltante == faltantes_.end() && enEspera == enEspera_.end()))
+        throw ErrorEstadoDieta("Esa línea ya no está en la dieta.");
+    if (faltante != faltantes_.end())
+        faltantes_.erase(faltante);
+    else
+        enEspera_.erase(enEspera);
     auto& lineas = dieta_->ingredientes;
     lineas.erase(std::remove(lineas.begin(), lineas.end(), linea), lineas.end());
     co_await trasEdicionGuardada();

@@ -297,7 +297,7 @@ TEST_F(EditorConcentradoTest, UnIngredienteSinDescargarSeDescargaDesdeSuLinea) {
     ASSERT_TRUE(esperarQue([p] { return p->nombresIngredientes().value(1) == QStringLiteral("Pasta de girasol"); }));
     EXPECT_EQ(p->botonDescargar("girasol"), nullptr);
     EXPECT_FALSE(p->teselas().contains(QStringLiteral("PC 33.00"))) << p->teselas().join(", ").toStdString();
-    EXPECT_EQ(e.marco()->alertas().textoVisible(), QStringLiteral("Datos actualizados correctamente"));
+    EXPECT_EQ(e.marco()->alertas().textoVisible().toStdString(), "Datos actualizados correctamente: 1 alimento descargado.");
 }
 
 TEST_F(EditorConcentradoTest, ElEstimadoSeMueveConLosKilos) {

@@ -321,7 +321,9 @@ TEST_F(PaginaAlimentosTest, LaDescargaTraeLosCambiosDelAdministrador) {
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->nombresMostrados(), (QStringList{QStringLiteral("Cambiado antes"), QStringLiteral("Retirado")}));
     esperarTarea(p->actualizar());
-    EXPECT_EQ(e.marco()->alertas().textoVisible(), QStringLiteral("Datos actualizados correctamente"));
+    // Says what it brought.
+    EXPECT_EQ(e.marco()->alertas().textoVisible().toStdString(),
+              "Datos actualizados correctamente: 2 alimentos descargados y 1 alimento retirado del catálogo.");
     EXPECT_EQ(p->nombresMostrados(),
               (QStringList{QStringLiteral("Cambiado después"), QStringLiteral("Nuevo compartido")}));
     EXPECT_EQ(p->encabezado()->textoCuenta(), QStringLiteral("2 alimentos registrados"));

@@ -1,6 +1,7 @@
 // Asking the shared catalogue in the cloud whether it holds feeds this machine lacks: one
-// query for the set, answers kept, a failed query asked again, the screens told when it
-// holds one.
+// query for the set, answers kept, a withdrawn document not held, a failed query asked
+// again (at the next question, or when the mirror reaches the cloud again), the screens
+// told when it holds one.
 #include <gtest/gtest.h>
 
 #include "apoyo/EsperarTarea.h"
@@ -21,6 +22,7 @@ protected:
     void SetUp() override {
         for (const char* uid : {"soya", "caliza"})
             nube.escribirComoAdmin(std::string("databaseAlimentos/") + uid, alimentoDeCatalogo(uid, 1).toMap());
+        nube.escribirComoAdmin("databaseAlimentos/viejo", alimentoDeCatalogo("viejo", 1, true).toMap());
         nube.usarComoPredeterminada();
         oyente = CambiosDeRegistros::delProceso().alCambiar([this](const CambiosDeRegistros::Cambio& c) {
             if (c.toca("alimentos")) ++avisos;
@@ -71,6 +73,48 @@ TEST_F(CatalogoEnNubeTest, UnaConsultaFallidaSeOlvidaYSeVuelveAPreguntar) {
     EXPECT_EQ(consultas, 2);
     EXPECT_EQ(catalogo.loTiene("soya"), true);
     EXPECT_EQ(avisos, 1);
+}
+
+// A withdrawn document stays in the collection: the catalogue does not hold that feed (the
+// download cannot bring it), it withdrew it; the screens hear that too, and the name.
+TEST_F(CatalogoEnNubeTest, UnDocumentoRetiradoNoSeTieneSeSabeRetirado) {
+    catalogo.preguntar({"viejo", "soya", "propio"});
+    esperarTarea(catalogo.esperarRespuestas());
+    EXPECT_EQ(catalogo.loTiene("viejo"), false);
+    EXPECT_EQ(catalogo.retirado("viejo"), "Alimento viejo");
+    EXPECT_EQ(catalogo.retirado("soya"), std::nullopt);
+    EXPECT_EQ(catalogo.retirado("propio"), std::nullopt);
+    EXPECT_EQ(catalogo.tenidos(), std::vector<std::string>{"soya"});
+    EXPECT_EQ(avisos, 1);
+
+    catalogo.preguntar({"viejo"});
+    esperarTarea(catalogo.esperarRespuestas());
+    EXPECT_EQ(consultas, 1);
+    EXPECT_EQ(avisos, 1);
+}
+
+// The cloud out of reach: the question fails, and is asked again as soon as the mirror
+// reaches the cloud again, with nothing else asking it; the screens hear the answer.
+TEST_F(CatalogoEnNubeTest, UnaConsultaFallidaSeVuelveAPreguntarAlVolverLaNube) {
+    CambiosDeRegistros& cambios = CambiosDeRegistros::delProceso();
+    cambios.anunciarConexion(true);
+    fallar = true;
+    catalogo.preguntar({"soya", "propio"});
+    esperarTarea(catalogo.esperarRespuestas());
+    EXPECT_EQ(catalogo.loTiene("soya"), std::nullopt);
+    EXPECT_EQ(avisos, 0);
+    cambios.anunciarConexion(false);
+    esperarTarea(catalogo.esperarRespuestas());
+    EXPECT_EQ(consultas, 2);
+    EXPECT_EQ(catalogo.loTiene("soya"), true);
+    EXPECT_EQ(catalogo.loTiene("propio"), false);
+    EXPECT_EQ(avisos, 1);
+
+    // Nothing failed since: the cloud coming back again asks nothing.
+    cambios.anunciarConexion(true);
+    cambios.anunciarConexion(false);
+    esperarTarea(catalogo.esperarRespuestas());
+    EXPECT_EQ(consultas, 2);
 }
 
 // Past what one query of the cloud takes, the set is split.

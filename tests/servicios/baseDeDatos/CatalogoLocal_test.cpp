@@ -1,6 +1,7 @@
 // The local catalogue through the real local database: a full download replaces the shared
 // entries and keeps the user's own feeds; applied changes add, replace and remove by uid, a
-// withdrawn feed staying as its mark;
+// withdrawn feed staying as its mark, never over a newer entry; a repair stores what is
+// missing here;
 // the session record's dates follow their rules in the same transaction.
 #include <gtest/gtest.h>
 
@@ -151,6 +152,59 @@ TEST_F(CatalogoLocalTest, LosCambiosAgreganReemplazanYQuitanPorUidYLaFechaSoloSu
         EXPECT_EQ(sesion().fechaActualizacionRequerimientos.has_value(), caso.diaRequerimientos.has_value())
             << caso.nombre;
     }
+}
+
+// Changes fetched at start and applied after a later download: an entry older than the
+// one stored is not written over it (the dates still only move forward), an equal or newer
+// one is.
+TEST_F(CatalogoLocalTest, UnaEntradaMasAntiguaQueLaGuardadaNoSeEscribeEncima) {
+    guardarSesion(diaDeCatalogo(10), diaDeCatalogo(10));
+    ModeloAlimentoBase nuevo = alimentoDeCatalogo("a", 9);
+    nuevo.nombre = "descargado";
+    guardar({nuevo, alimentoDeCatalogo("retirado", 9, true)}, {requerimientoDeCatalogo("r", 9)});
+    ModeloAlimentoBase viejo = alimentoDeCatalogo("a", 5);
+    viejo.nombre = "pendiente";
+    ModeloRequerimiento reqViejo = requerimientoDeCatalogo("r", 5);
+    reqViejo.nombre = "pendiente";
+    bd->escribir([&](plugins::IEscritura& e) {
+        aplicarCambiosCatalogo(e, colecciones, {viejo, alimentoDeCatalogo("retirado", 4)},
+                               {reqViejo, requerimientoDeCatalogo("nuevo", 11)});
+    });
+    EXPECT_EQ(alimentosPrueba().obtenerPorUid(*bd, "a")->nombre, "descargado");
+    EXPECT_EQ(alimentosGuardados(), (std::vector<std::string>{"a@1", "retirado@2 eliminado"}));
+    EXPECT_EQ(requerimientosPrueba().obtenerPorUid(*bd, "r")->nombre, "Req r");
+    EXPECT_EQ(requerimientosGuardados(), (std::vector<std::string>{"nuevo", "r"}));
+
+    ModeloAlimentoBase igual = alimentoDeCatalogo("a", 9);
+    igual.nombre = "otra vez";
+    bd->escribir([&](plugins::IEscritura& e) { aplicarCambiosCatalogo(e, colecciones, {igual}, {}); });
+    EXPECT_EQ(alimentosPrueba().obtenerPorUid(*bd, "a")->nombre, "otra vez");
+}
+
+// What the catalogue holds that changes since the date cannot bring: stored only where the
+// store holds nothing of it, a withdrawal also over an older live record; the dates stay.
+TEST_F(CatalogoLocalTest, LaReparacionGuardaSoloLoQueFaltaAqui) {
+    guardarSesion(diaDeCatalogo(20), diaDeCatalogo(20));
+    guardar({alimentoDeCatalogo("vivo", 1), alimentoDeCatalogo("marcado", 1, true), alimentoDeCatalogo("vivoNuevo", 8),
+             alimentoDeCatalogo("retiradoVivo", 1), alimentoDeCatalogo("propio", 1, false, true)},
+            {});
+    std::vector<std::string> reparados;
+    bd->escribir([&](plugins::IEscritura& e) {
+        reparados = repararCatalogo(e, alimentosPrueba(),
+                                    {alimentoDeCatalogo("perdido", 2, true),       // withdrawn, no mark here
+                                     alimentoDeCatalogo("marcado", 3, true),       // its mark is here
+                                     alimentoDeCatalogo("retiradoVivo", 5, true),  // withdrawn after the live one held
+                                     alimentoDeCatalogo("vivoNuevo", 6, true),     // withdrawn before the one held
+                                     alimentoDeCatalogo("vivo", 7),                // held
+                                     alimentoDeCatalogo("faltante", 2)});          // live, not here
+    });
+    EXPECT_EQ(reparados, (std::vector<std::string>{"perdido", "retiradoVivo", "faltante"}));
+    EXPECT_EQ(alimentosGuardados(),
+              (std::vector<std::string>{"faltante@7", "marcado@2 eliminado", "perdido@6 eliminado", "propio@5",
+                                        "retiradoVivo@4 eliminado", "vivo@1", "vivoNuevo@3"}));
+    EXPECT_EQ(alimentosPrueba().obtenerPorUid(*bd, "vivo")->fechaActualizacion.microsegundosDesdeEpoca(),
+              diaDeCatalogo(1).microsegundosDesdeEpoca());
+    EXPECT_EQ(sesion().fechaActualizacionAlimentos->microsegundosDesdeEpoca(), diaDeCatalogo(20).microsegundosDesdeEpoca());
 }
 
 TEST_F(CatalogoLocalTest, UnFalloDentroDeLaTransaccionNoCambiaNada) {

@@ -291,9 +291,8 @@ TEST_F(AlimentosQueFaltan, UnAlimentoCompartidoSinDescargarSeDiceAsiYCuentaAlDes
     EXPECT_EQ(textosFaltante(*estado.motivoLinea(lineaS), LugarLinea::dieta).accion, "Actualizar Alimentos");
     EXPECT_EQ(textosFaltante(*motivoIngrediente(*C, "caliza"), LugarLinea::receta).accion, "Actualizar Alimentos");
     EXPECT_TRUE(textosFaltante(*estado.motivoLinea(lineaP), LugarLinea::dieta).accion.empty());
-    // Out of the calculation, not removable as deleted.
+    // Out of the calculation.
     EXPECT_NEAR(estado.kgBHTotales, 15, 1e-9);
-    EXPECT_NE(errorDe(estado.quitarLineaFaltante(lineaS)), "");
 
     // Downloaded: both join the calculation; the own feed still waits.
     almacen->agregar(alimento("soya", {{1, 90}, {kCa, 0.3}}));

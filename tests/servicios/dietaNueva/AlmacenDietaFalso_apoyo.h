@@ -35,6 +35,14 @@ public:
     std::set<std::string> catalogo;
     std::vector<std::string> preguntadosAlCatalogo;
     bool enCatalogoCompartido(const std::string& uid) const override { return catalogo.contains(uid); }
+    // The feeds the shared catalogue holds withdrawn, by uid, with the names their documents
+    // hold.
+    std::map<std::string, std::string> retiradosDelCatalogo;
+    std::optional<std::string> retiradoDelCatalogoCompartido(const std::string& uid) const override {
+        const auto r = retiradosDelCatalogo.find(uid);
+        if (r == retiradosDelCatalogo.end()) return std::nullopt;
+        return r->second;
+    }
     void preguntarCatalogoCompartido(const std::vector<std::string>& uids) override {
         preguntadosAlCatalogo.insert(preguntadosAlCatalogo.end(), uids.begin(), uids.end());
     }

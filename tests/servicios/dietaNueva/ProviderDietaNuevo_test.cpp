@@ -98,8 +98,8 @@ TEST_F(Carga, UnMismoAlimentoEnDosLineasDaUnaEntradaPorLinea) {
 
 // Feeds missing here: a feed marked deleted gives a deleted line, one not stored at all a
 // line waiting for its feed (on its way from another machine). Both stay in the diet and in
-// what is stored, out of the calculation, without a message; the user removes a deleted
-// one, which stores the diet without it, and cannot remove a waiting one.
+// what is stored, out of the calculation, without a message; the user removes either (the
+// editor asks first for a waiting one), which stores the diet without that line alone.
 TEST_F(Carga, LasLineasSinAlimentoLocalSeConservanHastaQuitarlas) {
     auto lA = lineaConAlimento(alimento("A", {{1, 50}}), 10);
     auto x5 = linea("X", 5);
@@ -131,12 +131,20 @@ TEST_F(Carga, LasLineasSinAlimentoLocalSeConservanHastaQuitarlas) {
     for (const auto& l : almacen->dietasGuardadas[1].ingredientes) kg.push_back(l->kgBH);
     EXPECT_EQ(kg, (std::vector<double>{10, 5, 7}));
     EXPECT_DOUBLE_EQ(estado.kgBHTotales, 10);
-    // A line that is not deleted is refused, nothing changed.
+    // A counted line, or one already taken out, is refused, nothing changed.
     EXPECT_THROW(esperar(estado.quitarLineaFaltante(lA)), ErrorEstadoDieta);
-    EXPECT_THROW(esperar(estado.quitarLineaFaltante(x7)), ErrorEstadoDieta);
     EXPECT_THROW(esperar(estado.quitarLineaFaltante(lM)), ErrorEstadoDieta);
     EXPECT_EQ(dieta->ingredientes.size(), 3u);
     EXPECT_EQ(almacen->dietasGuardadas.size(), 2u);
+
+    // A waiting line goes alone: the other line of the same feed still waits.
+    esperar(estado.quitarLineaFaltante(x7));
+    EXPECT_EQ(estado.lineasEnEspera(), (std::vector<std::shared_ptr<IngredienteDieta>>{x5}));
+    ASSERT_EQ(almacen->dietasGuardadas.size(), 3u);
+    kg.clear();
+    for (const auto& l : almacen->dietasGuardadas[2].ingredientes) kg.push_back(l->kgBH);
+    EXPECT_EQ(kg, (std::vector<double>{10, 5}));
+    EXPECT_THROW(esperar(estado.quitarLineaFaltante(x7)), ErrorEstadoDieta);
 }
 
 // The feeds as the store holds them later: a waiting line joins the calculation when its

@@ -10,6 +10,7 @@
 
 #include "calculoDieta/IdsNutriente.h"
 #include "UI/Dialogos/DialogoEnVentana.h"
+#include "UI/Dialogos/Preguntar.h"
 #include "UI/Dialogos/ZilQ_Dialog_1Double.h"
 #include "UI/Dialogos/ZilQ_Dialog_1Int.h"
 #include "UI/Dialogos/ZilQ_Dialog_2Int.h"
@@ -23,6 +24,7 @@
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/DialogoCampoDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/DialogoEliminarAlimento.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/DialogoEtapaDieta.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/DialogoLineasEnEspera.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/DialogoPrecioConcentrado.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EstiloEditorDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/FilaAlimentoDieta.h"
@@ -105,6 +107,16 @@ QCoro::Task<> NuevaPantallaDieta::eliminarAlimento(std::shared_ptr<AlimentoCompu
 QCoro::Task<> NuevaPantallaDieta::quitarLineaFaltante(std::shared_ptr<IngredienteDieta> linea) {
     GuardiaPantalla viva(this);
     auto p = proveedor_;
+    const std::optional<MotivoFaltante> motivo = p->motivoLinea(linea);
+    if (motivo && *motivo != MotivoFaltante::eliminado) {
+        // The feed may still come: the user decides knowing it. Meanwhile the lines stay
+        // as they are, so the answer is about the line asked for.
+        EdicionAbierta edicion(this);
+        const TextosFaltante textos = textosFaltante(*motivo, LugarLinea::dieta, p->nombreLinea(linea));
+        const bool si = co_await preguntar(this, QStringLiteral("¿Quitar este alimento de la dieta?"),
+                                           QString::fromStdString(textos.pregunta), EfectoPrincipal::destructivo);
+        if (!viva || !si) co_return;
+    }
     try {
         co_await p->quitarLineaFaltante(std::move(linea));
     } catch (const ErrorEstadoDieta& e) {
@@ -415,11 +427,35 @@ QCoro::Task<> NuevaPantallaDieta::editarRestriccionEn(std::size_t indice) {
     redibujarAhora();
 }
 
+QCoro::Task<> NuevaPantallaDieta::ofrecerLineasEnEspera() {
+    GuardiaPantalla viva(this);
+    auto p = proveedor_;
+    std::vector<LineaEnEspera> lineas;
+    for (const auto& linea : p->lineasEnEspera())
+        lineas.push_back({linea, p->motivoLinea(linea).value_or(MotivoFaltante::porLlegar), p->nombreLinea(linea)});
+    std::optional<EleccionLineaEnEspera> eleccion;
+    {
+        EdicionAbierta edicion(this);
+        eleccion = co_await abrirDialogo<EleccionLineaEnEspera>(
+            this, std::make_unique<DialogoLineasEnEspera>(lineas, temaOscuroActual()));
+    }
+    if (!viva || !eleccion) co_return;
+    if (eleccion->descargar)
+        co_await descargarAlimentosCompartidos();
+    else
+        co_await quitarLineaFaltante(eleccion->linea);
+}
+
 QCoro::Task<> NuevaPantallaDieta::optimizar() {
-    EdicionAbierta edicion(this);
-    auto dialogo = enlaces_.dialogoOptimizar;
     // One optimisation at a time: the header's "Optimizar" stays reachable during a solve.
     if (cargando_ || proveedor_->ocupado) co_return;
+    // What holds it back is said before the target is asked for, with the ways forward.
+    if (!proveedor_->lineasEnEspera().empty()) {
+        co_await ofrecerLineasEnEspera();
+        co_return;
+    }
+    EdicionAbierta edicion(this);
+    auto dialogo = enlaces_.dialogoOptimizar;
     GuardiaPantalla viva(this);
     auto p = proveedor_;
     const auto objetivo = co_await dialogo(this, p);

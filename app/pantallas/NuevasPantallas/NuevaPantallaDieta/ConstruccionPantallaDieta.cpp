@@ -523,7 +523,7 @@ QWidget* NuevaPantallaDieta::construirColumnaAlimentos() {
     lista->setSpacing(8);
     for (const auto& linea : faltantes) {
         auto* fila = new FilaLineaFaltante(MotivoFaltante::eliminado, proveedor_->nombreLinea(linea), linea->kgBH,
-                                           estructura_->oscuro,
+                                           estructura_->oscuro, {},
                                            [this, linea] { iniciarSinEsperar(quitarLineaFaltante(linea)); });
         lista->addWidget(fila);
         filasFaltantes_.push_back(fila);
@@ -531,7 +531,8 @@ QWidget* NuevaPantallaDieta::construirColumnaAlimentos() {
     for (const auto& linea : enEspera) {
         auto* fila = new FilaLineaFaltante(proveedor_->motivoLinea(linea).value_or(MotivoFaltante::porLlegar),
                                            proveedor_->nombreLinea(linea), linea->kgBH, estructura_->oscuro,
-                                           [this] { iniciarSinEsperar(descargarAlimentosCompartidos()); });
+                                           [this] { iniciarSinEsperar(descargarAlimentosCompartidos()); },
+                                           [this, linea] { iniciarSinEsperar(quitarLineaFaltante(linea)); });
         lista->addWidget(fila);
         filasEnEspera_.push_back(fila);
     }

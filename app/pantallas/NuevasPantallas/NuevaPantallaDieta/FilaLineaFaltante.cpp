@@ -16,7 +16,7 @@ QString kg(double kgBH) { return QString::number(kgBH, 'f', 2); }
 }  // namespace
 
 FilaLineaFaltante::FilaLineaFaltante(MotivoFaltante motivo, const std::string& nombre, double kgBH, bool oscuro,
-                                     std::function<void()> accion, QWidget* padre)
+                                     std::function<void()> descargar, std::function<void()> quitar, QWidget* padre)
     : TarjetaPintada(oscuro, 12, padre), motivo_(motivo) {
     const TextosFaltante textos = textosFaltante(motivo, LugarLinea::dieta, nombre);
     const bool eliminado = motivo == MotivoFaltante::eliminado;
@@ -40,15 +40,23 @@ FilaLineaFaltante::FilaLineaFaltante(MotivoFaltante motivo, const std::string& n
     columna->addWidget(titulo_);
     columna->addWidget(detalle_);
     fila->addLayout(columna, 1);
-    if (textos.accion.empty() || !accion) return;
-    OpcionesBotonSimple opciones;
-    opciones.altura = 36;
-    opciones.colorFondo = (eliminado ? colorRojo() : colorVerde()).rgba();
-    opciones.colorText = 0xFFFFFFFF;
-    opciones.fontSize = 13;
-    opciones.paddingLeft = opciones.paddingRight = 12;
-    accion_ = new BotonSimple(std::move(accion), QString::fromStdString(textos.accion), opciones, this);
-    fila->addWidget(accion_, 0, Qt::AlignVCenter);
+    auto boton = [&](std::function<void()> hacer, const std::string& texto, QColor fondo) -> BotonSimple* {
+        OpcionesBotonSimple opciones;
+        opciones.altura = 36;
+        opciones.colorFondo = fondo.rgba();
+        opciones.colorText = 0xFFFFFFFF;
+        opciones.fontSize = 13;
+        opciones.paddingLeft = opciones.paddingRight = 12;
+        auto* b = new BotonSimple(std::move(hacer), QString::fromStdString(texto), opciones, this);
+        fila->addWidget(b, 0, Qt::AlignVCenter);
+        return b;
+    };
+    if (motivo == MotivoFaltante::sinDescargar && descargar)
+        descargar_ = boton(std::move(descargar), textos.accion, colorVerde());
+    // Red where the feed will not come; a quieter grey, white text legible in both themes,
+    // where it may still come.
+    if (quitar && !textos.quitar.empty())
+        quitar_ = boton(std::move(quitar), textos.quitar, eliminado ? colorRojo() : QColor(0xFF5F6368));
 }
 
 QString FilaLineaFaltante::titulo() const { return titulo_->text(); }

@@ -87,7 +87,8 @@ public:
     QCoro::Task<> cambiarKgAlimento(std::shared_ptr<AlimentoCompuesto> entrada);
     QCoro::Task<> cambiarPrecioAlimento(std::shared_ptr<AlimentoCompuesto> entrada);
     QCoro::Task<> eliminarAlimento(std::shared_ptr<AlimentoCompuesto> entrada);
-    // "Quitar de la dieta" of a line whose feed is gone.
+    // "Quitar de la dieta" of a line whose feed is not counted; asked first when the feed
+    // may still come (on its way, or not downloaded).
     QCoro::Task<> quitarLineaFaltante(std::shared_ptr<IngredienteDieta> linea);
     // "Actualizar Alimentos" from a line or recipe line whose shared feed is not downloaded:
     // the shared catalogue's changes, then the lines joined with what arrived.
@@ -109,7 +110,10 @@ public:
     QCoro::Task<> editarRequerimiento();
     QCoro::Task<> editarRestriccion(std::int64_t idNutriente);
     QCoro::Task<> editarRestriccionEn(std::size_t indice);
+    // "Optimizar": while lines wait for their feed it offers their ways forward instead of
+    // asking for the target (ofrecerLineasEnEspera).
     QCoro::Task<> optimizar();
+    QCoro::Task<> ofrecerLineasEnEspera();
     QCoro::Task<> compartirDietaEditable();
     QCoro::Task<> abrirCargaPorVaca();
     void abrirReporte();

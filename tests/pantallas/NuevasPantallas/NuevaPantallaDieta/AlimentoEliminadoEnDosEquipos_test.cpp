@@ -263,7 +263,7 @@ TEST_P(ConcentradoEnUso, UnaDietaQueLlegaAntesQueSuAlimentoLoEsperaYLoUneAlLlega
     EXPECT_TRUE(p->filasFaltantes().empty());
     ASSERT_EQ(p->filasEnEspera().size(), 1u);
     EXPECT_EQ(p->filasEnEspera()[0]->titulo(), QStringLiteral("Alimento por llegar"));
-    EXPECT_EQ(p->filasEnEspera()[0]->botonQuitar(), nullptr);
+    EXPECT_NE(p->filasEnEspera()[0]->botonQuitar(), nullptr);  // asked first: the feed may still come
     EXPECT_EQ(p->filas().size(), 2u);
     EXPECT_DOUBLE_EQ(p->proveedor()->kgBHTotales, 20);
     EXPECT_NE(entorno.e.marco()->alertas().textoVisible(), kAvisoFaltante);

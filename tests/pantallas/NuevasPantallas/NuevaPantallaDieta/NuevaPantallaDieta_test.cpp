@@ -107,7 +107,7 @@ TEST_F(PantallaDietaPrueba, LaPaginaAlimentosCompactaEnsanchadaMuestraInformacio
 // A line whose feed was deleted shows as such above the others, out of the totals, told
 // once in a bar and never in the message layer; "Quitar de la dieta" removes it and stores
 // the diet. A line whose feed is not here with no deletion heard (it is on its way from
-// another machine) waits for it, below those, with nothing to remove, and joins the
+// another machine) waits for it, below those, its removal asked first, and joins the
 // calculation when the feed arrives.
 TEST_F(PantallaDietaPrueba, UnaLineaSinAlimentoSeMuestraEliminadaYSeQuitaOEsperaASuAlimento) {
     sembrarAlimento("maiz", 88);
@@ -125,7 +125,8 @@ TEST_F(PantallaDietaPrueba, UnaLineaSinAlimentoSeMuestraEliminadaYSeQuitaOEspera
     EXPECT_EQ(pantalla->filasEnEspera()[0]->titulo(), QStringLiteral("Alimento por llegar"));
     EXPECT_EQ(pantalla->filasEnEspera()[0]->detalle(),
               QStringLiteral("2.00 kg · aún no llega a este equipo; cuenta en los cálculos en cuanto llegue."));
-    EXPECT_EQ(pantalla->filasEnEspera()[0]->botonQuitar(), nullptr);
+    ASSERT_NE(pantalla->filasEnEspera()[0]->botonQuitar(), nullptr);
+    EXPECT_EQ(pantalla->filasEnEspera()[0]->botonQuitar()->text(), QStringLiteral("Quitar de la dieta"));
     EXPECT_EQ(pantalla->filas().size(), 1u);
     EXPECT_DOUBLE_EQ(pantalla->proveedor()->kgBHTotales, 10);
     EXPECT_EQ(ultimaBarra(), QStringLiteral("Un alimento de esta dieta se eliminó: no cuenta en los cálculos hasta "
@@ -174,7 +175,7 @@ TEST_F(PantallaDietaPrueba, UnaLineaDeUnAlimentoSinDescargarLoDescargaConSuBoton
     ASSERT_TRUE(esperarQue([&] { return pantalla->filas().size() == 2u; }));
     EXPECT_TRUE(pantalla->filasEnEspera().empty());
     EXPECT_DOUBLE_EQ(pantalla->proveedor()->kgBHTotales, 12);
-    EXPECT_EQ(ultimaBarra(), QStringLiteral("Datos actualizados correctamente"));
+    EXPECT_EQ(ultimaBarra().toStdString(), "Datos actualizados correctamente: 1 alimento descargado.");
     EXPECT_TRUE(esperarTarea(IsarService(*e.apertura).obtenerAlimentoPorUid("soya")).has_value());
 }
 
