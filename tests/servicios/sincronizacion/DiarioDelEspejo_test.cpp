@@ -177,8 +177,12 @@ TEST(DiarioDelEspejo, DISABLED_CambiaYQuedaDetenido) {
         case Cambio::restaurarCopia:
         case Cambio::restaurarCopiaVaciando: {
             // The cloud's deletion of the producer reached this machine at the start.
-            ASSERT_FALSE(aqui.productorGuardado(kProductorCopia).has_value());
+            ASSERT_TRUE(esperarQue([&] { return !aqui.productorGuardado(kProductorCopia).has_value(); }, 30s));
             retenerEscritor();
+            // A restore that wrote nothing ahead has queued its write well within a while.
+            anotado = [&, desde = std::chrono::steady_clock::now()] {
+                return !aqui.espejo->bandeja().previstos().empty() || std::chrono::steady_clock::now() - desde > 3s;
+            };
             Mapa copia = copiaConProductorYRumias();
             if (cambio == Cambio::restaurarCopia)
                 iniciarSinEsperar(sinResultado(servicio->restaurarCopiasDeSeguridadNotDeleteAll(std::move(copia))));
@@ -506,6 +510,25 @@ TEST_P(DiarioDelEspejo, UnGuardadoQueLaNubeRechazaSeDaPorGuardadoYSeNombraEnLaBa
     };
     const std::set<std::string> esperadas{"el alimento «Concentrado rechazado»", "el alimento «Heno propio»"};
     EXPECT_TRUE(esperarQue([&] { return nombradas() == esperadas; }, 30s));
+}
+
+// The journal holds a diet's save whose record the store does not hold: the start sends it,
+// and its reconciliation does not take what it just sent for a deletion made here; the
+// diet stays live in the cloud and comes to this machine.
+TEST_P(DiarioDelEspejo, LoQueElDiarioEnviaSinRegistroAquiNoSeMarcaEliminado) {
+    ModeloDieta d = pruebas::Muestra<ModeloDieta>::nuevo(1, Productor{});
+    d.uid = "dietaDelDiario";
+    d.fechaActualizacion = FechaHora::ahoraUtc();
+    {
+        AperturaCompartida apertura;
+        pruebas::BaseLocal base(apertura, documentos.ruta().string());
+        BandejaSalida diario(base.archivoPendientes());
+        diario.poner({EspejoNube::coleccion(cuenta.uid, "dietas") + "/" + d.uid, false, false, *espejo::contenido(d)});
+    }
+    auto aqui = arrancarAqui();
+    EXPECT_TRUE(esperarQue([&] { return aqui->espejo->suscripciones() > 0 && aqui->espejo->bandeja().vacia(); }, 30s));
+    EXPECT_TRUE(esperarQue([&] { return aqui->dieta(d.uid).has_value() && dietaAlla(d.uid).has_value(); }, 30s));
+    EXPECT_FALSE(eliminadoEnLaNube("dietas", d.uid));
 }
 
 // A reader of the journal that, on its worker, waits until the UI thread lets it go.
