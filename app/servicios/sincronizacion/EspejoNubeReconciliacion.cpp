@@ -281,7 +281,12 @@ QCoro::Task<> EspejoNube::marcarEliminadosAqui(Pasada pasada, std::vector<std::s
         // Written meanwhile (an earlier mark's send gave the turn away): it stands.
         const std::string ruta = coleccion(pasada.cuenta, tipo) + "/" + uid;
         if (bandeja_.espera(ruta) || escritasDesdeElInicio_.contains(ruta)) continue;
-        co_await marcarEliminado(pasada.cuenta, tipo, std::move(uid), std::move(nombre));
+        try {
+            co_await marcarEliminado(pasada.cuenta, tipo, std::move(uid), std::move(nombre));
+        } catch (const plugins::ErrorNube&) {
+            // Refused for good: set aside and told, as a reconciliation's upload is; the start
+            // goes on with the others.
+        }
     }
 }
 

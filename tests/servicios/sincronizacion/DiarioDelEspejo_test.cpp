@@ -36,6 +36,7 @@
 #include "servicios/baseDeDatos/esquemas/EsquemaRumia.h"
 #include "servicios/dietaNueva/ProviderDietaNuevo.h"
 #include "servicios/herraminetas/Asincronia.h"
+#include "servicios/sincronizacion/AvisoDeRechazo.h"
 #include "servicios/sincronizacion/BandejaSalida.h"
 #include "servicios/sincronizacion/CuentaNubeDePrueba.h"
 #include "servicios/sincronizacion/EjecucionDelPrograma.h"
@@ -510,6 +511,42 @@ TEST_P(DiarioDelEspejo, UnGuardadoQueLaNubeRechazaSeDaPorGuardadoYSeNombraEnLaBa
     };
     const std::set<std::string> esperadas{"el alimento «Concentrado rechazado»", "el alimento «Heno propio»"};
     EXPECT_TRUE(esperarQue([&] { return nombradas() == esperadas; }, 30s));
+}
+
+// Deletions the cloud refuses for good, of a diet and of a farm record (which stays here, as
+// its deletion waits for the cloud first): the bar names each record, also after the
+// program starts again, and says that they are still in the cloud.
+TEST_P(DiarioDelEspejo, UnaEliminacionRechazadaSeNombraEnLaBarra) {
+    dietaEnAmbos("dietaNoBorrada");
+    const std::string rutaDieta = EspejoNube::coleccion(cuenta.uid, "dietas") + "/dietaNoBorrada";
+    const std::string rutaRumia = EspejoNube::coleccion(cuenta.uid, "mediciones_rumia") + "/rumiaNoBorrada";
+    auto nombradas = [] {
+        std::set<std::string> r;
+        for (const auto& a : CambiosDeRegistros::delProceso().rechazadas())
+            if (a.eliminacion) r.insert(a.registro);
+        return r;
+    };
+    const std::set<std::string> esperadas{"la dieta «v1»", "la rumia del 1 de marzo de 2024"};
+    {
+        auto aqui = arrancarAqui();
+        const Productor productor =
+            esperarTarea(aqui->isar().createProductor(pruebas::productor("prodDeLaRumia", "Rancho")));
+        Rumia rumia = pruebas::Muestra<Rumia>::nuevo(1, productor);
+        rumia.uid = "rumiaNoBorrada";
+        rumia = esperarTarea(aqui->isar().createRumia(rumia));
+        aqui->red->escriturasRechazadas = {rutaDieta, rutaRumia};
+        esperarTarea(aqui->isar().eliminarModeloDieta(*aqui->dieta("dietaNoBorrada")));
+        EXPECT_ANY_THROW(esperarTarea(aqui->isar().deleteRumia(rumia.id))) << "the record stays here";
+        EXPECT_TRUE(esperarQue([&] { return nombradas() == esperadas; }, 30s));
+        EXPECT_NE(espejo::textoDeRechazadas(CambiosDeRegistros::delProceso().rechazadas()).find("sigue en la nube"),
+                  std::string::npos);
+    }
+    plugins::ClienteNube cliente = fabrica->cliente();
+    esperarTarea(cliente.autenticacion->iniciarSesion(cuenta.correo, cuenta.contrasena));
+    auto rechazo = std::make_shared<pruebas::NubeIntermitente>(cliente.documentos);
+    rechazo->escriturasRechazadas = {rutaDieta, rutaRumia};
+    Ejecucion aqui(documentos.ruta().string(), cuenta.uid, rechazo);
+    EXPECT_EQ(nombradas(), esperadas) << "named after the start too";
 }
 
 // The journal holds a diet's save whose record the store does not hold: the start sends it,
