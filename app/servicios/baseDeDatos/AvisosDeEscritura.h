@@ -24,13 +24,16 @@
 namespace ralvenix {
 
 // A change the store is about to make to a mirrored record: the record of the cloud kind
-// `tipo` whose cloud id is `uid`, saved (stamped over `versionInicial`) or deleted.
+// `tipo` whose cloud id is `uid`, saved (stamped over `versionInicial`) or deleted. A
+// deletion gives the record as it goes (`registro`), so that its mark, which holds nothing
+// of it, can still name it to the user.
 struct CambioPorHacer {
     std::string tipo;
     std::string uid;
     bool eliminar = false;
     OrigenSubida origen = OrigenSubida::edicion;
     std::optional<FechaHora> versionInicial{};
+    std::optional<RegistroEspejado> registro{};
 };
 
 class AvisosDeEscritura {
@@ -85,9 +88,11 @@ inline void anunciarPorGuardar(std::string cuenta, std::string tipo, std::string
     cambios.push_back({std::move(tipo), std::move(uid), false, origen, versionInicial});
     anunciarPorCambiar(std::move(cuenta), std::move(cambios));
 }
-inline void anunciarPorEliminar(std::string cuenta, std::string tipo, std::string uid) {
+// `registro`: the record deleted, as it was.
+template <Espejado R>
+void anunciarPorEliminar(std::string cuenta, std::string tipo, std::string uid, const R& registro) {
     std::vector<CambioPorHacer> cambios;
-    cambios.push_back({std::move(tipo), std::move(uid), true});
+    cambios.push_back({std::move(tipo), std::move(uid), true, OrigenSubida::edicion, std::nullopt, registro});
     anunciarPorCambiar(std::move(cuenta), std::move(cambios));
 }
 inline void anunciarCierreDeSesion() { AvisosDeEscritura::delProceso()->sesionCerrada(); }

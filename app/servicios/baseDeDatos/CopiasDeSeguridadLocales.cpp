@@ -15,6 +15,7 @@
 #include "servicios/baseDeDatos/DietaClasicaLeida.h"
 #include "servicios/baseDeDatos/PlanRestauracion.h"
 #include "servicios/baseDeDatos/RegistrosDeCampoLocales.h"
+#include "servicios/baseDeDatos/RestauracionAnunciada.h"
 #include "servicios/baseDeDatos/VaciadoLocal.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaAlimentos.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaAlimentosDietas.h"
@@ -85,11 +86,15 @@ QCoro::Task<bool> crearCopia(const AperturaCompartida& apertura, std::string uid
     }
 }
 
-EstadoLocal leerEstadoLocal(plugins::ILectura& l) {
+// `completo` false: the producers and farm records only, which say the cloud ids a restore
+// stores (its classic diets and feeds have none).
+EstadoLocal leerEstadoLocal(plugins::ILectura& l, bool completo = true) {
     EstadoLocal local;
     local.productores = coleccionProductor().buscar(l);
-    local.dietas = coleccionUserDieta().buscar(l);
-    local.alimentosPropios = coleccionAlimentos().buscar(l, propios());
+    if (completo) {
+        local.dietas = coleccionUserDieta().buscar(l);
+        local.alimentosPropios = coleccionAlimentos().buscar(l, propios());
+    }
     paraCadaTipo(
         [&](auto& registros) { registros = RegistroDeCampoLocal<RegistroDe<decltype(registros)>>::coleccion().buscar(l); },
         local.registros);
@@ -141,7 +146,8 @@ struct CopiaGuardada {
     std::vector<RegistroVaciado> porMarcar;  // wiped and not restored
 };
 
-CopiaGuardada guardarCopia(plugins::IEscritura& e, CopiaLeida copia, bool formatoActual, bool vaciarAntes) {
+CopiaGuardada guardarCopia(plugins::IEscritura& e, CopiaLeida copia, bool formatoActual, bool vaciarAntes,
+                           IdsReservados& ids) {
     planificar(copia, leerEstadoLocal(e));
     std::vector<RegistroVaciado> vaciados;
     if (vaciarAntes) {
@@ -161,7 +167,7 @@ CopiaGuardada guardarCopia(plugins::IEscritura& e, CopiaLeida copia, bool format
             [&](auto& registros) {
                 for (auto& r : registros) {
                     r.idProductor = productor->id;
-                    vincularAlProductor(r, productor);
+                    vincularRestaurado(r, productor, ids);
                     RegistroDeCampoLocal<RegistroDe<decltype(registros)>>::coleccion().poner(e, r);
                 }
             },
@@ -180,37 +186,6 @@ QCoro::Task<> marcarEliminados(std::string cuenta, std::vector<RegistroVaciado> 
     for (const RegistroVaciado& v : vaciados) co_await anunciarEliminado(cuenta, v.tipo, v.uid);
 }
 
-// As every create does, after the commit, each push waited for (the producers first, which
-// the farm records link to): the restore's result is given once the cloud work is sent or
-// waits in the mirror's tray. The restore stands when a push fails; the mirror's
-// reconciliation sends the record later. These pushes bring back a cloud document marked
-// deleted since the backup: the user asked for the record, and an edit's push would
-// remove it locally instead.
-QCoro::Task<> subirRestaurados(std::string cuenta, const CopiaLeida& copia) {
-    std::vector<std::function<QCoro::Task<>()>> subidas;
-    for (const CopiaProductor::Leida& p : copia.productores) {
-        subidas.push_back([cuenta, productor = p.productor] {
-            return anunciarGuardado(cuenta, productor, OrigenSubida::restauracion);
-        });
-        paraCadaTipo(
-            [&](const auto& registros) {
-                for (const auto& r : registros)
-                    subidas.push_back([cuenta, r] {
-                        return RegistroDeCampoLocal<RegistroDe<decltype(registros)>>::subir(cuenta, r,
-                                                                                             OrigenSubida::restauracion);
-                    });
-            },
-            p.registros);
-    }
-    for (const auto& subir : subidas) {
-        try {
-            co_await subir();
-        } catch (const std::exception& e) {
-            escribirEnConsola(std::string("Error al subir un registro restaurado: ") + e.what());
-        }
-    }
-}
-
 QCoro::Task<bool> restaurarCopia(const AperturaCompartida& apertura, Mapa documento, bool formatoActual, bool vaciarAntes) {
     try {
         // Read whole before the store is touched, so a bad document wipes nothing. A backup
@@ -221,16 +196,27 @@ QCoro::Task<bool> restaurarCopia(const AperturaCompartida& apertura, Mapa docume
         };
         CopiaLeida copia = co_await fueraDelHilo(std::move(leer));
         auto bd = co_await apertura.baseDatos();
-        auto guardar = [copia = std::move(copia), formatoActual, vaciarAntes](plugins::IEscritura& e) {
-            return guardarCopia(e, copia, formatoActual, vaciarAntes);
-        };
         const std::string cuenta = bd->cuenta();
-        // Written ahead as deletions: a record the copy brings back under its id is found
-        // stored by the next start, and nothing is owed for it.
+        // What the restore will store, planned on the store as it is now (its transaction
+        // plans again on the store as it is then): the records it brings back under a cloud
+        // id, and the ids it will draw, are written ahead below.
+        CopiaLeida planeada;
+        planeada.productores = copia.productores;
+        planificar(planeada, leerEstadoLocal(*bd, false));
+        const std::vector<CopiaProductor::Leida>& planeados = planeada.productores;
+        IdsReservados ids(planeados);
+        std::vector<CambioPorHacer> restaurados = cambiosDeRestauracion(planeados);
+        ids.anunciarEn(restaurados);
+        // The wipe's deletions first: a record the copy brings back under its id is then
+        // announced as restored, which replaces its deletion.
         if (vaciarAntes) anunciarPorVaciar(cuenta, registrosQueVaciaria(*bd, formatoActual));
+        anunciarPorCambiar(cuenta, std::move(restaurados));
+        auto guardar = [copia = std::move(copia), formatoActual, vaciarAntes, ids](plugins::IEscritura& e) mutable {
+            return guardarCopia(e, copia, formatoActual, vaciarAntes, ids);
+        };
         CopiaGuardada guardada = co_await escribirAsincrono(*bd, std::move(guardar));
         co_await marcarEliminados(cuenta, std::move(guardada.porMarcar));
-        co_await subirRestaurados(cuenta, guardada.copia);
+        co_await subirRestaurados(cuenta, std::move(guardada.copia.productores));
         co_return true;
     } catch (const std::exception& e) {
         escribirEnConsola(std::string("Error al restaurar copia de seguridad: ") + e.what());
@@ -259,13 +245,13 @@ std::vector<RegistroVaciado> registrosQueVaciaria(plugins::ILectura& l, bool for
     std::vector<RegistroVaciado> vaciados;
     if (!formatoActual) return vaciados;
     for (const Productor& p : coleccionProductor().buscar(l))
-        if (p.uid && !p.uid->empty()) vaciados.push_back({"productores", *p.uid});
+        if (p.uid && !p.uid->empty()) vaciados.push_back({"productores", *p.uid, p});
     RegistrosDeCampo tipos;
     paraCadaTipo(
         [&](auto& vacios) {
             using K = RegistroDeCampoLocal<RegistroDe<decltype(vacios)>>;
             for (const auto& r : K::coleccion().buscar(l))
-                if (!r.uid.empty()) vaciados.push_back({K::tipoNube, r.uid});
+                if (!r.uid.empty()) vaciados.push_back({K::tipoNube, r.uid, r});
         },
         tipos);
     return vaciados;
@@ -273,7 +259,8 @@ std::vector<RegistroVaciado> registrosQueVaciaria(plugins::ILectura& l, bool for
 
 void anunciarPorVaciar(const std::string& cuenta, const std::vector<RegistroVaciado>& vaciados) {
     std::vector<CambioPorHacer> cambios;
-    for (const RegistroVaciado& v : vaciados) cambios.push_back({v.tipo, v.uid, true});
+    for (const RegistroVaciado& v : vaciados)
+        cambios.push_back({v.tipo, v.uid, true, OrigenSubida::edicion, std::nullopt, v.registro});
     anunciarPorCambiar(cuenta, std::move(cambios));
 }
 

@@ -34,7 +34,10 @@ public:
     // then stored in one transaction, after the wipe in the same transaction: a document
     // that cannot be read (also one of the other format) or a failed write changes
     // nothing. Records the store already holds are replaced, not added again
-    // (PlanRestauracion.h). Then, each waited for, the cloud mirror marks deleted the
+    // (PlanRestauracion.h). Before that transaction, the wipe's deletions and then every
+    // producer and farm record it brings back under a cloud id are written ahead in the
+    // mirror's journal (RestauracionAnunciada.h): a program ended right after the commit
+    // sends them at its next start. Then, each waited for, the cloud mirror marks deleted the
     // documents of the wiped producers and farm records that the backup does not bring
     // back (so that no mirror brings them back), and pushes the restored ones. True once
     // all that is stored or queued, false (with the console line "Error al restaurar copia

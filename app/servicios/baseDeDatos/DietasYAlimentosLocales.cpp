@@ -17,6 +17,18 @@ namespace {
 
 using BaseDatos = std::shared_ptr<plugins::IBaseDatos>;
 
+// A save's push after its local commit, waited for: the save stands whatever the push
+// meets. A refusal for good is set aside and told by the mirror (the refused changes'
+// bar), a cloud out of reach leaves it waiting in the journal; neither is the save's failure.
+QCoro::Task<> subirTrasGuardar(std::string cuenta, ModeloAlimentoBase alimento, std::optional<FechaHora> versionInicial) {
+    try {
+        co_await anunciarGuardado(cuenta, alimento, OrigenSubida::edicion, versionInicial);
+    } catch (const std::exception& e) {
+        escribirEnConsola("Alimento guardado aquí; su subida a la nube no se completó: " + std::string(e.what()),
+                          NivelConsola::aviso);
+    }
+}
+
 // A push that nobody waits for works on its own copy: the caller's record may be gone or
 // changed by the time it runs.
 QCoro::Task<> subirCopiaDieta(std::string cuenta, ModeloDieta dieta,
@@ -95,10 +107,7 @@ QCoro::Task<bool> DietasYAlimentosLocales::guardarAlimentoBase(ModeloAlimentoBas
         const std::string cuenta = bd->cuenta();
         if (alimento.creacionUsuario) anunciarPorGuardar(cuenta, "alimentos", alimento.uid, versionInicial);
         alimento.id = co_await escribirAsincrono(*bd, std::move(guardar));
-        if (alimento.creacionUsuario) {
-            const ModeloAlimentoBase subido = alimento;
-            co_await anunciarGuardado(cuenta, subido, OrigenSubida::edicion, versionInicial);
-        }
+        if (alimento.creacionUsuario) co_await subirTrasGuardar(cuenta, alimento, versionInicial);
         co_return true;
     } catch (const ErrorRegistroEliminado&) {
         throw;
@@ -129,8 +138,7 @@ QCoro::Task<ModeloAlimentoBase> DietasYAlimentosLocales::guardarEdicionAlimento(
         return g;
     };
     Guardado guardado = co_await escribirAsincrono(*bd, std::move(guardar));
-    if (guardado.alimento.creacionUsuario)
-        co_await anunciarGuardado(cuenta, guardado.alimento, OrigenSubida::edicion, guardado.versionInicial);
+    if (guardado.alimento.creacionUsuario) co_await subirTrasGuardar(cuenta, guardado.alimento, guardado.versionInicial);
     co_return std::move(guardado.alimento);
 }
 
@@ -149,7 +157,7 @@ QCoro::Task<bool> DietasYAlimentosLocales::eliminarAlimentoBase(ModeloAlimentoBa
             return guardado;
         };
         const std::string cuenta = bd->cuenta();
-        if (alimento.creacionUsuario) anunciarPorEliminar(cuenta, "alimentos", alimento.uid);
+        if (alimento.creacionUsuario) anunciarPorEliminar(cuenta, "alimentos", alimento.uid, alimento);
         const std::optional<ModeloAlimentoBase> marcado = co_await escribirAsincrono(*bd, std::move(marcar));
         if (marcado && marcado->creacionUsuario)
             iniciarSinEsperar(anunciarEliminado(cuenta, "alimentos", marcado->uid));
@@ -177,7 +185,7 @@ QCoro::Task<> DietasYAlimentosLocales::eliminarModeloDieta(ModeloDieta dieta) {
         if (id != kIdAutomatico) coleccionModeloDieta().eliminar(e, id);
     };
     const std::string cuenta = bd->cuenta();
-    anunciarPorEliminar(cuenta, "dietas", dieta.uid);
+    anunciarPorEliminar(cuenta, "dietas", dieta.uid, dieta);
     co_await escribirAsincrono(*bd, std::move(quitar));
     iniciarSinEsperar(anunciarEliminado(cuenta, "dietas", dieta.uid));
 }

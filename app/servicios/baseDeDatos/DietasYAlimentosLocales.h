@@ -25,8 +25,9 @@ public:
     QCoro::Task<std::vector<ModeloAlimentoBase>> obtenerAllAlimentosDeDieta(
         std::vector<std::shared_ptr<IngredienteDieta>> lineas);
     // Stores the feed over the one with the same uid; a user's own feed is stamped first and
-    // its upload waited for. False (with the console line "Error guardar alimento: …") on
-    // any failure. A user's own feed stored before (it has a local id) that is no longer
+    // its upload waited for. False (with the console line "Error guardar alimento: …") when
+    // it is not stored; once stored it is saved, whatever its upload meets (a refusal goes
+    // to the refused changes' bar, a cloud out of reach leaves it waiting). A user's own feed stored before (it has a local id) that is no longer
     // stored, or is stored marked deleted while this copy is not, was deleted: it is not
     // stored again, and ErrorRegistroEliminado is raised.
     // The feed must outlive the call.
@@ -37,9 +38,9 @@ public:
     QCoro::Task<bool> eliminarAlimentoBase(ModeloAlimentoBase alimento);
     // An editor's save of a feed stored under its uid: merged into the stored feed against
     // the version the editor loaded (EdicionSobreVersion.h), stamped when it is the user's
-    // own, stored, and its upload waited for. Gives the feed stored. Raises
-    // ErrorRegistroEliminado when the loaded feed is gone or marked deleted since, and the
-    // store's own failures.
+    // own, stored, and its upload waited for (its failure is no failure of the save, as
+    // above). Gives the feed stored. Raises ErrorRegistroEliminado when the loaded feed is
+    // gone or marked deleted since, and the store's own failures.
     QCoro::Task<ModeloAlimentoBase> guardarEdicionAlimento(EdicionDe<ModeloAlimentoBase> edicion);
     // Stamps the diet, stores it over the one with the same uid and starts its upload
     // without waiting. None, or "Error al actualizar la dieta: …". A diet stored before (it

@@ -3,7 +3,9 @@
 #include "base/Consola.h"
 #include "modelos/Productores/copiaProductor.h"
 #include "servicios/baseDeDatos/DietaClasicaLeida.h"
+#include "servicios/baseDeDatos/CadaTipoDeRegistro.h"
 #include "servicios/baseDeDatos/RegistrosDeCampoLocales.h"
+#include "servicios/baseDeDatos/RestauracionAnunciada.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaAlimentosDietas.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaRequerimentsDietas.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaUserDieta.h"
@@ -25,7 +27,7 @@ QCoro::Task<> eliminarRegistrosDelProductor(const AperturaCompartida& apertura, 
     const std::vector<R> registros = K::coleccion().buscar(*bd, igualA("idProductor", Valor(idProductor)));
     std::vector<CambioPorHacer> cambios;
     for (const R& r : registros)
-        if (!r.uid.empty()) cambios.push_back({K::tipoNube, r.uid, true});
+        if (!r.uid.empty()) cambios.push_back({K::tipoNube, r.uid, true, OrigenSubida::edicion, std::nullopt, r});
     anunciarPorCambiar(cuenta, std::move(cambios));
     for (const R& r : registros)
         if (!r.uid.empty()) iniciarSinEsperar(anunciarEliminado(cuenta, K::tipoNube, r.uid));
@@ -41,19 +43,14 @@ void eliminarDietasDelProductor(plugins::IEscritura& e, std::int64_t idProductor
         eliminarDietaClasica(e, dieta.id);
 }
 
+// The records, linked to their producer already, stored as new records of it.
 template <class R>
 void ponerRegistrosRestaurados(plugins::IEscritura& e, std::vector<R>& registros, const Productor& productor) {
     for (R& r : registros) {
         r.id = kIdAutomatico;
         r.idProductor = productor.id;
-        vincularAlProductor(r, productor);
         RegistroDeCampoLocal<R>::coleccion().poner(e, r);
     }
-}
-
-template <class R>
-QCoro::Task<> subirRegistros(const std::string& cuenta, const std::vector<R>& registros) {
-    for (const R& r : registros) co_await RegistroDeCampoLocal<R>::subir(cuenta, r);
 }
 
 }  // namespace
@@ -109,7 +106,7 @@ QCoro::Task<> ProductoresLocales::deleteProductor(std::int64_t idProductor) {
     const DeCuenta<std::optional<Productor>> leido = co_await obtenerLocalDeCuenta(*apertura_, coleccionProductor(), idProductor);
     const std::optional<Productor>& productor = leido.valor;
     if (productor && productor->uid) {
-        anunciarPorEliminar(leido.cuenta, "productores", *productor->uid);
+        anunciarPorEliminar(leido.cuenta, "productores", *productor->uid, *productor);
         iniciarSinEsperar(anunciarEliminado(leido.cuenta, "productores", *productor->uid));
     }
 
@@ -135,33 +132,31 @@ QCoro::Task<> ProductoresLocales::comprobarDatosProductor() {
 QCoro::Task<bool> ProductoresLocales::fromFirestore(Mapa copia) {
     CopiaProductor::Leida leida = CopiaProductor::leer(copia);
     leida.productor.fechaActualizacion = FechaHora::ahoraUtc();
+    // Linked before the write, so that every cloud id it stores is written ahead.
+    const std::optional<Productor> productor = leida.productor;
+    paraCadaTipo(
+        [&](auto& registros) {
+            for (auto& r : registros) vincularAlProductor(r, productor);
+        },
+        leida.registros);
     auto bd = co_await apertura_->baseDatos();
     const std::string cuenta = bd->cuenta();
+    std::vector<CopiaProductor::Leida> restaurados{leida};
+    anunciarPorCambiar(cuenta, cambiosDeRestauracion(restaurados));
     auto poner = [leida = std::move(leida)](plugins::IEscritura& e) mutable {
         coleccionProductor().poner(e, leida.productor);
         for (UserDietaResult& dieta : leida.dietas) {
             dieta.dieta.idProductor = leida.productor.id;
             ponerDietaClasica(e, std::move(dieta));
         }
-        RegistrosDeCampo& r = leida.registros;
-        ponerRegistrosRestaurados(e, r.separadorP3, leida.productor);
-        ponerRegistrosRestaurados(e, r.separadorP4, leida.productor);
-        ponerRegistrosRestaurados(e, r.rumia, leida.productor);
-        ponerRegistrosRestaurados(e, r.scoreDeHeces, leida.productor);
-        ponerRegistrosRestaurados(e, r.digestion, leida.productor);
-        ponerRegistrosRestaurados(e, r.condicionCorporal, leida.productor);
+        paraCadaTipo([&](auto& registros) { ponerRegistrosRestaurados(e, registros, leida.productor); },
+                     leida.registros);
         return std::move(leida);
     };
-    const CopiaProductor::Leida guardada = co_await escribirAsincrono(*bd, std::move(poner));
-
-    iniciarSinEsperar(anunciarGuardado(cuenta, guardada.productor));
-    const RegistrosDeCampo& r = guardada.registros;
-    co_await subirRegistros(cuenta, r.separadorP3);
-    co_await subirRegistros(cuenta, r.separadorP4);
-    co_await subirRegistros(cuenta, r.rumia);
-    co_await subirRegistros(cuenta, r.scoreDeHeces);
-    co_await subirRegistros(cuenta, r.digestion);
-    co_await subirRegistros(cuenta, r.condicionCorporal);
+    CopiaProductor::Leida guardada = co_await escribirAsincrono(*bd, std::move(poner));
+    restaurados.clear();
+    restaurados.push_back(std::move(guardada));
+    co_await subirRestaurados(cuenta, std::move(restaurados));
     co_return true;
 }
 

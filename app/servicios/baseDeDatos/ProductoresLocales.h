@@ -35,7 +35,9 @@ public:
     // Prints every stored producer's id, name and uid.
     QCoro::Task<> comprobarDatosProductor();
     // Stores a producer copy map (CopiaProductor) as a new producer with its classic diets
-    // and farm records: all of it or, on any bad value or failed write, nothing. Gives true.
+    // and farm records: all of it or, on any bad value or failed write, nothing. Then hands
+    // the producer and its records to the mirror as restored (a document marked deleted
+    // comes back), written ahead before the write as a restore's are. Gives true.
     QCoro::Task<bool> fromFirestore(Mapa copia);
 
     // Farm records of every kind: store (insert or update, linked to the producer when it

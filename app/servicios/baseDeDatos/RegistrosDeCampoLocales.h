@@ -104,7 +104,7 @@ QCoro::Task<> eliminarRegistroDeCampo(const AperturaCompartida& apertura, std::i
     const DeCuenta<std::optional<R>> leido = co_await obtenerLocalDeCuenta(apertura, K::coleccion(), id);
     const std::optional<R>& registro = leido.valor;
     if (registro && !registro->uid.empty()) {
-        anunciarPorEliminar(leido.cuenta, K::tipoNube, registro->uid);
+        anunciarPorEliminar(leido.cuenta, K::tipoNube, registro->uid, *registro);
         co_await anunciarEliminado(leido.cuenta, K::tipoNube, registro->uid);
     }
     co_await eliminarLocal(apertura, K::coleccion(), id);

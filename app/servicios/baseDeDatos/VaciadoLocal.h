@@ -9,13 +9,16 @@
 #include <vector>
 
 #include "baseDatosLocal/IBaseDatosLocal.h"
+#include "servicios/baseDeDatos/TiposEspejados.h"
 
 namespace ralvenix {
 
-// A wiped record that the cloud mirror follows: its cloud kind ("productores", …) and id.
+// A wiped record that the cloud mirror follows: its cloud kind ("productores", …), its id
+// and the record as it was.
 struct RegistroVaciado {
     std::string tipo;
     std::string uid;
+    RegistroEspejado registro;
 };
 
 // Gives the wiped records that have a cloud document.

@@ -1,5 +1,6 @@
 #include "servicios/sincronizacion/AvisoDeRechazo.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -41,19 +42,28 @@ std::string motivoDeRechazo(std::string_view codigo) {
 
 std::string textoDeRechazadas(const std::vector<CambiosDeRegistros::EscrituraRechazada>& rechazadas) {
     if (rechazadas.empty()) return {};
+    // A save refused stays here only; a deletion refused leaves the record in the cloud and on
+    // the other machines (here too, when the deletion waited for the cloud first).
+    const auto eliminaciones = static_cast<std::size_t>(std::count_if(
+        rechazadas.begin(), rechazadas.end(), [](const auto& r) { return r.eliminacion; }));
     if (rechazadas.size() == 1) {
         const auto& r = rechazadas.front();
-        return "La nube no aceptó " + queSeRechazo(r) + " (" + motivoDeRechazo(r.codigo) +
-               "): sigue solo en este equipo.";
+        return "La nube no aceptó " + queSeRechazo(r) + " (" + motivoDeRechazo(r.codigo) + "): " +
+               (r.eliminacion ? "sigue en la nube y en los demás equipos." : "sigue solo en este equipo.");
     }
-    std::string texto = "La nube no aceptó " + std::to_string(rechazadas.size()) + " cambios, que siguen solo en este equipo: ";
+    std::string texto = "La nube no aceptó " + std::to_string(rechazadas.size()) + " cambios" +
+                        (eliminaciones == 0 ? ", que siguen solo en este equipo: " : ": ");
     const std::size_t nombrados = std::min(rechazadas.size(), kNombrados);
     for (std::size_t i = 0; i < nombrados; ++i) {
         if (i > 0) texto += (i + 1 == nombrados && nombrados == rechazadas.size()) ? " y " : ", ";
         texto += queSeRechazo(rechazadas[i]) + " (" + motivoDeRechazo(rechazadas[i].codigo) + ")";
     }
     if (rechazadas.size() > nombrados) texto += " y " + std::to_string(rechazadas.size() - nombrados) + " más";
-    return texto + ".";
+    texto += ".";
+    if (eliminaciones == rechazadas.size()) return texto + " Lo eliminado sigue en la nube y en los demás equipos.";
+    if (eliminaciones > 0)
+        texto += " Lo cambiado sigue solo en este equipo, y lo eliminado sigue en la nube y en los demás equipos.";
+    return texto;
 }
 
 std::string preguntaDeDescarte(std::size_t cuantas) {

@@ -87,9 +87,17 @@ bool esMarcaDeEliminado(const Mapa& datos) {
     return eliminado && eliminado->esBooleano() && eliminado->comoBooleano();
 }
 
+// The record's name an entry keeps, when it keeps one (absent in files written before).
+std::string nombreLeido(const Mapa& m) {
+    const Valor* nombre = m.buscar("nombre");
+    if (nombre && !nombre->esTexto()) throw std::runtime_error("\"nombre\" no es un texto");
+    return nombre ? nombre->comoTexto() : std::string();
+}
+
 Valor previstoJson(const CambioPrevisto& c) {
     Mapa m{{"ruta", c.ruta}, {"eliminar", c.eliminar}, {"restauracion", c.restauracion}};
     if (c.versionInicial) m.poner("versionInicial", aJson(*c.versionInicial));
+    if (!c.nombre.empty()) m.poner("nombre", c.nombre);
     return m;
 }
 
@@ -109,12 +117,14 @@ CambioPrevisto leerPrevisto(const Valor& v) {
         if (!marca.esMarcaTiempo()) throw std::runtime_error("\"versionInicial\" no es una marca de tiempo");
         c.versionInicial = FechaHora::desdeMicrosegundos(marca.comoMarcaTiempo().microsegundos(), true);
     }
+    c.nombre = nombreLeido(m);
     return c;
 }
 
 Valor entradaJson(const EscrituraPendiente& p) {
     Mapa m{{"ruta", p.ruta}, {"fusionar", p.fusionar}, {"revivir", p.revivir}, {"datos", aJson(p.datos)}};
     if (p.base) m.poner("base", aJson(*p.base));
+    if (!p.nombre.empty()) m.poner("nombre", p.nombre);
     return m;
 }
 
@@ -137,6 +147,7 @@ EscrituraPendiente leerEntrada(const Valor& v) {
     EscrituraPendiente e{ruta->comoTexto(), fusionar->comoBooleano(), revivir && revivir->comoBooleano(),
                          desdeJson(*datos).comoMapa()};
     if (base) e.base = desdeJson(*base).comoMapa();
+    e.nombre = nombreLeido(m);
     if (!espejo::esRutaEspejada(e.ruta)) throw FueraDelEspejo("ruta fuera de los registros espejados");
     if (e.fusionar && !esMarcaDeEliminado(e.datos)) throw FueraDelEspejo("fusión que no es una marca de eliminado");
     return e;
@@ -310,6 +321,7 @@ void BandejaSalida::tomar(const Valor& linea, LecturaBandeja& lectura) {
                 if (const EscrituraPendiente* antes = de(e.ruta); antes && !e.base) {
                     e.base = antes->base;
                     if (!antes->fusionar && !e.fusionar) e.revivir = e.revivir || antes->revivir;
+                    if (e.nombre.empty()) e.nombre = antes->nombre;
                 }
                 colocar(std::move(e));
             } catch (const FueraDelEspejo& e) {
@@ -412,6 +424,7 @@ void BandejaSalida::poner(EscrituraPendiente escritura) {
     if (auto it = porRuta_.find(escritura.ruta); it != porRuta_.end()) {
         const EscrituraPendiente& antes = *it->second;
         if (antes.base) escritura.base = antes.base;
+        if (escritura.nombre.empty()) escritura.nombre = antes.nombre;
         if (!antes.fusionar && !escritura.fusionar) {
             escritura.revivir = escritura.revivir || antes.revivir;
             if (!escritura.base) escritura.versionInicial = antes.versionInicial;
@@ -650,6 +663,13 @@ std::vector<EscrituraApartada> BandejaSalida::apartadas(std::string_view prefijo
     return r;
 }
 
+std::optional<EscrituraApartada> BandejaSalida::ultimaApartada(const std::string& ruta) const {
+    std::optional<EscrituraApartada> ultima;
+    for (const std::string& linea : lineasApartadas())
+        if (std::optional<EscrituraApartada> a = leerApartada(linea); a && a->escritura.ruta == ruta) ultima = std::move(a);
+    return ultima;
+}
+
 std::optional<EscrituraApartada> BandejaSalida::sacarApartada(const std::string& ruta) {
     std::optional<EscrituraApartada> ultima;
     std::vector<std::string> quedan;
@@ -665,9 +685,11 @@ std::optional<EscrituraApartada> BandejaSalida::sacarApartada(const std::string&
 }
 
 bool BandejaSalida::devolverApartada(const std::string& ruta) {
-    std::optional<EscrituraApartada> apartada = sacarApartada(ruta);
+    std::optional<EscrituraApartada> apartada = ultimaApartada(ruta);
     if (!apartada) return false;
+    // Written ahead (synced) before it leaves the set-aside file.
     if (!espera(ruta)) poner(std::move(apartada->escritura));
+    sacarApartada(ruta);
     return true;
 }
 

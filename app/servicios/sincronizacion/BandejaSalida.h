@@ -60,6 +60,9 @@ struct EscrituraPendiente {
     // The stamp the record had when the first save of those waiting began, which names
     // the version they started from, while no base is set. Not kept in the file either.
     std::optional<FechaHora> versionInicial{};
+    // The record as the user knows it ("la dieta «Lactancia»"), for a write whose content
+    // does not name it (a deletion's mark); empty when the content does.
+    std::string nombre{};
     bool operator==(const EscrituraPendiente&) const = default;
 };
 
@@ -69,6 +72,7 @@ struct CambioPrevisto {
     bool eliminar = false;         // a deletion; otherwise a save
     bool restauracion = false;     // a restore's save, which brings back a document marked deleted
     std::optional<FechaHora> versionInicial{};  // a save's: the stamp the record had before it
+    std::string nombre{};  // a deletion's: the record as the user knows it (its mark names nothing)
     bool operator==(const CambioPrevisto&) const = default;
 };
 
@@ -144,10 +148,11 @@ public:
     // one per document (its latest), oldest first; entries set aside as unreadable, or
     // without a code, are not among them.
     std::vector<EscrituraApartada> apartadas(std::string_view prefijo) const;
-    // Takes the document's refused writes off the set-aside file (rewritten at once) and
-    // puts the latest back in the tray, to go as any waiting write; when a write of the
-    // document waits already, that newer one holds the change and stays alone. False when
-    // none was set aside.
+    // Puts the document's latest refused write back in the tray, to go as any waiting write
+    // (when a write of the document waits already, that newer one holds the change and
+    // stays alone), and only then takes its refused writes off the set-aside file: the
+    // program ending in between leaves it in both, never in neither. False when none was
+    // set aside.
     bool devolverApartada(const std::string& ruta);
     // Takes the document's refused writes off the set-aside file; false when none was.
     bool descartarApartada(const std::string& ruta);
@@ -186,6 +191,8 @@ private:
     std::vector<std::string> lineasApartadas() const;
     bool reescribirApartadas(const std::vector<std::string>& lineas);
     void guardarApartada(const Valor& linea, const std::string& motivo);
+    // The latest refused write of the document set aside; nothing when none is.
+    std::optional<EscrituraApartada> ultimaApartada(const std::string& ruta) const;
     // Takes the refused writes of the document off the set-aside file: the latest of them.
     std::optional<EscrituraApartada> sacarApartada(const std::string& ruta);
     void cortarCola(std::size_t finUltimaLinea);

@@ -66,6 +66,7 @@ void EspejoNube::detener() {
     tiposLeidos_.clear();
     subidasPropias_.clear();
     escritosPropios_.clear();
+    escritasDesdeElInicio_.clear();
     if (sinConexion_) cambios().anunciarConexion(false);
     sinConexion_ = false;
     anunciarApartadas();
@@ -104,16 +105,20 @@ QCoro::Task<bool> EspejoNube::conectar(Pasada pasada) {
             throw;
         }
         if (!sinConexion_) espejo::avisar("sin conexión al iniciar, se reintentará", error);
-        sinConexion_ = sigue(pasada);
         inalcanzable_ = inalcanzable(error);
-        if (sinConexion_) cambios().anunciarConexion(true);
+        if (sigue(pasada)) marcarSinConexion(true);
         co_return !sigue(pasada);
     }
     if (!sigue(pasada)) co_return true;  // stopped meanwhile
-    if (sinConexion_) cambios().anunciarConexion(false);
-    sinConexion_ = false;
+    marcarSinConexion(false);
     escucharTodo(pasada.cuenta);
     co_return true;
+}
+
+void EspejoNube::marcarSinConexion(bool sin) {
+    if ((sin && !cuenta_) || sin == sinConexion_) return;
+    sinConexion_ = sin;
+    cambios().anunciarConexion(sin);
 }
 
 bool EspejoNube::inalcanzable(const plugins::ErrorNube& error) {

@@ -70,8 +70,9 @@ public:
     QCoro::Task<> iniciar(std::optional<std::string> uidUsuario);
     void detener();
     std::size_t suscripciones() const { return suscripciones_.size(); }
-    // Whether the running start could not reach the cloud yet: it tries again, and listens
-    // once it can.
+    // Whether the running mirror cannot reach the cloud now: its start could not yet (it
+    // tries again, and listens once it can), or since then a write or a listener found the
+    // cloud out of reach and nothing got through after. Told to the window as it changes.
     bool sinConexion() const { return sinConexion_; }
 
     // The pushes of the account `cuenta`'s records, into its area only: nothing for no
@@ -146,6 +147,9 @@ private:
     QCoro::Task<std::optional<std::string>> cuentaQueEnvia();
     // Tells the running account's refused writes as they are now (none without a start).
     void anunciarApartadas();
+    // The cloud was found out of reach (true; only while the mirror runs for an account), or
+    // a write or a listener got through (false); told when it changes.
+    void marcarSinConexion(bool sin);
     static std::string prefijoDeCuenta(const std::string& uidUsuario);
     // The account whose area holds the document at `ruta`; nothing outside every account's.
     static std::optional<std::string> cuentaDeRuta(std::string_view ruta);
@@ -231,7 +235,11 @@ private:
     static std::optional<EscrituraPendiente> escrituraDe(const R& registro, OrigenSubida origen,
                                                          const std::string& cuenta,
                                                          std::optional<FechaHora> versionInicial);
-    static EscrituraPendiente marcaDeEliminado(const std::string& ruta);
+    // `nombre`: the record as the user knows it (EscrituraPendiente::nombre).
+    static EscrituraPendiente marcaDeEliminado(const std::string& ruta, std::string nombre = {});
+    // subirEliminacion of a record named `nombre` (none: as its deletion was foreseen).
+    QCoro::Task<> marcarEliminado(std::string cuenta, std::string tipo, std::string uid,
+                                  std::optional<std::string> nombre);
     // The changes foreseen for the account and not settled (the program ended between the
     // store's commit and their push), checked against the store: a save still stored is put
     // in the tray, a deletion made is put as its mark; the others are forgotten.
@@ -258,7 +266,10 @@ private:
     QCoro::Task<> registrarFaltantes(Pasada pasada);
     // The live documents whose record this machine held in step with the cloud and has
     // deleted since, the cloud unchanged meanwhile: the version kept beside the record
-    // outlived it, so the deletion's mark never left (its journal entry lost). The mark goes now.
+    // outlived it, so the deletion's mark never left (its journal entry lost). The mark goes
+    // now. A document this machine wrote since the start is never one of them (a record
+    // saved during the start, after the store was read; a waiting write of a record the
+    // store does not hold): the listener brings it here instead.
     template <class R>
     QCoro::Task<> marcarEliminadosAqui(Pasada pasada, std::vector<std::string> uidsLocales,
                                        std::vector<plugins::InstantaneaDocumento> documentos);
@@ -304,6 +315,10 @@ private:
     bool envioInalcanzable_ = false;  // the last write that waited found no cloud at all
     bool enviando_ = false;
     std::set<std::string> rutasApartadas_;  // the documents of the refused writes last announced
+    // The documents whose write the cloud took since the start (a waiting one, or a record
+    // saved meanwhile): what this machine sent is no deletion of it, whatever the store
+    // held when the reconciliation read it.
+    std::set<std::string> escritasDesdeElInicio_;
     std::uint64_t generacion_ = 0;  // changes at every stop: work of an earlier start writes nothing
     std::vector<std::unique_ptr<Escucha>> suscripciones_;
     // Per document path: the last versions this machine held in step with the cloud

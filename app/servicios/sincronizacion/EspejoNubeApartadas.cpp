@@ -19,9 +19,12 @@ void EspejoNube::anunciarApartadas() {
     rutasApartadas_.clear();
     for (const EscrituraApartada& a : apartadas()) {
         const EscrituraPendiente& e = a.escritura;
-        // A deletion's mark holds no name: the record is named by the version it started from.
+        // A deletion's mark holds no name: it keeps the record's, or the record is named by
+        // the version the mark replaced.
         const Mapa& datos = e.fusionar && e.base ? *e.base : e.datos;
-        rechazadas.push_back({e.ruta, espejo::nombreDeRegistro(espejo::tipoDeRuta(e.ruta), datos), e.fusionar, a.codigo});
+        std::string nombre = e.fusionar && !e.nombre.empty() ? e.nombre
+                                                             : espejo::nombreDeRegistro(espejo::tipoDeRuta(e.ruta), datos);
+        rechazadas.push_back({e.ruta, std::move(nombre), e.fusionar, a.codigo});
         rutasApartadas_.insert(e.ruta);
     }
     cambios().anunciarRechazadas(std::move(rechazadas));

@@ -10,6 +10,7 @@
 
 #include "documentosNube/RutaNube.h"
 #include "servicios/herraminetas/Asincronia.h"
+#include "servicios/sincronizacion/AvisoDeReemplazo.h"
 #include "servicios/sincronizacion/AvisoEspejo.h"
 #include "servicios/sincronizacion/EliminacionLocal.h"
 #include "servicios/sincronizacion/EspejoNube.h"
@@ -147,6 +148,7 @@ QCoro::Task<EspejoNube::Resultado> EspejoNube::enviarLoQueEspera(std::string rut
         if (fallo->codigo() == plugins::codigoNube::kNoDisponible ||
             fallo->codigo() == plugins::codigoNube::kNoAutenticado || !deSuCuenta) {
             envioInalcanzable_ = inalcanzable(*fallo);
+            if (fallo->codigo() == plugins::codigoNube::kNoDisponible && deSuCuenta) marcarSinConexion(true);
             programarReintento();
             co_return Resultado::pendiente;
         }
@@ -166,6 +168,8 @@ QCoro::Task<EspejoNube::Resultado> EspejoNube::enviarLoQueEspera(std::string rut
         throw *fallo;
     }
     envioInalcanzable_ = false;
+    if (cuenta_ && ruta.starts_with(prefijoDeCuenta(*cuenta_))) marcarSinConexion(false);
+    escritasDesdeElInicio_.insert(ruta);
     bandeja_.quitar(e);
     // A write of the document taken by the cloud holds what an earlier refused one changed.
     if (rutasApartadas_.contains(ruta) && bandeja_.descartarApartada(ruta)) anunciarApartadas();
@@ -316,10 +320,11 @@ std::optional<EscrituraPendiente> EspejoNube::escrituraDe(const R& registro, Ori
     return e;
 }
 
-EscrituraPendiente EspejoNube::marcaDeEliminado(const std::string& ruta) {
+EscrituraPendiente EspejoNube::marcaDeEliminado(const std::string& ruta, std::string nombre) {
     // Built key by key: GCC 12 frees an initializer list's array across a suspension.
     EscrituraPendiente e;
     e.ruta = ruta;
+    e.nombre = std::move(nombre);
     e.fusionar = true;
     e.datos.poner("eliminado", true);
     e.datos.poner("fechaActualizacion", espejo::marcaNube(FechaHora::ahoraUtc()));
@@ -335,6 +340,11 @@ void EspejoNube::porCambiar(const std::string& cuenta, const std::vector<CambioP
         previsto.eliminar = c.eliminar;
         previsto.restauracion = c.origen == OrigenSubida::restauracion;
         previsto.versionInicial = c.versionInicial;
+        // A mark holds nothing of its record: the name it is told by goes with it.
+        if (c.eliminar && c.registro)
+            previsto.nombre = std::visit(
+                [&](const auto& r) { return espejo::nombreDeRegistro(c.tipo, contenido(r).value_or(Mapa{})); },
+                *c.registro);
         bandeja_.prever(std::move(previsto));
     }
 }
@@ -377,7 +387,7 @@ QCoro::Task<> EspejoNube::resolverPrevisto(Pasada pasada, CambioPrevisto cambio)
     bool borrado = !local;
     if constexpr (std::is_same_v<R, ModeloAlimentoBase>) borrado = borrado || local->eliminado;
     if (cambio.eliminar && borrado) {
-        bandeja_.poner(marcaDeEliminado(cambio.ruta));
+        bandeja_.poner(marcaDeEliminado(cambio.ruta, cambio.nombre));
         co_return;
     }
     if (!cambio.eliminar && local) {
@@ -458,12 +468,21 @@ void EspejoNube::descartarPendientesDe(const std::string& cuenta) {
 }
 
 QCoro::Task<> EspejoNube::subirEliminacion(std::string cuenta, std::string tipo, std::string uid) {
+    return marcarEliminado(std::move(cuenta), std::move(tipo), std::move(uid), std::nullopt);
+}
+
+QCoro::Task<> EspejoNube::marcarEliminado(std::string cuenta, std::string tipo, std::string uid,
+                                          std::optional<std::string> nombre) {
     auto yo = shared_from_this();
     // The account becomes a path segment: one that is not a plain id reaches no path.
     for (const std::string* id : {&cuenta, &tipo, &uid})
         if (!plugins::rutaNube::idValido(*id)) co_return;
     const std::string ruta = coleccion(cuenta, tipo) + "/" + uid;
-    bandeja_.poner(marcaDeEliminado(ruta));
+    // The store's deletion named its record when it was foreseen.
+    if (!nombre)
+        for (const CambioPrevisto& c : bandeja_.previstos(ruta))
+            if (c.ruta == ruta) nombre = c.nombre;
+    bandeja_.poner(marcaDeEliminado(ruta, nombre.value_or("")));
     // Sent now while the mirror works for its account; otherwise by that account's next
     // start (iniciar).
     if (cuenta_ == cuenta) co_await enviarEnOrden(ruta);

@@ -65,6 +65,7 @@ QCoro::Task<> EspejoNube::reescuchar(std::string usuario, std::size_t indice, st
                                      bool inalcanzable) {
     auto yo = shared_from_this();
     if (generacion != generacion_ || indice >= suscripciones_.size() || !suscripciones_[indice]) co_return;
+    if (inalcanzable) marcarSinConexion(true);
     const auto retraso = std::min(suscripciones_[indice]->retraso, topeDeRetraso(inalcanzable));
     suscripciones_[indice]->retraso = siguienteRetraso(retraso, inalcanzable);
     co_await esperar(retraso);
@@ -77,6 +78,7 @@ void EspejoNube::recibir(std::size_t indice, const std::vector<plugins::CambioDo
     if (indice >= suscripciones_.size() || !suscripciones_[indice]) return;
     Escucha& e = *suscripciones_[indice];
     e.retraso = opciones_.retrasoInicial;
+    marcarSinConexion(false);
     e.porAplicar.recibir(cambios);
     if (!e.aplicando && !e.porAplicar.vacio()) iniciarSinEsperar(aplicarEnOrden<R>(indice, generacion_));
 }

@@ -5,6 +5,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "servicios/sincronizacion/AvisoDeReemplazo.h"
 #include "servicios/sincronizacion/AvisoEspejo.h"
 #include "servicios/sincronizacion/EspejoNube.h"
 #include "servicios/sincronizacion/MapasEspejo.h"
@@ -261,20 +262,31 @@ QCoro::Task<> EspejoNube::marcarEliminadosAqui(Pasada pasada, std::vector<std::s
     co_await traerVersiones(pasada.cuenta, tipo, std::nullopt);
     if (!sigue(pasada)) co_return;
     const std::set<std::string> aqui(uidsLocales.begin(), uidsLocales.end());
-    std::vector<std::string> porMarcar;
+    std::vector<std::pair<std::string, std::string>> porMarcar;  // id and name
     for (const InstantaneaDocumento& d : documentos) {
-        if (marcadoEliminado(d.datos) || aqui.contains(d.id) || bandeja_.espera(d.ruta)) continue;
+        if (marcadoEliminado(d.datos) || aqui.contains(d.id) || bandeja_.espera(d.ruta) ||
+            escritasDesdeElInicio_.contains(d.ruta))
+            continue;
         const auto tenidas = versiones_.find(d.ruta);
         const Mapa* ultima = tenidas == versiones_.end() ? nullptr : tenidas->second.ultima();
         if (!ultima) continue;
         const auto enNube = espejo::fechaLegible(d.datos.buscar("fechaActualizacion"));
         const auto tenida = espejo::fechaLegible(ultima->buscar("fechaActualizacion"));
         // Changed elsewhere since: that later save stands, and the record comes back here.
-        if (enNube && tenida && enNube->mismoInstante(*tenida)) porMarcar.push_back(d.id);
+        if (enNube && tenida && enNube->mismoInstante(*tenida))
+            porMarcar.emplace_back(d.id, espejo::nombreDeRegistro(tipo, d.datos));
     }
-    for (std::string& uid : porMarcar) {
+    for (auto& [uid, nombre] : porMarcar) {
         if (!sigue(pasada)) co_return;
-        co_await subirEliminacion(pasada.cuenta, tipo, std::move(uid));
+        // Written meanwhile (an earlier mark's send gave the turn away): it stands.
+        const std::string ruta = coleccion(pasada.cuenta, tipo) + "/" + uid;
+        if (bandeja_.espera(ruta) || escritasDesdeElInicio_.contains(ruta)) continue;
+        try {
+            co_await marcarEliminado(pasada.cuenta, tipo, std::move(uid), std::move(nombre));
+        } catch (const plugins::ErrorNube&) {
+            // Refused for good: set aside and told, as a reconciliation's upload is; the start
+            // goes on with the others.
+        }
     }
 }
 

@@ -29,7 +29,8 @@ INSTANTIATE_TEST_SUITE_P(Codigos, MotivoDeRechazoTest,
                                            CasoMotivo{"", "la nube lo rechazó"}));
 
 // The bar's text: one refused change named with its reason ("del" for a record whose
-// article is "el"), several counted with the first three named and the rest counted.
+// article is "el"), several counted with the first three named and the rest counted; and
+// where it stands: a save here only, a deletion's record still in the cloud.
 struct CasoTexto {
     const char* nombre;
     std::vector<CambiosDeRegistros::EscrituraRechazada> rechazadas;
@@ -46,6 +47,7 @@ using R = CambiosDeRegistros::EscrituraRechazada;
 const R kDieta{"ruta/d", "la dieta «Lactancia»", false, "permission-denied"};
 const R kProductor{"ruta/p", "el productor «Rancho»", true, "invalid-argument"};
 const R kRumia{"ruta/r", "la rumia del 1 de marzo de 2024", false, "permission-denied"};
+const R kRumiaEliminada{"ruta/r", "la rumia del 1 de marzo de 2024", true, "permission-denied"};
 const R kSinNombre{"ruta/x", "", false, "permission-denied"};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -57,21 +59,31 @@ INSTANTIATE_TEST_SUITE_P(
                   "este equipo."},
         CasoTexto{"unaEliminacion", {kProductor},
                   "La nube no aceptó la eliminación del productor «Rancho» (la nube no acepta uno de sus valores): "
-                  "sigue solo en este equipo."},
+                  "sigue en la nube y en los demás equipos."},
         CasoTexto{"sinNombre", {kSinNombre},
                   "La nube no aceptó el cambio de un registro (la cuenta no tiene permiso): sigue solo en este equipo."},
         CasoTexto{"dos", {kDieta, kProductor},
+                  "La nube no aceptó 2 cambios: el cambio de la dieta «Lactancia» (la cuenta no tiene permiso) y la "
+                  "eliminación del productor «Rancho» (la nube no acepta uno de sus valores). Lo cambiado sigue solo "
+                  "en este equipo, y lo eliminado sigue en la nube y en los demás equipos."},
+        CasoTexto{"dosEliminaciones", {kProductor, kRumiaEliminada},
+                  "La nube no aceptó 2 cambios: la eliminación del productor «Rancho» (la nube no acepta uno de sus "
+                  "valores) y la eliminación de la rumia del 1 de marzo de 2024 (la cuenta no tiene permiso). Lo "
+                  "eliminado sigue en la nube y en los demás equipos."},
+        CasoTexto{"dosGuardados", {kDieta, kRumia},
                   "La nube no aceptó 2 cambios, que siguen solo en este equipo: el cambio de la dieta «Lactancia» (la "
-                  "cuenta no tiene permiso) y la eliminación del productor «Rancho» (la nube no acepta uno de sus "
-                  "valores)."},
+                  "cuenta no tiene permiso) y el cambio de la rumia del 1 de marzo de 2024 (la cuenta no tiene "
+                  "permiso)."},
         CasoTexto{"tres", {kDieta, kProductor, kRumia},
-                  "La nube no aceptó 3 cambios, que siguen solo en este equipo: el cambio de la dieta «Lactancia» (la "
-                  "cuenta no tiene permiso), la eliminación del productor «Rancho» (la nube no acepta uno de sus "
-                  "valores) y el cambio de la rumia del 1 de marzo de 2024 (la cuenta no tiene permiso)."},
+                  "La nube no aceptó 3 cambios: el cambio de la dieta «Lactancia» (la cuenta no tiene permiso), la "
+                  "eliminación del productor «Rancho» (la nube no acepta uno de sus valores) y el cambio de la rumia "
+                  "del 1 de marzo de 2024 (la cuenta no tiene permiso). Lo cambiado sigue solo en este equipo, y lo "
+                  "eliminado sigue en la nube y en los demás equipos."},
         CasoTexto{"cinco", {kDieta, kProductor, kRumia, kSinNombre, kDieta},
-                  "La nube no aceptó 5 cambios, que siguen solo en este equipo: el cambio de la dieta «Lactancia» (la "
-                  "cuenta no tiene permiso), la eliminación del productor «Rancho» (la nube no acepta uno de sus "
-                  "valores), el cambio de la rumia del 1 de marzo de 2024 (la cuenta no tiene permiso) y 2 más."}),
+                  "La nube no aceptó 5 cambios: el cambio de la dieta «Lactancia» (la cuenta no tiene permiso), la "
+                  "eliminación del productor «Rancho» (la nube no acepta uno de sus valores), el cambio de la rumia "
+                  "del 1 de marzo de 2024 (la cuenta no tiene permiso) y 2 más. Lo cambiado sigue solo en este "
+                  "equipo, y lo eliminado sigue en la nube y en los demás equipos."}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace

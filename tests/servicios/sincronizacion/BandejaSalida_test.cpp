@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -332,6 +333,67 @@ TEST_F(BandejaSalidaTest, LasRechazadasSeListanSeDevuelvenYSeDescartan) {
         }
         bandeja.descartar("user/");
     }
+}
+
+// A deletion's mark names its record, and so does the deletion foreseen before it: the name
+// stays with them in the journal, and with the mark when it is set aside.
+TEST_F(BandejaSalidaTest, UnaMarcaDeEliminadoConservaElNombreDeSuRegistro) {
+    Mapa marca{{"eliminado", true}, {"fechaActualizacion", std::int64_t{1}}};
+    {
+        BandejaSalida bandeja(archivo);
+        EscrituraPendiente e{escritura("d1").ruta, true, false, marca};
+        e.nombre = "la dieta «Lactancia»";
+        bandeja.poner(e);
+        bandeja.prever({escritura("d3").ruta, true, false, std::nullopt, "la dieta «Engorda»"});
+    }
+    BandejaSalida leida(archivo);
+    ASSERT_NE(leida.de(escritura("d1").ruta), nullptr);
+    EXPECT_EQ(leida.de(escritura("d1").ruta)->nombre, "la dieta «Lactancia»");
+    ASSERT_EQ(leida.previstos().size(), 1u);
+    EXPECT_EQ(leida.previstos().front().nombre, "la dieta «Engorda»");
+    leida.apartarRechazada(*leida.de(escritura("d1").ruta), "permission-denied", "sin permiso");
+    ASSERT_EQ(BandejaSalida(archivo).apartadas("").size(), 1u);
+    EXPECT_EQ(BandejaSalida(archivo).apartadas("").front().escritura.nombre, "la dieta «Lactancia»");
+}
+
+// "Reintentar" takes a refused write off the set-aside file and puts it back in the journal:
+// a program killed between those two steps keeps it in one of them. The child's journal is
+// a named pipe that nobody reads, so the child's first write to the journal waits there
+// until the kill: whichever step comes first has been done, the other not.
+TEST_F(BandejaSalidaTest, ReintentarCortadoEntreSusPasosConservaLaEscritura) {
+    const EscrituraPendiente rechazada = escritura("d1", {{"nombre", "rechazada"}});
+    BandejaSalida(archivo).apartarRechazada(rechazada, "permission-denied", "sin permiso");
+    ASSERT_EQ(::mkfifo(archivo.c_str(), 0600), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        BandejaSalida bandeja(archivo);  // a pipe reads as an empty journal
+        bandeja.devolverApartada(rechazada.ruta);
+        ::_exit(0);
+    }
+    // Until the child waits at the journal.
+    auto espera = [pid] {
+        std::ifstream f("/proc/" + std::to_string(pid) + "/wchan");
+        std::string donde;
+        std::getline(f, donde);
+        return donde;
+    };
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (espera().find("partner") == std::string::npos && std::chrono::steady_clock::now() < limite)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const std::string donde = espera();
+    ::kill(pid, SIGKILL);
+    int estado = 0;
+    ::waitpid(pid, &estado, 0);
+    ASSERT_NE(donde.find("partner"), std::string::npos) << "the child never reached the journal: " << donde;
+
+    // The next start: the journal as the kill left it (the pipe held nothing), and the
+    // set-aside file.
+    std::filesystem::remove(archivo);
+    BandejaSalida despues(archivo);
+    const std::vector<EscrituraApartada> apartadas = despues.apartadas("");
+    const bool apartada = !apartadas.empty() && apartadas.front().escritura == rechazada;
+    EXPECT_TRUE(despues.espera(rechazada.ruta) || apartada) << "the write is in neither";
 }
 
 // The child of the kill trials: appends writes to the tray and reports each one on

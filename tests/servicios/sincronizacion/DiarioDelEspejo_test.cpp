@@ -30,9 +30,13 @@
 #include "plugins/nube/ContratoNube_apoyo.h"
 #include "servicios/baseDeDatos/CambiosDeRegistros.h"
 #include "servicios/baseDeDatos/CopiaDeSeguridad.h"
+#include "servicios/baseDeDatos/esquemas/EsquemaModeloAlimentoBase.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaModeloDieta.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaProductor.h"
+#include "servicios/baseDeDatos/esquemas/EsquemaRumia.h"
+#include "servicios/dietaNueva/ProviderDietaNuevo.h"
 #include "servicios/herraminetas/Asincronia.h"
+#include "servicios/sincronizacion/AvisoDeRechazo.h"
 #include "servicios/sincronizacion/BandejaSalida.h"
 #include "servicios/sincronizacion/CuentaNubeDePrueba.h"
 #include "servicios/sincronizacion/EjecucionDelPrograma.h"
@@ -61,6 +65,30 @@ constexpr const char* kDescripcionAlla = "de la otra máquina";
 constexpr const char* kTelefonoAqui = "555-1234";
 constexpr const char* kCorreoAlla = "otro@ejemplo.com";
 
+// A backup of a producer with two rumination records, dated the 1st and the 2nd of March;
+// since it was made, the cloud deleted the producer and the first record and changed the
+// second one's date.
+constexpr const char* kProductorCopia = "prodCopia";
+constexpr const char* kRumiaBorrada = "rumiaBorrada";
+constexpr const char* kRumiaCambiada = "rumiaCambiada";
+constexpr int kDiaCambiadoAlla = 20;
+
+Rumia rumiaDeLaCopia(const char* uid, int dia) {
+    Productor p = pruebas::productor(kProductorCopia, "Rancho de la copia");
+    Rumia r = pruebas::Muestra<Rumia>::nuevo(dia, p);
+    r.uid = uid;
+    r.idProductor.reset();
+    return r;
+}
+
+Mapa copiaConProductorYRumias() {
+    copiaSeguridad::DatosLocales datos;
+    copiaSeguridad::ProductorConSusDatos p{pruebas::productor(kProductorCopia, "Rancho de la copia"), {}, {}};
+    p.registros.rumia = {rumiaDeLaCopia(kRumiaBorrada, 1), rumiaDeLaCopia(kRumiaCambiada, 2)};
+    datos.productores.push_back(std::move(p));
+    return copiaSeguridad::documento(datos, FechaHora::ahoraUtc());
+}
+
 // One run of the program, with what the cases read of its store.
 struct Ejecucion : pruebas::EjecucionDelPrograma {
     using EjecucionDelPrograma::EjecucionDelPrograma;
@@ -69,6 +97,7 @@ struct Ejecucion : pruebas::EjecucionDelPrograma {
         return coleccionModeloDieta().obtenerPorUid(*bd, uid);
     }
     bool hayProductores() { return !esquemas::coleccionProductor().buscar(*bd).empty(); }
+    std::optional<Rumia> rumia(const std::string& uid) { return esquemas::coleccionRumia().obtenerPorUid(*bd, uid); }
     std::optional<Productor> productorGuardado(const std::string& uid) {
         for (Productor& p : esquemas::coleccionProductor().buscar(*bd))
             if (p.uid == uid) return std::move(p);
@@ -82,7 +111,15 @@ QCoro::Task<> sinResultado(QCoro::Task<T> tarea) {
 }
 
 // The changes the child makes; the value travels as its number.
-enum class Cambio { eliminarDieta, guardarDieta, restaurarVaciando, eliminarCuenta, editarProductor };
+enum class Cambio {
+    eliminarDieta,
+    guardarDieta,
+    restaurarVaciando,
+    eliminarCuenta,
+    editarProductor,
+    restaurarCopia,
+    restaurarCopiaVaciando
+};
 
 // The child: the program started again on the machine's store, signed in; it starts the
 // change and, without running its event loop again, waits until the store holds it, says
@@ -138,6 +175,23 @@ TEST(DiarioDelEspejo, DISABLED_CambiaYQuedaDetenido) {
                 copiaSeguridad::documento({}, FechaHora::ahoraUtc()))));
             hecho = [&] { return !aqui.hayProductores(); };
             break;
+        case Cambio::restaurarCopia:
+        case Cambio::restaurarCopiaVaciando: {
+            // The cloud's deletion of the producer reached this machine at the start.
+            ASSERT_TRUE(esperarQue([&] { return !aqui.productorGuardado(kProductorCopia).has_value(); }, 30s));
+            retenerEscritor();
+            // A restore that wrote nothing ahead has queued its write well within a while.
+            anotado = [&, desde = std::chrono::steady_clock::now()] {
+                return !aqui.espejo->bandeja().previstos().empty() || std::chrono::steady_clock::now() - desde > 3s;
+            };
+            Mapa copia = copiaConProductorYRumias();
+            if (cambio == Cambio::restaurarCopia)
+                iniciarSinEsperar(sinResultado(servicio->restaurarCopiasDeSeguridadNotDeleteAll(std::move(copia))));
+            else
+                iniciarSinEsperar(sinResultado(servicio->restaurarCopiasDeSeguridadDeleteAll(std::move(copia))));
+            hecho = [&] { return aqui.productorGuardado(kProductorCopia).has_value(); };
+            break;
+        }
         case Cambio::editarProductor: {
             // A producer dialog's save, merged against the version the dialog loaded.
             static Productor cargado;
@@ -229,6 +283,68 @@ TEST_P(DiarioDelEspejo, UnaRestauracionQueVaciaNoDejaVolverLoVaciado) {
         [&] { return eliminadoEnLaNube("productores", "prodVaciado") && otro.local->de<Productor>().empty(); }, 30s));
     EXPECT_TRUE(esperarQue([&] { return aqui->espejo->suscripciones() > 0 && aqui->espejo->bandeja().vacia(); }, 30s));
     EXPECT_FALSE(aqui->hayProductores());
+}
+
+// A backup restored here, with or without the wipe, by a program killed right after the
+// restore's commit: the producer and the record the cloud deleted since the backup, and the
+// record it changed since, are back after the next start as the backup holds them, here,
+// in the cloud and on the other machine.
+TEST_P(DiarioDelEspejo, UnaRestauracionCortadaTrasGuardarTraeDeVueltaLoQueRestauro) {
+    for (const Cambio cambio : {Cambio::restaurarCopia, Cambio::restaurarCopiaVaciando}) {
+        SCOPED_TRACE(cambio == Cambio::restaurarCopia ? "sin vaciar" : "vaciando");
+        auto rumiaAlla = [&](const std::string& uid) -> std::optional<Rumia> {
+            for (const Rumia& r : otro.local->de<Rumia>())
+                if (r.uid == uid) return r;
+            return std::nullopt;
+        };
+        auto productorAlla = [&]() -> std::optional<Productor> {
+            for (const Productor& p : otro.local->de<Productor>())
+                if (p.uid == kProductorCopia) return p;
+            return std::nullopt;
+        };
+        {
+            // The backup's records, on both machines and in the cloud.
+            auto aqui = arrancarAqui();
+            ASSERT_TRUE(esperarTarea(aqui->isar().restaurarCopiasDeSeguridadNotDeleteAll(copiaConProductorYRumias())));
+            ASSERT_TRUE(esperarQue([&] { return productorAlla() && rumiaAlla(kRumiaBorrada) && rumiaAlla(kRumiaCambiada); },
+                                   30s));
+        }
+        // Since then, the other machine deleted the producer and a record and changed the other.
+        esperarTarea(otro.espejo->subirEliminacion(cuenta.uid, "productores", kProductorCopia));
+        esperarTarea(otro.espejo->subirEliminacion(cuenta.uid, "mediciones_rumia", kRumiaBorrada));
+        Rumia cambiada = *rumiaAlla(kRumiaCambiada);
+        pruebas::Muestra<Rumia>::editar(cambiada, kDiaCambiadoAlla);
+        guardarAlla(cambiada);
+        ASSERT_TRUE(eliminadoEnLaNube("productores", kProductorCopia));
+
+        ASSERT_TRUE(cambiarYMorirEnOtroProceso(cambio, kProductorCopia));
+        auto aqui = arrancarAqui();
+        auto comoLaCopia = [](const std::optional<Rumia>& r, int dia) {
+            return r && pruebas::Muestra<Rumia>::marca(*r) == std::to_string(dia);
+        };
+        auto vivoEnLaNube = [&](std::string_view tipo, const std::string& uid) {
+            const auto d = enLaNube(tipo, uid);
+            return d && !espejo::marcadoEliminado(*d);
+        };
+        EXPECT_TRUE(esperarQue(
+            [&] {
+                return aqui->productorGuardado(kProductorCopia) && comoLaCopia(aqui->rumia(kRumiaBorrada), 1) &&
+                       comoLaCopia(aqui->rumia(kRumiaCambiada), 2) && vivoEnLaNube("productores", kProductorCopia) &&
+                       vivoEnLaNube("mediciones_rumia", kRumiaBorrada) &&
+                       vivoEnLaNube("mediciones_rumia", kRumiaCambiada) && productorAlla() &&
+                       comoLaCopia(rumiaAlla(kRumiaBorrada), 1) && comoLaCopia(rumiaAlla(kRumiaCambiada), 2);
+            },
+            30s))
+            << "aquí: productor " << aqui->productorGuardado(kProductorCopia).has_value() << ", rumias "
+            << aqui->rumia(kRumiaBorrada).has_value() << " " << aqui->rumia(kRumiaCambiada).has_value()
+            << "; nube: productor " << vivoEnLaNube("productores", kProductorCopia) << ", rumias "
+            << vivoEnLaNube("mediciones_rumia", kRumiaBorrada) << " " << vivoEnLaNube("mediciones_rumia", kRumiaCambiada)
+            << "; allá: productor " << productorAlla().has_value();
+        // Whatever the listeners deliver meanwhile, they stay.
+        EXPECT_TRUE(esperarQue([&] { return aqui->espejo->suscripciones() > 0 && aqui->espejo->bandeja().vacia(); }, 30s));
+        EXPECT_TRUE(aqui->productorGuardado(kProductorCopia).has_value());
+        EXPECT_TRUE(comoLaCopia(aqui->rumia(kRumiaBorrada), 1));
+    }
 }
 
 TEST_P(DiarioDelEspejo, UnGuardadoSeFusionaConElCampoQueOtroEquipoGuardoDespues) {
@@ -346,6 +462,110 @@ TEST_P(DiarioDelEspejo, UnaEntradaFueraDeLosRegistrosEspejadosNoSeEnvia) {
     EXPECT_TRUE(esperarQue([&] { return aqui->espejo->bandeja().vacia(); }, 30s));
     const auto copia = esperarTarea(plugins::BaseDatosNube(otro.cliente.documentos).documento(intrusa).obtener());
     EXPECT_FALSE(copia.existe);
+}
+
+// Saves whose push the cloud refuses for good are told as saved: a concentrate made in a
+// diet is stored with the diet that holds it, and an own feed's edit is stored; the refused
+// changes' bar names both.
+TEST_P(DiarioDelEspejo, UnGuardadoQueLaNubeRechazaSeDaPorGuardadoYSeNombraEnLaBarra) {
+    auto aqui = arrancarAqui();
+    ModeloDieta d;
+    d.uid = "dietaConConcentrado";
+    d.nombre = "Lote con concentrado";
+    ASSERT_EQ(esperarTarea(aqui->isar().guardarModeloDieta(d)), std::nullopt);
+    ModeloAlimentoBase propio = pruebas::Muestra<ModeloAlimentoBase>::nuevo(1, Productor{});
+    propio.nombre = "Heno propio";
+    ASSERT_TRUE(esperarTarea(aqui->isar().guardarAlimentoBase(propio)));
+    ASSERT_TRUE(esperarQue([&] { return aqui->espejo->bandeja().vacia(); }, 30s));
+
+    const GeneradorUidConcentrado generador([] { return std::int64_t{1741356309123456}; },
+                                            [] { return std::int64_t{42}; });
+    const std::string uidConcentrado = generador.uidPara(d.uid);
+    const std::string rutaConcentrado = EspejoNube::coleccion(cuenta.uid, "alimentos") + "/" + uidConcentrado;
+    const std::string rutaPropio = EspejoNube::coleccion(cuenta.uid, "alimentos") + "/" + propio.uid;
+    aqui->red->escriturasRechazadas = {rutaConcentrado, rutaPropio};
+
+    auto estado = std::make_shared<ProviderDietaNuevo>(std::make_shared<ModeloDieta>(d.copia()),
+                                                       std::make_shared<ModeloRequerimiento>(),
+                                                       std::make_shared<IsarService>(aqui->isar()), generador);
+    esperarTarea(estado->cargarValoresIniciales());
+    EXPECT_NO_THROW(esperarTarea(estado->crearConcentradoEnDieta("Concentrado rechazado")));
+    const std::optional<ModeloDieta> guardada = aqui->dieta(d.uid);
+    ASSERT_TRUE(guardada.has_value());
+    EXPECT_TRUE(std::any_of(guardada->ingredientes.begin(), guardada->ingredientes.end(),
+                            [&](const auto& l) { return l->uidAlimento == uidConcentrado; }))
+        << "the diet is stored with the concentrate's line";
+    EXPECT_TRUE(coleccionModeloAlimentoBase().obtenerPorUid(*aqui->bd, uidConcentrado).has_value());
+
+    // The own feed's editor saves its edit over the version it loaded.
+    ModeloAlimentoBase editado = *coleccionModeloAlimentoBase().obtenerPorUid(*aqui->bd, propio.uid);
+    const ModeloAlimentoBase cargado = editado;
+    editado.descripcion = "editado aquí";
+    EXPECT_NO_THROW(esperarTarea(aqui->isar().guardarEdicionAlimento({editado, cargado})));
+    EXPECT_EQ(coleccionModeloAlimentoBase().obtenerPorUid(*aqui->bd, propio.uid)->descripcion, "editado aquí");
+
+    auto nombradas = [] {
+        std::set<std::string> r;
+        for (const auto& a : CambiosDeRegistros::delProceso().rechazadas()) r.insert(a.registro);
+        return r;
+    };
+    const std::set<std::string> esperadas{"el alimento «Concentrado rechazado»", "el alimento «Heno propio»"};
+    EXPECT_TRUE(esperarQue([&] { return nombradas() == esperadas; }, 30s));
+}
+
+// Deletions the cloud refuses for good, of a diet and of a farm record (which stays here, as
+// its deletion waits for the cloud first): the bar names each record, also after the
+// program starts again, and says that they are still in the cloud.
+TEST_P(DiarioDelEspejo, UnaEliminacionRechazadaSeNombraEnLaBarra) {
+    dietaEnAmbos("dietaNoBorrada");
+    const std::string rutaDieta = EspejoNube::coleccion(cuenta.uid, "dietas") + "/dietaNoBorrada";
+    const std::string rutaRumia = EspejoNube::coleccion(cuenta.uid, "mediciones_rumia") + "/rumiaNoBorrada";
+    auto nombradas = [] {
+        std::set<std::string> r;
+        for (const auto& a : CambiosDeRegistros::delProceso().rechazadas())
+            if (a.eliminacion) r.insert(a.registro);
+        return r;
+    };
+    const std::set<std::string> esperadas{"la dieta «v1»", "la rumia del 1 de marzo de 2024"};
+    {
+        auto aqui = arrancarAqui();
+        const Productor productor =
+            esperarTarea(aqui->isar().createProductor(pruebas::productor("prodDeLaRumia", "Rancho")));
+        Rumia rumia = pruebas::Muestra<Rumia>::nuevo(1, productor);
+        rumia.uid = "rumiaNoBorrada";
+        rumia = esperarTarea(aqui->isar().createRumia(rumia));
+        aqui->red->escriturasRechazadas = {rutaDieta, rutaRumia};
+        esperarTarea(aqui->isar().eliminarModeloDieta(*aqui->dieta("dietaNoBorrada")));
+        EXPECT_ANY_THROW(esperarTarea(aqui->isar().deleteRumia(rumia.id))) << "the record stays here";
+        EXPECT_TRUE(esperarQue([&] { return nombradas() == esperadas; }, 30s));
+        EXPECT_NE(espejo::textoDeRechazadas(CambiosDeRegistros::delProceso().rechazadas()).find("sigue en la nube"),
+                  std::string::npos);
+    }
+    plugins::ClienteNube cliente = fabrica->cliente();
+    esperarTarea(cliente.autenticacion->iniciarSesion(cuenta.correo, cuenta.contrasena));
+    auto rechazo = std::make_shared<pruebas::NubeIntermitente>(cliente.documentos);
+    rechazo->escriturasRechazadas = {rutaDieta, rutaRumia};
+    Ejecucion aqui(documentos.ruta().string(), cuenta.uid, rechazo);
+    EXPECT_EQ(nombradas(), esperadas) << "named after the start too";
+}
+
+// The journal holds a diet's save whose record the store does not hold: the start sends it,
+// and its reconciliation does not take what it just sent for a deletion made here; the
+// diet stays live in the cloud and comes to this machine.
+TEST_P(DiarioDelEspejo, LoQueElDiarioEnviaSinRegistroAquiNoSeMarcaEliminado) {
+    ModeloDieta d = pruebas::Muestra<ModeloDieta>::nuevo(1, Productor{});
+    d.uid = "dietaDelDiario";
+    d.fechaActualizacion = FechaHora::ahoraUtc();
+    {
+        AperturaCompartida apertura;
+        pruebas::BaseLocal base(apertura, documentos.ruta().string());
+        BandejaSalida diario(base.archivoPendientes());
+        diario.poner({EspejoNube::coleccion(cuenta.uid, "dietas") + "/" + d.uid, false, false, *espejo::contenido(d)});
+    }
+    auto aqui = arrancarAqui();
+    EXPECT_TRUE(esperarQue([&] { return aqui->espejo->suscripciones() > 0 && aqui->espejo->bandeja().vacia(); }, 30s));
+    EXPECT_TRUE(esperarQue([&] { return aqui->dieta(d.uid).has_value() && dietaAlla(d.uid).has_value(); }, 30s));
+    EXPECT_FALSE(eliminadoEnLaNube("dietas", d.uid));
 }
 
 // A reader of the journal that, on its worker, waits until the UI thread lets it go.

@@ -294,6 +294,39 @@ TEST_P(EquipoQueVuelve, TrasPerderLaNubeEnUnaSesionSeReintentaCadaPocoYTodoLlega
     EXPECT_LE(mayor, std::chrono::seconds(2)) << "the longest wait asked for while the cloud was out of reach";
 }
 
+// A started session loses the cloud: the window's mark shows within a few seconds once the
+// listeners, or a write alone, find it out of reach, and goes once one gets through again.
+TEST_P(EquipoQueVuelve, UnaSesionQuePierdeLaNubeLoMarcaMientrasDuraYLoQuitaAlVolver) {
+    using namespace std::chrono_literals;
+    productorEnAmbos();
+    const auto marcada = [] { return CambiosDeRegistros::delProceso().sinConexion(); };
+    ASSERT_FALSE(marcada());
+
+    // The listeners drop and cannot listen again.
+    std::vector<std::string> colecciones;
+    TiposEspejados::paraCada([&](auto clase) {
+        using R = typename decltype(clase)::Tipo;
+        colecciones.push_back(EspejoNube::coleccion(cuenta.uid, espejo::TipoEspejo<R>::tipo));
+    });
+    red->caida = true;
+    red->escuchasQueFallan.insert(colecciones.begin(), colecciones.end());
+    for (const std::string& c : colecciones) red->interrumpir(c);
+    EXPECT_TRUE(pruebas::esperarQue(marcada, 5s)) << "the listeners found the cloud out of reach";
+    EXPECT_TRUE(espejo->sinConexion());
+    red->escuchasQueFallan.clear();
+    red->caida = false;
+    EXPECT_TRUE(pruebas::esperarQue([&] { return !marcada(); }, 5s)) << "a listener got through";
+
+    // A write alone, the listeners still up: the user's save finds the cloud out of reach.
+    red->caida = true;
+    cambiarTelefonoAqui();
+    EXPECT_TRUE(pruebas::esperarQue(marcada, 5s)) << "the save's write found the cloud out of reach";
+    red->caida = false;
+    EXPECT_TRUE(productoresConvergen([](const Productor& p) { return p.noTelefono == "555-1234"; }));
+    EXPECT_FALSE(marcada());
+    EXPECT_FALSE(espejo->sinConexion());
+}
+
 TEST_P(EquipoQueVuelve, UnArranqueQueLaNubeRechazaSeAvisa) {
     productorEnAmbos();
     cerrar();
