@@ -496,6 +496,10 @@ TEST_F(PantallaDietaTest, AjusteDeLaRacion) {
         EXPECT_EQ(entorno.e.marco()->alertas().textoVisible(),
                   QStringLiteral("Por favor ingresa un número válido para el ajuste."));
         EXPECT_DOUBLE_EQ(dieta().kilogramosBaseHumeda, total);
+        // The refused target takes the keyboard back, its text selected for what comes next.
+        EXPECT_EQ(QApplication::focusWidget(), c->campoAjuste());
+        EXPECT_EQ(c->campoAjuste()->selectedText(), malo);
+        entorno.e.despejarAlertas();
     }
     c->campoAjuste()->setText(QStringLiteral("30"));
     c->botonAjusteBH()->click();
