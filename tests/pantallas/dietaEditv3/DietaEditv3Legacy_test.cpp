@@ -503,7 +503,7 @@ TEST_F(DietaEditv3LegacyTest, PrecioDeLecheConComaSeIgnora) {
     DietaEditv3Legacy* editor = abrirEditor(entorno.guardarDieta("Leche", "GL"));
     TablaClasica* leche = editor->informacion()->tablasEconomicas().at(0);
     leche->tocar(0);
-    responder(QStringLiteral("8,5"), QStringLiteral("Aceptar"));
+    EXPECT_EQ(respuestaRechazada(entorno.e.marco(), QStringLiteral("8,5")), QStringLiteral("El precio debe ser un número."));
     EXPECT_EQ(entorno.estado->dieta.precioLeche, 0);
     leche->tocar(0);
     responder(QStringLiteral("8.5"), QStringLiteral("Aceptar"));
