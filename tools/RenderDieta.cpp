@@ -22,6 +22,7 @@
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/BuscadorAlimentosPorNutriente.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/DialogoRestriccionKg.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/DialogoRestriccionNutricional.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/DialogoEtapaDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EditarReqDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EnviarAsolver.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/FilaAlimentoDieta.h"
@@ -30,6 +31,7 @@
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/PanelBalance.h"
 #include "pantallas/apoyo/EntornoPantallas.h"
 #include "pantallas/restricciones/SeccionCondicion.h"
+#include "servicios/baseDeDatos/IsarService.h"
 #include "servicios/herraminetas/Asincronia.h"
 #include "servicios/providers/ProviderSystem.h"
 #include "UI/Marco/HijosDeTipo.h"
@@ -363,6 +365,25 @@ GrupoEscenas ralvenix::pruebas::escenasDieta() {
          [](EntornoPantallas&, NuevaPantallaDieta& p) {
              p.proveedor()->mostrarMensaje(
                  "Se quitaron de la dieta los alimentos que ya no existen: Melaza de caña, Premezcla mineral.");
+         },
+         {1280, 600}},
+        // The requirement list ("Requerimiento"), long names whole on their tiles.
+        {QStringLiteral("dieta_lista_requerimientos"),
+         [](EntornoPantallas& e, NuevaPantallaDieta& p) {
+             std::vector<ModeloRequerimiento> otros;
+             for (const char* nombre : {"Novillos en crecimiento (300 kg, 1,2 kg/día), corral de recepción y adaptación",
+                                        "Novillos en finalización (450 kg, 1,5 kg/día)"}) {
+                 ModeloRequerimiento r;
+                 r.uid = "req" + std::to_string(otros.size() + 2);
+                 r.nombre = nombre;
+                 r.tipoGanado = EnumTipoGanado::GanadoEngorda;
+                 otros.push_back(std::move(r));
+             }
+             esperarTarea(IsarService(*e.apertura).actualizarAlimentosYReq({}, otros));
+             iniciarSinEsperar(p.cambiarEtapa());
+             if (!QTest::qWaitFor([&e] { return !hijosDeTipo<editorDieta::DialogoEtapaDieta>(e.marco()).empty(); }, 3000))
+                 std::cerr << "requerimientos: la lista no se abrió" << std::endl;
+             QTest::qWait(200);
          },
          {1280, 600}},
         {QStringLiteral("requerimiento"), editorRequerimiento(false), {1280, 700}},

@@ -40,6 +40,7 @@
 #include "pantallas/menuScreen.h"
 #include "servicios/baseDeDatos/CambiosDeRegistros.h"
 #include "SystemaAlerta/MostrarAlerta.h"
+#include "UI/Marco/ColaAlertas.h"
 #include "nucleoNube/NucleoNube.h"
 #include "nucleoNube/embebido/ConexionEmbebida.h"
 #include "servicios/baseDeDatos/CambiosDeRegistros.h"
@@ -208,6 +209,14 @@ QCoro::Task<> abrirDialogoKit(QWidget* marco) {
     co_await abrirDialogo<bool>(marco, std::make_unique<ZilQ_Dialog_2Int>(vacas, servidas));
 }
 
+// A long notice of another machine's save, and the error of what the user just did: the
+// passing bars' scenes.
+void avisoDeOtroEquipo(QWidget* p) {
+    MostrarAlerta::info(p, QStringLiteral("Otro equipo guardó después la dieta «Lactancia de invierno» y quedaron sus "
+                                          "valores: Alimento «Maíz molido», Cantidad: 12.5 kg; Peso vivo: 650 kg"));
+}
+void errorDelUsuario(QWidget* p) { MostrarAlerta::error(p, QStringLiteral("La cantidad no puede ser mayor que 100,000 kg.")); }
+
 }  // namespace
 
 GrupoEscenas ralvenix::pruebas::escenasPantallas() {
@@ -315,6 +324,25 @@ GrupoEscenas ralvenix::pruebas::escenasPantallas() {
                   {"ruta/r2", "la rumia del 2 de marzo de 2024", false, "invalid-argument"}});
              e.marco()->abrirEncima(std::make_unique<menuScreen>());
              MostrarAlerta::exito(e.marco()->pantallaActual(), QStringLiteral("Dieta guardada"));
+         }},
+        // Two notices waiting and the user's own outcome shown first, with its close mark.
+        {QStringLiteral("alertas_en_cola"),
+         [](EntornoPantallas& e) {
+             e.marco()->abrirEncima(std::make_unique<menuScreen>());
+             QWidget* p = e.marco()->pantallaActual();
+             avisoDeOtroEquipo(p);
+             MostrarAlerta::info(p, QStringLiteral("Otro equipo guardó después el separador de partículas 3 del 7 de "
+                                                   "marzo de 2024 y quedaron sus valores: Malla Alta: 120.5 g"));
+             errorDelUsuario(p);
+         }},
+        // The user put that bar away: the notice it had interrupted shows again.
+        {QStringLiteral("alerta_quitada"),
+         [](EntornoPantallas& e) {
+             e.marco()->abrirEncima(std::make_unique<menuScreen>());
+             QWidget* p = e.marco()->pantallaActual();
+             avisoDeOtroEquipo(p);
+             errorDelUsuario(p);
+             e.marco()->alertas().quitarVisible();
          }},
         {QStringLiteral("fallo_arranque"),
          [](EntornoPantallas& e) {

@@ -26,9 +26,9 @@ void MostrarAlerta::exito(QWidget* contexto, const QString& texto) {
 }
 
 void MostrarAlerta::mostrarDurante(QColor color, QWidget* contexto, const QString& icono, const QString& texto,
-                                   std::chrono::milliseconds tiempo) {
+                                   std::chrono::milliseconds tiempo, ClaseAviso clase) {
     if (Marco* marco = Marco::de(contexto))
-        marco->alertas().encolar(color, icono, texto, tiempo);
+        marco->alertas().encolar(color, icono, texto, tiempo, clase);
     else
         escribirEnConsola(texto.toStdString());
 }
@@ -38,11 +38,11 @@ void MostrarAlerta::exito(QWidget* contexto, const QString& texto, std::chrono::
 }
 
 void MostrarAlerta::info(QWidget* contexto, const QString& texto, std::chrono::milliseconds tiempo) {
-    mostrarDurante(QColor::fromRgba(kAzul), contexto, QStringLiteral("info"), texto, tiempo);
+    mostrarDurante(QColor::fromRgba(kAzul), contexto, QStringLiteral("info"), texto, tiempo, ClaseAviso::informativo);
 }
 
 void MostrarAlerta::info(QWidget* contexto, const QString& texto) {
-    mostrar(QColor::fromRgba(kAzul), contexto, QStringLiteral("info"), texto);
+    mostrarDurante(QColor::fromRgba(kAzul), contexto, QStringLiteral("info"), texto, {}, ClaseAviso::informativo);
 }
 
 void MostrarAlerta::barra(QWidget* contexto, const QString& texto, QColor fondo) {

@@ -1,12 +1,15 @@
 #pragma once
 // Floating message bars for the user: each returns at once; the bar shows for 3 seconds (or
-// as long as its text takes to read) in the window of `contexto` (after the bars already
-// waiting there). Texts are plain text.
+// as long as its text takes to read) in the window of `contexto`, after the bars already
+// waiting there. `info` is a notice the user did not ask about: the others tell what the
+// user's own action came to, and show first (ColaAvisos). Texts are plain text.
 
 #include <QColor>
 #include <QString>
 #include <chrono>
 #include <cstdint>
+
+#include "base/ColaAvisos.h"
 
 class QWidget;
 
@@ -35,7 +38,7 @@ public:
 
 private:
     static void mostrarDurante(QColor color, QWidget* contexto, const QString& icono, const QString& texto,
-                               std::chrono::milliseconds tiempo);
+                               std::chrono::milliseconds tiempo, ClaseAviso clase = ClaseAviso::propio);
 };
 
 }  // namespace ralvenix

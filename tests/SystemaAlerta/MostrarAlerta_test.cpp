@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "SystemaAlerta/MostrarAlerta.h"
 #include "UI/Marco/ColaAlertas.h"
@@ -113,6 +114,53 @@ TEST(MostrarAlerta, LaBarraNoTapaLosBotonesDeAbajoDeLaPantalla) {
         for (const QWidget* boton : {static_cast<QWidget*>(guardar), navegacion})
             EXPECT_FALSE(enVentana.intersects(QRect(boton->mapTo(v.ventana.get(), QPoint(0, 0)), boton->size())))
                 << tamano.width();
+    }
+}
+
+// What the user just did is told at once, even behind three long notices from elsewhere;
+// the notice it interrupted shows again afterwards.
+TEST(MostrarAlerta, ElErrorDeLoQueElUsuarioHizoSeVeDetrasDeTresAvisosLargos) {
+    VentanaPrueba v;
+    ColaAlertas& cola = v.marco->alertas();
+    const QString largo(160, QLatin1Char('x'));
+    for (int i = 1; i <= 3; ++i) MostrarAlerta::info(v.marco, QStringLiteral("Aviso %1: ").arg(i) + largo);
+    ASSERT_TRUE(cola.textoVisible().startsWith(QStringLiteral("Aviso 1")));
+    MostrarAlerta::error(v.marco, QStringLiteral("La cantidad debe ser mayor que 0"));
+    EXPECT_EQ(cola.textoVisible(), QStringLiteral("La cantidad debe ser mayor que 0"));
+    EXPECT_EQ(cola.colorVisible(), QColor::fromRgba(MostrarAlerta::kRojo));
+    EXPECT_EQ(cola.enEspera(), 3u);  // the notice it interrupted, then the other two
+    cola.quitarVisible();
+    EXPECT_TRUE(cola.textoVisible().startsWith(QStringLiteral("Aviso 1")));
+}
+
+// The user puts a bar away: a click on it, its close mark, or Escape while it has the
+// keyboard; the next one waiting shows.
+TEST(MostrarAlerta, ElUsuarioQuitaLaBarra) {
+    const struct {
+        const char* nombre;
+        std::function<void(QWidget* barra)> quitar;
+    } casos[] = {
+        {"clic en la barra", [](QWidget* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(30, b->height() / 2)); }},
+        {"la marca de cierre", [](QWidget* b) { b->findChild<QToolButton*>()->click(); }},
+        {"Escape con el teclado en la barra",
+         [](QWidget* b) {
+             auto* marca = b->findChild<QToolButton*>();
+             marca->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(marca, Qt::Key_Escape);
+         }},
+    };
+    for (const auto& c : casos) {
+        VentanaPrueba v;
+        ColaAlertas& cola = v.marco->alertas();
+        MostrarAlerta::exito(v.marco, QStringLiteral("Guardado"));
+        MostrarAlerta::info(v.marco, QStringLiteral("Otro aviso"));
+        VentanaPrueba::procesar();
+        ASSERT_EQ(cola.textoVisible(), QStringLiteral("Guardado")) << c.nombre;
+        c.quitar(cola.barra());
+        EXPECT_EQ(cola.textoVisible(), QStringLiteral("Otro aviso")) << c.nombre;
+        c.quitar(cola.barra());
+        EXPECT_EQ(cola.textoVisible(), QString()) << c.nombre;
+        EXPECT_FALSE(cola.barra()->isVisible()) << c.nombre;
     }
 }
 

@@ -15,6 +15,8 @@
 #include "pantallas/NuevasPantallas/AgregarEditarAlimentoUser.h"
 #include "pantallas/NuevasPantallas/EditarConcentradoUser.h"
 #include "pantallas/NuevasPantallas/EntradaNutriente.h"
+#include "UI/Marco/ColaAlertas.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/ControlAjusteDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EditarReqDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/EditorDietaPrueba_apoyo.h"
 #include "pantallas/restricciones/TarjetaRestriccion.h"
@@ -34,13 +36,14 @@ public:
         return r;
     }
 
-    // The user's own feed "Heno" (dry matter 35 %, protein 8 %), stored, in its editor.
-    AgregarEditarAlimentoUser* editorAlimento() {
+    // The user's own feed "Heno" (dry matter 35 %, protein 8 %), stored, in its editor;
+    // with no category when `conCategoria` is false.
+    AgregarEditarAlimentoUser* editorAlimento(bool conCategoria = true) {
         ModeloAlimentoBase a;
         a.uid = "heno";
         a.nombre = "Heno";
         a.creacionUsuario = true;
-        a.tipos = {"heno"};
+        if (conCategoria) a.tipos = {"heno"};
         a.componentesNutricionales = {{1, 35}, {202, 8}};
         ModeloAlimentoBase guardado = a;
         EXPECT_TRUE(esperarTarea(IsarService(*e.apertura).guardarAlimentoBase(guardado)));
@@ -62,6 +65,10 @@ public:
         VentanaPrueba::procesar();
         return p;
     }
+
+    // The diet editor on an empty diet.
+    NuevaPantallaDieta* editorDieta() { return abrir(dieta({})); }
+    QString barraVisible() const { return e.marco()->alertas().textoVisible(); }
 
     // The open diet's requirement set (a minimum of protein) in its editor.
     EditarReqDieta* editorRequerimiento() {
@@ -121,6 +128,35 @@ TEST_F(RechazosEnPantallas, ElTextoSiguienteEntraEnElCampoRechazado) {
              teclear(p->campoNombre()->edicion(), QStringLiteral("  "));
              pulsarConTeclado(botonCon(p, QStringLiteral("Guardar Alimento")));
              return p->campoNombre()->edicion();
+         }},
+        {"materia seca del alimento propio sin categoría",
+         [](RechazosEnPantallas& t) {
+             AgregarEditarAlimentoUser* p = t.editorAlimento(false);
+             QLineEdit* ms = p->entrada(1)->campo()->edicion();
+             teclear(ms, QStringLiteral("150"));
+             pulsarConTeclado(botonCon(p, QStringLiteral("Guardar Alimento")));
+             // The bar names both: the value and the missing category.
+             EXPECT_TRUE(t.barraVisible().startsWith(QStringLiteral("MS"))) << t.barraVisible().toStdString();
+             EXPECT_TRUE(t.barraVisible().endsWith(
+                 QStringLiteral("Seleccione al menos una categoría para el alimento")));
+             return ms;
+         }},
+        {"cantidad a ajustar del editor de dietas",
+         [](RechazosEnPantallas& t) {
+             NuevaPantallaDieta* p = t.editorDieta();
+             auto* control = p->controlAjuste();
+             EXPECT_NE(control, nullptr);
+             if (!control) return static_cast<QLineEdit*>(nullptr);
+             teclear(control->campo()->edicion(), QStringLiteral("abc"));
+             pulsarConTeclado(control->botonBS());
+             return p->controlAjuste()->campo()->edicion();
+         }},
+        {"nombre en blanco del requerimiento de la dieta",
+         [](RechazosEnPantallas& t) {
+             EditarReqDieta* p = t.editorRequerimiento();
+             teclear(p->campoNombre(), QStringLiteral("  "));
+             pulsarConTeclado(botonCon(p, QStringLiteral("Usar en esta dieta")));
+             return p->campoNombre();
          }},
         {"kilos de un ingrediente del concentrado",
          [](RechazosEnPantallas& t) {

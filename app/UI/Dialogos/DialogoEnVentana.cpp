@@ -127,9 +127,12 @@ void DialogoEnVentana::keyPressEvent(QKeyEvent* evento) {
         case Qt::Key_Space:  // reaches the card only when no focused control takes it
         {
             // What the ring shows is what the key presses. No button focused (a field, the
-            // card): the safe button of a destructive dialog, the main one of any other.
+            // card): the safe button of a destructive dialog, the main one of any other. A
+            // switch or a box is set by Space alone: Enter on it answers the dialog.
             auto* enfocado = qobject_cast<QAbstractButton*>(focusWidget());
-            if (enfocado && isAncestorOf(enfocado) && enfocado->isVisibleTo(this) && enfocado->isEnabled())
+            const bool espacio = evento->key() == Qt::Key_Space;
+            if (enfocado && isAncestorOf(enfocado) && enfocado->isVisibleTo(this) && enfocado->isEnabled() &&
+                (espacio || !enfocado->isCheckable()))
                 enfocado->click();
             else if (seguro_)
                 seguro_->click();

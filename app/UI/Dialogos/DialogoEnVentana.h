@@ -4,7 +4,8 @@
 // are awaited: abrirDialogo() completes with the dialog's answer when it closes, or with no
 // value when it closes without one (a tap outside, Escape, or the window going away).
 // Enter presses the focused button, and the dialog's main button when no button has the
-// focus (Space likewise, when the focused control does not take it); Tab moves between its
+// focus or a switch has it (Space likewise, when the focused control does not take it; Space
+// sets a switch); Tab moves between its
 // own controls only. It opens with the focus on its first field, or, with buttons alone, on
 // its main button, ringed. A dialog whose main button sends, deletes, wipes or cannot be
 // undone is destructive: it opens with the focus, and the ring, on the button that leaves

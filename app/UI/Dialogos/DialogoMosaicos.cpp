@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "UI/Tema/TemaVisual.h"
 
@@ -21,18 +22,31 @@ public:
         f.setWeight(QFont::DemiBold);
         f.setPixelSize(15);
         setFont(f);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        QSizePolicy politica(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        politica.setHeightForWidth(true);  // a long entry wraps whole rather than being cut
+        setSizePolicy(politica);
     }
     void fijarOscuro(bool oscuro) {
         oscuro_ = oscuro;
         update();
     }
     QSize sizeHint() const override {
-        const int alto = aspecto_.alto > 0 ? aspecto_.alto : fontMetrics().height() + 20;
-        return {fontMetrics().horizontalAdvance(text()) + 8, alto};
+        const int ancho = fontMetrics().horizontalAdvance(text()) + 2 * kMargen;
+        return {ancho, heightForWidth(ancho)};
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int ancho) const override {
+        const QRect texto = fontMetrics().boundingRect(QRect(0, 0, std::max(1, ancho - 2 * kMargen), 100000),
+                                                       Qt::TextWordWrap, text());
+        return std::max(aspecto_.alto, texto.height() + 20);
     }
 
 protected:
+    // Its lines at the width the column gives it: a scrolling column does not ask for them.
+    void resizeEvent(QResizeEvent* evento) override {
+        QAbstractButton::resizeEvent(evento);
+        if (const int alto = heightForWidth(width()); minimumHeight() != alto) setMinimumHeight(alto);
+    }
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
@@ -42,12 +56,12 @@ protected:
         if (isDown() || hasFocus()) fondo = fondo.darker(110);
         p.fillPath(forma, fondo);
         p.setPen(colorArgb(oscuro_ ? aspecto_.textoOscuro : aspecto_.textoClaro));
-        p.drawText(rect().adjusted(4, 0, -4, 0),
-                   Qt::AlignVCenter | (aspecto_.centrado ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::TextSingleLine,
-                   fontMetrics().elidedText(text(), Qt::ElideRight, width() - 8));
+        p.drawText(rect().adjusted(kMargen, 0, -kMargen, 0),
+                   Qt::AlignVCenter | (aspecto_.centrado ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::TextWordWrap, text());
     }
 
 private:
+    static constexpr int kMargen = 8;
     AspectoMosaico aspecto_;
     bool oscuro_ = false;
 };
@@ -78,6 +92,7 @@ DialogoMosaicos::DialogoMosaicos(QSize areaFija) {
 QAbstractButton* DialogoMosaicos::agregarMosaico(const QString& texto, AspectoMosaico aspecto,
                                                  std::function<void()> accion) {
     auto* m = new Mosaico(texto, aspecto, columna_->parentWidget());
+    m->fijarOscuro(oscuro_);
     const int posicion = columna_->count() > 0 && columna_->itemAt(columna_->count() - 1)->spacerItem()
                              ? columna_->count() - 1
                              : columna_->count();
@@ -90,6 +105,7 @@ QAbstractButton* DialogoMosaicos::agregarMosaico(const QString& texto, AspectoMo
 }
 
 void DialogoMosaicos::aplicarTema(bool oscuro) {
+    oscuro_ = oscuro;
     for (QAbstractButton* m : mosaicos_) static_cast<Mosaico*>(m)->fijarOscuro(oscuro);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The shared form of the pick-one dialogs: no title, one tappable tile per entry in a
 // column (scrolling when given a fixed size). A tile's tap runs its action; the dialog
-// stays open unless the action closes it. Tile colours follow the theme.
+// stays open unless the action closes it. Tile colours follow the theme; a long entry wraps
+// onto more lines, never cut.
 
 #include <QColor>
 #include <QSize>
@@ -27,7 +28,8 @@ struct AspectoMosaico {
 
 class DialogoMosaicos : public DialogoEnVentana {
 public:
-    // `areaFija` set: the tiles scroll inside an area of that size.
+    // `areaFija` set: the tiles scroll inside an area of that size. A dialog with a title or
+    // text above the tiles inserts them at the top of disposicion().
     explicit DialogoMosaicos(QSize areaFija = {});
 
     QAbstractButton* agregarMosaico(const QString& texto, AspectoMosaico aspecto, std::function<void()> accion);
@@ -40,6 +42,7 @@ protected:
 private:
     QVBoxLayout* columna_;
     std::vector<QAbstractButton*> mosaicos_;
+    bool oscuro_ = false;  // the theme the tiles are painted in, also those added later
 };
 
 }  // namespace ralvenix

@@ -3,10 +3,14 @@
 #include <QAbstractButton>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolButton>
 #include <QWidget>
+#include <functional>
 
 #include "UI/Botones/BotonSimple.h"
 #include "UI/Tema/Iconos.h"
@@ -17,16 +21,38 @@ namespace {
 
 constexpr const char* kPropiedadBotones = "ralvenixBotones";
 
-// A rounded bar in its colour; a passing one lets taps through to what lies under it.
+// A rounded bar in its colour. `alQuitar`, when given, is how the user puts it away: a
+// click on it, or Escape while it (its close mark) has the keyboard.
 class BarraAlerta : public QWidget {
 public:
-    explicit BarraAlerta(QWidget* padre, bool tomaClics = false) : QWidget(padre) {
-        setAttribute(Qt::WA_TransparentForMouseEvents, !tomaClics);
+    explicit BarraAlerta(QWidget* padre, std::function<void()> alQuitar = {})
+        : QWidget(padre), alQuitar_(std::move(alQuitar)) {
         setAttribute(Qt::WA_TranslucentBackground);
+        if (alQuitar_) setCursor(Qt::PointingHandCursor);
     }
     QColor color;
 
 protected:
+    void mousePressEvent(QMouseEvent* evento) override {
+        if (alQuitar_)
+            evento->accept();  // the release that follows puts it away
+        else
+            QWidget::mousePressEvent(evento);
+    }
+    void mouseReleaseEvent(QMouseEvent* evento) override {
+        if (alQuitar_ && rect().contains(evento->position().toPoint()))
+            alQuitar_();
+        else
+            QWidget::mouseReleaseEvent(evento);
+    }
+    // Escape reaches it from its close mark, which leaves the key to its parent.
+    void keyPressEvent(QKeyEvent* evento) override {
+        if (alQuitar_ && evento->key() == Qt::Key_Escape)
+            alQuitar_();
+        else
+            QWidget::keyPressEvent(evento);
+    }
+
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
@@ -34,6 +60,9 @@ protected:
         camino.addRoundedRect(QRectF(rect()), 10, 10);
         p.fillPath(camino, color);
     }
+
+private:
+    std::function<void()> alQuitar_;
 };
 
 // Below this width the lasting bar's buttons go under its text, which keeps its width.
@@ -53,14 +82,26 @@ void piezasDeBarra(QWidget* barra, EtiquetaIcono*& icono, QLabel*& texto) {
 }  // namespace
 
 ColaAlertas::ColaAlertas(QWidget* ventana) : ventana_(ventana) {
-    barra_ = new BarraAlerta(ventana);
+    barra_ = new BarraAlerta(ventana, [this] { quitarVisible(); });
     piezasDeBarra(barra_, icono_, texto_);
+    auto* cierre = new QToolButton(barra_);
+    cierre->setObjectName(QStringLiteral("cierreAlerta"));
+    cierre->setIcon(iconoDe(QStringLiteral("close"), 20, Qt::white));
+    cierre->setIconSize(QSize(20, 20));
+    cierre->setAutoRaise(true);
+    cierre->setToolTip(QStringLiteral("Quitar el aviso"));
+    cierre->setAccessibleName(QStringLiteral("Quitar el aviso"));
+    cierre->setCursor(Qt::PointingHandCursor);
+    cierre->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"
+                                         "QToolButton:focus { border: 2px solid white; border-radius: 6px; }"));
+    QObject::connect(cierre, &QToolButton::clicked, [this] { quitarVisible(); });
     auto* fila = new QHBoxLayout(barra_);
-    fila->setContentsMargins(16, 14, 16, 14);
+    fila->setContentsMargins(16, 14, 10, 14);
     fila->setSpacing(12);
     fila->addWidget(icono_, 0, Qt::AlignTop);
     fila->addWidget(texto_, 1);
-    fija_ = new BarraAlerta(ventana, true);
+    fila->addWidget(cierre, 0, Qt::AlignTop);
+    fija_ = new BarraAlerta(ventana);
     piezasDeBarra(fija_, iconoFijo_, textoFijo_);
     auto* rejilla = new QGridLayout(fija_);
     rejilla->setContentsMargins(16, 12, 16, 12);
@@ -75,42 +116,56 @@ ColaAlertas::ColaAlertas(QWidget* ventana) : ventana_(ventana) {
     acciones->setSpacing(8);
     colocarAcciones(true);
     reloj_.setSingleShot(true);
-    QObject::connect(&reloj_, &QTimer::timeout, [this] { mostrarSiguiente(); });
+    QObject::connect(&reloj_, &QTimer::timeout, [this] { avanzar(); });
+    desde_.start();
 }
 
 ColaAlertas::~ColaAlertas() = default;
 
 void ColaAlertas::tratarComoBotones(QWidget* w) { w->setProperty(kPropiedadBotones, true); }
 
-void ColaAlertas::encolar(QColor color, QString icono, QString texto, std::chrono::milliseconds tiempo) {
-    espera_.push_back({std::move(color), std::move(icono), std::move(texto), tiempo});
-    if (!reloj_.isActive()) mostrarSiguiente();
+void ColaAlertas::encolar(QColor color, QString icono, QString texto, std::chrono::milliseconds tiempo,
+                          ClaseAviso clase) {
+    const auto enPantalla = tiempoEnPantalla(tiempo.count() > 0 ? tiempo : duracion_, static_cast<std::size_t>(texto.size()));
+    orden_.agregar({{std::move(color), std::move(icono), std::move(texto)}, clase, enPantalla},
+                   std::chrono::milliseconds(desde_.elapsed()));
+    mostrarSiguiente();
+}
+
+void ColaAlertas::avanzar() {
+    orden_.avanzar(std::chrono::milliseconds(desde_.elapsed()));
+    mostrarSiguiente();
+}
+
+void ColaAlertas::quitarVisible() {
+    orden_.quitarVisible(std::chrono::milliseconds(desde_.elapsed()));
+    mostrarSiguiente();
 }
 
 void ColaAlertas::mostrarSiguiente() {
     if (!barra_) return;
-    if (espera_.empty()) {
-        barra_->hide();
+    const auto* a = orden_.visible();
+    if (!a) {
+        reloj_.stop();
+        barra_->hide();  // Qt hands the keyboard its close mark had to the next control
         colorVisible_ = QColor();
         return;
     }
-    Alerta a = std::move(espera_.front());
-    espera_.pop_front();
-    colorVisible_ = a.color;
-    static_cast<BarraAlerta*>(barra_.data())->color = a.color;
-    icono_->setVisible(!a.icono.isEmpty());  // a plain bar has no icon
-    icono_->fijarIcono(a.icono, Qt::white);
-    texto_->setText(a.texto);
+    reloj_.start(std::max(std::chrono::milliseconds(0), orden_.fin() - std::chrono::milliseconds(desde_.elapsed())));
+    if (barra_->isVisible() && texto_->text() == a->dato.texto && colorVisible_ == a->dato.color) return;
+    colorVisible_ = a->dato.color;
+    static_cast<BarraAlerta*>(barra_.data())->color = a->dato.color;
+    icono_->setVisible(!a->dato.icono.isEmpty());  // a plain bar has no icon
+    icono_->fijarIcono(a->dato.icono, Qt::white);
+    texto_->setText(a->dato.texto);
     recolocar();
     barra_->show();
     barra_->raise();
     barra_->update();
-    reloj_.start(tiempoEnPantalla(a.tiempo.count() > 0 ? a.tiempo : duracion_, static_cast<std::size_t>(a.texto.size())));
 }
 
 void ColaAlertas::despejar() {
-    espera_.clear();
-    reloj_.stop();
+    orden_.vaciar();
     mostrarSiguiente();  // with nothing waiting: hides the bar
 }
 

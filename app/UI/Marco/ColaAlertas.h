@@ -1,7 +1,8 @@
 #pragma once
 // The window's floating message bars: one bar at a time above the bottom edge and above
 // the screen's bottom buttons, each shown for its time and then replaced by the next one
-// waiting. Besides them, one lasting bar with buttons, for what waits for the user to act:
+// waiting, the outcome of the user's own action first (ColaAvisos). The user puts a bar away
+// with a click on it, its close mark, or Escape while it has the keyboard. Besides them, one lasting bar with buttons, for what waits for the user to act:
 // it stays until taken away, the passing bars showing above it. The frame owns the queue,
 // so a bar asked for by a screen that is closing still shows over the next screen. UI thread.
 
@@ -9,11 +10,13 @@
 #include <QRect>
 #include <QPointer>
 #include <QString>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <chrono>
-#include <deque>
 #include <functional>
 #include <vector>
+
+#include "base/ColaAvisos.h"
 
 class QWidget;
 class QLabel;
@@ -35,17 +38,19 @@ public:
 
     // Shows the bar now, or after the bars already waiting. `icono` names an icon of the
     // icon font; `texto` is shown as plain text. It stays `tiempo`, or the queue's time
-    // when none is given, and never less than its text takes to read (tiempoDeLectura).
-    void encolar(QColor color, QString icono, QString texto, std::chrono::milliseconds tiempo = {});
+    // when none is given, and never less than its text takes to read (tiempoDeLectura). An
+    // informational notice gives way to the outcome of the user's own action.
+    void encolar(QColor color, QString icono, QString texto, std::chrono::milliseconds tiempo = {},
+                 ClaseAviso clase = ClaseAviso::propio);
 
     // What shows now (empty when no bar shows) and how many bars wait behind it.
     QString textoVisible() const;
     QColor colorVisible() const { return colorVisible_; }
     // How long the bar that shows now stays (0 when none shows).
-    std::chrono::milliseconds tiempoVisible() const {
-        return reloj_.isActive() ? reloj_.intervalAsDuration() : std::chrono::milliseconds{0};
-    }
-    std::size_t enEspera() const { return espera_.size(); }
+    std::chrono::milliseconds tiempoVisible() const { return orden_.tiempoVisible(); }
+    std::size_t enEspera() const { return orden_.enEspera(); }
+    // The user puts the bar that shows now away; the next one waiting shows.
+    void quitarVisible();
     // Dismisses the bar that shows now and those waiting: a long bar need not be waited out.
     void despejar();
 
@@ -76,9 +81,10 @@ private:
         QColor color;
         QString icono;
         QString texto;
-        std::chrono::milliseconds tiempo;
     };
+    // After every change of the order: the bar shows what is first, until its end.
     void mostrarSiguiente();
+    void avanzar();
     std::vector<QRect> botonesVisibles() const;
     // Places `barra` as low as it may with its bottom at `abajo` at most, clear of the
     // screen's buttons; returns its top.
@@ -95,7 +101,8 @@ private:
     EtiquetaIcono* iconoFijo_ = nullptr;
     QWidget* accionesFijas_ = nullptr;
     QColor colorVisible_;
-    std::deque<Alerta> espera_;
+    ColaAvisos<Alerta> orden_;
+    QElapsedTimer desde_;
     QTimer reloj_;
     std::chrono::milliseconds duracion_{3000};
 };

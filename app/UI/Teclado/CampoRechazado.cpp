@@ -1,5 +1,6 @@
 #include "UI/Teclado/CampoRechazado.h"
 
+#include <QAbstractSpinBox>
 #include <QLineEdit>
 #include <QVariant>
 #include <QWidget>
@@ -9,6 +10,15 @@ namespace {
 
 const char* const kRechazado = "ralvenixRechazado";
 
+// Where the text of `campo` is typed: itself, or the line edit a composed field (a kit
+// field, a spin box) holds.
+QWidget* edicionDe(QWidget* campo) {
+    if (qobject_cast<QLineEdit*>(campo) || qobject_cast<QAbstractSpinBox*>(campo)) return campo;
+    if (QWidget* proxy = campo->focusProxy()) return proxy;
+    if (auto* linea = campo->findChild<QLineEdit*>()) return linea;
+    return campo;
+}
+
 }  // namespace
 
 void marcarRechazo(QWidget* edicion, bool rechazado) {
@@ -17,10 +27,14 @@ void marcarRechazo(QWidget* edicion, bool rechazado) {
 
 bool muestraRechazo(const QWidget* edicion) { return edicion && edicion->property(kRechazado).toBool(); }
 
-void enfocarRechazo(QWidget* edicion) {
-    if (!edicion) return;
+void enfocarRechazo(QWidget* campo) {
+    if (!campo) return;
+    QWidget* edicion = edicionDe(campo);
     edicion->setFocus(Qt::OtherFocusReason);
-    if (auto* linea = qobject_cast<QLineEdit*>(edicion)) linea->selectAll();
+    if (auto* linea = qobject_cast<QLineEdit*>(edicion))
+        linea->selectAll();
+    else if (auto* giro = qobject_cast<QAbstractSpinBox*>(edicion))
+        giro->selectAll();
 }
 
 bool enfocarPrimerRechazo(QWidget* raiz) {

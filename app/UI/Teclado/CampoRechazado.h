@@ -12,8 +12,10 @@ namespace ralvenix {
 void marcarRechazo(QWidget* edicion, bool rechazado);
 bool muestraRechazo(const QWidget* edicion);
 
-// Gives a refused field the focus with its text selected, so that what is typed replaces it.
-void enfocarRechazo(QWidget* edicion);
+// Gives a refused field the focus with its text selected, so that what is typed replaces it:
+// the one way every screen and dialog hands the keyboard back to the field it refused.
+// `campo` is the control typed into or a field holding one (a kit CampoTexto).
+void enfocarRechazo(QWidget* campo);
 
 // Gives the keyboard back to the first refused field under `raiz` that the user can reach,
 // in the order Tab follows; false when none shows a refusal. Dialogs call it after their

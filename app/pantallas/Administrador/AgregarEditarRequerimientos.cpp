@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <utility>
@@ -143,6 +144,7 @@ QCoro::Task<> AgregarEditarRequerimientos::guardar() {
     if (!editorDieta::nombreRequerimientoValido(copia_.nombre)) {
         const auto t = editorDieta::kAgregaUnNombre;
         MostrarAlerta::barra(this, QString::fromUtf8(t.data(), static_cast<int>(t.size())));
+        enfocarRechazo(paneles_->campoNombre());
         co_return;
     }
     GuardiaPantalla viva(this);

@@ -33,6 +33,8 @@ QCoro::Task<> mostrarHojaCompartir(QWidget* contexto, QString texto, QString asu
     forma.botones = {{QStringLiteral("Cerrar"), true, {}},
                      {QStringLiteral("Copiar"), false, EleccionHoja::copiar},
                      {QStringLiteral("Enviar por correo"), false, EleccionHoja::correo}};
+    // It sends: it opens on "Cerrar", so an Enter at once sends nothing.
+    forma.efecto = EfectoPrincipal::destructivo;
     const QPointer<QWidget> donde(contexto);
     const std::optional<EleccionHoja> eleccion =
         co_await abrirDialogo<EleccionHoja>(contexto, std::make_unique<DialogoMensaje>(std::move(forma)));
@@ -45,8 +47,10 @@ QCoro::Task<> mostrarHojaCompartir(QWidget* contexto, QString texto, QString asu
         if (r.estado == plugins::ResultadoCompartir::Estado::fallido) throw std::runtime_error(r.detalle.toStdString());
         // Where the message went: the desktop plug-in falls back to the clipboard.
         if (r.detalle == QLatin1String("portapapeles"))
-            MostrarAlerta::info(donde ? donde.data() : static_cast<QWidget*>(Marco::principal()),
-                                QString::fromUtf8(kSinProgramaDeCorreo));
+            // What the user's own "Enviar por correo" came to: shown as such, not as a notice.
+            MostrarAlerta::mostrar(QColor::fromRgba(MostrarAlerta::kAzul),
+                                   donde ? donde.data() : static_cast<QWidget*>(Marco::principal()),
+                                   QStringLiteral("info"), QString::fromUtf8(kSinProgramaDeCorreo));
     }
 }
 

@@ -356,26 +356,26 @@ QCoro::Task<> AgregarEditarAlimentoUser::guardar() {
         enfocarRechazo(nombre_->edicion());
         co_return;
     }
-    if (categorias_.empty()) {
-        MostrarAlerta::barra(this, QStringLiteral("Seleccione al menos una categoría para el alimento"), rojo);
-        co_return;
-    }
     // A value no feed can have (a dry matter above 100 %, a negative nutrient) would make
-    // every diet that uses the feed wrong: it is named and nothing is stored.
-    if (auto rechazo = rechazoValoresAlimento(alimento_)) {
-        MostrarAlerta::barra(this, QString::fromStdString(*rechazo), rojo);
+    // every diet that uses the feed wrong: it is named and nothing is stored. A text its field
+    // does not take as a number ("1.") is named by its row too. The refused value takes the
+    // keyboard back, a missing category being named beside it.
+    std::optional<QString> rechazoValor;
+    if (auto rechazo = rechazoValoresAlimento(alimento_)) rechazoValor = QString::fromStdString(*rechazo);
+    for (EntradaNutriente* entrada : entradas_)
+        if (!rechazoValor && !entrada->campo()->validar())
+            rechazoValor = QString::fromStdString(entrada->fila().abreviatura) + QStringLiteral(": ") + entrada->campo()->mensaje();
+    const QString sinCategoria = QStringLiteral("Seleccione al menos una categoría para el alimento");
+    if (rechazoValor) {
+        MostrarAlerta::barra(this, categorias_.empty() ? *rechazoValor + QStringLiteral(". ") + sinCategoria : *rechazoValor,
+                             rojo);
         enfocarValorRechazado();
         co_return;
     }
-    // A text its field does not take as a number ("1.") is named by its row too.
-    for (EntradaNutriente* entrada : entradas_)
-        if (!entrada->campo()->validar()) {
-            MostrarAlerta::barra(
-                this, QString::fromStdString(entrada->fila().abreviatura) + QStringLiteral(": ") + entrada->campo()->mensaje(),
-                rojo);
-            enfocarValorRechazado();
-            co_return;
-        }
+    if (categorias_.empty()) {
+        MostrarAlerta::barra(this, sinCategoria, rojo);
+        co_return;
+    }
     GuardiaPantalla viva(this);
     fijarOcupado(true);
     alimento_.nombre = controladorNombre_.texto().toStdString();

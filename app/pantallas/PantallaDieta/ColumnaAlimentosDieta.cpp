@@ -9,6 +9,7 @@
 #include "SystemaAlerta/MostrarAlerta.h"
 #include "UI/Botones/BotonSimple.h"
 #include "UI/Recursos/Recursos.h"
+#include "UI/Teclado/CampoRechazado.h"
 #include "UI/Tema/TemaVisual.h"
 #include "UI/Textos/EtiquetaMedida.h"
 #include "pantallas/PantallaDieta/InterruptoresBase.h"
@@ -130,6 +131,7 @@ void ColumnaAlimentosDieta::ajustar(bool baseSeca) {
     double objetivo = 0;
     if (!numeroTecleado(ajuste_->text().toStdString(), objetivo)) {
         MostrarAlerta::error(this, QStringLiteral("Por favor ingresa un número válido para el ajuste."));
+        enfocarRechazo(ajuste_);
         return;
     }
     iniciarSinEsperar(baseSeca ? estado_->ajustarBS(objetivo) : estado_->ajustarBH(objetivo));

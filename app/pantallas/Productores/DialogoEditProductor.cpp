@@ -72,8 +72,9 @@ QCoro::Task<> DialogoEditProductor::guardar() {
     if (!vivo) co_return;
     fijarGuardando(false, aceptar_);
     if (eliminado) {
-        MostrarAlerta::info(parentWidget() ? parentWidget() : this,
-                            QStringLiteral("Este productor se eliminó en otro equipo"));
+        // What the user's "Guardar" came to: shown at once, before any notice waiting.
+        MostrarAlerta::mostrar(QColor::fromRgba(MostrarAlerta::kAzul), parentWidget() ? parentWidget() : this,
+                               QStringLiteral("info"), QStringLiteral("Este productor se eliminó en otro equipo"));
         cerrarSinValor();
         co_return;
     }

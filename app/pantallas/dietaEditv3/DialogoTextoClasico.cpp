@@ -8,8 +8,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "ModelosFirebase/ReglasNumero.h"
 #include "UI/Botones/ZilQ_Boton_Green.h"
 #include "UI/Botones/ZilQ_Boton_Red.h"
+#include "UI/Teclado/CampoRechazado.h"
 #include "UI/Tema/TemaVisual.h"
 
 namespace ralvenix {
@@ -38,6 +40,13 @@ DialogoTextoClasico::DialogoTextoClasico(const QString& titulo, const QString& t
     }
     campo->setFixedWidth(ancho);
     disposicion()->addWidget(campo, 0, Qt::AlignHCenter);
+    mensaje_ = new QLabel(this);
+    mensaje_->setTextFormat(Qt::PlainText);
+    mensaje_->setWordWrap(true);
+    mensaje_->setFixedWidth(ancho);
+    mensaje_->setStyleSheet(QStringLiteral("color: #F44336; font-size: 12px;"));
+    mensaje_->hide();
+    disposicion()->addWidget(mensaje_, 0, Qt::AlignHCenter);
 
     auto* cancelar = new ZilQ_Boton_Red(QStringLiteral("Cancelar"), [this] { cerrarSinValor(); }, this);
     auto* aceptar = new ZilQ_Boton_Green(QStringLiteral("Aceptar"), [this] { this->aceptar(); }, this);
@@ -53,7 +62,14 @@ DialogoTextoClasico::DialogoTextoClasico(const QString& titulo, const QString& t
     QTimer::singleShot(0, campo, [campo] { campo->setFocus(); });
 }
 
+DialogoTextoClasico::DialogoTextoClasico(const QString& titulo, const QString& texto, const ReglaNumero& regla)
+    : DialogoTextoClasico(titulo, texto, FormaTextoClasico::numero) {
+    regla_ = &regla;
+}
+
 QString DialogoTextoClasico::texto() const { return linea_ ? linea_->text() : nota_->toPlainText(); }
+
+QString DialogoTextoClasico::mensaje() const { return mensaje_->isHidden() ? QString() : mensaje_->text(); }
 
 void DialogoTextoClasico::fijarTexto(const QString& texto) {
     if (linea_)
@@ -62,7 +78,20 @@ void DialogoTextoClasico::fijarTexto(const QString& texto) {
         nota_->setPlainText(texto);
 }
 
-void DialogoTextoClasico::aceptar() { cerrarCon(texto()); }
+void DialogoTextoClasico::aceptar() {
+    if (regla_ && linea_) {
+        const NumeroTecleado n = leerNumeroTecleado(linea_->text().toStdString(), *regla_);
+        const bool rechazado = !n.valor && !n.vacio;
+        mensaje_->setText(rechazado ? QString::fromStdString(n.mensaje) : QString());
+        mensaje_->setVisible(rechazado);
+        marcarRechazo(linea_, rechazado);
+        if (rechazado) {
+            enfocarRechazo(linea_);  // what is typed next replaces the refused value
+            return;
+        }
+    }
+    cerrarCon(texto());
+}
 
 void DialogoTextoClasico::aplicarTema(bool oscuro) {
     titulo_->setStyleSheet(

@@ -63,12 +63,13 @@ QCoro::Task<> editarTextoDieta(QWidget* contexto, std::shared_ptr<ProviderDieta>
 QCoro::Task<> editarAnimalDieta(QWidget* contexto, std::shared_ptr<ProviderDieta> estado, bool litros) {
     const double actual = litros ? estado->dieta.promedioLitros : estado->dieta.pesoVivo;
     const QString inicial = QString::fromStdString(textoPlanoClasico(actual));
-    auto respuesta = co_await preguntarTexto(contexto, QStringLiteral("Editar valor"), inicial, FormaTextoClasico::numero);
+    // A value the weight's or the litres' rule refuses is named under the field, which keeps
+    // the keyboard, and changes nothing.
+    const ReglaNumero& regla = litros ? reglas::kLitrosLeche : reglas::kPesoVivo;
+    auto respuesta = co_await abrirDialogo<QString>(
+        contexto, std::make_unique<DialogoTextoClasico>(QStringLiteral("Editar valor"), inicial, regla));
     if (!respuesta || *respuesta == inicial) co_return;
-    // A value the weight's or the litres' rule refuses is named in the editor's red bar and
-    // changes nothing.
-    const NumeroTecleado numero =
-        leerNumeroTecleado(respuesta->toStdString(), litros ? reglas::kLitrosLeche : reglas::kPesoVivo);
+    const NumeroTecleado numero = leerNumeroTecleado(respuesta->toStdString(), regla);
     if (!numero.valor) {
         if (!numero.vacio) estado->mostrarMensaje(numero.mensaje);
         co_return;
@@ -93,8 +94,9 @@ QCoro::Task<> editarEntradaEconomica(QWidget* contexto, std::shared_ptr<Provider
     const std::string inicial = textoInicialEntrada(entrada, estado->dieta);
     std::string texto;
     if (entrada.dialogo == DialogoEntrada::propio) {
-        auto respuesta = co_await preguntarTexto(contexto, QStringLiteral("Editar valor"), QString::fromStdString(inicial),
-                                                 FormaTextoClasico::numero);
+        auto respuesta = co_await abrirDialogo<QString>(
+            contexto, std::make_unique<DialogoTextoClasico>(QStringLiteral("Editar valor"), QString::fromStdString(inicial),
+                                                            *entrada.regla));
         if (!respuesta) co_return;
         texto = respuesta->trimmed().toStdString();
     } else {

@@ -13,12 +13,12 @@ namespace ralvenix {
 namespace {
 
 // The number the user accepted in "Editar valor", starting from `inicial`; none when the
-// dialog was left or the text did not change or is empty. A text `regla` refuses gives none
-// and becomes the state's pending message.
+// dialog was left or the text did not change or is empty. The dialog itself refuses a text
+// `regla` refuses, under its field.
 QCoro::Task<std::optional<double>> pedirNumeroLinea(QWidget* contexto, std::shared_ptr<ProviderDieta> estado,
                                                     QString inicial, const ReglaNumero& regla) {
     auto respuesta = co_await abrirDialogo<QString>(
-        contexto, std::make_unique<DialogoTextoClasico>(QStringLiteral("Editar valor"), inicial, FormaTextoClasico::numero));
+        contexto, std::make_unique<DialogoTextoClasico>(QStringLiteral("Editar valor"), inicial, regla));
     if (!respuesta || *respuesta == inicial) co_return std::nullopt;
     const NumeroTecleado numero = leerNumeroTecleado(respuesta->toStdString(), regla);
     if (!numero.valor && !numero.vacio) estado->mostrarMensaje(numero.mensaje);

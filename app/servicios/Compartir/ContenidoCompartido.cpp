@@ -75,15 +75,15 @@ void uidsDeReceta(const Mapa& alimento, std::vector<std::string>& uids) {
 }
 
 // The user feeds of the list under new uids: entries that are maps with a uid (marks
-// without a name left out), and a nameless mark for each of `sinAlimento`; each recipe
+// without a name left out), and a mark for each of `sinAlimento`, of the name it knows; each recipe
 // pointing at the new uids (a feed not carried keeps its own), marked the user's own, a
 // deletion mark kept a mark; `renombrar` gets `nombre` when that is not blank.
 std::vector<ModeloAlimentoBase> alimentosUsuario(const Lista& lista, const NuevoUid& nuevoUid,
                                                  std::map<std::string, std::string>& nuevos,
                                                  const std::string& renombrar, const std::string& nombre,
-                                                 const std::set<std::string>& sinAlimento) {
+                                                 const SinAlimento& sinAlimento) {
     std::vector<Mapa> entradas = alimentosTraidos(lista);
-    for (const std::string& uid : sinAlimento) entradas.push_back(marcaSinAlimento(uid));
+    for (const auto& [uid, nombre] : sinAlimento) entradas.push_back(marcaSinAlimento(uid, nombre));
     for (const Mapa& m : entradas) {
         const std::string uid = m.buscar("uid")->comoTexto();
         if (!nuevos.count(uid)) nuevos[uid] = nuevoUid();
@@ -159,9 +159,10 @@ Mapa mapaDieta(const ModeloDieta& d) {
     return m;
 }
 
-Mapa marcaSinAlimento(const std::string& uid) {
+Mapa marcaSinAlimento(const std::string& uid, const std::string& nombre) {
     ModeloAlimentoBase marca;
     marca.uid = uid;
+    marca.nombre = nombre;
     marca.creacionUsuario = true;
     marca.eliminado = true;
     return marca.toMap();
@@ -229,7 +230,7 @@ void comprobarDocumento(bool existe, const Mapa& datos, std::int64_t ahoraMicros
 }
 
 PlanImportacion planImportarDieta(const Mapa& documento, const std::string& nombre, const std::string& uidProductor,
-                                  const NuevoUid& nuevoUid, FechaHora ahora, const std::set<std::string>& sinAlimento) {
+                                  const NuevoUid& nuevoUid, FechaHora ahora, const SinAlimento& sinAlimento) {
     const Mapa& dieta = mapaCompartido(documento, "dieta");
     PlanImportacion plan;
     std::map<std::string, std::string> nuevos;
@@ -281,7 +282,7 @@ PlanImportacion planImportarDieta(const Mapa& documento, const std::string& nomb
 }
 
 PlanImportacion planImportarAlimento(const Mapa& documento, const std::string& nombre, const NuevoUid& nuevoUid,
-                                     const std::set<std::string>& sinAlimento) {
+                                     const SinAlimento& sinAlimento) {
     const Valor* tipo = documento.buscar("tipo");
     if (!tipo || !tipo->esTexto() || tipo->comoTexto() != "alimento") rechazar(kNoEsAlimento);
     const Mapa& alimento = mapaCompartido(documento, "alimento");
@@ -327,13 +328,14 @@ std::vector<std::string> alimentosNoTraidos(const Mapa& documento) try {
 }
 
 std::vector<LineaSinAlimento> lineasSinAlimento(const std::vector<std::string>& uids,
-                                                const std::vector<ModeloAlimentoBase>& guardados) {
+                                                const std::vector<ModeloAlimentoBase>& guardados,
+                                                const std::set<std::string>& enCatalogo) {
     std::vector<LineaSinAlimento> r;
     for (std::size_t i = 0; i < uids.size(); ++i) {
         const auto it = std::find_if(guardados.begin(), guardados.end(),
                                      [&](const ModeloAlimentoBase& a) { return a.uid == uids[i]; });
         const ModeloAlimentoBase* guardado = it == guardados.end() ? nullptr : &*it;
-        const std::optional<MotivoFaltante> motivo = motivoFaltante({guardado, true});
+        const std::optional<MotivoFaltante> motivo = motivoFaltante({guardado, !guardado && enCatalogo.contains(uids[i])});
         if (motivo) r.push_back({i, *motivo, nombreConocido(guardado).value_or("")});
     }
     return r;

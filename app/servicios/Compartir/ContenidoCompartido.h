@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -62,9 +63,9 @@ std::string textoCompartirAlimento(const std::string& nombre, const std::string&
 // The shared diet: its 21 descriptive and economic keys, no identity, dates or producer.
 Mapa mapaDieta(const ModeloDieta& dieta);
 
-// A deletion mark with that uid and no name: what an import stores for a line's feed that
-// will never come (PlanImportacion).
-Mapa marcaSinAlimento(const std::string& uid);
+// A deletion mark with that uid and `nombre` (none when empty): what an import stores for a
+// line's feed that will never come (PlanImportacion).
+Mapa marcaSinAlimento(const std::string& uid, const std::string& nombre = {});
 
 // The document to write under a code: `contenido` goes under "dieta" or "alimento".
 Mapa documentoCompartido(const std::string& tipo, const std::string& creadoPor, std::int64_t ahoraMicros,
@@ -91,8 +92,10 @@ std::vector<std::string> alimentosNoTraidos(const Mapa& documento);
 // uids), and the diet for a diet import. A line whose feed is not carried keeps its uid, so
 // that the importer's own feed of that uid counts; `sinAlimento`, the feeds not carried that
 // will never come here (the importer holds nothing of them and they are nobody's it can
-// get), are stored as marks without a name under new uids and their lines point at them:
-// they read deleted and can be taken out. Raises kNoCompatible for a map of the wrong shape.
+// get), each with the name the catalogue or the program knows it by (empty: none), are
+// stored as marks of that name under new uids and their lines point at them: they read
+// deleted and can be taken out. Raises kNoCompatible for a map of the wrong shape.
+using SinAlimento = std::map<std::string, std::string>;  // uid → name
 struct PlanImportacion {
     std::vector<ModeloAlimentoBase> alimentos;
     std::optional<ModeloDieta> dieta;
@@ -103,11 +106,10 @@ using NuevoUid = std::function<std::string()>;
 
 // `nombre` (may be blank: the shared name followed by " (importada)").
 PlanImportacion planImportarDieta(const Mapa& documento, const std::string& nombre, const std::string& uidProductor,
-                                  const NuevoUid& nuevoUid, FechaHora ahora,
-                                  const std::set<std::string>& sinAlimento = {});
+                                  const NuevoUid& nuevoUid, FechaHora ahora, const SinAlimento& sinAlimento = {});
 // Raises kNoEsAlimento and kAlimentoInvalido too. `nombre` blank: the shared name.
 PlanImportacion planImportarAlimento(const Mapa& documento, const std::string& nombre, const NuevoUid& nuevoUid,
-                                     const std::set<std::string>& sinAlimento = {});
+                                     const SinAlimento& sinAlimento = {});
 
 // A line of an imported diet or recipe whose feed is not counted here: its place in the
 // list, why (AlimentoFaltante.h) and the feed's name when a mark holds one.
@@ -117,10 +119,12 @@ struct LineaSinAlimento {
     std::string nombre;
 };
 // The lines (their feeds' uids, in order) whose feed `guardados` (what the store holds of
-// them, marks included) does not hold live. An import brings every own feed it names, so
-// a feed not held is a shared catalogue feed not downloaded here, never one on its way.
+// them, marks included) does not hold live, each in the state the editor then shows: a feed
+// not held is a shared one not downloaded when `enCatalogo` (the uids the shared catalogue
+// holds) has it, and otherwise one on its way (an own feed of the account).
 std::vector<LineaSinAlimento> lineasSinAlimento(const std::vector<std::string>& uids,
-                                                const std::vector<ModeloAlimentoBase>& guardados);
+                                                const std::vector<ModeloAlimentoBase>& guardados,
+                                                const std::set<std::string>& enCatalogo);
 // What the import screen adds to its success message; empty when every line has its feed.
 std::string avisoLineasSinAlimento(const std::vector<LineaSinAlimento>& lineas);
 

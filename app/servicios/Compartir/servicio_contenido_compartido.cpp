@@ -2,9 +2,13 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <array>
+#include <map>
+#include <optional>
 #include <set>
 
+#include "ModelosFirebase/CatalogoInicial.h"
 #include "comunNube/ErrorNube.h"
 #include "documentosNube/RutaNube.h"
 #include "servicios/api/ApiFirestore.h"
@@ -20,6 +24,43 @@ namespace {
 // A code that is already taken is drawn again, a few times: with 32^10 codes a second
 // collision in a row means something else is wrong.
 constexpr int kIntentosCodigo = 5;
+
+// The name the program's starter catalogue gives a feed; empty for any other.
+std::string nombreInicial(const std::string& uid) {
+    static const std::map<std::string, std::string> nombres = [] {
+        std::map<std::string, std::string> r;
+        const std::string coleccion = std::string(ApiFirestore::kColeccionAlimentos) + "/";
+        for (const DocumentoCatalogo& d : documentosCatalogoInicial())
+            if (d.ruta.starts_with(coleccion))
+                if (const Valor* n = d.datos.buscar("nombre"); n && n->esTexto())
+                    r[d.ruta.substr(coleccion.size())] = n->comoTexto();
+        return r;
+    }();
+    const auto it = nombres.find(uid);
+    return it == nombres.end() ? std::string() : it->second;
+}
+
+// What the shared catalogue holds of a feed: whether it is there and not withdrawn, and the
+// name it (or the starter catalogue) gives it. None when the cloud cannot say.
+struct FichaCatalogo {
+    bool vigente = false;
+    std::string nombre;
+};
+QCoro::Task<std::optional<FichaCatalogo>> fichaCatalogo(plugins::BaseDatosNube nube, std::string uid) {
+    FichaCatalogo ficha{false, nombreInicial(uid)};
+    if (!plugins::rutaNube::idValido(uid)) co_return ficha;
+    try {
+        const plugins::InstantaneaDocumento d =
+            co_await nube.documento(std::string(ApiFirestore::kColeccionAlimentos) + "/" + uid).obtener();
+        const Valor* retirado = d.existe ? d.datos.buscar("eliminado") : nullptr;
+        ficha.vigente = d.existe && !(retirado && retirado->esBooleano() && retirado->comoBooleano());
+        if (const Valor* n = d.existe ? d.datos.buscar("nombre") : nullptr; n && n->esTexto() && !n->comoTexto().empty())
+            ficha.nombre = n->comoTexto();
+    } catch (const plugins::ErrorNube&) {
+        co_return std::nullopt;
+    }
+    co_return ficha;
+}
 
 }  // namespace
 
@@ -131,32 +172,22 @@ QCoro::Task<Mapa> ServicioContenidoCompartido::obtener(std::string tecleado) {
     co_return d.datos;
 }
 
-QCoro::Task<std::set<std::string>> ServicioContenidoCompartido::alimentosQueNoVendran(const Mapa& documento) {
+QCoro::Task<compartido::SinAlimento> ServicioContenidoCompartido::alimentosQueNoVendran(const Mapa& documento) {
     IsarService isar(*puertos_.apertura);
     const Valor* creadoPor = documento.buscar("creadoPor");
     // A code of this same account: its own feeds reach this machine through the mirror.
     const bool mismaCuenta = creadoPor && creadoPor->esTexto() && creadoPor->comoTexto() == usuario();
-    std::set<std::string> r;
+    compartido::SinAlimento r;
     for (const std::string& uid : compartido::alimentosNoTraidos(documento)) {
         // Held here, live or marked: the line names it and reads as this machine knows it.
         if (co_await isar.obtenerAlimentoPorUid(uid)) continue;
         if (mismaCuenta) continue;
-        if (!plugins::rutaNube::idValido(uid)) {
-            r.insert(uid);
-            continue;
-        }
-        try {
-            const plugins::InstantaneaDocumento d =
-                co_await puertos_.nube.documento(std::string(ApiFirestore::kColeccionAlimentos) + "/" + uid).obtener();
-            const Valor* retirado = d.existe ? d.datos.buscar("eliminado") : nullptr;
-            // A shared feed not downloaded here: "Actualizar Alimentos" brings it.
-            if (d.existe && !(retirado && retirado->esBooleano() && retirado->comoBooleano())) continue;
-        } catch (const plugins::ErrorNube&) {
-            // Not known: the line keeps its feed's uid and reads as what this machine holds.
-            continue;
-        }
+        const std::optional<FichaCatalogo> ficha = co_await fichaCatalogo(puertos_.nube, uid);
+        // Not known: the line keeps its feed's uid and reads as what this machine holds. A
+        // shared feed not downloaded here: "Actualizar Alimentos" brings it.
+        if (!ficha || ficha->vigente) continue;
         // Another account's own feed, or a withdrawn shared one: it will never come.
-        r.insert(uid);
+        r[uid] = ficha->nombre;
     }
     co_return r;
 }
@@ -164,7 +195,7 @@ QCoro::Task<std::set<std::string>> ServicioContenidoCompartido::alimentosQueNoVe
 QCoro::Task<ModeloDieta> ServicioContenidoCompartido::importarDieta(std::string nombre, Mapa documento,
                                                                    std::string uidProductor) {
     if (uidProductor.empty()) throw ErrorContenidoCompartido(compartido::kSinProductor);
-    const std::set<std::string> sinAlimento = co_await alimentosQueNoVendran(documento);
+    const compartido::SinAlimento sinAlimento = co_await alimentosQueNoVendran(documento);
     compartido::PlanImportacion plan =
         compartido::planImportarDieta(documento, nombre, uidProductor, puertos_.nuevoUid,
                                       FechaHora::desdeMicrosegundos(ahoraMicros(), true), sinAlimento);
@@ -184,7 +215,7 @@ QCoro::Task<ModeloDieta> ServicioContenidoCompartido::importarDieta(std::string 
 }
 
 QCoro::Task<ModeloAlimentoBase> ServicioContenidoCompartido::importarAlimento(std::string nombre, Mapa documento) {
-    const std::set<std::string> sinAlimento = co_await alimentosQueNoVendran(documento);
+    const compartido::SinAlimento sinAlimento = co_await alimentosQueNoVendran(documento);
     compartido::PlanImportacion plan =
         compartido::planImportarAlimento(documento, nombre, puertos_.nuevoUid, sinAlimento);
     IsarService isar(*puertos_.apertura);
@@ -205,7 +236,17 @@ QCoro::Task<std::vector<compartido::LineaSinAlimento>> ServicioContenidoComparti
     std::vector<std::shared_ptr<IngredienteDieta>> lineas;
     for (const std::string& uid : uids) lineas.push_back(std::make_shared<IngredienteDieta>(IngredienteDieta{uid, 0, 0, 0}));
     const std::vector<ModeloAlimentoBase> guardados = co_await isar.obtenerAllAlimentosDeDieta(std::move(lineas));
-    co_return compartido::lineasSinAlimento(uids, guardados);
+    // A feed not held is told as the editor will show it: not downloaded when the shared
+    // catalogue holds it, on its way (an own feed of the account) when not.
+    std::set<std::string> enCatalogo;
+    for (const std::string& uid : uids) {
+        const bool tenido = std::any_of(guardados.begin(), guardados.end(),
+                                        [&](const ModeloAlimentoBase& a) { return a.uid == uid; });
+        if (tenido || enCatalogo.contains(uid)) continue;
+        const std::optional<FichaCatalogo> ficha = co_await fichaCatalogo(puertos_.nube, uid);
+        if (ficha && ficha->vigente) enCatalogo.insert(uid);
+    }
+    co_return compartido::lineasSinAlimento(uids, guardados, enCatalogo);
 }
 
 }  // namespace ralvenix

@@ -72,9 +72,10 @@ private:
     QCoro::Task<Lista> alimentosUsuarioParaCompartir(std::vector<std::string> uids);
     // The feeds the document's lines name without carrying them that will never come here:
     // nothing of them held, not this account's own (the mirror brings those) and not in the
-    // shared catalogue (then "Actualizar Alimentos" brings them). A cloud that cannot say
+    // shared catalogue (then "Actualizar Alimentos" brings them), each with the name the
+    // catalogue (a withdrawn feed) or the starter catalogue knows. A cloud that cannot say
     // leaves the feed out: its line keeps the uid and reads as this machine knows it.
-    QCoro::Task<std::set<std::string>> alimentosQueNoVendran(const Mapa& documento);
+    QCoro::Task<compartido::SinAlimento> alimentosQueNoVendran(const Mapa& documento);
     // Writes the document under a new code; a code already taken draws another.
     QCoro::Task<std::string> publicar(std::string tipo, std::string uid, Mapa contenido, Lista alimentos);
 

@@ -93,11 +93,18 @@ std::string textoDeCampo(const TablaDeRegistro* tabla, const CambiosDeRegistros:
 // What stayed of a clash, as shown. A concentrate's recipe gives way whole (its shares and
 // values go together), so the notice says that the other machine's recipe stayed, and of how
 // many ingredients, instead of listing rows that hold only ids.
-std::string textoQueQueda(const Conflicto& c) {
+std::string textoQueQueda(const Conflicto& c, const TablaDeRegistro* tabla) {
     const Valor& queda = *c.queda;
     if (!c.fila && (c.clave == "ingredientesConcentrado" || c.clave == "zIngredientesConcentrado") && queda.esLista()) {
         const std::size_t n = queda.comoLista().size();
         return "entera, de " + std::to_string(n) + (n == 1 ? " ingrediente" : " ingredientes");
+    }
+    // A farm figure as its screen writes it, whether stored as a number or as its text.
+    const CampoEtiquetado* campo = tabla ? campoDe(*tabla, c.fila ? c.campoFila : c.clave) : nullptr;
+    if (campo && campo->valor == ValorDeCampo::decimal) {
+        if (queda.esDecimal() || queda.esEntero()) return textoNumero(queda.esDecimal() ? queda.comoDecimal()
+                                                                                          : static_cast<double>(queda.comoEntero()));
+        if (queda.esTexto() && esDecimal(queda.comoTexto())) return textoNumero(parseDecimalEstricto(queda.comoTexto()));
     }
     return textoDeValor(queda);
 }
@@ -147,10 +154,11 @@ std::string textoDeValor(const Valor& valor) {
 CambiosDeRegistros::Reemplazo reemplazoPorConflictos(std::string_view tipo, std::string uid, const Mapa& datos,
                                                      const std::vector<Conflicto>& conflictos) {
     CambiosDeRegistros::Reemplazo r{std::string(tipo), std::move(uid), nombreDeRegistro(tipo, datos), {}};
+    const TablaDeRegistro* tabla = tablaDeRegistro(tipo);
     for (const Conflicto& c : conflictos) {
         if (c.clave == "fechaActualizacion") continue;
         CambiosDeRegistros::CampoCedido campo{c.clave, c.fila, c.campoFila, std::nullopt};
-        if (c.queda) campo.queda = textoQueQueda(c);
+        if (c.queda) campo.queda = textoQueQueda(c, tabla);
         r.campos.push_back(std::move(campo));
     }
     return r;

@@ -14,14 +14,17 @@ std::string mallaDe(const TablaDeMallas& tabla, std::size_t fila) {
     return titulo.starts_with(kEditar) ? titulo.substr(kEditar.size()) : titulo;
 }
 
-// The sieve records: the pen as typed, its animals, the sample type and each weight.
+constexpr auto decimal = ValorDeCampo::decimal;
+
+// The sieve records: the pen as typed, its animals, the sample type and each weight, in the
+// unit the weights table writes after it.
 std::vector<CampoEtiquetado> camposDeMallas(const TablaDeMallas& tabla, bool conTipoDeMuestra) {
     static constexpr std::string_view kPesos[] = {"mallaAlta", "mallaMedia", "mallaBaja", "mallaMasBaja"};
     std::vector<CampoEtiquetado> campos{
         {"fecha", "Fecha", ValorDeCampo::fecha}, {"corral", "Corral"}, {"noAnimales", "Animales"}};
     if (conTipoDeMuestra) campos.push_back({"mallaData", "Malla"});
     for (std::size_t i = 0; i < tabla.filas.size() && i < std::size(kPesos); ++i)
-        campos.push_back({kPesos[i], mallaDe(tabla, i)});
+        campos.push_back({kPesos[i], mallaDe(tabla, i), decimal, tabla.sufijoPeso});
     return campos;
 }
 
@@ -38,7 +41,7 @@ TablaDeRegistro porCorrales(std::string_view tipo, std::string_view nombre, std:
 }
 
 std::vector<CampoEtiquetado> metasYConteos(std::string_view conteos) {
-    return {{"nombreTipo", "Etapa"}, {"min", "Mínimo"}, {"correcto", "Meta"}, {"max", "Máximo"},
+    return {{"nombreTipo", "Etapa"}, {"min", "Mínimo", decimal}, {"correcto", "Meta", decimal}, {"max", "Máximo", decimal},
             {conteos, "Puntajes", nombrado}};
 }
 

@@ -12,6 +12,7 @@ namespace ralvenix::espejo {
 // How the value of a key is told.
 enum class ValorDeCampo {
     texto,     // as the screens show it
+    decimal,   // a decimal figure, as the farm screens write it: its shortest digits, a fractional part (250.0)
     fecha,     // a date: the long date the screens write
     nombrado,  // a list of values or an id: the field is named, its value not printed
     derivado,  // follows another field (a search key): told by that field alone

@@ -336,6 +336,8 @@ TEST_F(AdministracionTest, EditorDeRequerimientos) {
     EXPECT_FALSE(uid.empty());
     esperarTarea(nuevo->guardar());
     EXPECT_TRUE(alertaQueEmpieza(QStringLiteral("Agrega un nombre")));
+    // The blank name takes the keyboard back: what is typed next goes into it.
+    EXPECT_EQ(QApplication::focusWidget(), nuevo->paneles().campoNombre());
     escribirNombre(nuevo, QStringLiteral("Vacas"));
     PanelesEditorRequerimiento& p = nuevo->paneles();
     p.agregarRestriccion(3);

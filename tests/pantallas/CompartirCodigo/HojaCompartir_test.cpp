@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 
@@ -63,6 +64,28 @@ TEST(HojaCompartirTest, EnviarPorCorreoSinProgramaDeCorreoLoDice) {
         EXPECT_EQ(v.marco->alertas().textoVisible(), caso.barra);
         EXPECT_EQ(QGuiApplication::clipboard()->text(), caso.hayProgramaDeCorreo ? QString() : texto);
     }
+}
+
+// A sheet that sends opens on the choice that sends nothing: Enter at once closes it.
+TEST(HojaCompartirTest, AbreEnCerrarYEnterNoEnviaNada) {
+    VentanaPrueba v;
+    QStringList abiertas;
+    puertosPantallas().compartir = std::make_shared<plugins::CompartirQt>(
+        [&](const QUrl& u) {
+            abiertas << u.scheme();
+            return true;
+        },
+        [] { return QString(); });
+    QGuiApplication::clipboard()->clear();
+    auto hoja = mostrarHojaCompartir(v.marco, QStringLiteral("Código: AB12CD"), QStringLiteral("Dieta de Ralvenix"));
+    QAbstractButton* cerrar = botonDeLaHoja(v.marco, QStringLiteral("Cerrar"));
+    ASSERT_NE(cerrar, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), cerrar);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    pruebas::esperarTarea(std::move(hoja));
+    puertosPantallas().compartir.reset();
+    EXPECT_TRUE(abiertas.isEmpty());
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
 }
 
 }  // namespace

@@ -99,7 +99,8 @@ TEST_F(PantallaImportarDietaTest, UnaDietaEncontradaSeImportaEnElProductorElegid
 
 // The success says which lines arrived without their feed: one the publisher had deleted
 // (named by its mark) and one the publisher did not hold, which the code does not carry: a
-// code of this same account, so the feed may still come and is not called deleted.
+// code of this same account, so the feed may still come: not called deleted, and told as the
+// editor then shows it, on its way (the shared catalogue does not hold it).
 TEST_F(PantallaImportarDietaTest, LaImportacionDiceQueLineasLleganSinSuAlimento) {
     for (const char* uid : {"maiz", "silo"}) {
         ModeloAlimentoBase a;
@@ -120,7 +121,7 @@ TEST_F(PantallaImportarDietaTest, LaImportacionDiceQueLineasLleganSinSuAlimento)
     esperarTarea(p->importar());
     EXPECT_TRUE(esperarQue([&] {
         return barra() == QStringLiteral("Dieta importada correctamente. 2 líneas llegaron sin su alimento: "
-                                         "Alimento eliminado · Silo; Alimento sin descargar.");
+                                         "Alimento eliminado · Silo; Alimento por llegar.");
     })) << barra().toStdString();
 }
 

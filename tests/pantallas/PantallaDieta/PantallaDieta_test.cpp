@@ -235,10 +235,11 @@ TEST_F(PantallaDietaTest, EconomiaLechera) {
     EXPECT_EQ(p->economia()->valor(QStringLiteral("Punto de Equilibrio")), QStringLiteral("22.00"));
     EXPECT_EQ(p->litros()->valor(), QStringLiteral("30.00   L "));
 
-    // The milk price through the editor's own dialog: a comma changes nothing.
+    // The milk price through the editor's own dialog: a comma is refused under the field and
+    // changes nothing.
     p->economia()->tocar(QStringLiteral("Precio de la Leche ($)"));
     EXPECT_EQ(textoDialogo(), QStringLiteral("8.0"));
-    responder(QStringLiteral("8,5"), QStringLiteral("Aceptar"));
+    EXPECT_EQ(respuestaRechazada(entorno.e.marco(), QStringLiteral("8,5")), QStringLiteral("El precio debe ser un número."));
     EXPECT_EQ(dieta().precioLeche, 8);
     p->economia()->tocar(QStringLiteral("Precio de la Leche ($)"));
     responder(QStringLiteral("8.5"), QStringLiteral("Aceptar"));
@@ -341,7 +342,7 @@ TEST_F(PantallaDietaTest, PrecioDeLinea) {
     FilaLineaDieta* fila = p->columnaAlimentos()->lista()->filas().at(0);
     const double kg = fila->linea()->BH_kg;
     fila->editarPrecio();
-    responder(QStringLiteral("8,5"), QStringLiteral("Aceptar"));
+    EXPECT_EQ(respuestaRechazada(entorno.e.marco(), QStringLiteral("8,5")), QStringLiteral("El precio debe ser un número."));
     EXPECT_EQ(fila->linea()->precioKg, 1.2);
     const int repintados = p->repintados();
     fila->editarPrecio();
@@ -496,6 +497,10 @@ TEST_F(PantallaDietaTest, AjusteDeLaRacion) {
         EXPECT_EQ(entorno.e.marco()->alertas().textoVisible(),
                   QStringLiteral("Por favor ingresa un número válido para el ajuste."));
         EXPECT_DOUBLE_EQ(dieta().kilogramosBaseHumeda, total);
+        // The refused target takes the keyboard back, its text selected for what comes next.
+        EXPECT_EQ(QApplication::focusWidget(), c->campoAjuste());
+        EXPECT_EQ(c->campoAjuste()->selectedText(), malo);
+        entorno.e.despejarAlertas();
     }
     c->campoAjuste()->setText(QStringLiteral("30"));
     c->botonAjusteBH()->click();

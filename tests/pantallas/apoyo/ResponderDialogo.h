@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 
 #include "UI/apoyo/Inspeccion.h"
@@ -38,6 +39,27 @@ inline void responderDialogo(const QWidget* marco, const QString& texto, const Q
     b->click();
     ASSERT_TRUE(esperarCierre(d));
     VentanaPrueba::procesar();
+}
+
+// A number the classic dialog refuses: its text given and "Aceptar" pressed, the dialog stays
+// open with the refusal under its field, which has the keyboard back with its text selected;
+// then "Cancelar". Gives the refusal.
+inline QString respuestaRechazada(const QWidget* marco, const QString& texto) {
+    auto* d = dynamic_cast<DialogoTextoClasico*>(dialogoAbierto(marco));
+    EXPECT_NE(d, nullptr);
+    if (!d) return {};
+    d->fijarTexto(texto);
+    botonCon(d, QStringLiteral("Aceptar"))->click();
+    VentanaPrueba::procesar();
+    EXPECT_FALSE(d->cerrado());
+    auto* linea = d->findChild<QLineEdit*>();
+    EXPECT_EQ(QApplication::focusWidget(), linea);
+    EXPECT_EQ(linea->selectedText(), texto);
+    const QString mensaje = d->mensaje();
+    botonCon(d, QStringLiteral("Cancelar"))->click();
+    EXPECT_TRUE(esperarCierre(d));
+    VentanaPrueba::procesar();
+    return mensaje;
 }
 
 }  // namespace ralvenix::pruebas

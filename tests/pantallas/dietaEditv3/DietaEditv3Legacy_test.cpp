@@ -354,13 +354,13 @@ TEST_F(DietaEditv3LegacyTest, CadaEntradaEconomicaAplicaSoloConAceptar) {
 }
 
 // Every number of the legacy editor that is stored, given a negative, NaN, infinite or
-// absurd value: refused with the field's message (under the kit dialog's field, or in the
-// red bar for the editor's own "Editar valor"), nothing changed in memory or in the store.
+// absurd value: refused with the field's message under the dialog's field, which keeps the
+// keyboard, nothing changed in memory or in the store.
 struct CasoNumeroLegacy {
     const char* campo;
     int tabla;  // -1: the animal table; otherwise the economic table
     int fila;
-    bool propio;  // the editor's own dialog (red bar) or the kit's (message under the field)
+    bool propio;  // the editor's own dialog or the kit's
     const char* texto;
     const char* mensaje;
     std::function<double(const UserDieta&)> leer;
@@ -429,8 +429,7 @@ TEST_F(DietaEditv3LegacyTest, CadaNumeroGuardadoRechazaLoQueSuReglaRechaza) {
             else
                 info->tablasEconomicas().at(static_cast<std::size_t>(c.tabla))->tocar(c.fila);
             if (c.propio) {
-                responder(QString::fromUtf8(c.texto), QStringLiteral("Aceptar"));
-                EXPECT_EQ(entorno.e.marco()->alertas().textoVisible(), QString::fromUtf8(c.mensaje));
+                EXPECT_EQ(respuestaRechazada(entorno.e.marco(), QString::fromUtf8(c.texto)), QString::fromUtf8(c.mensaje));
             } else {
                 DialogoEnVentana* d = dialogo();
                 ASSERT_NE(d, nullptr);
@@ -504,7 +503,7 @@ TEST_F(DietaEditv3LegacyTest, PrecioDeLecheConComaSeIgnora) {
     DietaEditv3Legacy* editor = abrirEditor(entorno.guardarDieta("Leche", "GL"));
     TablaClasica* leche = editor->informacion()->tablasEconomicas().at(0);
     leche->tocar(0);
-    responder(QStringLiteral("8,5"), QStringLiteral("Aceptar"));
+    EXPECT_EQ(respuestaRechazada(entorno.e.marco(), QStringLiteral("8,5")), QStringLiteral("El precio debe ser un número."));
     EXPECT_EQ(entorno.estado->dieta.precioLeche, 0);
     leche->tocar(0);
     responder(QStringLiteral("8.5"), QStringLiteral("Aceptar"));
@@ -578,8 +577,7 @@ TEST_F(DietaEditv3LegacyTest, BajarSeDetieneEnCeroYTeclearSubeElMaximo) {
     for (const Caso& c : rechazos) {
         entorno.e.despejarAlertas();
         iniciarSinEsperar(c.precio ? card->editarPrecio() : card->editarCantidad());
-        responder(QString::fromUtf8(c.texto), QStringLiteral("Aceptar"));
-        EXPECT_EQ(entorno.e.marco()->alertas().textoVisible(), QString::fromUtf8(c.alerta)) << c.texto;
+        EXPECT_EQ(respuestaRechazada(entorno.e.marco(), QString::fromUtf8(c.texto)), QString::fromUtf8(c.alerta)) << c.texto;
         EXPECT_EQ(card->linea()->BH_kg, 600) << c.texto;
         EXPECT_EQ(card->linea()->precioKg, precio) << c.texto;
     }

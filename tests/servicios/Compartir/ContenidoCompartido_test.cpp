@@ -209,16 +209,18 @@ TEST(ContenidoCompartido, LoQueElCodigoNoTraeLoDecideQuienImporta) {
     EXPECT_TRUE(alimentosNoTraidos({{"tipo", "dieta"}, {"dieta", "x"}}).empty());
 
     const PlanImportacion plan =
-        planImportarDieta(documento, "", "p1", contador(), FechaHora(), {"lejano", "otroLejano"});
+        planImportarDieta(documento, "", "p1", contador(), FechaHora(), {{"lejano", ""}, {"otroLejano", "Heno retirado"}});
     std::vector<std::string> uids;
     for (const auto& l : plan.dieta->ingredientes) uids.push_back(l->uidAlimento);
     // c1 and u3 are copies; the marks come after them.
     EXPECT_EQ(uids, (std::vector<std::string>{"nuevo1", "b1", "nuevo3", "viejo", "nuevo2"}));
     ASSERT_EQ(plan.alimentos.size(), 4u);  // c1, u3 (the publisher's deleted one), two marks
     EXPECT_EQ(plan.alimentos[0].ingredientesConcentrado[1].uidAlimento, "nuevo4");
-    for (std::size_t i : {2u, 3u}) {
+    // Each mark of the name it is known by (none for "lejano").
+    const std::pair<std::size_t, const char*> marcas[] = {{2u, ""}, {3u, "Heno retirado"}};
+    for (const auto& [i, nombre] : marcas) {
         EXPECT_TRUE(plan.alimentos[i].eliminado);
-        EXPECT_EQ(plan.alimentos[i].nombre, "");
+        EXPECT_EQ(plan.alimentos[i].nombre, nombre);
     }
 }
 

@@ -239,24 +239,27 @@ TEST_F(ServicioContenidoCompartidoTest, UnAlimentoEliminadoViajaComoSuMarca) {
 // carries nothing of it (no mark: that would call it deleted), and the importer decides by
 // what it holds. Its own live feed counts (also against an older code that carried a
 // nameless mark); a shared catalogue feed it lacks reads as not downloaded; a feed of the
-// publisher's account it can never get arrives as a nameless mark, deleted and removable;
-// importing a code of its own account waits for the feed like any line.
+// publisher's account it can never get arrives as a nameless mark, deleted and removable, and
+// one withdrawn from the shared catalogue as a mark of the catalogue's name; importing a code
+// of its own account waits for the feed like any line, and says it is on its way.
 TEST_F(ServicioContenidoCompartidoTest, UnAlimentoQueQuienCompartioNoTieneLoDecideQuienImporta) {
     const struct {
         const char* nombre;
         bool loTieneQuienImporta;
         bool enElCatalogo;
+        bool retiradoDelCatalogo;
         bool mismaCuenta;
         bool marcaDeCodigoAnterior;
         bool mismoUid;                         // the lines keep the feed's uid
         std::optional<MotivoFaltante> motivo;  // what the import says of the diet's line
     } casos[] = {
-        {"su propio alimento cuenta", true, false, false, false, true, std::nullopt},
-        {"y ninguna marca de un código anterior lo tapa", true, false, false, true, true, std::nullopt},
-        {"un alimento compartido sin descargar", false, true, false, false, true, MotivoFaltante::sinDescargar},
-        {"uno de otra cuenta que nunca llegará", false, false, false, false, false, MotivoFaltante::eliminado},
-        {"lo mismo desde un código anterior", false, false, false, true, false, MotivoFaltante::eliminado},
-        {"un código de la misma cuenta lo espera", false, false, true, false, true, MotivoFaltante::sinDescargar},
+        {"su propio alimento cuenta", true, false, false, false, false, true, std::nullopt},
+        {"y ninguna marca de un código anterior lo tapa", true, false, false, false, true, true, std::nullopt},
+        {"un alimento compartido sin descargar", false, true, false, false, false, true, MotivoFaltante::sinDescargar},
+        {"uno retirado del catálogo compartido", false, true, true, false, false, false, MotivoFaltante::eliminado},
+        {"uno de otra cuenta que nunca llegará", false, false, false, false, false, false, MotivoFaltante::eliminado},
+        {"lo mismo desde un código anterior", false, false, false, false, true, false, MotivoFaltante::eliminado},
+        {"un código de la misma cuenta lo espera", false, false, false, true, false, true, MotivoFaltante::porLlegar},
     };
     int n = 0;
     for (const auto& caso : casos) {
@@ -289,7 +292,7 @@ TEST_F(ServicioContenidoCompartidoTest, UnAlimentoQueQuienCompartioNoTieneLoDeci
         }
         if (caso.enElCatalogo)
             esperarTarea(c.jefa.cliente.baseDatos().documento("databaseAlimentos/" + x).establecer(
-                {{"nombre", "Maíz rolado"}, {"eliminado", false}}));
+                {{"nombre", "Maíz rolado"}, {"eliminado", caso.retiradoDelCatalogo}}));
 
         const ModeloDieta copia = esperarTarea(servicio(importa).importarDieta("", doc, "p1"));
         ASSERT_EQ(copia.ingredientes.size(), 2u);
@@ -308,7 +311,7 @@ TEST_F(ServicioContenidoCompartidoTest, UnAlimentoQueQuienCompartioNoTieneLoDeci
         if (!caso.mismoUid) {
             ASSERT_TRUE(guardado);
             EXPECT_TRUE(guardado->eliminado);
-            EXPECT_EQ(guardado->nombre, "");
+            EXPECT_EQ(guardado->nombre, caso.retiradoDelCatalogo ? "Maíz rolado" : "");
         }
         std::vector<std::string> uids;
         for (const auto& l : copia.ingredientes) uids.push_back(l->uidAlimento);
@@ -318,11 +321,8 @@ TEST_F(ServicioContenidoCompartidoTest, UnAlimentoQueQuienCompartioNoTieneLoDeci
         } else {
             ASSERT_EQ(sinAlimento.size(), 1u);
             EXPECT_EQ(sinAlimento[0].linea, 0u);
-            // Of its own account the feed may be on its way: only never called deleted.
-            if (caso.mismaCuenta)
-                EXPECT_NE(sinAlimento[0].motivo, MotivoFaltante::eliminado);
-            else
-                EXPECT_EQ(sinAlimento[0].motivo, *caso.motivo);
+            EXPECT_EQ(sinAlimento[0].motivo, *caso.motivo);
+            EXPECT_EQ(sinAlimento[0].nombre, caso.retiradoDelCatalogo ? "Maíz rolado" : "");
         }
     }
 }

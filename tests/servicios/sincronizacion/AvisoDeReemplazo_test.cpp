@@ -85,10 +85,20 @@ const CasoAviso kCasos[] = {
       {"noAnimales", std::nullopt, "", Valor("30")},
       {"fecha", std::nullopt, "", Valor("2024-03-07T00:00:00.000Z")}},
      "Otro equipo guardó después el separador de partículas 4 del 7 de marzo de 2024 y quedaron sus valores: Malla "
-     "Alta: 120.5; Malla Mas Baja: 4; Animales: 30; Fecha: 7 de marzo de 2024"},
+     "Alta: 120.5 g; Malla Mas Baja: 4.0 g; Animales: 30; Fecha: 7 de marzo de 2024"},
+    // A weight and a target as their screens write them: every digit, a fractional part,
+    // the weights table's unit.
+    {"losPesosComoLosEscribeSuPantalla", "mediciones_separador3", {{"fecha", "2024-03-07T00:00:00.000Z"}},
+     {{"mallaMedia", std::nullopt, "", Valor(250.1234567)}, {"mallaBaja", std::nullopt, "", Valor(40)}},
+     "Otro equipo guardó después el separador de partículas 3 del 7 de marzo de 2024 y quedaron sus valores: Malla "
+     "Media: 250.1234567 g; Malla Baja: 40.0 g"},
+    {"lasMetasDeUnScoreDeHeces", "mediciones_score_heces", {{"fecha", "2026-12-17T00:00:00.000Z"}},
+     {{"corrales", "Frescas", "min", Valor(2.75)}, {"corrales", "Frescas", "max", Valor("3")}},
+     "Otro equipo guardó después el score de heces del 17 de diciembre de 2026 y quedaron sus valores: Corral "
+     "«Frescas», Mínimo: 2.75; Corral «Frescas», Máximo: 3.0"},
     {"unaDigestionYUnaClaveDesconocida", "mediciones_digestion", {},
      {{"mallaBaja", std::nullopt, "", Valor("3")}, {"claveNueva", std::nullopt, "", Valor("x")}},
-     "Otro equipo guardó después el análisis de digestión y quedaron sus valores: Malla Baja: 3; otro dato: x"},
+     "Otro equipo guardó después el análisis de digestión y quedaron sus valores: Malla Baja: 3.0; otro dato: x"},
     {"unaRecetaQueQuedaEntera", "alimentos", {{"nombre", "Concentrado A"}},
      {{"ingredientesConcentrado", std::nullopt, "",
        Valor(Lista{Mapa{{"uidAlimento", "maiz"}}, Mapa{{"uidAlimento", "soya"}}})}},

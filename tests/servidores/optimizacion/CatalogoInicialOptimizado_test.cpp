@@ -198,7 +198,9 @@ const std::map<std::string, std::vector<Guia>> kGuias = {
       {ids::kMg, 0.24, 0, kRG},
       {ids::kS, 0.20, 0.30, kMerck},
       {ids::kEE, 0, 6, kRG},  // "< 6-7", the low end
-      {ids::kFDN, 25, 36, kRG},
+      // At most what the rumen holds (1.1-1.2 % of the weight in NDF) of the 25.4 kg the
+      // energy floor is for.
+      {ids::kFDN, 25, 32, kRG},
       {ids::kAlmidon, 0, 28, kHabitual}}},
     {"inicial-lecheras-media",
      {{ids::kENL, 1.38, 0, kRG}, {ids::kPC, 15.2, 0, kRG}, {ids::kCa, 0.61, 0.75, kRG}, {ids::kP, 0.35, 0, kRG},
@@ -382,14 +384,23 @@ double mayorMineral(const Racion& r) {
     return mayor;
 }
 
+// The least-cost ration of 20 kg of dry matter; none when no mix of the feeds offered keeps
+// every bound.
+std::optional<Racion> resuelta(const ModeloRequerimiento& conjunto, const Precio& precio,
+                               const std::vector<std::string>* lista = nullptr) {
+    const auto r = optimizacion::optimizarDieta(escribirJson(Valor(solicitud(conjunto, precio, 20, lista))));
+    if (r.tipo != optimizacion::RespuestaOptimizador::Tipo::solucion) return std::nullopt;
+    return racion(leerJson(r.cuerpo).comoMapa());
+}
+
 Racion optimizada(const ModeloRequerimiento& conjunto, const Precio& precio, const std::string& caso,
                   const std::vector<std::string>* lista = nullptr) {
-    const auto r = optimizacion::optimizarDieta(escribirJson(Valor(solicitud(conjunto, precio, 20, lista))));
-    if (r.tipo != optimizacion::RespuestaOptimizador::Tipo::solucion) {
-        ADD_FAILURE() << caso << ": " << r.cuerpo;
+    std::optional<Racion> r = resuelta(conjunto, precio, lista);
+    if (!r) {
+        ADD_FAILURE() << caso << ": sin solución";
         return {};
     }
-    return racion(leerJson(r.cuerpo).comoMapa());
+    return std::move(*r);
 }
 
 // The intake the program predicts for the animal of the set's title, kg of dry matter a day:
@@ -570,8 +581,8 @@ struct Dicho {
     double figura;
 };
 const std::vector<Dicho> kDichos = {
-    {"inicial-lecheras-inicio", "la grasa añadida", esGrasa, 4.5},
-    {"inicial-lecheras-inicio", "la paja de trigo", esPaja, 30.6},
+    {"inicial-lecheras-inicio", "la grasa añadida", esGrasa, 4.4},
+    {"inicial-lecheras-inicio", "la paja de trigo", esPaja, 21.7},
     {"inicial-lecheras-inicio", "la melaza", esMelaza, 28.3},
     {"inicial-lecheras-inicio", "el fosfato dicálcico", esFosfato, 1.3},
     {"inicial-lecheras-media", "la grasa añadida", esGrasa, 4.4},
@@ -626,17 +637,170 @@ TEST(CatalogoInicialOptimizado, CadaTextoDiceLoMasQueAdmiteElConjunto) {
         for (const RestriccionNutricional& c : conjunto.restricciones) texto += " " + c.observaciones.value_or("");
         EXPECT_NE(texto.find(textoDicho(d)), std::string::npos) << caso << ": falta «" << textoDicho(d) << "»";
     }
-    // The early-lactation energy note says that no ration of the set reaches the density a
-    // cow eating what her rumen holds in her first weeks would need (1.84 Mcal/kg and more).
+    // The early-lactation energy note says the densest ration the set admits.
     const ModeloRequerimiento& inicio = conjuntoDe("inicial-lecheras-inicio");
     const double enl = mayorEnlAdmitida(inicio);
-    EXPECT_LT(enl, 1.84);
     const std::string comoMucho = "como mucho " + cifraComa(std::ceil(enl * 100 - 1e-4) / 100) + " Mcal/kg";
     EXPECT_NE(inicio.descripcion.find(comoMucho), std::string::npos) << comoMucho;
     // Every set says how much added fat, straw and molasses it lets in.
     for (const ModeloRequerimiento& conjunto : catalogo().conjuntos)
         for (const char* que : {"la grasa añadida", "la paja de trigo", "la melaza"})
             EXPECT_TRUE(dichos[conjunto.uid].contains(que)) << conjunto.uid << ": " << que;
+}
+
+// ---- What the notes say a set does, checked against the set's own optimum ----
+
+double costoReferencia(const Racion& r) {
+    double costo = 0;
+    for (std::size_t i = 0; i < r.kgBH.size(); ++i) costo += r.kgBH[i] * precioReferencia(catalogo().alimentos[i]);
+    return costo / r.totalMS();
+}
+
+bool esForrajeHumedo(const ModeloAlimentoBase& a) { return esForraje(a) && valor(a, ids::kMS) < 50; }
+
+// The set with its forage bound replaced: at least `minimo`, at most `maximo` (0: no maximum).
+ModeloRequerimiento conForraje(const ModeloRequerimiento& conjunto, double minimo, double maximo) {
+    ModeloRequerimiento c = conjunto;
+    for (RestriccionNutricional& r : c.restricciones) {
+        if (r.idNutriente != ids::kForraje) continue;
+        ConfiguracionRestriccionSimple base = r.rango ? r.rango->cantidadMinima : *r.minimo;
+        base.cantidad = minimo;
+        if (maximo > 0) {
+            ConfiguracionRestriccionSimple tope = base;
+            tope.cantidad = maximo;
+            r.condicion = EnumCondicionRestriccion::rango;
+            r.rango = ConfiguracionRango{base, tope};
+            r.minimo.reset();
+        } else {
+            r.condicion = EnumCondicionRestriccion::minimo;
+            r.minimo = base;
+            r.rango.reset();
+        }
+    }
+    return c;
+}
+
+// The set's texts, the description and each bound's note together.
+std::string textos(const ModeloRequerimiento& conjunto) {
+    std::string t = conjunto.descripcion;
+    for (const RestriccionNutricional& c : conjunto.restricciones) t += " " + c.observaciones.value_or("");
+    return t;
+}
+
+// The early-lactation set's fibre ceiling fits the intake its energy floor is for: 25.4 kg of
+// dry matter (week 8, NRC 2001) at the ceiling is at most the 1.2 % of the weight in NDF a
+// cow's rumen holds (University of Wisconsin–Madison, «Dairy Nutrient»), so the ration the
+// set gives can be eaten in the amount its energy floor assumes. It stays feasible with
+// every starter feed and with the ordinary list, at reference prices.
+TEST(CatalogoInicialOptimizado, LaFibraDeInicioDeLactanciaCabeEnLoQueComeLaVaca) {
+    const ModeloRequerimiento& inicio = conjuntoDe("inicial-lecheras-inicio");
+    std::optional<double> fdnMaxima;
+    for (const Cota& k : cotas(inicio))
+        if (k.id == ids::kFDN) fdnMaxima = k.maximo;
+    ASSERT_TRUE(fdnMaxima);
+    constexpr double kConsumoSemana8 = 25.4, kPeso = 680, kLlenadoMaximo = 1.2;
+    EXPECT_LE(*fdnMaxima / 100 * kConsumoSemana8, kLlenadoMaximo / 100 * kPeso + 1e-9);
+    const auto& lista = kListaOrdinaria.at(inicio.uid);
+    for (const std::vector<std::string>* l : {static_cast<const std::vector<std::string>*>(nullptr), &lista}) {
+        const std::optional<Racion> r = resuelta(inicio, kVectores.front().comoPrecio(), l);
+        ASSERT_TRUE(r) << (l ? "lista ordinaria" : "todos los alimentos");
+        EXPECT_LE(media(*r, ids::kFDN), *fdnMaxima + 1e-6);
+        EXPECT_GE(media(*r, ids::kENL), 1.65 - 1e-6);
+    }
+    EXPECT_NE(textos(inicio).find("FDN 28–32 %"), std::string::npos);
+}
+
+// A figure a note gives, what the optimiser finds for it, and the words the note says it in.
+struct Nota {
+    const char* conjunto;
+    const char* que;
+    std::function<std::optional<double>(const ModeloRequerimiento&)> calcular;  // none: no ration
+    std::optional<double> figura;                                               // none: the note says none exists
+    const char* texto;
+};
+
+// The share of `es` in the least-cost ration at reference prices, of the feeds `lista`.
+std::function<std::optional<double>(const ModeloRequerimiento&)> parteEnLaMasBarata(
+    std::vector<std::string> lista, std::function<bool(const ModeloAlimentoBase&)> es,
+    std::function<ModeloRequerimiento(const ModeloRequerimiento&)> cambio = {}) {
+    return [lista = std::move(lista), es = std::move(es), cambio = std::move(cambio)](
+               const ModeloRequerimiento& c) -> std::optional<double> {
+        const ModeloRequerimiento conjunto = cambio ? cambio(c) : c;
+        const std::optional<Racion> r =
+            resuelta(conjunto, kVectores.front().comoPrecio(), lista.empty() ? nullptr : &lista);
+        if (!r) return std::nullopt;
+        return parteDe(*r, es);
+    };
+}
+
+// How much dearer, %, the least-cost ration of `lista` is under `cambio` than the set's own
+// with the ordinary list, at reference prices.
+std::function<std::optional<double>(const ModeloRequerimiento&)> sobrecosto(
+    std::vector<std::string> lista, std::function<ModeloRequerimiento(const ModeloRequerimiento&)> cambio) {
+    return [lista = std::move(lista), cambio = std::move(cambio)](const ModeloRequerimiento& c) -> std::optional<double> {
+        const std::optional<Racion> propia = resuelta(c, kVectores.front().comoPrecio(), &kListaOrdinaria.at(c.uid));
+        const std::optional<Racion> otra = resuelta(cambio(c), kVectores.front().comoPrecio(), &lista);
+        if (!propia || !otra) return std::nullopt;
+        return 100 * (costoReferencia(*otra) / costoReferencia(*propia) - 1);
+    };
+}
+
+const std::vector<std::string> kSecasSinPaja =
+    con({"ensilado-maiz", "heno-alfalfa", "heno-gramineas", "maiz-molido", "harina-soya-48", "harina-canola"},
+        kMineralesYUrea);
+const auto kSinMaximoDeForraje = [](double minimo) {
+    return [minimo](const ModeloRequerimiento& c) { return conForraje(c, minimo, 0); };
+};
+
+const std::vector<Nota>& notas() {
+    static const std::vector<Nota> n = {
+        {"inicial-lecheras-secas", "sin paja, con los forrajes de la lista ordinaria", parteEnLaMasBarata(kSecasSinPaja, esPaja),
+         std::nullopt, "sin paja, con ensilado de maíz, heno de alfalfa y heno de gramíneas como forrajes"},
+        {"inicial-lecheras-secas", "con melaza", parteEnLaMasBarata(con(kSecasSinPaja, {"melaza-cana"}), esMelaza), 5.8,
+         "con melaza (5,8 % de la MS)"},
+        {"inicial-lecheras-secas", "con cascarilla de algodón",
+         parteEnLaMasBarata(con(kSecasSinPaja, {"cascarilla-algodon"}),
+                            [](const ModeloAlimentoBase& a) { return a.uid == "inicial-cascarilla-algodon"; }),
+         4.8, "con cascarilla de semilla de algodón (4,8 %)"},
+        {"inicial-corderos-crecimiento", "el forraje sin el máximo",
+         [](const ModeloRequerimiento& c) -> std::optional<double> {
+             return mayorParteAdmitida(conForraje(c, 10, 0), esForraje);
+         },
+         57.7, "sin el máximo admitiría hasta 57,7 % de forraje"},
+        {"inicial-corderos-crecimiento", "el forraje húmedo sin el máximo",
+         [](const ModeloRequerimiento& c) -> std::optional<double> {
+             return mayorParteAdmitida(conForraje(c, 10, 0), esForrajeHumedo);
+         },
+         43.2, "43,2 % de forraje húmedo"},
+        {"inicial-engorda-finalizacion", "15 % de forraje con la lista ordinaria",
+         parteEnLaMasBarata(kListaCarne, esForraje, [](const ModeloRequerimiento& c) { return conForraje(c, 8, 15); }),
+         std::nullopt, "con 15 % ninguna ración de esa lista"},
+        {"inicial-engorda-finalizacion", "15 % de forraje con DDGS",
+         sobrecosto(con(kListaCarne, {"ddgs-maiz"}), [](const ModeloRequerimiento& c) { return conForraje(c, 8, 15); }),
+         0.9, "con DDGS además sí la hay, un 0,9 % más cara"},
+        {"inicial-engorda-finalizacion", "el forraje sin el máximo, con la lista ordinaria",
+         parteEnLaMasBarata(kListaCarne, esForraje, kSinMaximoDeForraje(8)), 30.7,
+         "sin el máximo la más barata de esa lista lleva 30,7 % de forraje"},
+    };
+    return n;
+}
+
+TEST(CatalogoInicialOptimizado, CadaNotaDiceLoQueHaceElConjunto) {
+    for (const Nota& n : notas()) {
+        const std::string caso = std::string(n.conjunto) + ": " + n.que;
+        const ModeloRequerimiento& conjunto = conjuntoDe(n.conjunto);
+        const std::optional<double> hallado = n.calcular(conjunto);
+        if (!n.figura) {
+            EXPECT_FALSE(hallado) << caso << ": el optimizador da " << *hallado;
+        } else if (!hallado) {
+            ADD_FAILURE() << caso << ": sin ración";
+        } else {
+            // A share is written to a tenth, a price difference to a whole per cent.
+            const double tolerancia = *n.figura == std::round(*n.figura) ? 0.5 : 0.05;
+            EXPECT_NEAR(*hallado, *n.figura, tolerancia) << caso << ": el optimizador da " << *hallado;
+        }
+        EXPECT_NE(textos(conjunto).find(n.texto), std::string::npos) << caso << ": falta «" << n.texto << "»";
+    }
 }
 
 // Each description says what the urea bound's figure is: the diet's value of nutrient 212

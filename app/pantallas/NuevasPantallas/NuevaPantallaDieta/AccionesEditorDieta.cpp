@@ -17,10 +17,12 @@
 #include "UI/Marco/GuardiaPantalla.h"
 #include "UI/Marco/Marco.h"
 #include "UI/Puertos/PuertosPantallas.h"
+#include "UI/Teclado/CampoRechazado.h"
 #include "UI/Tema/Iconos.h"
 #include "UI/Tema/TemaVisual.h"
 #include "base/Consola.h"
 #include "base/FormasTexto.h"
+#include "pantallas/NuevasPantallas/NuevaPantallaDieta/ControlAjusteDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/DialogoCampoDieta.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/DialogoEliminarAlimento.h"
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/DialogoEtapaDieta.h"
@@ -385,11 +387,13 @@ void NuevaPantallaDieta::tocarFilaDato(const FilaDato& fila) {
 
 void NuevaPantallaDieta::ajustar(bool comoBH) {
     const Lectura l = leerObjetivoAjuste(objetivoAjuste_.texto().toStdString());
-    if (!l.aplica()) {
+    bool rechazado = !l.aplica();
+    if (rechazado)
         mostrarRechazo(l.mensaje);
-        return;
-    }
-    aplicarEdicion([&] { proveedor_->escalarDieta(l.valor, !comoBH); });
+    else
+        rechazado = !aplicarEdicion([&] { proveedor_->escalarDieta(l.valor, !comoBH); });
+    // The target the scaling refused takes the keyboard back from the button pressed.
+    if (rechazado && ajuste_) enfocarRechazo(ajuste_->campo());
 }
 
 QCoro::Task<> NuevaPantallaDieta::editarRequerimiento() {

@@ -1,8 +1,6 @@
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/DialogoEtapaDieta.h"
 
 #include <QLabel>
-#include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "UI/Tema/TemaVisual.h"
@@ -10,22 +8,14 @@
 
 namespace ralvenix::editorDieta {
 
-DialogoEtapaDieta::DialogoEtapaDieta(Consulta consulta) : consulta_(std::move(consulta)) {
+DialogoEtapaDieta::DialogoEtapaDieta(Consulta consulta)
+    : DialogoMosaicos(QSize(400, 400)), consulta_(std::move(consulta)) {
     titulo_ = etiquetaPlana(QStringLiteral("Requerimiento"), 20, 700, this);
     titulo_->setAlignment(Qt::AlignCenter);
-    disposicion()->addWidget(titulo_);
+    disposicion()->insertWidget(0, titulo_);
     aviso_ = etiquetaPlana(QStringLiteral("Cargando…"), 14, 400, this);
     aviso_->setAlignment(Qt::AlignCenter);
-    disposicion()->addWidget(aviso_);
-    auto* desplazable = new QScrollArea(this);
-    desplazable->setFrameShape(QFrame::NoFrame);
-    desplazable->setWidgetResizable(true);
-    desplazable->setFixedSize(400, 400);
-    auto* contenido = new QWidget;
-    lista_ = new QVBoxLayout(contenido);
-    lista_->setAlignment(Qt::AlignTop);
-    desplazable->setWidget(contenido);
-    disposicion()->addWidget(desplazable);
+    disposicion()->insertWidget(1, aviso_);
 }
 
 QCoro::Task<> DialogoEtapaDieta::cargar() {
@@ -45,20 +35,17 @@ QCoro::Task<> DialogoEtapaDieta::cargar() {
     }
     aviso_->hide();
     requerimientos_ = std::move(leidos);
-    for (std::size_t i = 0; i < requerimientos_.size(); ++i) {
-        auto* b = new QPushButton(QString::fromStdString(requerimientos_[i].nombre));
-        b->setFlat(true);
-        b->setStyleSheet(QStringLiteral("text-align: left; padding: 8px;"));
-        b->setCursor(Qt::PointingHandCursor);
-        connect(b, &QPushButton::clicked, this, [this, i] { cerrarCon(requerimientos_[i]); });
-        lista_->addWidget(b);
-        botones_.push_back(b);
-    }
+    // The kit's list tiles: light text on the dark tile, dark on the light one.
+    const AspectoMosaico aspecto{0xFF282D33, 0xFFDFDFDF, 0xFFFFFFFF, 0xFF000000};
+    for (std::size_t i = 0; i < requerimientos_.size(); ++i)
+        botones_.push_back(agregarMosaico(QString::fromStdString(requerimientos_[i].nombre), aspecto,
+                                          [this, i] { cerrarCon(requerimientos_[i]); }));
 }
 
 QString DialogoEtapaDieta::aviso() const { return aviso_->isHidden() ? QString() : aviso_->text(); }
 
 void DialogoEtapaDieta::aplicarTema(bool oscuro) {
+    DialogoMosaicos::aplicarTema(oscuro);
     const QString estilo = QStringLiteral("color: %1;").arg(colorTextoTema(oscuro).name());
     titulo_->setStyleSheet(estilo);
     aviso_->setStyleSheet(estilo);

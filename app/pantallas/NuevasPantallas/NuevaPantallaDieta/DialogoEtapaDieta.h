@@ -1,7 +1,8 @@
 #pragma once
 // "Requerimiento": the local requirement sets of one livestock type, read when the dialog
-// opens (a progress text meanwhile), one button per set; a click answers that set. A failed
-// read shows "No se pudieron cargar los requerimientos.". A click outside answers nothing.
+// opens (a progress text meanwhile), one tile per set, its whole name on one or more lines
+// in the theme's colours; a click answers that set. A failed read shows "No se pudieron
+// cargar los requerimientos.". A click outside answers nothing.
 
 #include <QPointer>
 #include <functional>
@@ -10,14 +11,13 @@
 #include <qcoro/qcorotask.h>
 
 #include "ModelosFirebase/ModeloRequerimiento.h"
-#include "UI/Dialogos/DialogoEnVentana.h"
+#include "UI/Dialogos/DialogoMosaicos.h"
 
 class QLabel;
-class QVBoxLayout;
 
 namespace ralvenix::editorDieta {
 
-class DialogoEtapaDieta : public DialogoEnVentana {
+class DialogoEtapaDieta : public DialogoMosaicos {
 public:
     using Consulta = std::function<QCoro::Task<std::vector<ModeloRequerimiento>>()>;
     explicit DialogoEtapaDieta(Consulta consulta);
@@ -34,7 +34,6 @@ private:
     Consulta consulta_;
     QLabel* titulo_;
     QLabel* aviso_;
-    QVBoxLayout* lista_;
     std::vector<ModeloRequerimiento> requerimientos_;
     std::vector<QAbstractButton*> botones_;
 };

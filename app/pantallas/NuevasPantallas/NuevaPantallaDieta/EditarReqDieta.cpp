@@ -263,6 +263,7 @@ bool EditarReqDieta::validarAntesDeEntregar() {
     }
     if (!editorDieta::nombreRequerimientoValido(copia_.nombre)) {
         MostrarAlerta::barra(this, textoReq(editorDieta::kAgregaUnNombre));
+        enfocarRechazo(campoNombre());
         return false;
     }
     return true;

@@ -200,11 +200,13 @@ void NuevaPantallaDieta::mostrarRechazo(const std::string& texto) { MostrarAlert
 
 void NuevaPantallaDieta::mostrarBarra(const std::string& texto) { MostrarAlerta::simple(this, qPantallaDieta(texto)); }
 
-void NuevaPantallaDieta::aplicarEdicion(const std::function<void()>& edicion) {
+bool NuevaPantallaDieta::aplicarEdicion(const std::function<void()>& edicion) {
     try {
         edicion();
+        return true;
     } catch (const ErrorEstadoDieta& e) {
         mostrarRechazo(e.what());
+        return false;
     }
 }
 

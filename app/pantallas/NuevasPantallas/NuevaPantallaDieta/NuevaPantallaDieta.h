@@ -225,8 +225,8 @@ private:
     QCoro::Task<> editarCampoTexto(bool titulo);
     void mostrarRechazo(const std::string& texto);
     void mostrarBarra(const std::string& texto);
-    // Runs one edit of the state; its refusal gets the red alert.
-    void aplicarEdicion(const std::function<void()>& edicion);
+    // Runs one edit of the state; its refusal gets the red alert (and false).
+    bool aplicarEdicion(const std::function<void()>& edicion);
 
     Proveedor proveedor_;
     EnlacesEditorDieta enlaces_ = EnlacesEditorDieta::delPrograma();

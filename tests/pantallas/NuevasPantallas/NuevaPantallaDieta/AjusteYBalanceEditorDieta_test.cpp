@@ -2,6 +2,10 @@
 // hand-off, the stage dialog, the per-cow sheet and sharing, through the editor.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <QImage>
+
 #include "UI/Entradas/CampoTexto.h"
 #include "UI/Marco/ColaAlertas.h"
 #include "apoyo/EsperarTarea.h"
@@ -126,6 +130,39 @@ TEST_F(AjusteYBalancePrueba, EtapaElegidaSeGuardaConLaDieta) {
     VentanaPrueba::procesar();
     EXPECT_EQ(pantalla->proveedor()->requerimiento().nombre, "Engorda final");
     ASSERT_TRUE(esperarQue([&] { return dietaGuardada().uidRequerimiento == "req2"; }));
+}
+
+// In the dark theme each set's name reads light on its dark tile, and a long one wraps whole
+// instead of being cut at the list's width.
+TEST(DialogoEtapaDieta, EnElTemaOscuroCadaNombreSeLeeEntero) {
+    VentanaPrueba v({1280, 720}, true);
+    ModeloRequerimiento largo;
+    largo.uid = "inicio";
+    largo.nombre = "Vacas lecheras, inicio de lactancia (680 kg, 35-45 kg leche), con un nombre largo";
+    auto propio = std::make_unique<editorDieta::DialogoEtapaDieta>(
+        [largo]() -> QCoro::Task<std::vector<ModeloRequerimiento>> { co_return std::vector<ModeloRequerimiento>{largo}; });
+    editorDieta::DialogoEtapaDieta* d = propio.get();
+    auto respuesta = mostrarEnVentana(v.marco, std::move(propio));
+    esperarTarea(d->cargar());
+    VentanaPrueba::procesar();
+    ASSERT_EQ(d->botones().size(), 1u);
+    QAbstractButton* tile = d->botones()[0];
+    const QFontMetrics medidas(tile->font());
+    ASSERT_GT(medidas.horizontalAdvance(tile->text()), tile->width());  // more than one line's worth
+    EXPECT_GE(tile->height(), 2 * medidas.lineSpacing());                // and it has the lines
+    EXPECT_EQ(tile->height(), tile->heightForWidth(tile->width()));
+    // Light text on a dark tile: the tile's pixels hold both.
+    const QImage imagen = tile->grab().toImage();
+    int claros = 0, oscuros = 0;
+    for (int y = 0; y < imagen.height(); ++y)
+        for (int x = 0; x < imagen.width(); ++x) {
+            const int gris = qGray(imagen.pixel(x, y));
+            if (gris > 200) ++claros;
+            if (gris < 60) ++oscuros;
+        }
+    EXPECT_GT(claros, 50);
+    EXPECT_GT(oscuros, imagen.width() * imagen.height() / 2);
+    d->cerrarSinValor();
 }
 
 TEST_F(AjusteYBalancePrueba, ConsultaDeEtapasFallidaLoDiceEnElDialogo) {
