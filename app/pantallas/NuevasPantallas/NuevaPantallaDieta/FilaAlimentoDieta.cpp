@@ -139,7 +139,8 @@ void FilaAlimentoDieta::refrescar(bool baseSeca, bool hayConcentrados) {
     const double ms = ProviderDietaNuevo::obtenerValorNutriente(e.alimento, idNutriente::kMS);
     cantidad_->fijarValor(qtextoFila(textoDecimalesFijos(cantidadMostrada(e.ingrediente->kgBH, baseSeca, ms), 2) + " kg"));
     costo_->fijarValor(qtextoFila(textoMoneda(e.ingrediente->costoKg)));
-    total_->fijarValor(qtextoFila(textoMoneda(e.ingrediente->kgBH * e.ingrediente->costoKg)));
+    // The price is that of a kg that counts (a concentrate's deleted ingredient has none).
+    total_->fijarValor(qtextoFila(textoMoneda(kgContados(e) * e.ingrediente->costoKg)));
     const bool conRestriccion = e.restriccionIngrediente.has_value();
     if (tira_) {
         tira_->fijarIcono(conRestriccion ? QStringLiteral("tune") : QStringLiteral("add"));
