@@ -54,7 +54,9 @@ QCoro::Task<> NuevaPantallaDieta::cambiarKgAlimento(std::shared_ptr<AlimentoComp
     EdicionAbierta edicion(this);
     GuardiaPantalla viva(this);
     auto p = proveedor_;
-    const double ms = ProviderDietaNuevo::obtenerValorNutriente(entrada->alimento, idNutriente::kMS);
+    // Dry matter per kg of the line: a concentrate's deleted ingredient brings none.
+    const double ms =
+        ProviderDietaNuevo::obtenerValorNutriente(entrada->alimento, idNutriente::kMS) * entrada->fraccionContada;
     FormaDialogoCampo forma;
     forma.titulo = QStringLiteral("Editar valor");
     forma.nota = notaValorLinea(QStringLiteral("Cantidad (kg)"), entrada->alimento.nombre);
