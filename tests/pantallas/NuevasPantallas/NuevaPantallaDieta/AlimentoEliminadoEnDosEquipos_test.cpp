@@ -496,6 +496,28 @@ TEST_P(IngredienteDeConcentrado, LoQueQuedaDelConcentradoCuentaConSusKgEnAmbosEq
     racionSinLoEliminado(otra);
 }
 
+// An ingredient of the concentrate edited on the other machine (a new analysis) while the
+// diet is open here: the balance counts the new value as it arrives, as "Optimizar" weighs it,
+// and so does the diet opened again.
+TEST_P(IngredienteDeConcentrado, UnIngredienteEditadoEnElOtroEquipoCuentaEnLaDietaAbiertaYAlReabrirla) {
+    sembrar();
+    QPointer<NuevaPantallaDieta> p = abrirDieta();
+    ASSERT_TRUE(p);
+    EXPECT_NEAR(p->proveedor()->balance.valor(202), 25, 1e-9);
+    otro.editar<ModeloAlimentoBase>("soya", [](ModeloAlimentoBase& a) { a.componentesNutricionales = {{1, 90}, {202, 60}}; });
+    ASSERT_TRUE(esperarQue([&] { return p && std::abs(p->proveedor()->balance.valor(202) - 35) < 1e-9; }, kEsperaRemota));
+    // What "Optimizar" sends: the recipe counted again from the feeds it holds.
+    AlimentoCompuesto enviado = *p->proveedor()->alimentos().at(0);
+    enviado.ingrediente = std::make_shared<IngredienteDieta>(*enviado.ingrediente);
+    ProviderDietaNuevo::actualizarResumenConcentrado(enviado);
+    EXPECT_NEAR(obtenerValorNutriente(enviado.alimento, 202), 35, 1e-9);
+    cerrarPantalla(p);
+    VentanaPrueba::procesar();
+    QPointer<NuevaPantallaDieta> otraVez = abrirDieta();
+    ASSERT_TRUE(otraVez);
+    EXPECT_NEAR(otraVez->proveedor()->balance.valor(202), 35, 1e-9);
+}
+
 // The same diet open here while the other machine takes the deleted feed out of the recipe
 // (its repair: limestone alone, the diet's line 0.5 kg): the open diet counts the new recipe
 // as it arrives, and the line is the 0.5 kg the diet's version brings.
