@@ -45,11 +45,9 @@ bool encogerLineasDe(ModeloDieta& dieta, std::string_view uidConcentrado, const 
         dieta.ingredientes = std::move(lineas);
         return true;
     }
+    // The line's dry matter is what counted, and still counts.
     for (const auto& linea : dieta.ingredientes)
-        if (delConcentrado(linea)) {
-            linea->kgBH *= sin.fraccion;
-            linea->materiaSecaAlimento *= sin.fraccion;
-        }
+        if (delConcentrado(linea)) linea->kgBH *= sin.fraccion;
     return true;
 }
 

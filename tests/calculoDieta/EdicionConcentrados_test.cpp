@@ -217,9 +217,12 @@ TEST_F(DietaConConcentrado, UnIngredienteEliminadoNoCuentaNadaYAlQuitarloLaLinea
     EXPECT_NEAR(sin->receta[0].porcentajeBH, 100, 1e-9);
     EXPECT_EQ(sin->receta[0].costoKg, 2);
 
-    // The diet's line keeps what stays; M's does not move.
+    // The diet's line keeps what stays, and its dry matter, which was what counted; M's
+    // line does not move.
+    C->ingrediente->materiaSecaAlimento = 6 * 0.88;
     ASSERT_TRUE(encogerLineasDe(dieta, "C", *sin));
     EXPECT_NEAR(C->ingrediente->kgBH, 6, 1e-12);
+    EXPECT_NEAR(C->ingrediente->materiaSecaAlimento, 6 * 0.88, 1e-12);
     EXPECT_EQ(M->ingrediente->kgBH, 5);
     EXPECT_FALSE(encogerLineasDe(dieta, "otro", *sin));
     // Counted over the recipe that stays, the line counts the same.
