@@ -349,6 +349,26 @@ GrupoEscenas ralvenix::pruebas::escenasDieta() {
              mostrarRecetasAbiertas(p);
          },
          {1280, 800}},
+        // Taking that feed out of the recipe: asked first, naming the diets that change with
+        // the concentrate (this one and another that uses it).
+        {QStringLiteral("dieta_quitar_ingrediente_eliminado"),
+         [](EntornoPantallas& e, NuevaPantallaDieta& p) {
+             auto c = armarConcentradoDeMuestra(p);
+             ModeloDieta otra;
+             otra.uid = "vacas_frescas";
+             otra.nombre = "Vacas frescas · corral 2";
+             otra.ingredientes.push_back(std::make_shared<IngredienteDieta>(IngredienteDieta{c->alimento.uid, 3, 0, 0}));
+             esperarTarea(IsarService(*e.apertura).guardarModeloDieta(otra));
+             eliminarAlimentos(e, {"soya"});
+             if (!QTest::qWaitFor([c] { return c->ingredientesConcentrado.size() == 1u; }, 3000))
+                 std::cerr << "quitar: el ingrediente eliminado no se notó" << std::endl;
+             mostrarRecetasAbiertas(p);
+             activarVentana(e);
+             iniciarSinEsperar(p.quitarIngredienteEliminado(c, "soya"));
+             if (!QTest::qWaitFor([&e] { return dialogoSuperior(e.marco()) != nullptr; }, 3000))
+                 std::cerr << "quitar: la pregunta no se abrió" << std::endl;
+         },
+         {1280, 600}},
         // A plain line's feed deleted while the diet is open: the line is shown deleted,
         // named by its mark, with its removal; a recipe feed deleted the same way.
         {QStringLiteral("dieta_linea_eliminada"),

@@ -7,6 +7,11 @@
 
 namespace ralvenix {
 
+double kgContados(const AlimentoCompuesto& entrada) {
+    const double kg = entrada.ingrediente ? entrada.ingrediente->kgBH : 0.0;
+    return entrada.fraccionContada == 1 ? kg : kg * entrada.fraccionContada;
+}
+
 double obtenerValorNutriente(const ModeloAlimentoBase& alimento, std::int64_t idComponente) {
     for (const auto& v : alimento.componentesNutricionales)
         if (v.idComponente == idComponente) return v.valor;

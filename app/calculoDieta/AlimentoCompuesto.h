@@ -34,6 +34,11 @@ struct AlimentoCompuesto {
     // loaded nor here is taken as not here yet (on its way, or not downloaded): the
     // concentrate then keeps its stored values.
     std::vector<IngredienteAusente> ingredientesAusentes;
+    // The share of the line's kg as fed that counts: for a concentrate, its recipe without
+    // the lines of deleted feeds (set by its summary, ResumenConcentrado.h); 1 for a plain
+    // feed. A deleted ingredient's kg count nowhere: neither as fed, nor as dry matter, nor
+    // in the price.
+    double fraccionContada = 1;
     // Bound on the line's kg for the optimisation; memory only.
     std::optional<RestriccionIngrediente> restriccionIngrediente;
 };
@@ -41,6 +46,10 @@ struct AlimentoCompuesto {
 // Entries are shared so that the screens and the asynchronous operations can hold one
 // across edits that insert or remove other entries.
 using ListaAlimentosCompuestos = std::vector<std::shared_ptr<AlimentoCompuesto>>;
+
+// The line's kg as fed that count in the ration (fraccionContada): for a concentrate with a
+// deleted ingredient, the kg of the others. Every figure of a diet counts a line by them.
+double kgContados(const AlimentoCompuesto& entrada);
 
 // The value of the feed's first nutrient entry with that id; 0 when there is none.
 double obtenerValorNutriente(const ModeloAlimentoBase& alimento, std::int64_t idComponente);

@@ -231,11 +231,13 @@ void calcularBalanceDieta(const ListaAlimentosCompuestos& alimentos, ResultadosD
     const FormaCatalogo& f = formaCatalogo();
     double kgMSTotales = 0;
     double kgBHTotales = 0;
+    // A line counts with its kg that count (a concentrate's deleted ingredient leaves them).
     for (const auto& entrada : alimentos) {
         IngredienteDieta& linea = *entrada->ingrediente;
-        const double kgMS = obtenerValorNutriente(entrada->alimento, kMS) / 100 * linea.kgBH;
+        const double kgBH = kgContados(*entrada);
+        const double kgMS = obtenerValorNutriente(entrada->alimento, kMS) / 100 * kgBH;
         kgMSTotales += kgMS;
-        kgBHTotales += linea.kgBH;
+        kgBHTotales += kgBH;
         linea.materiaSecaAlimento = kgMS;
     }
 
@@ -254,10 +256,12 @@ void calcularBalanceDieta(const ListaAlimentosCompuestos& alimentos, ResultadosD
     double fdnForraje = 0;
     double proteinaSoluble = 0;
     // What a line adds besides the balance, read through `v`, the feed's values by id.
-    const auto sumarFiguras = [&](const IngredienteDieta& linea, const auto& v) {
-        costoRacion += linea.kgBH * linea.costoKg;
+    const auto sumarFiguras = [&](const AlimentoCompuesto& entrada, const auto& v) {
+        const IngredienteDieta& linea = *entrada.ingrediente;
+        const double kgBH = kgContados(entrada);
+        costoRacion += kgBH * linea.costoKg;
         fdnForraje += v(kFdn) * linea.materiaSecaAlimento * v(kForraje);
-        proteinaSoluble += v(kB1) * v(kPc) * (linea.kgBH * (v(kMS) / 100)) / 100;
+        proteinaSoluble += v(kB1) * v(kPc) * (kgBH * (v(kMS) / 100)) / 100;
     };
 
     DisposicionComun comun;
@@ -275,7 +279,7 @@ void calcularBalanceDieta(const ListaAlimentosCompuestos& alimentos, ResultadosD
         if (enComun) {
             const ValorComponenteNutricional* e = lista.data();
             const auto lector = [&](std::int64_t id) { return comun.valor(e, id); };
-            sumarFiguras(linea, lector);
+            sumarFiguras(*entrada, lector);
             // Dry matter is the ration's own figure, set below.
             if (comun.tiene(kMS)) algunaMS = true;
             comun.sumar(e, kgMS);
@@ -285,7 +289,7 @@ void calcularBalanceDieta(const ListaAlimentosCompuestos& alimentos, ResultadosD
             continue;
         }
         v.cargar(entrada->alimento, f);
-        sumarFiguras(linea, [&](std::int64_t id) { return v(id, f); });
+        sumarFiguras(*entrada, [&](std::int64_t id) { return v(id, f); });
         // Dry matter is the ration's own figure, set below over whatever its row adds up.
         if (f.posMS != kSinFila && v.tiene(f.posMS)) algunaMS = true;
 

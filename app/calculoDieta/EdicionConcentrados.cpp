@@ -22,8 +22,9 @@ bool enLista(const ListaAlimentosCompuestos& alimentos, const std::shared_ptr<Al
     return std::find(alimentos.begin(), alimentos.end(), entrada) != alimentos.end();
 }
 
-// The concentrate without its recipe line `linea`: the other lines keep their kg (their
-// shares re-expressed over the kg that stay) and the concentrate's line keeps those kg;
+// The concentrate without its recipe line `linea`, whose feed went back to the diet: the
+// other lines keep their kg (their shares re-expressed over the kg that stay) and the
+// concentrate's line keeps those kg;
 // with nothing worth keeping it leaves the diet. Its feed is not touched then: it may have
 // been kept among the user's own feeds, and other diets may use it.
 ResultadoSacarIngrediente dejarResto(ModeloDieta& dieta, ListaAlimentosCompuestos& alimentos,
@@ -42,7 +43,6 @@ ResultadoSacarIngrediente dejarResto(ModeloDieta& dieta, ListaAlimentosCompuesto
         C->alimento.ingredientesConcentrado = std::move(resto);
         C->ingrediente->kgBH = r;
         std::erase_if(C->ingredientesConcentrado, [&](const auto& f) { return f.uid == uid; });
-        std::erase_if(C->ingredientesAusentes, [&](const auto& f) { return f.uidAlimento == uid; });
         actualizarResumenConcentrado(*C);
         return ResultadoSacarIngrediente::actualizado;
     }
@@ -169,16 +169,6 @@ std::vector<IngredienteConcentrado> ingredientesFaltantes(const AlimentoCompuest
     for (const auto& linea : C.alimento.ingredientesConcentrado)
         if (motivoIngrediente(C, linea.uidAlimento) == MotivoFaltante::eliminado) faltantes.push_back(linea);
     return faltantes;
-}
-
-ResultadoSacarIngrediente quitarIngredienteFaltante(ModeloDieta& dieta, ListaAlimentosCompuestos& alimentos,
-                                                    const std::shared_ptr<AlimentoCompuesto>& C, std::string_view uid) {
-    if (!C || !C->esConcentrado || motivoIngrediente(*C, uid) != MotivoFaltante::eliminado)
-        return ResultadoSacarIngrediente::sinCambios;
-    const auto& receta = C->alimento.ingredientesConcentrado;
-    const auto linea = std::find_if(receta.begin(), receta.end(), [&](const auto& l) { return l.uidAlimento == uid; });
-    if (linea == receta.end()) return ResultadoSacarIngrediente::sinCambios;
-    return dejarResto(dieta, alimentos, C, linea);
 }
 
 }  // namespace ralvenix

@@ -56,12 +56,4 @@ std::optional<MotivoFaltante> motivoIngrediente(const AlimentoCompuesto& concent
 // them. A feed only not here is not among them.
 std::vector<IngredienteConcentrado> ingredientesFaltantes(const AlimentoCompuesto& concentrado);
 
-// Takes out of the recipe the line of a deleted feed as sacarDeConcentrado takes one out:
-// the other ingredients keep their kg and the concentrate's line keeps only the kg that
-// stay (the deleted kg go nowhere); with nothing left the concentrate leaves the diet.
-// sinCambios (nothing done) when the line is not there or its feed is not deleted.
-ResultadoSacarIngrediente quitarIngredienteFaltante(ModeloDieta& dieta, ListaAlimentosCompuestos& alimentos,
-                                                    const std::shared_ptr<AlimentoCompuesto>& concentrado,
-                                                    std::string_view uidAlimento);
-
 }  // namespace ralvenix

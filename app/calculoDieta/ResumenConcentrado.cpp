@@ -1,5 +1,6 @@
 #include "calculoDieta/ResumenConcentrado.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -56,20 +57,29 @@ bool actualizarResumenConcentrado(AlimentoCompuesto& entrada) {
 
     std::vector<Parte> partes;
     std::vector<const IngredienteConcentrado*> lineasContadas;
-    // Every share above 0, deleted ones included: what is gone leaves its share empty.
-    double S = 0;
+    double todas = 0;       // every share above 0
+    double sinEliminar = 0;  // the shares of feeds not deleted: loaded, or not here yet
+    double S = 0;            // the shares counted: their feeds loaded
+    bool algunoPorLlegar = false;
     for (const auto& linea : concentrado.ingredientesConcentrado) {
         if (!(linea.porcentajeBH > 0)) continue;
+        todas += linea.porcentajeBH;
         auto it = cargados.find(linea.uidAlimento);
         if (it == cargados.end()) {
-            if (!eliminados.contains(linea.uidAlimento)) return false;
-            S += linea.porcentajeBH;
+            if (eliminados.contains(linea.uidAlimento)) continue;
+            algunoPorLlegar = true;
+            sinEliminar += linea.porcentajeBH;
             continue;
         }
         lineasContadas.push_back(&linea);
         partes.push_back(Parte{it->second, 0, 0});
+        sinEliminar += linea.porcentajeBH;
         S += linea.porcentajeBH;
     }
+    // What is deleted leaves the line's kg: the rest counts at its own kg, never raised to
+    // the whole.
+    entrada.fraccionContada = todas > 0 ? sinEliminar / todas : 1.0;
+    if (algunoPorLlegar) return false;
     double K = 0;
     for (std::size_t i = 0; i < partes.size(); ++i) {
         partes[i].proporcionBH = lineasContadas[i]->porcentajeBH / S;
@@ -108,6 +118,25 @@ bool actualizarResumenConcentrado(AlimentoCompuesto& entrada) {
         entrada.ingrediente->costoKg = precio;
     }
     return true;
+}
+
+std::optional<std::vector<ValorComponenteNutricional>> valoresDeReceta(
+    std::vector<IngredienteConcentrado> receta, const std::vector<ModeloAlimentoBase>& guardados) {
+    AlimentoCompuesto entrada;
+    entrada.esConcentrado = true;
+    entrada.alimento.convertirEnConcentrado();
+    for (const IngredienteConcentrado& linea : receta) {
+        const auto guardado = std::find_if(guardados.begin(), guardados.end(),
+                                           [&](const ModeloAlimentoBase& a) { return a.uid == linea.uidAlimento; });
+        if (guardado == guardados.end()) continue;
+        if (guardado->eliminado)
+            entrada.ingredientesAusentes.push_back({linea.uidAlimento, MotivoFaltante::eliminado, guardado->nombre});
+        else
+            entrada.ingredientesConcentrado.push_back(*guardado);
+    }
+    entrada.alimento.ingredientesConcentrado = std::move(receta);
+    if (!actualizarResumenConcentrado(entrada)) return std::nullopt;
+    return std::move(entrada.alimento.componentesNutricionales);
 }
 
 }  // namespace ralvenix

@@ -2,20 +2,31 @@
 // A concentrate's nutrient values and line price from its recipe: the mean of its
 // ingredients, weighted by the dry matter each brings per kg of the mix as fed.
 
+#include <optional>
+#include <vector>
+
 #include "calculoDieta/AlimentoCompuesto.h"
 
 namespace ralvenix {
 
 // Rewrites the entry's feed `componentesNutricionales` (one value per catalogue row, in
-// catalogue order) and sets its line's `costoKg` from the manual price or the recipe.
-// Each loaded ingredient counts at its own share of the whole recipe: a deleted one
-// (`ingredientesAusentes`) is out of the values and the price without raising the others'
-// shares, so a diet counts exactly the kg of each ingredient that remain. Shares are taken
-// over their sum, so a recipe that adds up to 50 gives what the same recipe at 100 gives.
-// Without a counted line every value is 0 and the price stays unless the manual price is
-// in use. Returns false, rewriting nothing, when a recipe line above 0 % names a feed that
-// is neither loaded nor deleted (not here yet): the stored values stand until it comes.
-// Stores nothing.
+// catalogue order), its `fraccionContada` and its line's `costoKg` (from the manual price or
+// the recipe). This is the one way a concentrate counts in a diet, wherever it is shown,
+// optimised or printed: from its recipe and the current values of its ingredients. The
+// values and the price are those of a kg of what counts: the mix of the loaded
+// ingredients at their shares over their sum (a recipe that adds up to 50 gives what the
+// same recipe at 100 gives). A deleted ingredient (`ingredientesAusentes`) counts nothing:
+// its share of the line's kg leaves `fraccionContada`, so the diet counts exactly the kg of
+// the others. Without a counted line every value is 0 and the price stays unless the
+// manual price is in use. Returns false, rewriting only `fraccionContada`, when a recipe
+// line above 0 % names a feed that is neither loaded nor deleted (not here yet): the
+// stored values stand for the rest until it comes. Stores nothing.
 bool actualizarResumenConcentrado(AlimentoCompuesto& entrada);
+
+// The nutrient values of the mix of `receta` as a concentrate counts them (above), from the
+// records `guardados` holds of its feeds, deletion marks included; none while a line above
+// 0 % names a feed that is not among them.
+std::optional<std::vector<ValorComponenteNutricional>> valoresDeReceta(
+    std::vector<IngredienteConcentrado> receta, const std::vector<ModeloAlimentoBase>& guardados);
 
 }  // namespace ralvenix

@@ -4,6 +4,7 @@
 
 #include "ModelosFirebase/CatalogoNutrientes.h"
 #include "calculoDieta/AlimentosPrueba_apoyo.h"
+#include "calculoDieta/QuitaDeEliminados.h"
 #include "calculoDieta/ResumenConcentrado.h"
 #include "base/ErrorEstadoDieta.h"
 
@@ -185,36 +186,53 @@ TEST_F(DietaConConcentrado, MoverEntreTiposEquivocadosNoHaceNada) {
     EXPECT_EQ(alimentos.size(), 2u);
 }
 
-// B's feed deleted: its recipe line stays, out of the summary (B's share left empty, A at
-// its own 6 kg), until it is removed; then A keeps its 6 kg, the concentrate's line shrinks
-// to them and nothing the summary counted changes. A line whose feed is loaded, or only not
-// here, or that is not in the recipe, is not removed this way.
-TEST_F(DietaConConcentrado, UnIngredienteEliminadoQuedaFueraHastaQuitarloYLaLineaSeQuedaConLoQueResta) {
+// B's feed deleted: its recipe line stays, out of the summary, until it is removed, and
+// counts nothing: not its values, not its price, not its kg (the line counts A's 6 kg, at
+// A's own values). Taking it out leaves A at its 6 kg (100 % of what stays) and each diet's
+// line of the concentrate at 6 kg: what counts does not change. A line whose feed is loaded,
+// only not here, or not in the recipe is not taken out this way.
+TEST_F(DietaConConcentrado, UnIngredienteEliminadoNoCuentaNadaYAlQuitarloLaLineaSeQuedaConLoQueResta) {
     std::erase_if(C->ingredientesConcentrado, [](const auto& a) { return a.uid == "B"; });
     C->ingredientesAusentes = {{"B", MotivoFaltante::eliminado, "Alimento B"}};
     ASSERT_TRUE(actualizarResumenConcentrado(*C));
-    const double msAntes = obtenerValorNutriente(C->alimento, 1);
-    EXPECT_NEAR(msAntes, 0.6 * 88, 1e-9);
-    EXPECT_NEAR(C->ingrediente->costoKg, 0.6 * 2, 1e-9);
+    EXPECT_NEAR(obtenerValorNutriente(C->alimento, 1), 88, 1e-9);
+    EXPECT_NEAR(obtenerValorNutriente(C->alimento, 202), 10, 1e-9);
+    EXPECT_NEAR(C->ingrediente->costoKg, 2, 1e-9);
+    EXPECT_NEAR(C->fraccionContada, 0.6, 1e-12);
+    EXPECT_NEAR(kgContados(*C), 6, 1e-12);
+    EXPECT_EQ(kgContados(*M), 5);
     ASSERT_EQ(ingredientesFaltantes(*C).size(), 1u);
     EXPECT_EQ(ingredientesFaltantes(*C)[0].uidAlimento, "B");
     EXPECT_TRUE(ingredientesFaltantes(*M).empty());
-    EXPECT_EQ(quitarIngredienteFaltante(dieta, alimentos, C, "A"), ResultadoSacarIngrediente::sinCambios);
-    EXPECT_EQ(quitarIngredienteFaltante(dieta, alimentos, C, "Z"), ResultadoSacarIngrediente::sinCambios);
-    EXPECT_EQ(quitarIngredienteFaltante(dieta, alimentos, M, "B"), ResultadoSacarIngrediente::sinCambios);
-    EXPECT_EQ(C->alimento.ingredientesConcentrado.size(), 2u);
 
-    EXPECT_EQ(quitarIngredienteFaltante(dieta, alimentos, C, "B"), ResultadoSacarIngrediente::actualizado);
-    ASSERT_EQ(C->alimento.ingredientesConcentrado.size(), 1u);
-    EXPECT_DOUBLE_EQ(lineaReceta("A").porcentajeBH, 100);
-    EXPECT_TRUE(ingredientesFaltantes(*C).empty());
-    EXPECT_TRUE(C->ingredientesAusentes.empty());
-    EXPECT_DOUBLE_EQ(C->ingrediente->kgBH, 6);
-    // The diet counts the same: 6 kg of A, at A's values and price.
-    EXPECT_NEAR(obtenerValorNutriente(C->alimento, 1) * C->ingrediente->kgBH, msAntes * 10, 1e-9);
+    const auto eliminado = [&](std::string_view uid) { return motivoIngrediente(*C, uid) == MotivoFaltante::eliminado; };
+    EXPECT_FALSE(recetaSinEliminados(M->alimento, eliminado));
+    const auto sin = recetaSinEliminados(C->alimento, eliminado);
+    ASSERT_TRUE(sin);
+    EXPECT_EQ(sin->quitados, std::vector<std::string>{"B"});
+    EXPECT_FALSE(sin->nadaQueda);
+    EXPECT_NEAR(sin->fraccion, 0.6, 1e-12);
+    ASSERT_EQ(sin->receta.size(), 1u);
+    EXPECT_EQ(sin->receta[0].uidAlimento, "A");
+    EXPECT_NEAR(sin->receta[0].porcentajeBH, 100, 1e-9);
+    EXPECT_EQ(sin->receta[0].costoKg, 2);
+
+    // The diet's line keeps what stays, and its dry matter, which was what counted; M's
+    // line does not move.
+    C->ingrediente->materiaSecaAlimento = 6 * 0.88;
+    ASSERT_TRUE(encogerLineasDe(dieta, "C", *sin));
+    EXPECT_NEAR(C->ingrediente->kgBH, 6, 1e-12);
+    EXPECT_NEAR(C->ingrediente->materiaSecaAlimento, 6 * 0.88, 1e-12);
+    EXPECT_EQ(M->ingrediente->kgBH, 5);
+    EXPECT_FALSE(encogerLineasDe(dieta, "otro", *sin));
+    // Counted over the recipe that stays, the line counts the same.
+    C->alimento.ingredientesConcentrado = sin->receta;
+    C->ingredientesAusentes.clear();
+    ASSERT_TRUE(actualizarResumenConcentrado(*C));
+    EXPECT_EQ(C->fraccionContada, 1);
+    EXPECT_NEAR(kgContados(*C), 6, 1e-12);
     EXPECT_NEAR(obtenerValorNutriente(C->alimento, 202), 10, 1e-9);
-    EXPECT_DOUBLE_EQ(C->ingrediente->costoKg, 2);
-    EXPECT_EQ(alimentos, (ListaAlimentosCompuestos{C, M}));
+    EXPECT_NEAR(C->ingrediente->costoKg, 2, 1e-9);
 }
 
 TEST_F(DietaConConcentrado, UnIngredienteQueNoEstaNoSeQuitaComoEliminado) {
@@ -223,20 +241,28 @@ TEST_F(DietaConConcentrado, UnIngredienteQueNoEstaNoSeQuitaComoEliminado) {
         C->ingredientesAusentes = {{"B", motivo, ""}};
         EXPECT_EQ(motivoIngrediente(*C, "B"), motivo);
         EXPECT_TRUE(ingredientesFaltantes(*C).empty());
-        EXPECT_EQ(quitarIngredienteFaltante(dieta, alimentos, C, "B"), ResultadoSacarIngrediente::sinCambios);
-        EXPECT_EQ(C->alimento.ingredientesConcentrado.size(), 2u);
-        EXPECT_DOUBLE_EQ(C->ingrediente->kgBH, 10);
+        EXPECT_FALSE(recetaSinEliminados(
+            C->alimento, [&](std::string_view uid) { return motivoIngrediente(*C, uid) == MotivoFaltante::eliminado; }));
+        // Its kg still count, with the values stored while it was here.
+        EXPECT_FALSE(actualizarResumenConcentrado(*C));
+        EXPECT_EQ(C->fraccionContada, 1);
     }
     EXPECT_EQ(motivoIngrediente(*C, "A"), std::nullopt);
 }
 
-// The only ingredient deleted: taking it out leaves nothing, and the concentrate leaves the diet.
+// The only ingredient deleted: nothing counts, and taking it out leaves nothing: the
+// concentrate's lines leave the diet, its recipe as it was.
 TEST_F(DietaConConcentrado, QuitarElUnicoIngredienteEliminadoSacaAlConcentradoDeLaDieta) {
     C->alimento.ingredientesConcentrado = {{"B", 100, 4}};
     C->ingredientesConcentrado.clear();
     C->ingredientesAusentes = {{"B", MotivoFaltante::eliminado, ""}};
-    EXPECT_EQ(quitarIngredienteFaltante(dieta, alimentos, C, "B"), ResultadoSacarIngrediente::disuelto);
-    EXPECT_EQ(alimentos, ListaAlimentosCompuestos{M});
+    ASSERT_TRUE(actualizarResumenConcentrado(*C));
+    EXPECT_EQ(kgContados(*C), 0);
+    const auto sin = recetaSinEliminados(C->alimento, [](std::string_view uid) { return uid == "B"; });
+    ASSERT_TRUE(sin);
+    EXPECT_TRUE(sin->nadaQueda);
+    EXPECT_EQ(sin->receta, C->alimento.ingredientesConcentrado);
+    ASSERT_TRUE(encogerLineasDe(dieta, "C", *sin));
     EXPECT_EQ(dieta.ingredientes, std::vector{M->ingrediente});
 }
 

@@ -81,10 +81,11 @@ TEST(ResumenConcentrado, PrecioManual) {
     EXPECT_EQ(vacio->ingrediente->costoKg, 0);
 }
 
-// A deleted ingredient leaves its share empty: the rest counts at its own share, never
-// raised to the whole. A feed only not here (not downloaded, on its way) leaves the stored
-// values and price as they are, unless its share is 0.
-TEST(ResumenConcentrado, UnIngredienteEliminadoDejaSuParteVaciaYUnoQueNoEstaDejaLoGuardado) {
+// A deleted ingredient counts nothing: the values and the price are those of a kg of the
+// rest, and its share of the line's kg leaves what counts (the rest counts at its own kg,
+// never raised to the whole). A feed only not here (not downloaded, on its way) leaves the
+// stored values and price as they are, unless its share is 0.
+TEST(ResumenConcentrado, UnIngredienteEliminadoNoCuentaYUnoQueNoEstaDejaLoGuardado) {
     const IngredienteAusente eliminadoB{"B", MotivoFaltante::eliminado, "Alimento B"};
     const IngredienteAusente porLlegarB{"B", MotivoFaltante::porLlegar, ""};
     const IngredienteAusente sinDescargarB{"B", MotivoFaltante::sinDescargar, ""};
@@ -93,16 +94,16 @@ TEST(ResumenConcentrado, UnIngredienteEliminadoDejaSuParteVaciaYUnoQueNoEstaDeja
         std::vector<IngredienteConcentrado> receta;
         std::vector<IngredienteAusente> ausentes;
         bool recalculado;
-        double ms, pc, precio;
+        double ms, pc, precio, kgContados;
     };
     const Caso casos[] = {
-        {"B deleted", {{"A", 60, 2}, {"B", 40, 4}}, {eliminadoB}, true, 0.6 * 88, 10, 0.6 * 2},
-        {"B deleted, shares adding up to 50", {{"A", 30, 2}, {"B", 20, 4}}, {eliminadoB}, true, 0.6 * 88, 10, 0.6 * 2},
-        {"B on its way", {{"A", 60, 2}, {"B", 40, 4}}, {porLlegarB}, false, 77, 33, 9},
-        {"B not downloaded", {{"A", 60, 2}, {"B", 40, 4}}, {sinDescargarB}, false, 77, 33, 9},
-        {"nothing known of B", {{"A", 60, 2}, {"B", 40, 4}}, {}, false, 77, 33, 9},
-        {"B not here at 0 %", {{"A", 100, 2}, {"B", 0, 4}}, {porLlegarB}, true, 88, 10, 2},
-        {"every ingredient deleted", {{"B", 100, 4}}, {eliminadoB}, true, 0, 0, 0},
+        {"B deleted", {{"A", 60, 2}, {"B", 40, 4}}, {eliminadoB}, true, 88, 10, 2, 6},
+        {"B deleted, shares adding up to 50", {{"A", 30, 2}, {"B", 20, 4}}, {eliminadoB}, true, 88, 10, 2, 6},
+        {"B on its way", {{"A", 60, 2}, {"B", 40, 4}}, {porLlegarB}, false, 77, 33, 9, 10},
+        {"B not downloaded", {{"A", 60, 2}, {"B", 40, 4}}, {sinDescargarB}, false, 77, 33, 9, 10},
+        {"nothing known of B", {{"A", 60, 2}, {"B", 40, 4}}, {}, false, 77, 33, 9, 10},
+        {"B not here at 0 %", {{"A", 100, 2}, {"B", 0, 4}}, {porLlegarB}, true, 88, 10, 2, 10},
+        {"every ingredient deleted", {{"B", 100, 4}}, {eliminadoB}, true, 0, 0, 9, 0},
     };
     for (const Caso& c : casos) {
         auto e = pruebas::entrada(concentrado("C", c.receta), 10, 9, {alimentoA()});
@@ -112,7 +113,27 @@ TEST(ResumenConcentrado, UnIngredienteEliminadoDejaSuParteVaciaYUnoQueNoEstaDeja
         EXPECT_NEAR(obtenerValorNutriente(e->alimento, 1), c.ms, 1e-9) << c.que;
         EXPECT_NEAR(obtenerValorNutriente(e->alimento, 202), c.pc, 1e-9) << c.que;
         EXPECT_NEAR(e->ingrediente->costoKg, c.precio, 1e-9) << c.que;
+        EXPECT_NEAR(kgContados(*e), c.kgContados, 1e-9) << c.que;
     }
+}
+
+// The values of a recipe's mix from the records held of its feeds, as the summary counts
+// them: a deletion mark counts nothing; a feed not held leaves them unknown.
+TEST(ResumenConcentrado, ValoresDeRecetaDesdeLoGuardado) {
+    const auto ms = [](const std::vector<ValorComponenteNutricional>& valores) {
+        ModeloAlimentoBase a;
+        a.componentesNutricionales = valores;
+        return obtenerValorNutriente(a, 1);
+    };
+    ModeloAlimentoBase bEliminado = alimentoB();
+    bEliminado.eliminado = true;
+    const auto mezclaConB = valoresDeReceta({{"A", 60, 2}, {"B", 40, 4}}, {alimentoA(), alimentoB()});
+    ASSERT_TRUE(mezclaConB);
+    EXPECT_NEAR(ms(*mezclaConB), 0.6 * 88 + 0.4 * 90, 1e-9);
+    const auto sinB = valoresDeReceta({{"A", 60, 2}, {"B", 40, 4}}, {alimentoA(), bEliminado});
+    ASSERT_TRUE(sinB);
+    EXPECT_NEAR(ms(*sinB), 88, 1e-9);
+    EXPECT_FALSE(valoresDeReceta({{"A", 60, 2}, {"B", 40, 4}}, {alimentoA()}));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "UI/Botones/BotonSimple.h"
 #include "UI/Decoraciones/BarraSuperior.h"
 #include "UI/Dialogos/DialogoMosaicos.h"
+#include "UI/Dialogos/Preguntar.h"
 #include "UI/Dialogos/VolverConCambios.h"
 #include "UI/Entradas/ZilQ_TextInput_Double.h"
 #include "UI/Entradas/ZilQ_TextInput_String.h"
@@ -31,7 +32,10 @@
 #include "pantallas/NuevasPantallas/catalogos/DescargaCambiosCatalogo.h"
 #include "pantallas/NuevasPantallas/catalogos/EstiloCatalogo.h"
 #include "pantallas/NuevasPantallas/catalogos/PiezasFormulario.h"
+#include "pantallas/NuevasPantallas/catalogos/PreguntaEliminarAlimento.h"
 #include "pantallas/NuevasPantallas/catalogos/SeguimientoAlimento.h"
+#include "servicios/baseDeDatos/FusionDeEdicion.h"
+#include "servicios/baseDeDatos/ValoresDeRecetaLocal.h"
 #include "servicios/herraminetas/Asincronia.h"
 
 namespace ralvenix {
@@ -195,10 +199,23 @@ void EditarConcentradoUser::tomarVersion(ModeloAlimentoBase actual) {
     const bool recetaIntacta = concentrado_.ingredientesConcentrado == cargado_.ingredientesConcentrado &&
                                kilos_ == catalogos::kilosIniciales(cargado_);
     ModeloAlimentoBase nuevo = actual;
-    if (!recetaIntacta) nuevo.ingredientesConcentrado = concentrado_.ingredientesConcentrado;
+    bool porLineas = false;
+    if (!recetaIntacta) {
+        // The recipe the user typed merges with the newer one line by line, as a save would
+        // merge it, when the merged shares still add to 100 %; otherwise it stays whole.
+        ModeloAlimentoBase editado = cargado_;
+        editado.ingredientesConcentrado = concentrado_.ingredientesConcentrado;
+        if (catalogos::totalKg(editado, kilos_) > 0) catalogos::aplicarPorcentajes(editado, kilos_);
+        std::vector<ModeloAlimentoBase> tenidos = receta_.guardados;
+        tenidos.insert(tenidos.end(), disponibles_.begin(), disponibles_.end());
+        const ModeloAlimentoBase fusion =
+            fusionarConGuardado(cargado_, editado, actual, espejo::valoresDeRecetaCon(std::move(tenidos)));
+        porLineas = fusion.ingredientesConcentrado != editado.ingredientesConcentrado;
+        nuevo.ingredientesConcentrado = porLineas ? fusion.ingredientesConcentrado : concentrado_.ingredientesConcentrado;
+    }
     concentrado_ = std::move(nuevo);
     cargado_ = std::move(actual);
-    if (recetaIntacta) {
+    if (recetaIntacta || porLineas) {
         kilos_ = catalogos::kilosIniciales(concentrado_);
         controladoresKilos_.clear();
     }
@@ -469,6 +486,17 @@ QCoro::Task<> EditarConcentradoUser::guardar() {
     // The ingredients as stored now: a deletion stored here but not heard yet is not saved back.
     co_await leerReceta();
     if (!viva) co_return;
+    // A recipe that holds deleted feeds and is otherwise as loaded: saving it takes them out,
+    // as one step over the concentrate and every diet that uses it, each diet's line keeping
+    // the kg that stay (a recipe the user changed is the new recipe at each diet's kg).
+    const bool conEliminados =
+        catalogos::sinEliminados(concentrado_, receta_).ingredientesConcentrado.size() <
+        concentrado_.ingredientesConcentrado.size();
+    if (conEliminados && cargado_.id != kIdAutomatico &&
+        !catalogos::concentradoCambiado(cargado_.nombre, cargado_.descripcion, concentrado_, kilos_, cargado_)) {
+        co_await guardarQuitandoEliminados(nombre);
+        co_return;
+    }
     // The store may outlive the screen: it gets a copy that this call keeps alive.
     auto enVuelo = std::make_shared<ModeloAlimentoBase>(catalogos::sinEliminados(concentrado_, receta_));
     const std::optional<std::string> rechazo = catalogos::motivoSinGuardar(nombre.toStdString(), *enVuelo, kilos_);
@@ -523,6 +551,81 @@ QCoro::Task<> EditarConcentradoUser::guardar() {
         co_return;
     }
     guardado_ = concentrado_;
+    cerrarPantalla(this);
+}
+
+QCoro::Task<> EditarConcentradoUser::guardarQuitandoEliminados(QString nombre) {
+    GuardiaPantalla viva(this);
+    const auto terminar = [this](const QString& aviso) {
+        guardando_ = false;
+        botonGuardar_->setEnabled(true);
+        if (seguimiento_) seguimiento_->terminarGuardado();
+        if (!aviso.isEmpty()) MostrarAlerta::barra(this, aviso);
+    };
+    std::vector<std::string> eliminados;
+    for (const IngredienteConcentrado& l : concentrado_.ingredientesConcentrado)
+        if (catalogos::motivoLinea(receta_, l.uidAlimento) == MotivoFaltante::eliminado) {
+            const ModeloAlimentoBase* marca = catalogos::guardadoDe(receta_, l.uidAlimento);
+            eliminados.push_back(marca && !marca->nombre.empty() ? marca->nombre : std::string("un alimento eliminado"));
+        }
+    std::string ingredientes;
+    for (std::size_t i = 0; i < eliminados.size(); ++i)
+        ingredientes += (i == 0 ? "" : i + 1 == eliminados.size() ? " y " : ", ") + eliminados[i];
+    std::vector<std::string> dietas;
+    try {
+        IsarService isar = puertosPantallas().isar();
+        const std::vector<ModeloDieta> usan = co_await isar.dietasConAlimento(concentrado_.uid);
+        for (const ModeloDieta& d : usan) dietas.push_back(d.nombre);
+    } catch (const std::exception& e) {
+        escribirEnConsola(std::string("Error guardar concentrado: ") + e.what());
+    }
+    if (!viva) co_return;
+    const bool si = co_await preguntar(
+        this, QStringLiteral("Quitar alimento eliminado"),
+        QString::fromStdString(catalogos::preguntaQuitarEliminados(ingredientes, nombre.toStdString(), dietas)));
+    if (!viva) co_return;
+    if (!si) {
+        terminar({});
+        co_return;
+    }
+    // The edit as the screen holds it, the deleted lines still in it: the store merges it and
+    // takes them out.
+    ModeloAlimentoBase editado = concentrado_;
+    editado.nombre = nombre.toStdString();
+    editado.descripcion = descripcion_->toPlainText().trimmed().toStdString();
+    editado.creacionUsuario = true;
+    editado.eliminado = false;
+    std::optional<QuitaDeEliminados> hecho;
+    bool eliminado = false;
+    try {
+        IsarService isar = puertosPantallas().isar();
+        std::optional<ModeloAlimentoBase> cargado = cargado_;
+        QuitaDeEliminados r = co_await isar.quitarEliminadosDeConcentrado(std::move(editado), std::move(cargado));
+        hecho = std::move(r);
+    } catch (const ErrorRegistroEliminado&) {
+        eliminado = true;
+    } catch (const std::exception& e) {
+        escribirEnConsola(std::string("Error guardar concentrado: ") + e.what());
+    }
+    if (!viva) co_return;
+    if (eliminado) {
+        guardando_ = false;
+        botonGuardar_->setEnabled(true);
+        if (seguimiento_) seguimiento_->eliminado();
+        co_return;
+    }
+    if (!hecho) {
+        terminar(QStringLiteral("No se pudo guardar el concentrado."));
+        actualizarCifras();
+        co_return;
+    }
+    guardando_ = false;
+    botonGuardar_->setEnabled(true);
+    concentrado_ = hecho->concentrado;
+    guardado_ = concentrado_;
+    std::vector<std::string> cambiadas;
+    for (const ModeloDieta& d : hecho->dietas) cambiadas.push_back(d.nombre);
+    MostrarAlerta::barra(this, QString::fromStdString(catalogos::avisoQuitarEliminados(concentrado_.nombre, cambiadas)));
     cerrarPantalla(this);
 }
 

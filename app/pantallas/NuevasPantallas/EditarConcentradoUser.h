@@ -55,6 +55,10 @@ public:
     QCoro::Task<> cargarAlimentos();
     // The title bar's "Guardar"; tests await it.
     QCoro::Task<> guardar();
+    // The save of a recipe whose only change is that it holds deleted feeds: asked first
+    // (naming the diets that change), then the deleted feeds leave the concentrate and every
+    // diet that uses it at once.
+    QCoro::Task<> guardarQuitandoEliminados(QString nombre);
     // "Actualizar Alimentos" of a line whose shared feed is not downloaded: the feeds page's
     // download under the busy layer, then the recipe's feeds read again.
     QCoro::Task<> actualizarAlimentos();

@@ -1,6 +1,28 @@
 #include "pantallas/pdf/LineasDietaNuevo.h"
 
+#include "calculoDieta/EdicionConcentrados.h"
+
 namespace ralvenix::reporte {
+
+namespace {
+
+// "Concentrado de producción (sin Maíz de la casa, alimento eliminado)".
+std::string nombreEnReporte(const AlimentoCompuesto& entrada) {
+    const auto faltantes = ingredientesFaltantes(entrada);
+    if (faltantes.empty()) return entrada.alimento.nombre;
+    std::string sin;
+    for (const IngredienteConcentrado& linea : faltantes) {
+        std::string nombre;
+        for (const IngredienteAusente& a : entrada.ingredientesAusentes)
+            if (a.uidAlimento == linea.uidAlimento) nombre = a.nombre;
+        if (!sin.empty()) sin += ", ";
+        sin += nombre.empty() ? std::string("un ingrediente") : nombre;
+    }
+    return entrada.alimento.nombre + " (sin " + sin +
+           (faltantes.size() == 1 ? ", alimento eliminado)" : ", alimentos eliminados)");
+}
+
+}  // namespace
 
 std::vector<LineaFaltanteReporte> lineasFaltantesDe(const ProviderDietaNuevo& estado) {
     std::vector<LineaFaltanteReporte> r;
@@ -18,7 +40,9 @@ std::vector<LineaReporte> lineasDietaNuevo(const ProviderDietaNuevo& estado, boo
         AlimentoCompuesto copia = *entrada;
         copia.ingrediente = std::make_shared<IngredienteDieta>(*entrada->ingrediente);
         if (refrescarConcentrados && copia.esConcentrado) ProviderDietaNuevo::actualizarResumenConcentrado(copia);
-        lineas.push_back(LineaReporte{copia.alimento.nombre, copia.ingrediente->kgBH, copia.ingrediente->costoKg,
+        // A concentrate that still holds a deleted ingredient prints what counts (the kg
+        // of the others), and says which one it goes without, as the editor does.
+        lineas.push_back(LineaReporte{nombreEnReporte(copia), kgContados(copia), copia.ingrediente->costoKg,
                                       ProviderDietaNuevo::obtenerValorNutriente(copia.alimento, 1)});
     }
     return lineas;

@@ -4,9 +4,12 @@
 
 #include "ModelosFirebase/TextoUnicode.h"
 #include "base/Consola.h"
+#include "calculoDieta/QuitaDeEliminados.h"
+#include "calculoDieta/ResumenConcentrado.h"
 #include "servicios/baseDeDatos/EdicionSobreVersion.h"
 #include "servicios/baseDeDatos/EscrituraAsincrona.h"
 #include "servicios/baseDeDatos/IdDocumentoNube.h"
+#include "servicios/baseDeDatos/ValoresDeRecetaLocal.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaModeloAlimentoBase.h"
 #include "servicios/baseDeDatos/esquemas/EsquemaModeloDieta.h"
 #include "servicios/herraminetas/Asincronia.h"
@@ -37,6 +40,23 @@ QCoro::Task<> subirCopiaDieta(std::string cuenta, ModeloDieta dieta,
 }
 
 enum class IdDeLaDieta { delGuardadoConSuUid, propio };
+
+// Inside a write: the values of a recipe merged from an edit's versions of a concentrate,
+// from the feeds their recipes name as stored now (ValoresDeRecetaLocal.h).
+espejo::ValoresDeReceta valoresDeRecetaDe(plugins::ILectura& bd, const EdicionDe<ModeloAlimentoBase>& edicion,
+                                          const std::optional<ModeloAlimentoBase>& actual) {
+    if (!edicion.editado.esConcentrado()) return {};
+    std::vector<std::string> uids;
+    for (const ModeloAlimentoBase* version : {&edicion.editado, edicion.cargado ? &*edicion.cargado : nullptr,
+                                              actual ? &*actual : nullptr})
+        if (version)
+            for (const IngredienteConcentrado& l : version->ingredientesConcentrado)
+                if (std::find(uids.begin(), uids.end(), l.uidAlimento) == uids.end()) uids.push_back(l.uidAlimento);
+    std::vector<ModeloAlimentoBase> guardados;
+    for (std::optional<ModeloAlimentoBase>& a : coleccionModeloAlimentoBase().obtenerPorUids(bd, uids))
+        if (a) guardados.push_back(std::move(*a));
+    return espejo::valoresDeRecetaCon(std::move(guardados));
+}
 
 // Stamps, stores and starts the upload of a diet. None, or the error text.
 QCoro::Task<std::optional<std::string>> guardarDieta(QCoro::Task<BaseDatos> pendiente, ModeloDieta& dieta,
@@ -131,7 +151,9 @@ QCoro::Task<ModeloAlimentoBase> DietasYAlimentosLocales::guardarEdicionAlimento(
         const auto& coleccion = coleccionModeloAlimentoBase();
         const std::optional<ModeloAlimentoBase> actual = coleccion.obtenerPorUid(e, edicion.editado.uid);
         if (actual) edicion.editado.id = actual->id;
-        Guardado g{registroParaGuardar(coleccion, edicion, actual, actual && actual->eliminado), std::nullopt};
+        Guardado g{registroParaGuardar(coleccion, edicion, actual, actual && actual->eliminado,
+                                       valoresDeRecetaDe(e, edicion, actual)),
+                   std::nullopt};
         // Catalogue feeds keep the date they came with.
         if (g.alimento.creacionUsuario) g.versionInicial = sellarGuardado(g.alimento.fechaActualizacion);
         coleccion.poner(e, g.alimento);
@@ -140,6 +162,76 @@ QCoro::Task<ModeloAlimentoBase> DietasYAlimentosLocales::guardarEdicionAlimento(
     Guardado guardado = co_await escribirAsincrono(*bd, std::move(guardar));
     if (guardado.alimento.creacionUsuario) co_await subirTrasGuardar(cuenta, guardado.alimento, guardado.versionInicial);
     co_return std::move(guardado.alimento);
+}
+
+QCoro::Task<QuitaDeEliminados> DietasYAlimentosLocales::quitarEliminadosDeConcentrado(
+    EdicionDe<ModeloAlimentoBase> edicion) {
+    struct Hecho {
+        QuitaDeEliminados quita;
+        std::optional<FechaHora> versionConcentrado;
+        std::vector<FechaHora> versionesDietas;
+    };
+    BaseDatos bd = co_await apertura_->baseDatos();
+    const std::string cuenta = bd->cuenta();
+    const std::string uid = edicion.editado.uid;
+    const auto usaConcentrado = [uid](const ModeloDieta& d) {
+        return std::any_of(d.ingredientes.begin(), d.ingredientes.end(),
+                           [&](const auto& linea) { return linea->uidAlimento == uid; });
+    };
+    // Written ahead: the concentrate and the diets that use it as they are read now.
+    std::vector<CambioPorHacer> cambios;
+    if (edicion.editado.creacionUsuario)
+        cambios.push_back({"alimentos", uid, false, OrigenSubida::edicion, versionCargada(edicion)});
+    for (const ModeloDieta& d : coleccionModeloDieta().buscar(*bd))
+        if (usaConcentrado(d)) cambios.push_back({"dietas", d.uid, false, OrigenSubida::edicion, d.fechaActualizacion});
+    anunciarPorCambiar(cuenta, std::move(cambios));
+    auto quitar = [edicion = std::move(edicion), uid, usaConcentrado](plugins::IEscritura& e) mutable {
+        const auto& alimentos = coleccionModeloAlimentoBase();
+        const std::optional<ModeloAlimentoBase> actual = alimentos.obtenerPorUid(e, uid);
+        if (actual) edicion.editado.id = actual->id;
+        Hecho h;
+        ModeloAlimentoBase& c = h.quita.concentrado;
+        c = registroParaGuardar(alimentos, edicion, actual, actual && actual->eliminado,
+                                valoresDeRecetaDe(e, edicion, actual));
+        std::vector<std::string> uids;
+        for (const IngredienteConcentrado& l : c.ingredientesConcentrado) uids.push_back(l.uidAlimento);
+        std::vector<ModeloAlimentoBase> guardados;
+        for (std::optional<ModeloAlimentoBase>& a : alimentos.obtenerPorUids(e, uids))
+            if (a) guardados.push_back(std::move(*a));
+        const auto sin = recetaSinEliminados(c, [&](std::string_view u) {
+            return std::any_of(guardados.begin(), guardados.end(),
+                               [&](const ModeloAlimentoBase& a) { return a.uid == u && a.eliminado; });
+        });
+        if (sin) {
+            h.quita.quitados = sin->quitados;
+            h.quita.fraccion = sin->fraccion;
+            h.quita.nadaQueda = sin->nadaQueda;
+            if (!sin->nadaQueda) {
+                c.ingredientesConcentrado = sin->receta;
+                if (auto valores = valoresDeReceta(c.ingredientesConcentrado, guardados))
+                    c.componentesNutricionales = std::move(*valores);
+            }
+            std::vector<ModeloDieta> dietas = coleccionModeloDieta().buscar(e);
+            std::stable_sort(dietas.begin(), dietas.end(),
+                             [](const ModeloDieta& a, const ModeloDieta& b) { return a.nombre < b.nombre; });
+            for (ModeloDieta& d : dietas) {
+                if (!usaConcentrado(d) || !encogerLineasDe(d, uid, *sin)) continue;
+                h.versionesDietas.push_back(sellarGuardado(d.fechaActualizacion));
+                coleccionModeloDieta().poner(e, d);
+                h.quita.dietas.push_back(std::move(d));
+            }
+        }
+        // Catalogue feeds keep the date they came with.
+        if (c.creacionUsuario) h.versionConcentrado = sellarGuardado(c.fechaActualizacion);
+        c.id = alimentos.poner(e, c);
+        return h;
+    };
+    Hecho hecho = co_await escribirAsincrono(*bd, std::move(quitar));
+    for (std::size_t i = 0; i < hecho.quita.dietas.size(); ++i)
+        iniciarSinEsperar(subirCopiaDieta(cuenta, hecho.quita.dietas[i].copia(), hecho.versionesDietas[i]));
+    if (hecho.quita.concentrado.creacionUsuario)
+        co_await anunciarGuardado(cuenta, hecho.quita.concentrado, OrigenSubida::edicion, hecho.versionConcentrado);
+    co_return std::move(hecho.quita);
 }
 
 QCoro::Task<bool> DietasYAlimentosLocales::eliminarAlimentoBase(ModeloAlimentoBase alimento) {

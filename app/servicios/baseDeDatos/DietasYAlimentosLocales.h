@@ -12,6 +12,7 @@
 
 #include "ModelosFirebase/ModeloAlimentoBase.h"
 #include "ModelosFirebase/ModeloDieta.h"
+#include "calculoDieta/QuitaDeEliminados.h"
 #include "servicios/baseDeDatos/AperturaCompartida.h"
 #include "servicios/baseDeDatos/EdicionSobreVersion.h"
 
@@ -42,6 +43,18 @@ public:
     // above). Gives the feed stored. Raises ErrorRegistroEliminado when the loaded feed is
     // gone or marked deleted since, and the store's own failures.
     QCoro::Task<ModeloAlimentoBase> guardarEdicionAlimento(EdicionDe<ModeloAlimentoBase> edicion);
+    // Takes the lines of deleted feeds out of a concentrate's recipe as one operation over
+    // the concentrate and every diet of the account that uses it (QuitaDeEliminados.h): the
+    // edit (the concentrate as a screen or state holds it, against the version it loaded)
+    // is merged into the stored concentrate as guardarEdicionAlimento merges it; then every
+    // recipe line whose feed the store holds marked deleted leaves it, the others keeping
+    // their kg, its values are counted from its feeds, and each diet's line of it keeps the
+    // kg that stay (nothing staying: the lines leave the diets, the concentrate's recipe
+    // stays as it was). One transaction, written ahead; the concentrate's upload is waited
+    // for, the diets' are started; the diets changed are given by name. Raises
+    // ErrorRegistroEliminado for a concentrate gone or marked deleted since, and the store's
+    // own failures.
+    QCoro::Task<QuitaDeEliminados> quitarEliminadosDeConcentrado(EdicionDe<ModeloAlimentoBase> edicion);
     // Stamps the diet, stores it over the one with the same uid and starts its upload
     // without waiting. None, or "Error al actualizar la dieta: …". A diet stored before (it
     // has a local id) that is no longer stored was deleted: it is not stored again, and

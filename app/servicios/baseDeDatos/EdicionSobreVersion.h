@@ -42,9 +42,12 @@ std::optional<FechaHora> versionCargada(const EdicionDe<T>& edicion) {
 
 // The record to store for `editado`, loaded as `cargado`, over `actual` (the stored record
 // now, with its local id): `editado` itself when nothing moved since it was loaded,
-// otherwise the merge, under `actual`'s local id and date (the save stamps it next).
+// otherwise the merge, under `actual`'s local id and date (the save stamps it next). A
+// concentrate's recipe changed on both sides merges by line, as the mirror's push merges it,
+// when `valoresDeReceta` gives the merged mix's values (ValoresDeRecetaLocal.h).
 template <class T>
-T fusionarEdicion(const ColeccionLocal<T>& coleccion, const T& cargado, const T& editado, const T& actual) {
+T fusionarEdicion(const ColeccionLocal<T>& coleccion, const T& cargado, const T& editado, const T& actual,
+                  const espejo::ValoresDeReceta& valoresDeReceta = {}) {
     if (actual.fechaActualizacion == cargado.fechaActualizacion) return editado;
     Mapa base = coleccion.aMapa(cargado);
     Mapa mio = coleccion.aMapa(editado);
@@ -54,7 +57,7 @@ T fusionarEdicion(const ColeccionLocal<T>& coleccion, const T& cargado, const T&
         if (const Valor* id = ahora.buscar(plugins::kClaveId)) m->poner(std::string(plugins::kClaveId), *id);
         if (const Valor* fecha = ahora.buscar("fechaActualizacion")) m->poner("fechaActualizacion", *fecha);
     }
-    espejo::ResultadoFusion fusion = espejo::fusionarTresVias(base, mio, ahora, true);
+    espejo::ResultadoFusion fusion = espejo::fusionarTresVias(base, mio, ahora, true, valoresDeReceta);
     return coleccion.desdeMapa(fusion.fusionado);
 }
 
@@ -63,10 +66,10 @@ T fusionarEdicion(const ColeccionLocal<T>& coleccion, const T& cargado, const T&
 // from a stored record that is gone, or that is marked deleted (`marcadoEliminado`).
 template <class T>
 T registroParaGuardar(const ColeccionLocal<T>& coleccion, const EdicionDe<T>& edicion, const std::optional<T>& actual,
-                      bool marcadoEliminado = false) {
+                      bool marcadoEliminado = false, const espejo::ValoresDeReceta& valoresDeReceta = {}) {
     if (!edicion.cargado) return edicion.editado;
     if (!actual || marcadoEliminado) throw ErrorRegistroEliminado();
-    return fusionarEdicion(coleccion, *edicion.cargado, edicion.editado, *actual);
+    return fusionarEdicion(coleccion, *edicion.cargado, edicion.editado, *actual, valoresDeReceta);
 }
 
 }  // namespace ralvenix

@@ -10,10 +10,12 @@
 namespace ralvenix {
 
 // `cargado`: the version the screen's edits started from; `editado`: what the screen shows
-// now; `actual`: the version stored now.
+// now; `actual`: the version stored now; `valoresDeReceta`: for a concentrate, the values of
+// a merged recipe from the feeds the screen holds, so that recipes merge by line as a save's do.
 template <class R>
-R fusionarConGuardado(const R& cargado, const R& editado, const R& actual) {
-    return fusionarEdicion(coleccionDe(Clase<R>{}), cargado, editado, actual);
+R fusionarConGuardado(const R& cargado, const R& editado, const R& actual,
+                      const espejo::ValoresDeReceta& valoresDeReceta = {}) {
+    return fusionarEdicion(coleccionDe(Clase<R>{}), cargado, editado, actual, valoresDeReceta);
 }
 
 }  // namespace ralvenix

@@ -58,6 +58,11 @@ QCoro::Task<ModeloAlimentoBase> IsarService::guardarEdicionAlimento(EdicionDe<Mo
 QCoro::Task<bool> IsarService::eliminarAlimentoBase(ModeloAlimentoBase alimento) {
     return dietasYAlimentos_.eliminarAlimentoBase(std::move(alimento));
 }
+QCoro::Task<QuitaDeEliminados> IsarService::quitarEliminadosDeConcentrado(ModeloAlimentoBase editado,
+                                                                           std::optional<ModeloAlimentoBase> cargado) {
+    return dietasYAlimentos_.quitarEliminadosDeConcentrado(EdicionDe<ModeloAlimentoBase>{std::move(editado), std::move(cargado)});
+}
+
 QCoro::Task<std::vector<ModeloDieta>> IsarService::dietasConAlimento(std::string uid) {
     return dietasYAlimentos_.dietasConAlimento(std::move(uid));
 }

@@ -63,9 +63,12 @@ public:
     // A feed editor's save, merged into the stored feed against the version it loaded
     // (EdicionSobreVersion.h); raises ErrorRegistroEliminado for a feed gone since.
     QCoro::Task<ModeloAlimentoBase> guardarEdicionAlimento(EdicionDe<ModeloAlimentoBase> edicion);
+    // Deleted feeds taken out of a concentrate and of every diet that uses it, in one step.
+    QCoro::Task<QuitaDeEliminados> quitarEliminadosDeConcentrado(ModeloAlimentoBase editado,
+                                                                 std::optional<ModeloAlimentoBase> cargado) override;
     QCoro::Task<std::optional<std::string>> guardarModeloDieta(ModeloDieta& dieta) override;
     QCoro::Task<std::optional<std::string>> actualizarModeloDieta(ModeloDieta& dieta);
-    QCoro::Task<std::vector<ModeloDieta>> dietasConAlimento(std::string uid);
+    QCoro::Task<std::vector<ModeloDieta>> dietasConAlimento(std::string uid) override;
     QCoro::Task<std::vector<ModeloAlimentoBase>> concentradosConAlimento(std::string uid);
     QCoro::Task<> eliminarModeloDieta(ModeloDieta dieta);
     QCoro::Task<DietasYAlimentosLocales::Importacion> guardarImportacion(DietasYAlimentosLocales::Importacion importacion);

@@ -12,6 +12,8 @@
 
 #include "ModelosFirebase/ModeloAlimentoBase.h"
 #include "ModelosFirebase/ModeloDieta.h"
+#include "calculoDieta/QuitaDeEliminados.h"
+#include "base/ErrorEstadoDieta.h"
 
 namespace ralvenix {
 
@@ -41,6 +43,22 @@ public:
     // no longer stored was deleted: it is not stored again, and ErrorRegistroEliminado is
     // raised. The feed must outlive the call.
     virtual QCoro::Task<bool> guardarAlimentoBase(ModeloAlimentoBase& alimento) = 0;
+
+    // Takes the lines of deleted feeds out of the concentrate `editado` (loaded as
+    // `cargado`, its edit merged into the stored one) and shrinks every diet's line of it
+    // to the kg that stay, in one step (DietasYAlimentosLocales::quitarEliminadosDeConcentrado).
+    // Raises ErrorRegistroEliminado for a concentrate gone since, and the store's failures;
+    // a store that writes nothing refuses it.
+    virtual QCoro::Task<QuitaDeEliminados> quitarEliminadosDeConcentrado(ModeloAlimentoBase /*editado*/,
+                                                                         std::optional<ModeloAlimentoBase> /*cargado*/) {
+        throw ErrorEstadoDieta("No se pudo quitar el ingrediente.");
+        co_return QuitaDeEliminados{};
+    }
+
+    // The account's diets with a line of the feed `uid`, by name. None by default.
+    virtual QCoro::Task<std::vector<ModeloDieta>> dietasConAlimento(std::string /*uid*/) {
+        co_return std::vector<ModeloDieta>{};
+    }
 
     // Whether the shared catalogue holds the feed `uid`, which the store does not hold: a
     // shared feed not downloaded here rather than an own one on its way

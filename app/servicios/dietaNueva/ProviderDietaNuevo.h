@@ -260,11 +260,17 @@ public:
                                             std::shared_ptr<AlimentoCompuesto> concentrado);
     QCoro::Task<> sacarIngredienteDeConcentrado(std::shared_ptr<AlimentoCompuesto> concentrado,
                                                 std::string uidAlimento);
-    // Removes from the recipe a line whose feed was deleted (ingredientesFaltantes) as
-    // sacarIngredienteDeConcentrado takes one out: the others keep their kg, the
-    // concentrate's line keeps what stays (nothing left: it leaves the diet); stores the
-    // concentrate and the diet. A feed only not here is refused.
-    QCoro::Task<> quitarIngredienteEliminado(std::shared_ptr<AlimentoCompuesto> concentrado, std::string uidAlimento);
+    // Takes the lines of deleted feeds (ingredientesFaltantes; `uidAlimento` must be one) out
+    // of the concentrate, as one step over the concentrate and every diet of the account
+    // that uses it, this one included (AlmacenDietaNuevo::quitarEliminadosDeConcentrado):
+    // the others keep their kg and each diet's line keeps only the kg that stay, so no
+    // ration changes (nothing left: the lines leave the diets). Gives what was done. A feed
+    // only not here is refused.
+    QCoro::Task<QuitaDeEliminados> quitarIngredienteEliminado(std::shared_ptr<AlimentoCompuesto> concentrado,
+                                                              std::string uidAlimento);
+    // The names of the diets of the account that use the concentrate, this one first when it
+    // is not stored yet: those quitarIngredienteEliminado() changes.
+    QCoro::Task<std::vector<std::string>> dietasConConcentrado(std::shared_ptr<AlimentoCompuesto> concentrado);
     // `precio` is used only with `usarManual` (none counts as 0; reglas::kPrecio, a refusal
     // changing and storing nothing); the recipe price otherwise, the stored manual price
     // staying as it was.
@@ -325,7 +331,6 @@ private:
     struct RecetaCargada {
         std::vector<ModeloAlimentoBase> encontrados;
         std::vector<IngredienteAusente> ausentes;  // the others, with why
-        bool eliminado() const;
     };
     QCoro::Task<RecetaCargada> _cargarIngredientesConcentrado(ModeloAlimentoBase alimento);
     // Joins a loaded concentrate's recipe with its feeds as `guardados` (the store's

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "calculoDieta/EdicionConcentrados.h"
+#include "calculoDieta/QuitaDeEliminados.h"
 #include "base/ErrorRegistroEliminado.h"
 #include "servicios/dietaNueva/ProviderDietaNuevo.h"
 
@@ -89,23 +90,83 @@ QCoro::Task<> ProviderDietaNuevo::guardarTrasSacar(std::shared_ptr<AlimentoCompu
     }
 }
 
-QCoro::Task<> ProviderDietaNuevo::quitarIngredienteEliminado(std::shared_ptr<AlimentoCompuesto> concentrado,
-                                                              std::string uidAlimento) {
+QCoro::Task<QuitaDeEliminados> ProviderDietaNuevo::quitarIngredienteEliminado(
+    std::shared_ptr<AlimentoCompuesto> concentrado, std::string uidAlimento) {
     auto vida = weak_from_this().lock();
     auto guardia = guardiaEdicion();
-    if (!concentrado) throw ErrorEstadoDieta("Ese ingrediente ya no está en el concentrado.");
+    if (!concentrado || !concentrado->esConcentrado) throw ErrorEstadoDieta("Ese ingrediente ya no está en el concentrado.");
     const auto& receta = concentrado->alimento.ingredientesConcentrado;
     const bool enReceta = std::any_of(receta.begin(), receta.end(), [&](const auto& l) { return l.uidAlimento == uidAlimento; });
     const auto motivo = motivoIngrediente(*concentrado, uidAlimento);
+    if (!enReceta || !motivo) throw ErrorEstadoDieta("Ese ingrediente ya no está en el concentrado.");
     // A feed only not here is no deleted one: removing it would take it from the recipe on
     // every machine.
-    if (enReceta && motivo && *motivo != MotivoFaltante::eliminado)
+    if (*motivo != MotivoFaltante::eliminado)
         throw ErrorEstadoDieta("Ese ingrediente no se eliminó: aún no está en este equipo y el concentrado conserva "
                                "sus valores guardados.");
-    const auto resultado = quitarIngredienteFaltante(*dieta_, alimentos_, concentrado, uidAlimento);
-    if (resultado == ResultadoSacarIngrediente::sinCambios)
-        throw ErrorEstadoDieta("Ese ingrediente ya no está en el concentrado.");
-    co_await guardarTrasSacar(concentrado, resultado);
+    exigirNoEliminada();
+    // The store shrinks the diet's line with every other diet's: it must hold this diet as
+    // it is here first.
+    co_await esperarGuardados();
+    exigirNoEliminada();
+    const std::string uidConcentrado = concentrado->alimento.uid;
+    const ModeloAlimentoBase cargado = concentrado->alimento;
+    QuitaDeEliminados hecho;
+    try {
+        hecho = co_await almacen_->quitarEliminadosDeConcentrado(cargado, cargado);
+    } catch (const ErrorRegistroEliminado&) {
+        throw ErrorEstadoDieta(kConcentradoEliminado);
+    }
+    if (hecho.quitados.empty()) throw ErrorEstadoDieta("Ese ingrediente ya no está en el concentrado.");
+
+    // The same here: every line of the concentrate keeps the kg that stay (or leaves the
+    // diet), and its entries count the recipe as stored.
+    RecetaSinEliminados sin;
+    sin.fraccion = hecho.fraccion;
+    sin.nadaQueda = hecho.nadaQueda;
+    encogerLineasDe(*dieta_, uidConcentrado, sin);
+    std::erase_if(alimentos_, [&](const auto& e) {
+        return std::find(dieta_->ingredientes.begin(), dieta_->ingredientes.end(), e->ingrediente) ==
+               dieta_->ingredientes.end();
+    });
+    for (const auto& e : alimentos_) {
+        if (!e->esConcentrado || e->alimento.uid != uidConcentrado) continue;
+        const auto quitado = [&](const std::string& uid) {
+            return std::find(hecho.quitados.begin(), hecho.quitados.end(), uid) != hecho.quitados.end();
+        };
+        e->alimento = hecho.concentrado;
+        std::erase_if(e->ingredientesConcentrado, [&](const auto& a) { return quitado(a.uid); });
+        std::erase_if(e->ingredientesAusentes, [&](const auto& a) { return quitado(a.uidAlimento); });
+        actualizarResumenConcentrado(*e);
+    }
+    normalizarAlimentosCompuestos(alimentos_);
+    const auto guardada = std::find_if(hecho.dietas.begin(), hecho.dietas.end(),
+                                       [&](const ModeloDieta& d) { return d.uid == dieta_->uid; });
+    if (guardada != hecho.dietas.end()) {
+        // Stored so already: the version the store holds is this one.
+        dieta_->fechaActualizacion = guardada->fechaActualizacion;
+        recalcularSinAvisar();
+        notificar();
+    } else {
+        trasEdicion();
+    }
+    co_return hecho;
+}
+
+QCoro::Task<std::vector<std::string>> ProviderDietaNuevo::dietasConConcentrado(
+    std::shared_ptr<AlimentoCompuesto> concentrado) {
+    auto vida = weak_from_this().lock();
+    std::vector<std::string> nombres;
+    if (!concentrado) co_return nombres;
+    const std::vector<ModeloDieta> dietas = co_await almacen_->dietasConAlimento(concentrado->alimento.uid);
+    bool esta = false;
+    for (const ModeloDieta& d : dietas) {
+        esta = esta || d.uid == dieta_->uid;
+        nombres.push_back(d.uid == dieta_->uid ? dieta_->nombre : d.nombre);
+    }
+    // This diet is among them even before its first store.
+    if (!esta) nombres.insert(nombres.begin(), dieta_->nombre);
+    co_return nombres;
 }
 
 QCoro::Task<> ProviderDietaNuevo::establecerPrecioConcentrado(std::shared_ptr<AlimentoCompuesto> concentrado,

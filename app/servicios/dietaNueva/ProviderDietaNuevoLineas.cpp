@@ -76,13 +76,13 @@ QCoro::Task<ProviderDietaNuevo::EntradasCargadas> ProviderDietaNuevo::cargarEntr
         entrada->esConcentrado = alimento->esConcentrado();
         entrada->alimento = *alimento;
         entrada->ingrediente = linea;
-        const bool perdioAlimento = receta.eliminado();
         entrada->ingredientesConcentrado = std::move(receta.encontrados);
         entrada->ingredientesAusentes = std::move(receta.ausentes);
-        // A recipe that lost a feed counts without it, as "Optimizar" sends it, rather than
-        // with the values stored while the feed was there. One whose feed is only not here
-        // keeps the values stored with it (the summary leaves them).
-        if (entrada->esConcentrado && perdioAlimento) actualizarResumenConcentrado(*entrada);
+        // A concentrate counts from its recipe and its ingredients as they are now, as
+        // "Optimizar" sends it, never with the values stored with its last save (an
+        // ingredient edited since, or deleted, would count as it was). One whose feed is
+        // only not here keeps the values stored with it (the summary leaves them).
+        if (entrada->esConcentrado) actualizarResumenConcentrado(*entrada);
         cargadas.entradas.push_back(std::move(entrada));
     }
     co_return cargadas;
@@ -214,11 +214,6 @@ void ProviderDietaNuevo::cargarEntradasUnidas(ListaAlimentosCompuestos entradas)
     calcularDieta();
 }
 
-bool ProviderDietaNuevo::RecetaCargada::eliminado() const {
-    return std::any_of(ausentes.begin(), ausentes.end(),
-                       [](const auto& a) { return a.motivo == MotivoFaltante::eliminado; });
-}
-
 QCoro::Task<ProviderDietaNuevo::RecetaCargada> ProviderDietaNuevo::_cargarIngredientesConcentrado(
     ModeloAlimentoBase alimento) {
     auto vida = weak_from_this().lock();
@@ -251,16 +246,22 @@ bool ProviderDietaNuevo::revisarReceta(AlimentoCompuesto& concentrado, const std
             ausentes.push_back({linea.uidAlimento, *motivo, nombreConocido(registro).value_or("")});
             continue;
         }
-        // A feed already loaded stays as it was loaded (values under test included).
+        // A feed already loaded stays as it was loaded unless another version of it is
+        // stored (edited here or on another machine): the concentrate counts the new one.
         const auto tenido = std::find_if(concentrado.ingredientesConcentrado.begin(),
                                          concentrado.ingredientesConcentrado.end(),
                                          [&](const auto& a) { return a.uid == linea.uidAlimento; });
-        cargados.push_back(tenido != concentrado.ingredientesConcentrado.end() ? *tenido : *registro);
+        const bool otraVersion = tenido != concentrado.ingredientesConcentrado.end() &&
+                                 !tenido->fechaActualizacion.mismoInstante(registro->fechaActualizacion);
+        cargados.push_back(tenido != concentrado.ingredientesConcentrado.end() && !otraVersion ? *tenido : *registro);
     }
-    std::vector<std::string> antes, despues;
-    for (const auto& a : concentrado.ingredientesConcentrado) antes.push_back(a.uid);
-    for (const auto& a : cargados) despues.push_back(a.uid);
-    if (antes == despues && ausentes == concentrado.ingredientesAusentes) return false;
+    const auto mismos = [](const std::vector<ModeloAlimentoBase>& a, const std::vector<ModeloAlimentoBase>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+            return x.uid == y.uid && x.fechaActualizacion.mismoInstante(y.fechaActualizacion);
+        });
+    };
+    if (mismos(concentrado.ingredientesConcentrado, cargados) && ausentes == concentrado.ingredientesAusentes)
+        return false;
     concentrado.ingredientesConcentrado = std::move(cargados);
     concentrado.ingredientesAusentes = std::move(ausentes);
     // A feed still not here leaves the values as they are (the summary rewrites nothing).

@@ -43,7 +43,8 @@ SolicitudSolver ProviderDietaNuevo::_solicitudSolver(double kgObjetivo) const {
     solicitud.kgTotales = kgObjetivo;
     solicitud.baseKgTotales = baseKgTotales;
     for (const auto& entrada : alimentos_)
-        solicitud.lineas.push_back({entrada->ingrediente, entrada->alimento, entrada->restriccionIngrediente});
+        solicitud.lineas.push_back(
+            {entrada->ingrediente, entrada->alimento, entrada->restriccionIngrediente, entrada->fraccionContada});
     return solicitud;
 }
 

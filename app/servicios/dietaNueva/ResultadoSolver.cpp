@@ -24,7 +24,13 @@ void aplicarSolucionSolver(const std::vector<LineaSolver>& lineas, const Solucio
     for (const LineaSolver& linea : lineas)
         if (!linea.ingrediente) throw std::invalid_argument("línea de dieta vacía en la solución del solver");
     for (const LineaSolver& linea : lineas) linea.ingrediente->kgBH = 0;
-    for (std::size_t k = 0; k < lineas.size(); ++k) lineas[k].ingrediente->kgBH = solucion.kgPorLinea[k];
+    // The service gives the kg that count; a concentrate that still holds a deleted
+    // ingredient's share keeps it on its line, so that what counts is what was optimised.
+    for (std::size_t k = 0; k < lineas.size(); ++k) {
+        const double fraccion = lineas[k].fraccionContada;
+        lineas[k].ingrediente->kgBH =
+            fraccion > 0 && fraccion != 1 ? solucion.kgPorLinea[k] / fraccion : solucion.kgPorLinea[k];
+    }
 }
 
 }  // namespace ralvenix

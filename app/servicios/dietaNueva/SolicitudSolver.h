@@ -23,6 +23,9 @@ struct LineaSolver {
     std::shared_ptr<IngredienteDieta> ingrediente;  // the diet line itself: the answer's kg land here
     ModeloAlimentoBase alimento;
     std::optional<RestriccionIngrediente> restriccionIngrediente;
+    // The share of the line's kg that counts (AlimentoCompuesto::fraccionContada): the
+    // service weighs the kg that count, and the answer's kg are those.
+    double fraccionContada = 1;
 };
 
 struct SolicitudSolver {

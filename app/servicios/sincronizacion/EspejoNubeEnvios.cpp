@@ -16,7 +16,7 @@
 #include "servicios/sincronizacion/EspejoNube.h"
 #include "servicios/sincronizacion/MapasEspejo.h"
 #include "servicios/sincronizacion/TiposEspejo.h"
-#include "servicios/sincronizacion/ValoresDeRecetaLocal.h"
+#include "servicios/baseDeDatos/ValoresDeRecetaLocal.h"
 
 namespace ralvenix {
 namespace {

@@ -76,6 +76,32 @@ TEST(ArreglosReportes, LaLineaDeUnAlimentoEliminadoSeImprimeFueraDeLosCalculos) 
     EXPECT_NE(hoja.find("Kg BH: 25.00"), std::string::npos) << hoja;
 }
 
+// A concentrate of two feeds, one of them deleted: both reports print its line with what
+// counts (the 2 kg of the other feed, at its values), name the deleted one, and add up what
+// the editor adds up.
+TEST(ArreglosReportes, UnConcentradoConUnIngredienteEliminadoSeImprimeConLoQueCuenta) {
+    EntornoPantallas entorno;
+    auto p = dietaDePrueba(EnumTipoGanado::GanadoLechero, 1);
+    auto c = concentradoDesactualizado();
+    c->ingredientesConcentrado.pop_back();
+    c->ingredientesAusentes = {{"uid-Grano B", MotivoFaltante::eliminado, "Grano B"}};
+    ProviderDietaNuevo::actualizarResumenConcentrado(*c);
+    p->dietaActual().ingredientes.push_back(c->ingrediente);
+    auto entradas = p->alimentos();
+    entradas.push_back(c);
+    p->cargarEntradasUnidas(std::move(entradas));
+    ASSERT_NEAR(p->kgBHTotales, 12, 1e-9);
+    const std::string reporte = textoPdf(esperarTarea(makePdf(p, {"1 de enero de 2025", "Ana"})));
+    const std::string hoja = textoPdf(esperarTarea(makePDF_DietaPorVaca(p, 10, 2)));
+    for (const std::string& texto : {reporte, hoja}) {
+        EXPECT_NE(texto.find("Concentrado propio (sin Grano B, alimento"), std::string::npos) << texto;
+        EXPECT_NE(texto.find("Total: 12.00 kg"), std::string::npos) << texto;
+    }
+    EXPECT_NE(reporte.find("3.00$ 50.00% 2.00 kg 1.00 kg"), std::string::npos) << reporte;
+    EXPECT_NE(reporte.find("BH TOTAL: 12.00 kg"), std::string::npos) << reporte;
+    EXPECT_NE(hoja.find("Kg BH: 12.00"), std::string::npos) << hoja;
+}
+
 // A store beside a shared catalogue that holds, or does not hold, every feed the store
 // lacks: a feed not held is then a shared one not downloaded, or an own one on its way.
 class AlmacenConCatalogo : public AlmacenDietaConAlimentos {

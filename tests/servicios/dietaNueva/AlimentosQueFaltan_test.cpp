@@ -69,15 +69,27 @@ protected:
 
 TEST_F(AlimentosQueFaltan, ElRestoDeUnConcentradoCuentaConSusKgAntesYDespuesDeQuitarLoEliminado) {
     prepararConcentrado();
+    // A second diet of the account with the same concentrate line.
+    ModeloDieta d2 = dieta->copia();
+    d2.uid = "dieta2";
+    d2.nombre = "Lote 2";
+    almacen->dietas[d2.uid] = d2.copia();
+    almacen->dietas[dieta->uid] = dieta->copia();
     auto& estado = cargado();
     const auto C = entradaDe("conc");
     ASSERT_TRUE(C);
-    // 5 kg of forage dry matter at 0.4 % and 0.5 kg of limestone at 38 %: not 4.5 kg of it.
+    // 5 kg of forage dry matter at 0.4 % and 0.5 kg of limestone at 38 %: not 4.5 kg of it,
+    // and the deleted 4 kg count nowhere, not even as fed.
     const double caEsperado = (5 * 0.4 + 0.5 * 38) / 5.5;
-    EXPECT_NEAR(estado.kgMSTotales, 5.5, 1e-9);
-    EXPECT_NEAR(estado.balance.valor(kCa), caEsperado, 1e-9);
-    // The limestone's own price over the line: $1 for its 0.5 kg.
-    EXPECT_NEAR(lineaC->costoKg * lineaC->kgBH, 1, 1e-9);
+    const auto racionSinLoEliminado = [&](const ProviderDietaNuevo& e) {
+        EXPECT_NEAR(e.kgMSTotales, 5.5, 1e-9);
+        EXPECT_NEAR(e.kgBHTotales, 10.5, 1e-9);
+        EXPECT_NEAR(e.porcentajeMS, 5.5 / 10.5 * 100, 1e-9);
+        EXPECT_NEAR(e.balance.valor(kCa), caEsperado, 1e-9);
+        // $10 of forage and the limestone's own price for its 0.5 kg.
+        EXPECT_NEAR(e.costoRacion, 11, 1e-9);
+    };
+    racionSinLoEliminado(estado);
     // Shown deleted, named by its mark, out of the recipe's count.
     ASSERT_EQ(ingredientesFaltantes(*C).size(), 1u);
     EXPECT_EQ(ingredientesFaltantes(*C)[0].uidAlimento, "propio");
@@ -85,19 +97,77 @@ TEST_F(AlimentosQueFaltan, ElRestoDeUnConcentradoCuentaConSusKgAntesYDespuesDeQu
     EXPECT_EQ(C->ingredientesAusentes[0].nombre, "Maíz de la casa");
     EXPECT_EQ(C->ingredientesAusentes[0].motivo, MotivoFaltante::eliminado);
 
-    esperar(estado.quitarIngredienteEliminado(C, "propio"));
+    // Both diets change with the concentrate, and the user is told which first.
+    EXPECT_EQ(esperar(estado.dietasConConcentrado(C)), (std::vector<std::string>{"Lote 1", "Lote 2"}));
+    const QuitaDeEliminados hecho = esperar(estado.quitarIngredienteEliminado(C, "propio"));
+    ASSERT_EQ(hecho.dietas.size(), 2u);
+    EXPECT_EQ(hecho.quitados, std::vector<std::string>{"propio"});
     // The line keeps the 0.5 kg that stay; the ration is the same.
     EXPECT_NEAR(lineaC->kgBH, 0.5, 1e-9);
     ASSERT_EQ(C->alimento.ingredientesConcentrado.size(), 1u);
     EXPECT_NEAR(C->alimento.ingredientesConcentrado[0].porcentajeBH, 100, 1e-9);
-    EXPECT_NEAR(estado.kgMSTotales, 5.5, 1e-9);
-    EXPECT_NEAR(estado.balance.valor(kCa), caEsperado, 1e-9);
-    EXPECT_NEAR(lineaC->costoKg * lineaC->kgBH, 1, 1e-9);
-    // Stored so: the concentrate's recipe and the diet's line.
-    ASSERT_FALSE(almacen->alimentosGuardados.empty());
-    EXPECT_EQ(almacen->alimentosGuardados.back().ingredientesConcentrado.size(), 1u);
-    ASSERT_FALSE(almacen->dietasGuardadas.empty());
-    EXPECT_NEAR(almacen->dietasGuardadas.back().ingredientes.at(1)->kgBH, 0.5, 1e-9);
+    EXPECT_TRUE(ingredientesFaltantes(*C).empty());
+    racionSinLoEliminado(estado);
+    // Stored so: the concentrate's recipe and both diets' lines, this one's as held here.
+    EXPECT_EQ(almacen->alimentos.at("conc").ingredientesConcentrado.size(), 1u);
+    EXPECT_NEAR(almacen->dietas.at("dieta1").ingredientes.at(1)->kgBH, 0.5, 1e-9);
+    EXPECT_TRUE(almacen->dietas.at("dieta1").fechaActualizacion.mismoInstante(dieta->fechaActualizacion));
+    EXPECT_NEAR(almacen->dietas.at("dieta2").ingredientes.at(1)->kgBH, 0.5, 1e-9);
+    EXPECT_NEAR(almacen->dietas.at("dieta2").ingredientes.at(0)->kgBH, 10, 1e-9);
+
+    // The other diet, opened afterwards, counts the same ration: 0.5 kg of limestone.
+    auto otra = std::make_shared<ModeloDieta>(almacen->dietas.at("dieta2").copia());
+    auto estadoOtra = std::make_shared<ProviderDietaNuevo>(otra, requerimiento, almacen);
+    esperar(estadoOtra->cargarValoresIniciales());
+    racionSinLoEliminado(*estadoOtra);
+}
+
+// The ingredient of a concentrate is edited (a new analysis): the diets that use it count it
+// at once, opened afterwards or open meanwhile, and the balance is what "Optimizar" weighs.
+TEST_F(AlimentosQueFaltan, UnIngredienteEditadoCuentaEnElBalanceComoLoPesaOptimizar) {
+    prepararConcentrado();
+    almacen->alimentos["propio"].eliminado = false;
+    ModeloAlimentoBase nuevoAnalisis = propio();
+    nuevoAnalisis.componentesNutricionales = {{1, 90}, {kCa, 2.5}};
+    nuevoAnalisis.fechaActualizacion = FechaHora::desdeMicrosegundos(
+        almacen->alimentos.at("propio").fechaActualizacion.microsegundosDesdeEpoca() + 1000, true);
+    // 5 kg of forage dry matter at 0.4 %, 3.6 kg of the own feed's at `caPropio`, 0.5 kg of
+    // limestone's at 38 %.
+    const auto ca = [](double caPropio) { return (5 * 0.4 + 3.6 * caPropio + 0.5 * 38) / 9.1; };
+    for (const bool abierta : {false, true}) {
+        SCOPED_TRACE(abierta ? "la dieta abierta" : "la dieta abierta después");
+        almacen->alimentos["propio"] = propio();
+        if (!abierta) almacen->agregar(nuevoAnalisis);
+        auto& estado = cargado();
+        usarPeer();
+        if (abierta) {
+            EXPECT_NEAR(estado.balance.valor(kCa), ca(0.5), 1e-9);
+            almacen->agregar(nuevoAnalisis);
+            esperar(estado.revisarAlimentos());
+        }
+        EXPECT_NEAR(estado.balance.valor(kCa), ca(2.5), 1e-9);
+        // "Optimizar" keeps the same kg: the balance does not move.
+        peer.encolar({200, R"({"status":"Optimal","alimentos":[{"uid":"forraje","kg":10},{"uid":"conc","kg":4.5}]})"});
+        esperar(estado.enviarDietaSolver(20));
+        EXPECT_FALSE(estado.mensajeError);
+        EXPECT_NEAR(estado.balance.valor(kCa), ca(2.5), 1e-9);
+        p.reset();
+    }
+}
+
+// "Optimizar" weighs the kg that count: with a deleted ingredient still in the recipe the
+// answer's kg of the concentrate are those of the rest, and its line keeps the deleted
+// share on top, so that the ration is what was optimised.
+TEST_F(AlimentosQueFaltan, OptimizarConUnIngredienteEliminadoPesaLoQueCuenta) {
+    prepararConcentrado();
+    auto& estado = cargado();
+    usarPeer();
+    peer.encolar({200, R"({"status":"Optimal","alimentos":[{"uid":"forraje","kg":12},{"uid":"conc","kg":1}]})"});
+    esperar(estado.enviarDietaSolver(13));
+    EXPECT_FALSE(estado.mensajeError);
+    EXPECT_NEAR(lineaC->kgBH, 9, 1e-9);
+    EXPECT_NEAR(estado.kgBHTotales, 13, 1e-9);
+    EXPECT_NEAR(estado.balance.valor(kCa), (6 * 0.4 + 1 * 38) / 7, 1e-9);
 }
 
 // The own feed taken out of the recipe on another machine (its repair: limestone alone at

@@ -1,6 +1,10 @@
 #include "servicios/dietaNueva/AlmacenDietaFalso_apoyo.h"
 
 #include "base/ErrorRegistroEliminado.h"
+#include "calculoDieta/QuitaDeEliminados.h"
+#include "calculoDieta/ResumenConcentrado.h"
+
+#include <algorithm>
 
 #include <chrono>
 
@@ -56,7 +60,53 @@ QCoro::Task<std::optional<std::string>> AlmacenDietaFalso::guardarModeloDieta(Mo
     if (errorDieta) co_return errorDieta;
     dieta.fechaActualizacion = FechaHora::ahoraUtc();
     dietasGuardadas.push_back(dieta.copia());
+    dietas[dieta.uid] = dieta.copia();
     co_return std::nullopt;
+}
+
+QCoro::Task<QuitaDeEliminados> AlmacenDietaFalso::quitarEliminadosDeConcentrado(
+    ModeloAlimentoBase editado, std::optional<ModeloAlimentoBase> cargado) {
+    co_await turno("quitarEliminadosDeConcentrado " + editado.uid);
+    QuitaDeEliminados hecho;
+    const auto guardado = alimentos.find(editado.uid);
+    if (guardado == alimentos.end() || guardado->second.eliminado) throw ErrorRegistroEliminado();
+    const bool alDia = !cargado || cargado->fechaActualizacion.mismoInstante(guardado->second.fechaActualizacion);
+    hecho.concentrado = alDia ? editado : guardado->second;
+    std::vector<ModeloAlimentoBase> tenidos;
+    for (const auto& [uid, a] : alimentos) tenidos.push_back(a);
+    const auto sin = recetaSinEliminados(hecho.concentrado, [&](std::string_view uid) {
+        const auto a = alimentos.find(std::string(uid));
+        return a != alimentos.end() && a->second.eliminado;
+    });
+    if (sin) {
+        hecho.quitados = sin->quitados;
+        hecho.fraccion = sin->fraccion;
+        hecho.nadaQueda = sin->nadaQueda;
+        if (!sin->nadaQueda) {
+            hecho.concentrado.ingredientesConcentrado = sin->receta;
+            if (auto valores = valoresDeReceta(sin->receta, tenidos)) hecho.concentrado.componentesNutricionales = *valores;
+        }
+        for (auto& [uid, d] : dietas)
+            if (encogerLineasDe(d, hecho.concentrado.uid, *sin)) {
+                d.fechaActualizacion = FechaHora::ahoraUtc();
+                dietasGuardadas.push_back(d.copia());
+                hecho.dietas.push_back(d.copia());
+            }
+    }
+    hecho.concentrado.fechaActualizacion = FechaHora::ahoraUtc();
+    alimentos[hecho.concentrado.uid] = hecho.concentrado;
+    alimentosGuardados.push_back(hecho.concentrado);
+    co_return hecho;
+}
+
+QCoro::Task<std::vector<ModeloDieta>> AlmacenDietaFalso::dietasConAlimento(std::string uid) {
+    co_await turno("dietasConAlimento " + uid);
+    std::vector<ModeloDieta> usan;
+    for (const auto& [u, d] : dietas)
+        if (std::any_of(d.ingredientes.begin(), d.ingredientes.end(),
+                        [&](const auto& l) { return l->uidAlimento == uid; }))
+            usan.push_back(d.copia());
+    co_return usan;
 }
 
 QCoro::Task<bool> AlmacenDietaFalso::guardarAlimentoBase(ModeloAlimentoBase& alimento) {

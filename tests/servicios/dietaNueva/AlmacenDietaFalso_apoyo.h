@@ -57,6 +57,9 @@ public:
     std::vector<ModeloDieta> dietasGuardadas;
     std::vector<ModeloAlimentoBase> alimentosGuardados;
 
+    // The account's diets as stored, by uid: every stored diet lands here too.
+    std::map<std::string, ModeloDieta> dietas;
+
     void agregar(ModeloAlimentoBase a) {
         std::string uid = a.uid;
         alimentos[uid] = std::move(a);
@@ -67,6 +70,11 @@ public:
     QCoro::Task<std::optional<ModeloAlimentoBase>> obtenerAlimentoPorUid(std::string uid) override;
     QCoro::Task<std::optional<std::string>> guardarModeloDieta(ModeloDieta& dieta) override;
     QCoro::Task<bool> guardarAlimentoBase(ModeloAlimentoBase& alimento) override;
+    // As the local store does it, over `alimentos` and `dietas`; the concentrate as stored
+    // (an edit against an older version is not merged here).
+    QCoro::Task<QuitaDeEliminados> quitarEliminadosDeConcentrado(ModeloAlimentoBase editado,
+                                                                 std::optional<ModeloAlimentoBase> cargado) override;
+    QCoro::Task<std::vector<ModeloDieta>> dietasConAlimento(std::string uid) override;
 
 private:
     QCoro::Task<> turno(const std::string& llamada);

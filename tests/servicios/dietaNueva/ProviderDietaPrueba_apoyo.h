@@ -68,7 +68,8 @@ protected:
     }
 
     // Runs the task and gives the text of the ErrorEstadoDieta it raises ("" for none).
-    std::string errorDe(QCoro::Task<> tarea) {
+    template <typename T = void>
+    std::string errorDe(QCoro::Task<T> tarea) {
         try {
             esperarTarea(std::move(tarea));
         } catch (const ErrorEstadoDieta& e) {

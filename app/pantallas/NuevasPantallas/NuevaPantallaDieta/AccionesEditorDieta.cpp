@@ -3,6 +3,7 @@
 
 #include "pantallas/NuevasPantallas/NuevaPantallaDieta/NuevaPantallaDieta.h"
 #include "pantallas/NuevasPantallas/catalogos/DescargaCambiosCatalogo.h"
+#include "pantallas/NuevasPantallas/catalogos/PreguntaEliminarAlimento.h"
 
 #include <QMenu>
 #include <QPointer>
@@ -56,7 +57,9 @@ QCoro::Task<> NuevaPantallaDieta::cambiarKgAlimento(std::shared_ptr<AlimentoComp
     EdicionAbierta edicion(this);
     GuardiaPantalla viva(this);
     auto p = proveedor_;
-    const double ms = ProviderDietaNuevo::obtenerValorNutriente(entrada->alimento, idNutriente::kMS);
+    // Dry matter per kg of the line: a concentrate's deleted ingredient brings none.
+    const double ms =
+        ProviderDietaNuevo::obtenerValorNutriente(entrada->alimento, idNutriente::kMS) * entrada->fraccionContada;
     FormaDialogoCampo forma;
     forma.titulo = QStringLiteral("Editar valor");
     forma.nota = notaValorLinea(QStringLiteral("Cantidad (kg)"), entrada->alimento.nombre);
@@ -214,12 +217,28 @@ QCoro::Task<> NuevaPantallaDieta::sacarIngrediente(std::shared_ptr<AlimentoCompu
 
 QCoro::Task<> NuevaPantallaDieta::quitarIngredienteEliminado(std::shared_ptr<AlimentoCompuesto> concentrado,
                                                              std::string uid) {
+    EdicionAbierta edicion(this);
     GuardiaPantalla viva(this);
     auto p = proveedor_;
     std::string mensaje;
     try {
-        co_await p->quitarIngredienteEliminado(concentrado, uid);
-        mensaje = "Se quitó el alimento eliminado de " + concentrado->alimento.nombre + ".";
+        // Every diet that uses the concentrate changes with it: the user hears which first.
+        const std::vector<std::string> dietas = co_await p->dietasConConcentrado(concentrado);
+        if (!viva) co_return;
+        std::string ingrediente = "el alimento eliminado";
+        for (const IngredienteAusente& a : concentrado->ingredientesAusentes)
+            if (a.uidAlimento == uid && !a.nombre.empty()) ingrediente = a.nombre;
+        const bool si = co_await preguntar(
+            this, QStringLiteral("Quitar alimento eliminado"),
+            QString::fromStdString(catalogos::preguntaQuitarEliminados(ingrediente, concentrado->alimento.nombre, dietas)));
+        if (!viva || !si) co_return;
+        const QuitaDeEliminados hecho = co_await p->quitarIngredienteEliminado(concentrado, uid);
+        std::vector<std::string> cambiadas;
+        for (const ModeloDieta& d : hecho.dietas) cambiadas.push_back(d.nombre);
+        if (std::none_of(hecho.dietas.begin(), hecho.dietas.end(),
+                         [&](const ModeloDieta& d) { return d.uid == p->dietaActual().uid; }))
+            cambiadas.insert(cambiadas.begin(), p->dietaActual().nombre);
+        mensaje = catalogos::avisoQuitarEliminados(hecho.concentrado.nombre, cambiadas);
     } catch (const ErrorEstadoDieta& e) {
         mensaje = e.what();
     } catch (const std::exception&) {

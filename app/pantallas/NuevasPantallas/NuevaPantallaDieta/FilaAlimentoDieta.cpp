@@ -136,10 +136,12 @@ void FilaAlimentoDieta::refrescar(bool baseSeca, bool hayConcentrados) {
         nombre_ = nombre;
         update(rectNombre_);
     }
-    const double ms = ProviderDietaNuevo::obtenerValorNutriente(e.alimento, idNutriente::kMS);
+    // Dry matter per kg of the line: a concentrate's deleted ingredient brings none.
+    const double ms = ProviderDietaNuevo::obtenerValorNutriente(e.alimento, idNutriente::kMS) * e.fraccionContada;
     cantidad_->fijarValor(qtextoFila(textoDecimalesFijos(cantidadMostrada(e.ingrediente->kgBH, baseSeca, ms), 2) + " kg"));
     costo_->fijarValor(qtextoFila(textoMoneda(e.ingrediente->costoKg)));
-    total_->fijarValor(qtextoFila(textoMoneda(e.ingrediente->kgBH * e.ingrediente->costoKg)));
+    // The price is that of a kg that counts (a concentrate's deleted ingredient has none).
+    total_->fijarValor(qtextoFila(textoMoneda(kgContados(e) * e.ingrediente->costoKg)));
     const bool conRestriccion = e.restriccionIngrediente.has_value();
     if (tira_) {
         tira_->fijarIcono(conRestriccion ? QStringLiteral("tune") : QStringLiteral("add"));

@@ -31,7 +31,12 @@ std::string tituloReceta(const AlimentoCompuesto& c) {
 }
 
 std::string subtituloReceta(const AlimentoCompuesto& c) {
-    return textoCantidad(c.ingrediente->kgBH) + " kg BH · " + textoMoneda(c.ingrediente->costoKg) + "/kg";
+    // With a deleted ingredient only the others' kg count, and the price is theirs.
+    const double cuentan = kgContados(c);
+    const std::string kg = cuentan == c.ingrediente->kgBH
+                               ? textoCantidad(c.ingrediente->kgBH) + " kg BH"
+                               : textoCantidad(cuentan) + " de " + textoCantidad(c.ingrediente->kgBH) + " kg BH cuentan";
+    return kg + " · " + textoMoneda(c.ingrediente->costoKg) + "/kg";
 }
 
 std::string detalleIngrediente(const AlimentoCompuesto& c, std::size_t indice) {

@@ -57,4 +57,24 @@ std::string preguntaEliminarAlimento(const std::string& nombre, const std::vecto
     return texto;
 }
 
+std::string preguntaQuitarEliminados(const std::string& ingredientes, const std::string& concentrado,
+                                     const std::vector<std::string>& dietas) {
+    std::string texto = "¿Quitar " + ingredientes + " de " + conNombre(concentrado) +
+                        "?\n\nSe eliminó y ya no cuenta en los cálculos.";
+    if (dietas.empty()) return texto + " Ninguna dieta usa este concentrado.";
+    texto += " El concentrado está en " + cuantasDietas(dietas) + ".";
+    texto += dietas.size() == 1 ? "\nEn ella su línea quedará con los kg de los demás ingredientes: la ración no cambia."
+                                : "\nEn cada una su línea quedará con los kg de los demás ingredientes: ninguna ración "
+                                  "cambia.";
+    return texto;
+}
+
+std::string avisoQuitarEliminados(const std::string& concentrado, const std::vector<std::string>& dietas) {
+    std::string texto = "Se quitó el alimento eliminado de " + conNombre(concentrado);
+    if (dietas.empty()) return texto + ".";
+    return texto + (dietas.size() == 1 ? ". Quedó con los kg que se quedan su línea en "
+                                       : ". Quedaron con los kg que se quedan sus líneas en ") +
+           cuantasDietas(dietas) + ".";
+}
+
 }  // namespace ralvenix::catalogos

@@ -25,4 +25,12 @@ struct ConcentradoConDietas {
 std::string preguntaEliminarAlimento(const std::string& nombre, const std::vector<std::string>& dietas,
                                      const std::vector<ConcentradoConDietas>& concentrados = {});
 
+// The question asked before the deleted feeds `ingredientes` (their names, joined) are taken
+// out of the concentrate `concentrado`: which diets use it (`dietas`, the names to show), and
+// that each diet's line keeps only the kg that stay, so that no ration changes.
+std::string preguntaQuitarEliminados(const std::string& ingredientes, const std::string& concentrado,
+                                     const std::vector<std::string>& dietas);
+// What the bar says once they were taken out; `dietas`: those whose line changed.
+std::string avisoQuitarEliminados(const std::string& concentrado, const std::vector<std::string>& dietas);
+
 }  // namespace ralvenix::catalogos

@@ -72,10 +72,11 @@ protected:
         guardarDietaConKg(conKg);
     }
     // One line per (feed uid, kg as fed).
-    void guardarDietaConKg(const std::vector<std::pair<std::string, double>>& lineasConKg) {
+    void guardarDietaConKg(const std::vector<std::pair<std::string, double>>& lineasConKg, const std::string& uid = "d1",
+                           const std::string& nombre = "Lote 1") {
         ModeloDieta d;
-        d.uid = "d1";
-        d.nombre = "Lote 1";
+        d.uid = uid;
+        d.nombre = nombre;
         d.uidProductor = productor.uid.value_or("");
         for (const auto& [uid, kg] : lineasConKg) {
             auto linea = std::make_shared<IngredienteDieta>();
@@ -85,19 +86,27 @@ protected:
         }
         ASSERT_FALSE(esperarTarea(entorno.isar().guardarModeloDieta(d)).has_value());
     }
-    std::optional<ModeloDieta> dietaLocal() {
+    std::optional<ModeloDieta> dietaLocal(const std::string& uid = "d1") {
         for (auto& d : esperarTarea(entorno.isar().obtenerModeloDietaPorproductorFiltro(productor.uid.value_or(""),
                                                                                          std::nullopt)))
-            if (d.uid == "d1") return d;
+            if (d.uid == uid) return d;
         return std::nullopt;
+    }
+    // The question on top answered "Aceptar"; its text.
+    QString aceptarPregunta() {
+        EXPECT_TRUE(esperarQue([&] { return dialogoSuperior(entorno.e.marco()) != nullptr; }));
+        if (!dialogoSuperior(entorno.e.marco())) return {};
+        const QString pregunta = textosDe(dialogoSuperior(entorno.e.marco())).join(QStringLiteral("\n"));
+        botonCon(dialogoSuperior(entorno.e.marco()), QStringLiteral("Aceptar"))->click();
+        return pregunta;
     }
     static std::vector<std::string> lineas(const ModeloDieta& d) {
         std::vector<std::string> uids;
         for (const auto& l : d.ingredientes) uids.push_back(l->uidAlimento);
         return uids;
     }
-    NuevaPantallaDieta* abrirDieta() {
-        NuevaPantallaDieta* p = esperarTarea(abrirNuevaPantallaDieta(hub, *dietaLocal()));
+    NuevaPantallaDieta* abrirDieta(const std::string& uid = "d1") {
+        NuevaPantallaDieta* p = esperarTarea(abrirNuevaPantallaDieta(hub, *dietaLocal(uid)));
         EXPECT_NE(p, nullptr);
         if (p) {
             EXPECT_TRUE(esperarQue([p] { return p->cargaTerminada(); }, kEsperaRemota));
@@ -350,6 +359,10 @@ protected:
 
         entorno.e.despejarAlertas();
         p->filas()[0]->receta()->renglones()[0].sacar->click();
+        // Asked first, naming the diets that change with the concentrate.
+        const QString pregunta = aceptarPregunta();
+        EXPECT_TRUE(pregunta.contains(QStringLiteral("¿Quitar Maiz de Mezcla?"))) << pregunta.toStdString();
+        EXPECT_TRUE(pregunta.contains(QStringLiteral("El concentrado está en 1 dieta: Lote 1."))) << pregunta.toStdString();
         const std::vector<std::string> soloSoya{"soya"};
         ASSERT_TRUE(esperarQue([&] { return p && p->filas()[0]->receta()->renglones().size() == 1u; }, kEsperaRemota));
         EXPECT_NEAR(p->proveedor()->balance.valor(202), 40, 1e-9);
@@ -406,13 +419,21 @@ TEST_P(IngredienteDeConcentrado, EliminadoEnElOtroEquipoConLaDietaAbierta) {
     EXPECT_EQ(entorno.e.marco()->alertas().enEspera(), 0u);
 }
 
-// The remaining ingredient counts with its own kg, never raised to the whole line: forage
-// 10 kg (50 % DM, 0.4 % Ca) and a 4.5 kg concentrate of 4 kg of an own feed and 0.5 kg of
-// limestone (100 % DM, 38 % Ca); the own feed deleted on the other machine. Here the ration's
-// Ca comes from 0.5 kg of limestone before and after the recipe line is taken out; then the
-// recipe is limestone alone and the diet's line 0.5 kg, here, in the cloud and there.
+// The remaining ingredient counts with its own kg, never raised to the whole line, and the
+// deleted one not even as fed: forage 10 kg (50 % DM, 0.4 % Ca) and a 4.5 kg concentrate of
+// 4 kg of an own feed and 0.5 kg of limestone (100 % DM, 38 % Ca), in two diets; the own
+// feed deleted on the other machine. Both diets count 10.5 kg as fed and their Ca comes from
+// 0.5 kg of limestone, before and after the recipe line is taken out in one of them; then the
+// recipe is limestone alone and both diets' lines 0.5 kg, here, in the cloud and there.
 TEST_P(IngredienteDeConcentrado, LoQueQuedaDelConcentradoCuentaConSusKgEnAmbosEquipos) {
+    guardarDietaConKg({{"forraje", 10}, {"conc", 4.5}}, "d2", "Lote 2");
     sembrarConcentradoConCaliza();
+    ASSERT_TRUE(esperarQue([&] { return otro.registro<ModeloDieta>("d2").has_value(); }, kEsperaRemota));
+    const auto racionSinLoEliminado = [](NuevaPantallaDieta* p) {
+        EXPECT_NEAR(p->proveedor()->kgBHTotales, 10.5, 1e-9);
+        EXPECT_NEAR(p->proveedor()->kgMSTotales, 5.5, 1e-9);
+        EXPECT_NEAR(p->proveedor()->balance.valor(kCa), caEsperado, 1e-9);
+    };
     QPointer<NuevaPantallaDieta> p = abrirDieta();
     ASSERT_TRUE(p);
     ASSERT_EQ(p->filas().size(), 2u);
@@ -420,14 +441,21 @@ TEST_P(IngredienteDeConcentrado, LoQueQuedaDelConcentradoCuentaConSusKgEnAmbosEq
     ASSERT_NE(r, nullptr);
     ASSERT_EQ(r->renglones().size(), 2u);
     EXPECT_TRUE(r->renglones()[0].nombre->text().startsWith(QStringLiteral("Alimento eliminado")));
-    EXPECT_NEAR(p->proveedor()->kgMSTotales, 5.5, 1e-9);
-    EXPECT_NEAR(p->proveedor()->balance.valor(kCa), caEsperado, 1e-9);
+    racionSinLoEliminado(p);
 
+    entorno.e.despejarAlertas();
     r->renglones()[0].sacar->click();
+    const QString pregunta = aceptarPregunta();
+    EXPECT_TRUE(pregunta.contains(QStringLiteral("El concentrado está en 2 dietas: Lote 1 y Lote 2.")))
+        << pregunta.toStdString();
     ASSERT_TRUE(esperarQue([&] { return p && p->filas()[1]->receta()->renglones().size() == 1u; }, kEsperaRemota));
     EXPECT_NEAR(p->proveedor()->dietaActual().ingredientes.at(1)->kgBH, 0.5, 1e-9);
-    EXPECT_NEAR(p->proveedor()->kgMSTotales, 5.5, 1e-9);
-    EXPECT_NEAR(p->proveedor()->balance.valor(kCa), caEsperado, 1e-9);
+    racionSinLoEliminado(p);
+    const QString aviso = QStringLiteral(
+        "Se quitó el alimento eliminado de Mezcla. Quedaron con los kg que se quedan sus líneas en 2 dietas: Lote 1 y "
+        "Lote 2.");
+    EXPECT_TRUE(esperarQue([&] { return entorno.e.marco()->alertas().textoVisible() == aviso; }))
+        << entorno.e.marco()->alertas().textoVisible().toStdString();
 
     const std::vector<std::string> soloCaliza{"caliza"};
     const auto recetaSoloCaliza = [&](const std::optional<ModeloAlimentoBase>& c) {
@@ -435,28 +463,59 @@ TEST_P(IngredienteDeConcentrado, LoQueQuedaDelConcentradoCuentaConSusKgEnAmbosEq
     };
     const auto lineaDeMedioKilo = [](const std::optional<ModeloDieta>& d) {
         return d && d->ingredientes.size() == 2u && d->ingredientes[1]->uidAlimento == "conc" &&
-               std::abs(d->ingredientes[1]->kgBH - 0.5) < 1e-9;
+               std::abs(d->ingredientes[1]->kgBH - 0.5) < 1e-9 && std::abs(d->ingredientes[0]->kgBH - 10) < 1e-9;
     };
-    EXPECT_TRUE(esperarQue(
-        [&] {
-            return recetaSoloCaliza(esperarTarea(entorno.isar().obtenerAlimentoPorUid("conc"))) &&
-                   lineaDeMedioKilo(dietaLocal());
-        },
-        kEsperaRemota));
-    EXPECT_TRUE(esperarQue(
-        [&] {
-            const auto c = entorno.documentoNube("alimentos", "conc");
-            const auto d = entorno.documentoNube("dietas", "d1");
-            return c && d && recetaSoloCaliza(ModeloAlimentoBase::fromMap(*c)) &&
-                   lineaDeMedioKilo(espejo::dietaDesdeMapa(*d, "d1"));
-        },
-        kEsperaRemota));
-    EXPECT_TRUE(esperarQue(
-        [&] {
-            return recetaSoloCaliza(otro.registro<ModeloAlimentoBase>("conc")) &&
-                   lineaDeMedioKilo(otro.registro<ModeloDieta>("d1"));
-        },
-        kEsperaRemota));
+    for (const std::string dieta : {"d1", "d2"}) {
+        SCOPED_TRACE(dieta);
+        EXPECT_TRUE(esperarQue(
+            [&] {
+                return recetaSoloCaliza(esperarTarea(entorno.isar().obtenerAlimentoPorUid("conc"))) &&
+                       lineaDeMedioKilo(dietaLocal(dieta));
+            },
+            kEsperaRemota));
+        EXPECT_TRUE(esperarQue(
+            [&] {
+                const auto c = entorno.documentoNube("alimentos", "conc");
+                const auto d = entorno.documentoNube("dietas", dieta);
+                return c && d && recetaSoloCaliza(ModeloAlimentoBase::fromMap(*c)) &&
+                       lineaDeMedioKilo(espejo::dietaDesdeMapa(*d, dieta));
+            },
+            kEsperaRemota));
+        EXPECT_TRUE(esperarQue(
+            [&] {
+                return recetaSoloCaliza(otro.registro<ModeloAlimentoBase>("conc")) &&
+                       lineaDeMedioKilo(otro.registro<ModeloDieta>(dieta));
+            },
+            kEsperaRemota));
+    }
+    // The other diet, opened afterwards, counts the same ration.
+    cerrarPantalla(p);
+    VentanaPrueba::procesar();
+    QPointer<NuevaPantallaDieta> otra = abrirDieta("d2");
+    ASSERT_TRUE(otra);
+    racionSinLoEliminado(otra);
+}
+
+// An ingredient of the concentrate edited on the other machine (a new analysis) while the
+// diet is open here: the balance counts the new value as it arrives, as "Optimizar" weighs it,
+// and so does the diet opened again.
+TEST_P(IngredienteDeConcentrado, UnIngredienteEditadoEnElOtroEquipoCuentaEnLaDietaAbiertaYAlReabrirla) {
+    sembrar();
+    QPointer<NuevaPantallaDieta> p = abrirDieta();
+    ASSERT_TRUE(p);
+    EXPECT_NEAR(p->proveedor()->balance.valor(202), 25, 1e-9);
+    otro.editar<ModeloAlimentoBase>("soya", [](ModeloAlimentoBase& a) { a.componentesNutricionales = {{1, 90}, {202, 60}}; });
+    ASSERT_TRUE(esperarQue([&] { return p && std::abs(p->proveedor()->balance.valor(202) - 35) < 1e-9; }, kEsperaRemota));
+    // What "Optimizar" sends: the recipe counted again from the feeds it holds.
+    AlimentoCompuesto enviado = *p->proveedor()->alimentos().at(0);
+    enviado.ingrediente = std::make_shared<IngredienteDieta>(*enviado.ingrediente);
+    ProviderDietaNuevo::actualizarResumenConcentrado(enviado);
+    EXPECT_NEAR(obtenerValorNutriente(enviado.alimento, 202), 35, 1e-9);
+    cerrarPantalla(p);
+    VentanaPrueba::procesar();
+    QPointer<NuevaPantallaDieta> otraVez = abrirDieta();
+    ASSERT_TRUE(otraVez);
+    EXPECT_NEAR(otraVez->proveedor()->balance.valor(202), 35, 1e-9);
 }
 
 // The same diet open here while the other machine takes the deleted feed out of the recipe

@@ -1,4 +1,4 @@
-#include "servicios/sincronizacion/ValoresDeRecetaLocal.h"
+#include "servicios/baseDeDatos/ValoresDeRecetaLocal.h"
 
 #include <algorithm>
 #include <memory>
@@ -26,24 +26,14 @@ ValoresDeReceta valoresDeRecetaCon(std::vector<ModeloAlimentoBase> alimentos) {
     auto tenidos = std::make_shared<const std::vector<ModeloAlimentoBase>>(std::move(alimentos));
     return [tenidos](const Valor& receta) -> std::optional<Valor> {
         if (!receta.esLista()) return std::nullopt;
-        AlimentoCompuesto entrada;
-        entrada.esConcentrado = true;
-        entrada.alimento.convertirEnConcentrado();
+        std::vector<IngredienteConcentrado> lineas;
         for (const Valor& linea : receta.comoLista()) {
             if (!linea.esMapa()) return std::nullopt;
-            IngredienteConcentrado ingrediente = IngredienteConcentrado::fromMap(linea.comoMapa());
-            const auto alimento = std::find_if(tenidos->begin(), tenidos->end(), [&](const ModeloAlimentoBase& a) {
-                return a.uid == ingrediente.uidAlimento;
-            });
-            if (alimento == tenidos->end()) {
-                if (ingrediente.porcentajeBH > 0) return std::nullopt;
-            } else {
-                entrada.ingredientesConcentrado.push_back(*alimento);
-            }
-            entrada.alimento.ingredientesConcentrado.push_back(std::move(ingrediente));
+            lineas.push_back(IngredienteConcentrado::fromMap(linea.comoMapa()));
         }
-        actualizarResumenConcentrado(entrada);
-        return Valor(formaMapa::listaDeMapas(entrada.alimento.componentesNutricionales));
+        auto valores = valoresDeReceta(std::move(lineas), *tenidos);
+        if (!valores) return std::nullopt;
+        return Valor(formaMapa::listaDeMapas(*valores));
     };
 }
 
