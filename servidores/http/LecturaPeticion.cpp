@@ -14,6 +14,9 @@ namespace {
 constexpr std::size_t kLineaMaxima = 8192;
 constexpr std::size_t kLineaTrozoMaxima = 1024;  // a chunk's size line, extensions included
 constexpr std::size_t kLectura = 16 * 1024;
+// A body is read at most this much at a time, so that what it holds is counted as it
+// arrives, never far ahead of the count.
+constexpr std::size_t kPasoCuerpo = 64 * 1024;
 
 struct Fallo {
     int estado;
@@ -81,12 +84,15 @@ public:
     Lectura(std::string& pendiente, FuenteBytes& fuente, const LimitesPeticion& limites)
         : buf_(pendiente), fuente_(fuente), limites_(limites), restanteCabecera_(limites.cabeceraMaxima) {}
 
-    bool empezada() const { return !buf_.empty(); }
+    // Some byte of the request is in (its buffer may be empty again between a chunked
+    // body's chunks).
+    bool empezada() const { return empezada_ || !buf_.empty(); }
 
     PeticionLeida peticion() {
         std::string lineaPeticion;
         do lineaPeticion = linea(std::min(kLineaMaxima, restanteCabecera_), {414, "la línea de la petición pasa de " + bytes(kLineaMaxima)});
         while (lineaPeticion.empty());  // empty lines before a request are allowed
+        empezada_ = true;
         const bool http10 = comprobarLineaPeticion(lineaPeticion);
         const std::vector<Campo> campos = leerCampos();
         const Cuerpo cuerpo = comprobarCampos(campos, http10);
@@ -97,13 +103,13 @@ public:
             if (c.nombre != "content-length" && c.nombre != "transfer-encoding" && c.nombre != "expect" &&
                 c.nombre != "content-encoding")
                 p.cabecera.append(c.original).append(": ").append(c.valor).append("\r\n");
-        if (!fuente_.empiezaCuerpo(cuerpo.troceado ? limites_.cuerpoMaximo : cuerpo.longitud))
-            throw Fallo{503, "el servidor está ocupado; vuelva a intentarlo en un momento"};
+        if (!fuente_.empiezaCuerpo(cuerpo.troceado ? limites_.cuerpoMaximo : cuerpo.longitud)) throw ocupado();
         if (cuerpo.esperaContinuar && (cuerpo.troceado || cuerpo.longitud > buf_.size() - usado_)) fuente_.continuar();
         if (cuerpo.troceado)
             leerTroceado(p.cuerpo);
         else
             leerExacto(p.cuerpo, cuerpo.longitud);
+        if (!fuente_.cuerpoEntero(p.cuerpo.size())) throw ocupado();
         p.cabecera += "Content-Length: " + std::to_string(p.cuerpo.size()) + "\r\n\r\n";
         buf_.erase(0, usado_);
         return p;
@@ -116,12 +122,16 @@ private:
         bool esperaContinuar = false;
     };
 
+    static Fallo ocupado() { return {503, "el servidor está ocupado; vuelva a intentarlo en un momento"}; }
+
     void traerMas() {
+        const bool aMedias = empezada();
         const std::size_t antes = buf_.size();
         buf_.resize(antes + kLectura);
-        const long n = fuente_.leer(buf_.data() + antes, kLectura, antes > 0);
+        const long n = fuente_.leer(buf_.data() + antes, kLectura, aMedias);
         buf_.resize(antes + static_cast<std::size_t>(std::max(n, 0L)));
         if (n <= 0) throw Corte{};
+        empezada_ = true;
     }
 
     // The next line without its end (LF, or CRLF), at most `maximo` bytes with it; a line
@@ -226,20 +236,28 @@ private:
     Fallo demasiadoGrande() const { return {413, "el cuerpo pasa de " + bytes(limites_.cuerpoMaximo)}; }
 
     // `n` bytes of the body into `destino`: what the buffer holds, then straight from the
-    // connection.
+    // connection, each step told to the server as it arrives. The room is set aside at
+    // once but only written (held) as the bytes come.
     void leerExacto(std::string& destino, std::size_t n) {
         const std::size_t delBufer = std::min(n, buf_.size() - usado_);
         const std::size_t inicio = destino.size();
         destino.reserve(inicio + n);
         destino.append(buf_, usado_, delBufer);
         usado_ += delBufer;
+        llegado(delBufer);
         while (destino.size() < inicio + n) {
             const std::size_t ya = destino.size();
-            destino.resize(inicio + n);
-            const long r = fuente_.leer(destino.data() + ya, inicio + n - ya, true);
+            const std::size_t paso = std::min(inicio + n - ya, kPasoCuerpo);
+            destino.resize(ya + paso);
+            const long r = fuente_.leer(destino.data() + ya, paso, true);
             destino.resize(ya + static_cast<std::size_t>(std::max(r, 0L)));
             if (r <= 0) throw Corte{};
+            llegado(static_cast<std::size_t>(r));
         }
+    }
+
+    void llegado(std::size_t bytes) {
+        if (bytes > 0 && !fuente_.llegaCuerpo(bytes)) throw ocupado();
     }
 
     // Each chunk's data goes to the body and its framing is dropped from the buffer as it
@@ -281,6 +299,7 @@ private:
     std::size_t usado_ = 0;
     std::size_t restanteCabecera_;
     std::size_t camposLeidos_ = 0;
+    bool empezada_ = false;
 };
 
 }  // namespace

@@ -35,9 +35,14 @@ public:
     virtual long leer(char* destino, std::size_t n, bool aMedias) = 0;
     // Sends "100 Continue" to a client that waits for it before its body.
     virtual void continuar() = 0;
-    // The head is in: what is read from here on is the body, of at most `bytes`. False
-    // when the server has no room for such a body now: the request is answered 503.
+    // The server's say on the memory a request holds, step by step; each false answers the
+    // request 503 at once. The head is in: what is read from here on is the body, of at
+    // most `bytes` (false: the server could not read such a request now).
     virtual bool empiezaCuerpo(std::size_t /*bytes*/) { return true; }
+    // `bytes` more of the body have arrived (false: no room to hold them).
+    virtual bool llegaCuerpo(std::size_t /*bytes*/) { return true; }
+    // The body is whole, of `bytes`, and about to be read (false: no room to read it).
+    virtual bool cuerpoEntero(std::size_t /*bytes*/) { return true; }
 };
 
 struct PeticionLeida {

@@ -15,12 +15,18 @@ constexpr std::size_t kGrande = 32 * 1024 * 1024;
 
 PresupuestoMemoria::PresupuestoMemoria(std::size_t total) : total_(total) {}
 
-std::optional<PresupuestoMemoria::Reserva> PresupuestoMemoria::reservar(std::size_t bytes) {
+bool PresupuestoMemoria::tomar(std::size_t bytes, std::size_t dejando) {
     std::lock_guard lock(m_);
-    if (bytes > total_ - enUso_) return std::nullopt;
+    const std::size_t libre = total_ - enUso_;
+    if (bytes > libre || dejando > libre - bytes) return false;
     enUso_ += bytes;
     if (enUso_ > picoDesdeDevolucion_) picoDesdeDevolucion_ = enUso_;
-    return std::optional<Reserva>(std::in_place, *this, bytes);
+    return true;
+}
+
+bool PresupuestoMemoria::cabe(std::size_t bytes) const {
+    std::lock_guard lock(m_);
+    return bytes <= total_ - enUso_;
 }
 
 std::size_t PresupuestoMemoria::enUso() const {

@@ -168,8 +168,10 @@ private:
     bool cerrada_ = false;
 };
 
-// The connection as the front's reader sees it: reads under the request's deadline, and
-// between requests under the idle wait, which the server may cut short.
+// The connection as the front's reader sees it: reads under the request's deadline (a
+// body's also under its pace), and between requests under the idle wait, which the
+// server may cut short; what the request holds is taken from the memory budget as it
+// grows.
 class FuenteConexion final : public FuenteBytes {
 public:
     FuenteConexion(Transporte& conexion, Inactivas& inactivas, Ocio& ocio, const EscuchaHttp& escucha,
@@ -181,7 +183,7 @@ public:
     std::optional<PresupuestoMemoria::Reserva> reserva;
 
     long leer(char* destino, std::size_t n, bool aMedias) override {
-        if (aMedias) return conexion_.leer(destino, n, plazo, nullptr);
+        if (aMedias) return conexion_.leer(destino, n, enCuerpo_ ? plazoAlRitmo() : plazo, nullptr);
         if (!inactivas_.entrar(ocio_)) return -1;
         const auto fin = std::min(plazo, Reloj::now() + std::chrono::duration_cast<Reloj::duration>(escucha_.esperaInactiva));
         const long r = conexion_.leer(destino, n, fin, &ocio_.soltar);
@@ -192,21 +194,53 @@ public:
         conexion_.escribir(k100.data(), k100.size(), plazo);
     }
     bool empiezaCuerpo(std::size_t bytes) override {
-        reserva = presupuesto_.reservar(escucha_.memoriaPeticion(bytes));
-        if (!reserva) return false;
+        // Nothing is held for a body that has not arrived; a request that could not be
+        // read whole now is told so before its body is sent.
+        if (!presupuesto_.cabe(escucha_.memoriaPeticion(bytes))) return false;
+        reserva.emplace(presupuesto_);
         inicioCuerpo = Reloj::now();
-        const auto plazoCuerpo = std::chrono::duration_cast<Reloj::duration>(
-            std::min<std::chrono::duration<double>>(escucha_.plazoCuerpo, std::chrono::hours(24 * 365)));
-        plazo = std::min(plazo, inicioCuerpo + plazoCuerpo);
+        plazo = std::min(plazo, inicioCuerpo + duracion(escucha_.plazoCuerpo));
+        cuerpoMaximo_ = bytes;
+        llegados_ = 0;
+        enCuerpo_ = true;
         return true;
+    }
+    // A body's bytes are held only while the budget keeps room to read it whole once it
+    // is in: bodies arriving together cannot fill it so that none of them can be read.
+    bool llegaCuerpo(std::size_t bytes) override {
+        llegados_ += bytes;
+        const std::size_t paso = escucha_.memoriaLlegadaPorByte * bytes;
+        const std::size_t entera = escucha_.memoriaPeticion(cuerpoMaximo_), tendra = reserva->bytes() + paso;
+        return reserva->crecer(paso, entera - std::min(entera, tendra));
+    }
+    bool cuerpoEntero(std::size_t bytes) override {
+        enCuerpo_ = false;
+        const std::size_t todo = escucha_.memoriaPeticion(bytes);
+        return reserva->crecer(todo - std::min(todo, reserva->bytes()));
     }
 
 private:
+    static Reloj::duration duracion(std::chrono::duration<double> d) {
+        return std::chrono::duration_cast<Reloj::duration>(std::min<std::chrono::duration<double>>(d, std::chrono::hours(24 * 365)));
+    }
+
+    // When the body, silent from now on, falls behind half the pace that brings it whole
+    // by its deadline (never before its grace has passed): a client that cannot send it
+    // in time gives its thread and what it holds back then, not at the deadline.
+    Reloj::time_point plazoAlRitmo() const {
+        const double parte = cuerpoMaximo_ == 0 ? 1.0 : static_cast<double>(llegados_) / static_cast<double>(cuerpoMaximo_);
+        const auto alRitmo = inicioCuerpo + std::chrono::duration_cast<Reloj::duration>(2 * parte * (plazo - inicioCuerpo));
+        return std::min(plazo, std::max(inicioCuerpo + duracion(escucha_.graciaCuerpo), alRitmo));
+    }
+
     Transporte& conexion_;
     Inactivas& inactivas_;
     Ocio& ocio_;
     const EscuchaHttp& escucha_;
     PresupuestoMemoria& presupuesto_;
+    std::size_t cuerpoMaximo_ = 0;  // of the body arriving
+    std::size_t llegados_ = 0;
+    bool enCuerpo_ = false;
 };
 
 // Of the request the handler on this thread answers.

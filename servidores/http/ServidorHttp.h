@@ -8,14 +8,17 @@
 // - each request, head and body, has a deadline from the connection's arrival (or its
 //   previous answer), and its body may have a shorter one of its own from the end of the
 //   head; a request not in by then is answered 408 at once, a silent connection closed;
+//   a body that falls far behind the pace that would bring it in by then is answered 408
+//   as soon as it does;
 // - one thread per connection from a pool much larger than the work the services do at
 //   once; a connection between requests (idle, no byte of a request in) holds its thread
 //   for a short while only, and gives it up at once to a new connection that finds every
 //   thread taken; a new connection that finds every thread busy with a request is
 //   answered 503 with Retry-After at once, never queued;
 // - one memory budget for what the requests hold while they are read and answered: each
-//   reserves its worst case (EscuchaHttp::memoriaPeticion) before its body is read, and
-//   one that does not fit is answered 503 with Retry-After at once;
+//   holds its body's bytes as they arrive, then its worst case (EscuchaHttp::
+//   memoriaPeticion) once the body is whole; one that does not fit, at its head or at any
+//   step, is answered 503 with Retry-After at once;
 // - requests pipelined on one connection are answered in order.
 //
 // Threads: escuchar() and atender() on one thread (atender() blocks); detener() from any
@@ -50,17 +53,25 @@ struct EscuchaHttp {
     // From the end of a request's head to the end of its body, when shorter than what is
     // left of plazoPeticion (the optimiser's time limit, which covers receiving the body).
     std::chrono::duration<double> plazoCuerpo = std::chrono::hours(24 * 365);
+    // A body must keep at least half the pace that would bring it whole by its deadline
+    // (a chunked one, whose size is known only at its end, the largest body's pace): one
+    // that falls behind it, past this long after its head, is answered 408 then.
+    std::chrono::duration<double> graciaCuerpo = std::chrono::seconds(2);
     // How long a connection with no request in keeps its thread.
     std::chrono::duration<double> esperaInactiva = std::chrono::seconds(5);
     int hilosConexion = 128;  // connections served at once; one more is answered 503
     int colaConexiones = 1024;  // connections the system holds before they are accepted
     // What the requests being read and answered may hold at once, and what each one
-    // reserves of it: a fixed part (buffers, the answer, solving) and so much per byte of
-    // its body (its copies, the values read from it); a chunked body, whose size is known
-    // only at its end, reserves for the largest body the server takes.
+    // holds of it. While its body arrives, so much per byte in (its buffer, which a
+    // chunked body grows by doubling), as long as the budget keeps room to read it whole
+    // (as the largest body, when chunked). Once the body is whole and about to be read,
+    // its worst case: a fixed part (buffers, the answer, solving) and so much per byte of
+    // its body (its copies, the values read from it). A head is refused at once when its
+    // worst case would not fit then.
     std::size_t memoriaPeticiones = std::size_t{1} << 30;
     std::size_t memoriaFija = 256 * 1024;
     std::size_t memoriaPorByte = 16;
+    std::size_t memoriaLlegadaPorByte = 2;
     std::size_t memoriaPeticion(std::size_t bytesCuerpo) const { return memoriaFija + memoriaPorByte * bytesCuerpo; }
 
     bool usaTls() const { return !certificado.empty() || !clave.empty(); }

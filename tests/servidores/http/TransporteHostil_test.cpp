@@ -110,6 +110,11 @@ const ServidorBajoPrueba kServidores[] = {
      400},
 };
 
+// "Servidor_caso": the name of a test over each server and each case of a table.
+const auto nombreServidorYCaso = [](const auto& info) {
+    return std::string(std::get<0>(info.param).nombre) + "_" + std::get<1>(info.param).nombre;
+};
+
 servidores::EscuchaHttp escuchaLocal() {
     servidores::EscuchaHttp e;
     e.puerto = 0;
@@ -362,15 +367,11 @@ TEST_P(CuerpoJsonHostilTest, SeRechazaSinPasarDeSuMemoria) {
 
 INSTANTIATE_TEST_SUITE_P(ServidorHttp, CuerpoJsonHostilTest,
                          testing::Combine(testing::ValuesIn(kServidores), testing::ValuesIn(kCuerposJsonHostiles)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).nombre) + "_" + std::get<1>(info.param).nombre;
-                         });
+                         nombreServidorYCaso);
 
 INSTANTIATE_TEST_SUITE_P(ServidorHttp, TransporteHostil,
                          testing::Combine(testing::ValuesIn(kServidores), testing::ValuesIn(kPeticionesHostiles)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).nombre) + "_" + std::get<1>(info.param).nombre;
-                         });
+                         nombreServidorYCaso);
 
 class TransporteServidores : public testing::TestWithParam<ServidorBajoPrueba> {};
 
@@ -483,6 +484,25 @@ TEST_P(TransporteServidores, LaPeticionEnteraTienePlazo) {
     EXPECT_EQ(r->estado, 408);
 }
 
+// A chunked body that pauses between its chunks is still a request in progress, not an
+// idle connection: the pause may outlast the idle wait, and the body is answered.
+TEST_P(TransporteServidores, TrozadoConPausaNoQuedaInactivo) {
+    const ServidorBajoPrueba& servidor = GetParam();
+    servidores::EscuchaHttp escucha = escuchaLocal();
+    escucha.esperaInactiva = 200ms;
+    const std::unique_ptr<Servido> servido = servidor.arrancar(escucha);
+    // A first chunk larger than what the server reads at once, so that its buffer is left
+    // empty at the chunk's end.
+    const std::string cuerpo = std::string(20000 - servidor.cuerpo.size(), ' ') + servidor.cuerpo;
+    ClienteCrudo cliente(servido->puerto());
+    ASSERT_TRUE(cliente.enviar(conMarco(servidor, "Transfer-Encoding: chunked\r\n", "4e20\r\n" + cuerpo + "\r\n")));
+    std::this_thread::sleep_for(600ms);
+    ASSERT_TRUE(cliente.enviar("0\r\n\r\n"));
+    const std::optional<RespuestaCruda> r = cliente.respuesta();
+    ASSERT_TRUE(r) << "sin respuesta";
+    EXPECT_EQ(r->estado, 200) << r->cuerpo;
+}
+
 // Connections kept open between requests give up their threads to new ones: with every
 // thread held by an idle connection, each new request is answered and the connection idle
 // longest is closed.
@@ -530,8 +550,8 @@ INSTANTIATE_TEST_SUITE_P(ServidorHttp, TransporteServidores, testing::ValuesIn(k
                          [](const auto& info) { return std::string(info.param.nombre); });
 
 // Bursts of the densest valid bodies, each as large as the server takes, on connections
-// that hold them: the server's memory budget admits what fits (each request reserves its
-// worst case before its body is read) and answers every other one 503 at once, however
+// that hold them: the server's memory budget holds what fits (each body as it arrives,
+// then its worst case once it is whole) and answers every other one 503 at once, however
 // many come; ordinary requests beside them are answered or told to come back at once;
 // the process never grows past the budget, and gives its memory back after the burst.
 using CasoRafaga = std::tuple<ServidorBajoPrueba, int>;
@@ -542,12 +562,11 @@ TEST_P(RafagaDeCuerposDensos, CabeEnElPresupuestoDeMemoria) {
     const std::string cuerpo = servidor.cuerpoDenso(servidor.cuerpoMaximo);
     ASSERT_GT(cuerpo.size(), servidor.cuerpoMaximo - 64 * 1024);
     const std::string densa = servidor.inicioJson + "Content-Length: " + std::to_string(cuerpo.size()) + "\r\n\r\n" + cuerpo;
-    constexpr int kAdmitidas = 2;
     servidores::EscuchaHttp escucha = escuchaLocal();
     escucha.plazoPeticion = 120s;
     escucha.hilosConexion = 2 * conexiones;
-    // Room for two of them and a few ordinary requests, not for a third.
-    escucha.memoriaPeticiones = kAdmitidas * escucha.memoriaPeticion(cuerpo.size()) + 4 * escucha.memoriaPeticion(servidor.cuerpo.size());
+    // Room for two of them whole and a few ordinary requests, not for a third.
+    escucha.memoriaPeticiones = 2 * escucha.memoriaPeticion(cuerpo.size()) + 4 * escucha.memoriaPeticion(servidor.cuerpo.size());
     const std::unique_ptr<Servido> servido = servidor.arrancar(escucha);
     // Allocator bookkeeping and each connection's thread (its stack, its heap) are no part
     // of what requests hold; the sanitizers' red zones about double the small blocks.
@@ -565,26 +584,35 @@ TEST_P(RafagaDeCuerposDensos, CabeEnElPresupuestoDeMemoria) {
     const std::size_t antes = kibEnStatus("VmRSS:") * 1024;
     std::vector<std::unique_ptr<ClienteCrudo>> clientes;
     std::vector<std::thread> envios;
+    std::atomic<int> enviados{0};
     for (int i = 0; i < conexiones; ++i) clientes.push_back(std::make_unique<ClienteCrudo>(servido->puerto(), 60s));
-    // All but the last byte: what is admitted waits for it, what is not is answered.
+    // All but the last byte, all at once: the bodies the budget holds wait for it, every
+    // other one is answered 503 as it stops fitting (those refused stop taking bytes at
+    // the latest when the server closes them, a second after its answer).
     for (auto& c : clientes)
-        envios.emplace_back([&densa, &c] { c->enviar(std::string_view(densa).substr(0, densa.size() - 1)); });
+        envios.emplace_back([&densa, &c, &enviados] {
+            c->enviar(std::string_view(densa).substr(0, densa.size() - 1));
+            ++enviados;
+        });
     std::vector<int> estados(clientes.size(), 0);
-    int rechazadas = 0;
-    for (int espera = 0; rechazadas < conexiones - kAdmitidas && espera < 600; ++espera) {  // at most a minute
+    auto recogerRechazos = [&] {
         for (std::size_t i = 0; i < clientes.size(); ++i) {
             pollfd p{clientes[i]->fd(), POLLIN, 0};
             if (estados[i] != 0 || ::poll(&p, 1, 0) != 1) continue;
             const std::optional<RespuestaCruda> r = clientes[i]->respuesta();
             estados[i] = r ? r->estado : -1;
+            EXPECT_EQ(estados[i], 503);
             if (r && r->estado == 503) {
-                ++rechazadas;
                 EXPECT_EQ(r->campos.at("retry-after"), "1");
             }
         }
-        if (rechazadas < conexiones - kAdmitidas) std::this_thread::sleep_for(100ms);
+    };
+    for (int espera = 0; enviados < conexiones && espera < 600; ++espera) {  // at most a minute
+        recogerRechazos();
+        std::this_thread::sleep_for(100ms);
     }
-    EXPECT_EQ(rechazadas, conexiones - kAdmitidas);
+    for (std::thread& h : envios) h.join();
+    recogerRechazos();
 
     // Beside them, ordinary requests are answered, or told at once to come back.
     for (int i = 0; i < 4; ++i) {
@@ -595,16 +623,23 @@ TEST_P(RafagaDeCuerposDensos, CabeEnElPresupuestoDeMemoria) {
         EXPECT_TRUE(r->estado == 200 || r->estado == 503) << r->estado;
     }
 
-    // Each last byte after the rest of its request (those refused stop taking bytes at
-    // the latest when the server closes them, a second after its answer).
-    for (std::thread& h : envios) h.join();
+    // Each remaining body's last byte, one after another (the server may still be
+    // reading, and refusing, what was sent before it): those it holds whole are answered.
+    int admitidas = 0;
     for (std::size_t i = 0; i < clientes.size(); ++i) {
         if (estados[i] != 0) continue;
         clientes[i]->enviar(std::string_view(densa).substr(densa.size() - 1));
         const std::optional<RespuestaCruda> r = clientes[i]->respuesta();
         ASSERT_TRUE(r) << "sin respuesta " << i;
+        if (r->estado == 503) {
+            EXPECT_EQ(r->campos.at("retry-after"), "1");
+            continue;
+        }
         EXPECT_EQ(r->estado, servidor.estadoDenso) << r->cuerpo.substr(0, 200);
+        ++admitidas;
     }
+    RecordProperty("admitidas", std::to_string(admitidas));
+    EXPECT_GE(admitidas, 1);
     const std::size_t pico = kibEnStatus("VmHWM:") * 1024;
     RecordProperty("crecimientoMiB", std::to_string((pico - std::min(pico, antes)) >> 20));
     EXPECT_LT(pico - std::min(pico, antes), cota) << "pico " << pico / (1 << 20) << " MiB, antes " << antes / (1 << 20)
@@ -632,6 +667,108 @@ INSTANTIATE_TEST_SUITE_P(ServidorHttp, RafagaDeCuerposDensos,
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).nombre) + "_" + std::to_string(std::get<1>(info.param));
                          });
+
+// Connections that announce the largest body and then send none of it, or only part of
+// it, hold next to nothing of the memory budget beyond what they sent: with as many of
+// them as the budget has room for such requests whole, an ordinary request is answered at
+// once. Each asks for "100 Continue", so that the test knows the server has read its head.
+struct Retencion {
+    const char* nombre;
+    int conexiones;
+    double parteEnviada;  // of the largest body
+};
+using CasoRetencion = std::tuple<ServidorBajoPrueba, Retencion>;
+class RetencionDeCuerpos : public testing::TestWithParam<CasoRetencion> {};
+
+TEST_P(RetencionDeCuerpos, NoDejaSinMemoriaALasDemas) {
+    const auto& [servidor, retencion] = GetParam();
+    const std::string cuerpo = servidor.cuerpoDenso(servidor.cuerpoMaximo);
+    servidores::EscuchaHttp escucha = escuchaLocal();
+    escucha.plazoPeticion = 120s;
+    escucha.graciaCuerpo = 120s;  // none is cut by its pace here: only what they hold is tested
+    escucha.memoriaPeticiones = static_cast<std::size_t>(retencion.conexiones) * escucha.memoriaPeticion(cuerpo.size());
+    const std::unique_ptr<Servido> servido = servidor.arrancar(escucha);
+
+    std::vector<std::unique_ptr<ClienteCrudo>> retenidas;
+    for (int i = 0; i < retencion.conexiones; ++i) {
+        retenidas.push_back(std::make_unique<ClienteCrudo>(servido->puerto()));
+        ASSERT_TRUE(retenidas.back()->enviar(servidor.inicioJson + "Expect: 100-continue\r\nContent-Length: " +
+                                             std::to_string(cuerpo.size()) + "\r\n\r\n"));
+    }
+    const auto enviada = static_cast<std::size_t>(retencion.parteEnviada * static_cast<double>(cuerpo.size()));
+    for (auto& r : retenidas) {
+        char cien[25] = {};
+        ASSERT_EQ(::recv(r->fd(), cien, sizeof(cien), MSG_WAITALL), 25);
+        ASSERT_EQ(std::string(cien, 25), "HTTP/1.1 100 Continue\r\n\r\n");
+        ASSERT_TRUE(r->enviar(std::string_view(cuerpo).substr(0, enviada)));
+    }
+
+    ClienteCrudo cliente(servido->puerto());
+    ASSERT_TRUE(cliente.enviar(servidor.ordinaria()));
+    const std::optional<RespuestaCruda> r = cliente.respuesta();
+    ASSERT_TRUE(r) << "sin respuesta";
+    EXPECT_EQ(r->estado, 200) << r->cuerpo;
+}
+
+const Retencion kRetenciones[] = {
+    {"OchoCabecerasMudas", 8, 0.0},
+    {"CienCabecerasMudas", 100, 0.0},
+    {"OchoSubidasLentas", 8, 0.5},
+};
+
+INSTANTIATE_TEST_SUITE_P(ServidorHttp, RetencionDeCuerpos,
+                         testing::Combine(testing::ValuesIn(kServidores), testing::ValuesIn(kRetenciones)),
+                         nombreServidorYCaso);
+
+// A body is held to its own pace, not only to the request deadline: one that stops, or
+// trickles far slower than it would need to arrive in time, is answered 408 and closed
+// soon after its head (the client gives up after 30 s; the deadline is 120 s); one that
+// keeps its pace is read whole and answered however long it takes within its deadline.
+struct RitmoDeCuerpo {
+    const char* nombre;
+    std::size_t trozo;  // bytes sent every 50 ms after the head; 0: none
+    int estado;
+};
+using CasoRitmo = std::tuple<ServidorBajoPrueba, RitmoDeCuerpo>;
+class RitmoDelCuerpo : public testing::TestWithParam<CasoRitmo> {};
+
+TEST_P(RitmoDelCuerpo, SeCortaPorSuRitmo) {
+    const auto& [servidor, ritmo] = GetParam();
+    servidores::EscuchaHttp escucha = escuchaLocal();
+    escucha.plazoPeticion = 120s;
+    escucha.graciaCuerpo = 300ms;
+    const std::unique_ptr<Servido> servido = servidor.arrancar(escucha);
+    // The ordinary body after blanks, 60000 bytes in all: at 3000 bytes every 50 ms it
+    // takes a second, beyond the grace, at a hundredfold the pace it needs.
+    const std::string cuerpo = std::string(60000 - servidor.cuerpo.size(), ' ') + servidor.cuerpo;
+    ClienteCrudo cliente(servido->puerto());
+    ASSERT_TRUE(cliente.enviar(conMarco(servidor, "Content-Length: " + std::to_string(cuerpo.size()) + "\r\n", "")));
+    std::atomic<bool> fin{false};
+    std::thread envio([&] {
+        for (std::size_t hecho = 0; ritmo.trozo > 0 && !fin && hecho < cuerpo.size(); hecho += ritmo.trozo) {
+            if (!cliente.enviar(std::string_view(cuerpo).substr(hecho, ritmo.trozo))) return;
+            std::this_thread::sleep_for(50ms);
+        }
+    });
+    const std::optional<RespuestaCruda> r = cliente.respuesta();
+    fin = true;
+    envio.join();
+    ASSERT_TRUE(r) << "sin respuesta";
+    EXPECT_EQ(r->estado, ritmo.estado) << r->cuerpo;
+    if (ritmo.estado == 408) {
+        EXPECT_TRUE(cliente.cerradaPorElServidor());
+    }
+}
+
+const RitmoDeCuerpo kRitmos[] = {
+    {"Muda", 0, 408},
+    {"GoteoDeUnByte", 1, 408},
+    {"ASuRitmo", 3000, 200},
+};
+
+INSTANTIATE_TEST_SUITE_P(ServidorHttp, RitmoDelCuerpo,
+                         testing::Combine(testing::ValuesIn(kServidores), testing::ValuesIn(kRitmos)),
+                         nombreServidorYCaso);
 
 // Keys that all fall in one slot of the key index as a plain, unkeyed hash of the text
 // would place them (in every index size up to 2048 slots).
