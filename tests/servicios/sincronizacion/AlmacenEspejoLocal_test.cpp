@@ -35,6 +35,7 @@ namespace {
 using pruebas::AvisosALaMaquina;
 using pruebas::BaseLocal;
 using pruebas::esperarQue;
+using pruebas::esperarFinDelEspejo;
 using pruebas::esperarTarea;
 using pruebas::Muestra;
 using pruebas::productor;
