@@ -160,6 +160,24 @@ class Programa:
                                         stderr=subprocess.STDOUT)
         self.app = None
         Escritorio._esperar(self._encontrar_app, "la ventana del programa")
+        self._esperar_ventana_quieta()
+
+    def _esperar_ventana_quieta(self):
+        """Waits until the window keeps its place and size for a second: the window manager
+        maximises it after it first shows, and a click aimed before that lands elsewhere."""
+        anterior, desde = None, time.monotonic()
+        limite = time.monotonic() + ESPERA
+        while time.monotonic() < limite:
+            try:
+                ahora = self.ventana()
+            except Exception:
+                ahora = None
+            if ahora != anterior:
+                anterior, desde = ahora, time.monotonic()
+            elif ahora is not None and time.monotonic() - desde >= 1.0:
+                return
+            time.sleep(0.1)
+        raise TimeoutError("la ventana no quedó quieta")
 
     def _encontrar_app(self):
         if self.proceso.poll() is not None:
@@ -296,8 +314,22 @@ class Programa:
         self.xdotool("click", 1)
         time.sleep(0.3)
 
-    def pulsar(self, nombre, rol="push button", espera=ESPERA):
-        self.clic(self.esperar(nombre, rol, espera=espera))
+    def pulsar(self, nombre, rol="push button", espera=ESPERA, luego=None):
+        """Clicks the button. With `luego` (a name and a role) the click is one that only
+        moves on, and is made again while the button still shows and what it leads to does
+        not: a click made while the screen is still being put in place at start is lost,
+        and a user clicks again."""
+        for _ in range(3):
+            self.clic(self.esperar(nombre, rol, espera=espera))
+            if luego is None:
+                return
+            try:
+                self.esperar(*luego, espera=10)
+                return
+            except TimeoutError:
+                if not self.buscar(nombre, rol):
+                    raise
+        self.esperar(*luego)
 
     def teclear(self, texto):
         self.xdotool("type", "--delay", 20, texto)

@@ -69,7 +69,7 @@ class PrimeraHora:
 
     def registrarse_e_iniciar_sesion(self):
         p = self.programa
-        p.pulsar("Registrarte")
+        p.pulsar("Registrarte", luego=("Crear cuenta", "label"))
         p.llenar("Nombre", NOMBRE)
         p.llenar("Correo electrónico", CORREO)
         p.llenar("Contraseña", CLAVE)
