@@ -68,13 +68,13 @@ function(ralvenix_pruebas nombre)
   # (cmake/GruposDePrueba.cmake). Qt programs pick the offscreen platform themselves
   # (tests/apoyo/main_qt.cpp). Each program makes a profile of its own
   # (tests/apoyo/PerfilAislado.h); the HOME it is given stands for the user's real one, which
-  # the suite checks stays untouched (tests/CMakeLists.txt). An undefined-behaviour report
-  # prints its call stack, so that a failure seen once in CI can be read from the log.
+  # the suite checks stays untouched (tests/CMakeLists.txt). The sanitizers' settings are
+  # RALVENIX_ENTORNO_SANITIZADORES (cmake/Compilacion.cmake).
   set(incluir ${CMAKE_CURRENT_BINARY_DIR}/${nombre}_grupos_incluir.cmake)
   file(GENERATE OUTPUT ${incluir} CONTENT "\
 set(PROGRAMA [==[$<TARGET_FILE:${nombre}>]==])
 set(LISTA [==[${CMAKE_CURRENT_BINARY_DIR}/${nombre}_grupos.cmake]==])
-set(ENTORNO [==[LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1]==])
+set(ENTORNO [==[${RALVENIX_ENTORNO_SANITIZADORES}]==])
 set(HOGAR [==[${RALVENIX_HOGAR_VIGILADO}]==])
 set(FIXTURE HogarVigilado)
 include([==[${CMAKE_SOURCE_DIR}/cmake/GruposDePrueba.cmake]==])

@@ -6,6 +6,13 @@ add_compile_options(-pipe)
 if(RALVENIX_WERROR)
   add_compile_options(-Werror)
 endif()
+# What every test run under the sanitizers is given: the known leaks of the libraries, and
+# call stacks with undefined-behaviour reports, so that a failure seen once in CI can be read
+# from its log. GCC 12's runtime misreads a dynamic TLS block as an old glibc's now and then
+# when it intercepts __tls_get_addr, and the leak check at exit then crashes ("Tracer caught
+# signal 11") with no leak found; it is not intercepted.
+set(RALVENIX_ENTORNO_SANITIZADORES
+    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:intercept_tls_get_addr=0;UBSAN_OPTIONS=print_stacktrace=1")
 if(RALVENIX_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)

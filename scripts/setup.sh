@@ -15,7 +15,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth poppler-utils openssl imagemagick
   dbus-daemon gnome-keyring libsecret-1-0
-  at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-xlib xdotool matchbox-window-manager
+  at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-xlib xdotool matchbox-window-manager gdb
   protobuf-compiler protobuf-compiler-grpc libgrpc++-dev libprotobuf-dev
   openjdk-17-jre-headless curl python3
 )

@@ -361,28 +361,27 @@ class Programa:
             evento = protocol.event.ClientMessage(window=ventana, client_type=protocolos,
                                                   data=(32, [borrar, X.CurrentTime, 0, 0, 0]))
             ventana.send_event(evento, event_mask=X.NoEventMask)
-        pantalla.flush()
+        # A round trip, not a flush: the server drops what a client that has already hung up
+        # left unread, and a loaded server reads it late.
+        pantalla.sync()
         pantalla.close()
 
-    def cerrar_ventana(self, espera=80, intentos=4):
+    def cerrar_ventana(self, espera=80):
         """Closes the window as its title bar's close button does and waits for the program
-        to end. Under the sanitizers and a loaded machine the request is now and then not
-        taken (the window stays up while the program waits for events): it is asked again,
-        as a user clicks again, and the test fails only when none is taken."""
+        to end."""
         try:
-            for intento in range(intentos):
-                self._pedir_cierre()
-                try:
-                    return self.proceso.wait(timeout=espera / intentos)
-                except subprocess.TimeoutExpired:
-                    visibles = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.proceso.pid)],
-                                              capture_output=True, text=True, env=self.escritorio.entorno).stdout.split()
-                    print(f"la ventana no se cerró al pedirlo (intento {intento + 1}; ventanas a la vista: "
-                          f"{len(visibles)})", file=sys.stderr)
+            self._pedir_cierre()
+            try:
+                return self.proceso.wait(timeout=espera)
+            except subprocess.TimeoutExpired:
+                visibles = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.proceso.pid)],
+                                          capture_output=True, text=True, env=self.escritorio.entorno).stdout.split()
+                print(f"la ventana no se cerró al pedirlo (ventanas a la vista: {len(visibles)})", file=sys.stderr)
             # Where each thread of a program that does not end stands, for whoever reads why.
-            pilas = subprocess.run(["gdb", "-p", str(self.proceso.pid), "-batch", "-ex", "thread apply all bt 30"],
-                                   capture_output=True, text=True, env=self.escritorio.entorno).stdout
-            self.registro.write(pilas.encode())
+            if shutil.which("gdb"):
+                pilas = subprocess.run(["gdb", "-p", str(self.proceso.pid), "-batch", "-ex", "thread apply all bt 30"],
+                                       capture_output=True, text=True, env=self.escritorio.entorno).stdout
+                self.registro.write(pilas.encode())
             raise TimeoutError("el programa no terminó al cerrar su ventana")
         finally:
             self.registro.close()

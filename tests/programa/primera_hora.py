@@ -268,6 +268,11 @@ def main(argv):
     except Exception as e:  # noqa: BLE001 - any failure names its step
         hora.foto("fallo")
         traceback.print_exc()
+        if hora.programa:
+            hora.programa.terminar()
+        # What the program last said, for whoever reads the run where the profile is gone.
+        with open(os.path.join(perfil, "programa.log"), errors="replace") as registro:
+            print("".join(registro.readlines()[-60:]), file=sys.stderr)
         print(f"FALLO: {e}\nperfil conservado en {perfil}", file=sys.stderr)
         return 1
     finally:
