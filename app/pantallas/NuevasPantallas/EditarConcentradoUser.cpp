@@ -582,7 +582,8 @@ QCoro::Task<> EditarConcentradoUser::guardarQuitandoEliminados(QString nombre) {
     if (!viva) co_return;
     const bool si = co_await preguntar(
         this, QStringLiteral("Quitar alimento eliminado"),
-        QString::fromStdString(catalogos::preguntaQuitarEliminados(ingredientes, nombre.toStdString(), dietas)));
+        QString::fromStdString(catalogos::preguntaQuitarEliminados(ingredientes, nombre.toStdString(), dietas)),
+        EfectoPrincipal::destructivo);  // the recipe loses the line for good
     if (!viva) co_return;
     if (!si) {
         terminar({});

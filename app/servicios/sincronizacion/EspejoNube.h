@@ -174,6 +174,11 @@ private:
     QCoro::Task<> asentar(EscrituraPendiente escritura, espejo::SubidaFusionada subida);
     template <class R>
     QCoro::Task<> guardarFusion(std::string ruta, Mapa datos);
+    // Whether the version of the document at `ruta` stamped `sello` is a merge that kept
+    // another machine's values over this one's (its push left the merge's mark): a true clash.
+    // A version that is no such merge was saved over the version it replaced. True when the
+    // cloud does not answer: a clash cannot be ruled out.
+    QCoro::Task<bool> esFusionQueCedioLoPropio(std::string ruta, Valor sello);
     // The version of the document the pushed `datos` started from (VersionesTenidas::baseDe).
     std::optional<Mapa> baseDe(const std::string& ruta, const Mapa& datos,
                                const std::optional<FechaHora>& versionInicial) const;
@@ -329,7 +334,8 @@ private:
     std::set<std::string> versionesLeidas_, tiposLeidos_;
     // Per document path: this machine's last push that the cloud took as it was (no merge),
     // with the version it started from, until another machine's version of the document
-    // arrives; the fields of this push that the version arriving replaced gave way to a
+    // arrives; when that version is a merge that kept the other machine's values (a save
+    // that did not start from this push), the fields of this push it replaced gave way to a
     // later save, and the user is told, as when a push of this machine's merges.
     struct SubidaPropia {
         Mapa base;

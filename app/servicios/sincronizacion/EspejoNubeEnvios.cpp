@@ -48,7 +48,8 @@ QCoro::Task<std::optional<espejo::SubidaFusionada>> EspejoNube::enviar(const Esc
         for (const EscritoPropio& p : it->second)
             if (p.registro) propios.push_back(p.datos);
     auto almacen = almacen_;
-    auto establecer = [ref, e, propios,
+    auto marcaDeFusion = nube_.documento(espejo::rutaMarcaDeFusion(e.ruta));
+    auto establecer = [ref, marcaDeFusion, e, propios,
                        almacen](plugins::Transaccion& t) -> QCoro::Task<std::optional<espejo::SubidaFusionada>> {
         auto actual = co_await t.obtener(ref);
         if (actual.existe && marcadoEliminado(actual.datos)) co_return std::nullopt;
@@ -65,6 +66,9 @@ QCoro::Task<std::optional<espejo::SubidaFusionada>> EspejoNube::enviar(const Esc
                                             valoresDeReceta);
         else subida.datos = e.datos;
         t.establecer(ref, subida.datos);
+        if (subida.cedieronOtros)
+            if (const Valor* sello = subida.datos.buscar("fechaActualizacion"))
+                t.establecer(marcaDeFusion, Mapa{{"fechaActualizacion", *sello}});
         co_return subida;
     };
     auto escrita = co_await nube_.ejecutarTransaccion(std::move(establecer));

@@ -189,17 +189,20 @@ QCoro::Task<std::set<std::string>> EspejoNube::aplicar(const std::vector<Instant
             }
             recordarEn(lote, d.ruta, nuevo->fechaActualizacion, d.datos);
             // Another machine's version after this machine's own push: what of the push it
-            // replaced gave way to that machine's later save.
-            // This machine's own earlier versions (the echo of an earlier push arriving after
-            // a later one) gave nothing way.
+            // replaced gave way to that machine's later save, when that save did not start
+            // from the push (a merge that kept its own values); a save made over the push
+            // changed it on purpose. This machine's own earlier versions (the echo of an
+            // earlier push arriving after a later one) gave nothing way.
             if (auto propia = subidasPropias_.find(d.ruta); propia != subidasPropias_.end() &&
                                                             !(d.datos == propia->second.enviado) &&
                                                             !esPropio(d.ruta, d.datos)) {
                 const std::vector<espejo::Conflicto> cedidos =
                     espejo::camposCedidos(propia->second.base, propia->second.enviado, d.datos);
                 subidasPropias_.erase(propia);
-                if (!cedidos.empty())
+                const Valor* sello = d.datos.buscar("fechaActualizacion");
+                if (!cedidos.empty() && sello && co_await esFusionQueCedioLoPropio(d.ruta, *sello))
                     reemplazos.push_back(espejo::reemplazoPorConflictos(TipoEspejo<R>::tipo, d.id, d.datos, cedidos));
+                if (generacion != generacion_) co_return aplazados;
             }
             // Only over the local record as read here: a save that lands before this write
             // is newer than what arrived (this machine's own push coming back, or a version

@@ -118,6 +118,18 @@ QCoro::Task<> EspejoNube::asentar(EscrituraPendiente e, espejo::SubidaFusionada 
                                                           subida.reemplazadas));
 }
 
+QCoro::Task<bool> EspejoNube::esFusionQueCedioLoPropio(std::string ruta, Valor sello) {
+    auto yo = shared_from_this();
+    const plugins::RefDocumento marca = nube_.documento(espejo::rutaMarcaDeFusion(ruta));
+    try {
+        const plugins::InstantaneaDocumento leida = co_await marca.obtener();
+        const Valor* selloDeLaFusion = leida.existe ? leida.datos.buscar("fechaActualizacion") : nullptr;
+        co_return selloDeLaFusion && *selloDeLaFusion == sello;
+    } catch (const plugins::ErrorNube&) {
+        co_return true;
+    }
+}
+
 // The merge replaces the local record it started from; a record deleted here since stays
 // deleted, and one saved again since keeps its newer save (whose own push merges).
 template <class R>

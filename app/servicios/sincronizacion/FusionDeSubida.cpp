@@ -52,6 +52,12 @@ std::string_view idDeRuta(std::string_view ruta) {
     return barra == std::string_view::npos ? ruta : ruta.substr(barra + 1);
 }
 
+std::string rutaMarcaDeFusion(std::string_view ruta) {
+    const auto registros = ruta.rfind(kRegistros);
+    if (registros == std::string_view::npos) return {};
+    return std::string(ruta.substr(0, registros)) + "/fusiones/" + std::string(ruta.substr(registros + kRegistros.size()));
+}
+
 std::vector<Conflicto> camposCedidos(const Mapa& base, const Mapa& enviado, const Mapa& llegado) {
     // The arrival as the later save over the push: its clashes are the push's values it replaced.
     std::vector<Conflicto> cedidos = fusionarTresVias(base, enviado, llegado, false).conflictos;
@@ -80,6 +86,7 @@ SubidaFusionada fusionarSubida(std::string_view ruta, const Mapa& datos, const s
     subida.fusionada = true;
     // Without the version the push started from, nothing says which values this machine set:
     // every difference merges as a clash, and telling them would name values nobody here changed.
+    subida.cedieronOtros = localEsPosterior && !fusion.conflictos.empty();
     if (!localEsPosterior && base) subida.reemplazadas = std::move(fusion.conflictos);
     return subida;
 }

@@ -19,12 +19,23 @@ namespace ralvenix::espejo {
 std::string_view tipoDeRuta(std::string_view ruta);
 std::string_view idDeRuta(std::string_view ruta);
 
+// Beside a mirrored document, the mark its latest merge that kept values of this machine over
+// values another machine had saved earlier leaves: user/{uid}/datosSincronizados/{tipo}/fusiones/{id},
+// holding that merge's "fechaActualizacion". A machine whose values a version replaced can
+// tell such a merge (a true clash: its save did not start from them) from a save made over
+// the very version it replaced, which another machine is not told about. Written in the
+// push's own transaction, so the mark and the version agree.
+std::string rutaMarcaDeFusion(std::string_view ruta);
+
 struct SubidaFusionada {
     Mapa datos;  // what the push writes
     // The values this machine changed that the other machine changed too and saved later:
     // they now hold the other machine's values.
     std::vector<Conflicto> reemplazadas;
     bool fusionada = false;  // the cloud had changed since the base: `datos` is not the record pushed
+    // The merge kept values of this machine's save over values another machine changed too
+    // and saved earlier: theirs gave way, and the push leaves the merge's mark.
+    bool cedieronOtros = false;
 };
 
 // The document to write over the cloud's `actual` (an existing, live document) for the

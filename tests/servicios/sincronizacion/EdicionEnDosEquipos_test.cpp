@@ -380,6 +380,25 @@ TEST_P(EdicionEnDosEquipos, UnaListaEditadaPorTurnosNoAvisaANadie) {
     EXPECT_TRUE(dos.reemplazos.empty()) << espejo::textoDeReemplazo(dos.reemplazos.front());
 }
 
+// One machine changes a value, the other, once it holds that change, changes the same value
+// again on purpose: the second save was made over the first, nothing clashed, nobody is told.
+TEST_P(EdicionEnDosEquipos, UnMismoCampoEditadoPorTurnosNoAvisaANadie) {
+    editarPorTurnos<Productor>(
+        pruebas::productor("prod1", "Rancho"), [](Productor& p) { p.noTelefono = "4441112233"; },
+        [](const Productor& p) { return p.noTelefono == "4441112233"; },
+        [](Productor& p) { p.noTelefono = "4449998877"; },
+        [](const Productor& p) { return p.noTelefono == "4449998877"; });
+    editarPorTurnos<Rumia>(
+        rumiaDeDosCorrales(), [](Rumia& x) { (*x.corral)[0].siRumia = 11; },
+        [](const Rumia& x) { return x.corral && (*x.corral)[0].siRumia == 11; },
+        [](Rumia& x) { (*x.corral)[0].siRumia = 12; },
+        [](const Rumia& x) { return x.corral && (*x.corral)[0].siRumia == 12; });
+    // A notice follows the arrival that brings it at once.
+    EXPECT_FALSE(pruebas::esperarQue([&] { return !uno.reemplazos.empty() || !dos.reemplazos.empty(); },
+                                     std::chrono::seconds(1)))
+        << espejo::textoDeReemplazo(uno.reemplazos.empty() ? dos.reemplazos.front() : uno.reemplazos.front());
+}
+
 // Both machines change the same pen's count, offline each: the later save's count stays,
 // and the machine whose count gave way is told which record, which pen and which count.
 TEST_P(EdicionEnDosEquipos, UnCorralCambiadoEnAmbosAvisaConElRegistroElCampoYElValor) {

@@ -28,6 +28,7 @@ struct CasoSubida {
     const char* nombreEscrito;
     const char* correoEscrito;
     std::int64_t fechaEscrita;
+    bool cedieronOtros = false;  // the push leaves the mark of a merge that kept its values
 };
 
 class FusionDeSubidaTest : public ::testing::TestWithParam<CasoSubida> {};
@@ -39,6 +40,7 @@ TEST_P(FusionDeSubidaTest, LaFusionLlevaUnaFechaPosteriorAAmbosGuardados) {
     EXPECT_EQ(s.datos.buscar("nombre")->comoTexto(), c.nombreEscrito);
     EXPECT_EQ(s.datos.buscar("correo")->comoTexto(), c.correoEscrito);
     EXPECT_EQ(fechaDe(s.datos), c.fechaEscrita);
+    EXPECT_EQ(s.cedieronOtros, c.cedieronOtros);
 }
 
 const CasoSubida kCasos[] = {
@@ -48,7 +50,16 @@ const CasoSubida kCasos[] = {
      true, "nuevo", "b", microsegundo(30) + 1},
     {"elDeLaNubeEsElPosterior", productor("nuevo", "a", 20), productor("viejo", "a", 10), productor("viejo", "b", 30),
      true, "nuevo", "b", microsegundo(30) + 1},
+    {"esteGuardadoPosteriorReemplazaElNombreDeOtro", productor("nuevo", "a", 30), productor("viejo", "a", 10),
+     productor("otro", "a", 20), true, "nuevo", "a", microsegundo(30) + 1, true},
+    {"elNombreDeOtroPosteriorQueda", productor("nuevo", "a", 20), productor("viejo", "a", 10),
+     productor("otro", "a", 30), true, "otro", "a", microsegundo(30) + 1},
 };
+
+TEST(FusionDeSubida, LaMarcaDeUnaFusionVaJuntoAlDocumento) {
+    EXPECT_EQ(rutaMarcaDeFusion(kRuta), "user/u1/datosSincronizados/productores/fusiones/p1");
+    EXPECT_EQ(rutaMarcaDeFusion("user/u1/CopiaSeguridad/c1"), "");
+}
 
 INSTANTIATE_TEST_SUITE_P(Casos, FusionDeSubidaTest, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return std::string(info.param.nombre); });

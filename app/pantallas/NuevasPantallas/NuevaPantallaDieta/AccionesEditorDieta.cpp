@@ -230,7 +230,8 @@ QCoro::Task<> NuevaPantallaDieta::quitarIngredienteEliminado(std::shared_ptr<Ali
             if (a.uidAlimento == uid && !a.nombre.empty()) ingrediente = a.nombre;
         const bool si = co_await preguntar(
             this, QStringLiteral("Quitar alimento eliminado"),
-            QString::fromStdString(catalogos::preguntaQuitarEliminados(ingrediente, concentrado->alimento.nombre, dietas)));
+            QString::fromStdString(catalogos::preguntaQuitarEliminados(ingrediente, concentrado->alimento.nombre, dietas)),
+            EfectoPrincipal::destructivo);  // the recipe loses the line for good
         if (!viva || !si) co_return;
         const QuitaDeEliminados hecho = co_await p->quitarIngredienteEliminado(concentrado, uid);
         std::vector<std::string> cambiadas;
