@@ -139,8 +139,10 @@ TEST_F(InicioSesionTest, ExitoLlegaAlMenuConEspejoYRegistroSinVuelta) {
     EXPECT_NE(dynamic_cast<menuScreen*>(e.marco()->pantallaActual()), nullptr);
     EXPECT_EQ(e.marco()->profundidad(), 1);
     const std::string uid = e.cliente.autenticacion->usuarioActual()->uid;
-    ASSERT_FALSE(e.espejosIniciados().empty());
-    EXPECT_EQ(e.espejosIniciados().back(), uid);
+    // The mirror turns to the account once the switches asked before it (the start's, for
+    // nobody) are done: on a loaded machine, after the menu shows.
+    EXPECT_TRUE(esperarQue([&] { return !e.espejosIniciados().empty() && e.espejosIniciados().back() == uid; }))
+        << (e.espejosIniciados().empty() ? std::string("ninguno") : e.espejosIniciados().back());
     EXPECT_TRUE(e.sistema().escuchandoPerfil());
     const auto guardado = esperarTarea(puertosPantallas().isar().getUserConfig());
     EXPECT_EQ(guardado->status, kEstadoUserLogin);
