@@ -271,8 +271,9 @@ def main(argv):
         if hora.programa:
             hora.programa.terminar()
         # What the program last said, for whoever reads the run where the profile is gone.
-        with open(os.path.join(perfil, "programa.log"), errors="replace") as registro:
-            print("".join(registro.readlines()[-60:]), file=sys.stderr)
+        if os.path.exists(os.path.join(perfil, "programa.log")):
+            with open(os.path.join(perfil, "programa.log"), errors="replace") as registro:
+                print("".join(registro.readlines()[-60:]), file=sys.stderr)
         print(f"FALLO: {e}\nperfil conservado en {perfil}", file=sys.stderr)
         return 1
     finally:

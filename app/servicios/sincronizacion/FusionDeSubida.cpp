@@ -84,9 +84,9 @@ SubidaFusionada fusionarSubida(std::string_view ruta, const Mapa& datos, const s
     if (!legible(tipoDeRuta(ruta), idDeRuta(ruta), fusion.fusionado)) return subida;
     subida.datos = std::move(fusion.fusionado);
     subida.fusionada = true;
+    subida.cedieronOtros = localEsPosterior && !fusion.conflictos.empty();
     // Without the version the push started from, nothing says which values this machine set:
     // every difference merges as a clash, and telling them would name values nobody here changed.
-    subida.cedieronOtros = localEsPosterior && !fusion.conflictos.empty();
     if (!localEsPosterior && base) subida.reemplazadas = std::move(fusion.conflictos);
     return subida;
 }
